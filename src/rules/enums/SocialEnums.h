@@ -1,0 +1,20 @@
+// Friends, battle records and sharing, as client and server number them.
+#pragma once
+
+#include "rules/enums/Enum.h"
+
+namespace qz {
+
+enum class FriendType { Mine = 1, Recommend = 2, Apply = 3 };
+
+// Friends are sorted by these values: those who can play come first.
+enum class FriendStatus { NotFriend = -1, OnLine = 0, Busy = 1, OffLine = 2 };
+
+enum class FriendChange { Apply = 1, Agree = 2, Delete = 3 };
+
+// One against one, or two against two: the kind of a battle record and of a map skin.
+enum class BattleKind { Single = 1, Double = 2 };
+
+enum class ShareType { Wechat = 1, FB = 2 };
+
+}  // namespace qz
