@@ -1,0 +1,20 @@
+// Every generated message class. Slow to compile: for code that really needs them all.
+#pragma once
+
+#include "protocol/pb/AIProto.pb.h"
+#include "protocol/pb/AchievementProto.pb.h"
+#include "protocol/pb/ActivityProto.pb.h"
+#include "protocol/pb/ArenaProto.pb.h"
+#include "protocol/pb/BattleProto.pb.h"
+#include "protocol/pb/BoxProto.pb.h"
+#include "protocol/pb/FriendProto.pb.h"
+#include "protocol/pb/HeroProto.pb.h"
+#include "protocol/pb/ItemProto.pb.h"
+#include "protocol/pb/MailProto.pb.h"
+#include "protocol/pb/MessageProto.pb.h"
+#include "protocol/pb/RankProto.pb.h"
+#include "protocol/pb/RoleProto.pb.h"
+#include "protocol/pb/SkillProto.pb.h"
+#include "protocol/pb/StoreProto.pb.h"
+#include "protocol/pb/TaskProto.pb.h"
+#include "protocol/pb/UserProto.pb.h"

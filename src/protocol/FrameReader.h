@@ -1,0 +1,35 @@
+// Cuts a byte stream back into frames, wherever the chunks were split.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/Frame.h"
+
+namespace protocol {
+
+class FrameReader {
+ public:
+  enum class Delivery {
+    AtOnce,      // every frame as soon as it is whole
+    OnBoundary,  // whole frames wait while an incomplete one follows them (the game's way)
+  };
+
+  explicit FrameReader(Delivery delivery) : delivery_(delivery) {}
+
+  // Takes the next chunk and returns the frames now due, in order. Nothing when a length field is
+  // too small for an id: the stream is out of step for good and the connection must end.
+  std::optional<std::vector<Frame>> Feed(std::string_view chunk);
+
+  // Forgets all that was kept; for when the connection ends or is replaced.
+  void Reset();
+
+ private:
+  Delivery delivery_;
+  std::vector<Frame> whole_;
+  std::string partial_;
+};
+
+}  // namespace protocol
