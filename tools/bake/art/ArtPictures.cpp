@@ -1,0 +1,60 @@
+#include "bake/art/ArtPictures.h"
+
+#include <fmt/format.h>
+
+#include "bake/art/Flatten.h"
+#include "bake/core/BakeError.h"
+#include "bake/core/Parallel.h"
+#include "bake/core/Text.h"
+
+namespace bake {
+namespace {
+
+double ScaleOf(pugi::xml_node node, const Box& area) {
+  while (node && !node.attribute("data-scale")) node = node.parent();
+  const double wanted = node ? ParseNumber(node.attribute("data-scale").value()) : kFullScale;
+  if (wanted <= 0) throw std::invalid_argument("data-scale must be above 0");
+  return std::min({wanted, kFullScale, (kLargestPage - 1) / std::max(area.width, area.height)});
+}
+
+std::array<double, 4> ParseSlice(std::string_view text, const Box& area) {
+  const auto insets = ParseNumbers(text, 4);
+  if (insets[0] + insets[2] > area.width || insets[1] + insets[3] > area.height) {
+    throw std::invalid_argument("the insets of data-slice overlap");
+  }
+  return {insets[0], insets[1], insets[2], insets[3]};
+}
+
+Picture Plan(const std::string& name, const ArtElement& element, const Drawing& drawing,
+             const Cache& cache) {
+  if (!drawing.area) throw std::invalid_argument("a picture needs a viewBox");
+  const double scale = ScaleOf(element.node, *drawing.area);
+  const auto slice = element.node.attribute("data-slice");
+  const bool trim = slice.empty();
+
+  Picture picture{.name = name, .atlas = FolderAtlas(name), .place = drawing.place};
+  if (slice) picture.slice = ParseSlice(slice.value(), *drawing.area);
+  picture.key = Digest(fmt::format("art {} {} {}", scale, trim, drawing.markup));
+  picture.draw = [drawing, scale, trim, &cache] {
+    const Raster raster = drawing.Render(scale, cache);
+    return DrawnPicture{trim ? raster.Trimmed() : raster, *drawing.area};
+  };
+  return picture;
+}
+
+}  // namespace
+
+std::vector<Picture> PlanArtPictures(const ArtLibrary& library, const Cache& cache) {
+  const std::vector<std::pair<std::string, ArtElement>> symbols(library.pictures().begin(),
+                                                                library.pictures().end());
+  std::vector<Picture> pictures(symbols.size());
+  ParallelFor(symbols.size(), [&](std::size_t index) {
+    const auto& symbol = symbols[index];
+    const Drawing drawing = Flatten(library, symbol.second);
+    pictures[index] =
+        Blaming(drawing.place, [&] { return Plan(symbol.first, symbol.second, drawing, cache); });
+  });
+  return pictures;
+}
+
+}  // namespace bake

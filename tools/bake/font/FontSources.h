@@ -1,0 +1,17 @@
+// Finds the fonts: the descriptions in content/fonts/, and the installed typeface.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/core/Files.h"
+#include "bake/font/BitmapFont.h"
+
+namespace bake {
+
+std::vector<BitmapFont> ReadBitmapFonts(const fs::path& content);
+
+// The text of "Fonts/default.face". Throws BakeError when the typeface is not installed.
+std::string LocateDefaultFace();
+
+}  // namespace bake

@@ -1,0 +1,126 @@
+#include "bake/image/Image.h"
+
+#include <png.h>
+
+#include <stdexcept>
+
+namespace bake {
+namespace {
+
+constexpr int kOpaque = 0xff;
+constexpr int kLargestSide = 8192;
+constexpr int kBleedPasses = 2;
+
+Pixel Unpremultiply(Pixel pixel) {
+  if (pixel.alpha == 0 || pixel.alpha == kOpaque) return pixel;
+  const auto restore = [&](int value) {
+    return static_cast<std::uint8_t>(
+        std::min(kOpaque, (value * kOpaque + pixel.alpha / 2) / pixel.alpha));
+  };
+  return {restore(pixel.blue), restore(pixel.green), restore(pixel.red), pixel.alpha};
+}
+
+bool IsBlank(const Pixel& pixel) { return !(pixel.alpha | pixel.red | pixel.green | pixel.blue); }
+
+// Gives each blank pixel the colour, but not the alpha, of a neighbour.
+void Bleed(Image& image) {
+  const Image before = image;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      Pixel& pixel = image.At(x, y);
+      if (IsBlank(pixel) && x > 0) pixel = before.At(x - 1, y);
+      if (IsBlank(pixel) && y > 0) pixel = before.At(x, y - 1);
+      if (IsBlank(pixel) && x + 1 < image.width()) pixel = before.At(x + 1, y);
+      if (IsBlank(pixel) && y + 1 < image.height()) pixel = before.At(x, y + 1);
+      pixel.alpha = before.At(x, y).alpha;
+    }
+  }
+}
+
+}  // namespace
+
+std::string Image::ToPng() const {
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width_),
+                .height = static_cast<png_uint_32>(height_),
+                .format = PNG_FORMAT_BGRA,
+                .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels_.data(), 0, nullptr)) {
+    throw std::runtime_error(png.message);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+Image Image::FromPng(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    throw std::runtime_error(png.message);
+  }
+  png.format = PNG_FORMAT_BGRA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.pixels_.data(), 0, nullptr)) {
+    throw std::runtime_error(png.message);
+  }
+  return image;
+}
+
+Image Image::Tinted(const Color& tint) const {
+  Image tinted = *this;
+  for (Pixel& pixel : tinted.pixels_) {
+    pixel.red = static_cast<std::uint8_t>(pixel.red * tint.red);
+    pixel.green = static_cast<std::uint8_t>(pixel.green * tint.green);
+    pixel.blue = static_cast<std::uint8_t>(pixel.blue * tint.blue);
+  }
+  return tinted;
+}
+
+Image Image::Straightened() const {
+  Image straight = *this;
+  for (Pixel& pixel : straight.pixels_) pixel = Unpremultiply(pixel);
+  for (int pass = 0; pass < kBleedPasses; ++pass) Bleed(straight);
+  return straight;
+}
+
+void Image::Paste(const Image& image, int left, int top, int rim) {
+  const int right = std::min(width_, left + image.width_ + rim);
+  const int bottom = std::min(height_, top + image.height_ + rim);
+  for (int y = std::max(0, top - rim); y < bottom; ++y) {
+    const int row = std::clamp(y - top, 0, image.height_ - 1);
+    for (int x = std::max(0, left - rim); x < right; ++x) {
+      At(x, y) = image.At(std::clamp(x - left, 0, image.width_ - 1), row);
+    }
+  }
+}
+
+Raster Raster::Covering(const Box& area, double scale) {
+  const double left = std::floor(area.left * scale), top = std::floor(area.top * scale);
+  const double width = std::max(1.0, std::ceil(area.right() * scale) - left);
+  const double height = std::max(1.0, std::ceil(area.bottom() * scale) - top);
+  if (std::max(width, height) > kLargestSide) throw std::invalid_argument("too large to draw");
+  return {Image(static_cast<int>(width), static_cast<int>(height)),
+          {left / scale, top / scale},
+          scale};
+}
+
+Raster Raster::Trimmed() const {
+  int left = image.width(), top = image.height(), right = 0, bottom = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.At(x, y).alpha == 0) continue;
+      left = std::min(left, std::max(0, x - 1));
+      top = std::min(top, std::max(0, y - 1));
+      right = std::max(right, std::min(image.width(), x + 2));
+      bottom = std::min(image.height(), y + 2);
+    }
+  }
+  if (right == 0) return {Image(1, 1), corner, scale};
+
+  Image kept(right - left, bottom - top);
+  kept.Paste(image, -left, -top);
+  return {std::move(kept), {corner.x + left / scale, corner.y + top / scale}, scale};
+}
+
+}  // namespace bake

@@ -1,0 +1,58 @@
+// Pixels in memory, as cairo draws them: premultiplied, blue first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bake/image/Color.h"
+#include "bake/image/Geometry.h"
+
+namespace bake {
+
+struct Pixel {
+  std::uint8_t blue = 0, green = 0, red = 0, alpha = 0;
+};
+
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+
+  // The bytes go into the file as they are, premultiplied or not.
+  std::string ToPng() const;
+  static Image FromPng(std::string_view png);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Pixel& At(int x, int y) { return pixels_[y * width_ + x]; }
+  const Pixel& At(int x, int y) const { return pixels_[y * width_ + x]; }
+
+  Image Tinted(const Color& tint) const;
+  // With straight alpha, and the colours of each rim bled into the clear pixels beside it.
+  Image Straightened() const;
+  // Copies `image` to (left, top) and repeats its edges `rim` pixels outwards.
+  void Paste(const Image& image, int left, int top, int rim = 0);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+// An image that covers a part of a plane measured in design pixels.
+struct Raster {
+  Image image;
+  Point corner;      // top left
+  double scale = 1;  // texels per design pixel
+
+  // A clear raster that covers `area`, with a texel's corner on the plane's origin.
+  static Raster Covering(const Box& area, double scale);
+
+  Box Area() const { return {corner.x, corner.y, image.width() / scale, image.height() / scale}; }
+  // Without its clear margins but for one texel, which keeps the edges smooth.
+  Raster Trimmed() const;
+};
+
+}  // namespace bake

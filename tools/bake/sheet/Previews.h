@@ -1,0 +1,28 @@
+// Contact sheets of the content, drawn straight from its sources.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/art/ArtLibrary.h"
+#include "bake/core/Cache.h"
+#include "bake/sheet/ContactSheet.h"
+
+namespace bake {
+
+// Each sheet shows what has a name that starts with one of the comma-separated `prefixes`, with or
+// without its folder, and gives the files it wrote. Failures throw BakeError.
+class Previews {
+ public:
+  Previews(const fs::path& content, const fs::path& cache, SheetOptions options);
+
+  std::vector<fs::path> Pictures(const std::string& prefixes) const;
+
+ private:
+  fs::path content_;
+  Cache cache_;
+  SheetOptions options_;
+  ArtLibrary library_;
+};
+
+}  // namespace bake
