@@ -29,7 +29,8 @@ bool NeedsElement(const Declarations::value_type& declaration) {
          value.find("url(") != std::string::npos;
 }
 
-void AddClassRule(StyleSheet& sheet, const std::string& selector, const Declarations& declarations) {
+void AddClassRule(StyleSheet& sheet, const std::string& selector,
+                  const Declarations& declarations) {
   Declarations forElements;
   std::string plain;
   for (const auto& declaration : declarations) {

@@ -71,7 +71,8 @@ class Atlas {
     std::vector<std::string> lines(packing.pages.size());
     ParallelFor(packing.pages.size(), [&](std::size_t page) {
       Image image(packing.pages[page].width, packing.pages[page].height);
-      lines[page] = fmt::format("page\t{}\t{}\t{}\n", PageName(page), image.width(), image.height());
+      lines[page] =
+          fmt::format("page\t{}\t{}\t{}\n", PageName(page), image.width(), image.height());
       for (std::size_t look = 0; look < drawn.size(); ++look) {
         const Packing::Spot& spot = packing.spots[look];
         if (spot.page != static_cast<int>(page)) continue;

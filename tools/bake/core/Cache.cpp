@@ -19,7 +19,8 @@ std::string Digest(std::string_view bytes) {
   [[maybe_unused]] static const int started = sodium_init();
   std::array<unsigned char, crypto_generichash_BYTES_MIN> digest{};
   crypto_generichash(digest.data(), digest.size(),
-                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, 0);
+                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr,
+                     0);
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

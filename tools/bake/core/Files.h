@@ -16,7 +16,8 @@ std::string ReadFile(const fs::path& file);
 void WriteFile(const fs::path& file, std::string_view bytes);
 void LinkOrCopyFile(const fs::path& from, const fs::path& file);
 
-// The files below `folder` with that extension (".svg"; empty for all), sorted, hidden ones left out.
+// The files below `folder` with that extension (".svg"; empty for all), sorted, hidden ones left
+// out.
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension = {});
 
 }  // namespace bake

@@ -88,7 +88,8 @@ std::string LocateDefaultFace() {
   if (found) FcFontSetDestroy(found);
   FcObjectSetDestroy(wanted);
   FcPatternDestroy(pattern);
-  if (record.empty()) throw BakeError(fmt::format("the font {} bold is not installed", kFontFamily));
+  if (record.empty())
+    throw BakeError(fmt::format("the font {} bold is not installed", kFontFamily));
   return record;
 }
 

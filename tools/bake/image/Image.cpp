@@ -100,9 +100,8 @@ Raster Raster::Covering(const Box& area, double scale) {
   const double width = std::max(1.0, std::ceil(area.right() * scale) - left);
   const double height = std::max(1.0, std::ceil(area.bottom() * scale) - top);
   if (std::max(width, height) > kLargestSide) throw std::invalid_argument("too large to draw");
-  return {Image(static_cast<int>(width), static_cast<int>(height)),
-          {left / scale, top / scale},
-          scale};
+  return {
+      Image(static_cast<int>(width), static_cast<int>(height)), {left / scale, top / scale}, scale};
 }
 
 Raster Raster::Trimmed() const {
