@@ -11,8 +11,9 @@ namespace {
 
 using namespace command;
 
-static_assert(std::is_same_v<
-              std::variant_alternative_t<ToInt(CommandType::AskYield), BattleCommand::Data>, AskYield>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<ToInt(CommandType::AskYield), BattleCommand::Data>,
+                   AskYield>);
 
 // Hands out a command's values in order, and notes when one that is needed is missing.
 class ValueReader {
@@ -118,10 +119,7 @@ struct Encoder {
   Values operator()(const Unknown&) const { return {}; }
 
   template <typename Bare>
-    requires std::is_empty_v<Bare>
-  Values operator()(Bare) const {
-    return {};
-  }
+  requires std::is_empty_v<Bare> Values operator()(Bare) const { return {}; }
 };
 
 }  // namespace

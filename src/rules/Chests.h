@@ -23,10 +23,10 @@ struct ChestInfo {
   TimeStamp RemainingTime(TimeStamp openTime, TimeStamp now) const;
 
   int id = 0;
-  int total = 0;              // cards
-  std::optional<int> gold;    // of them, cards of gold quality
-  std::optional<int> purple;  // and of purple quality
-  std::optional<int> time;    // seconds to open; only a chest that has it may lie in a slot
+  int total = 0;                     // cards
+  std::optional<int> gold;           // of them, cards of gold quality
+  std::optional<int> purple;         // and of purple quality
+  std::optional<int> time;           // seconds to open; only a chest that has it may lie in a slot
   std::array<ChestContent, 2> item;  // gold, then war gold
 };
 

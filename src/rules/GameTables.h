@@ -28,7 +28,8 @@ class GameTables {
   // Reads the files under Config/ of a resource folder, and logs its problems.
   static std::shared_ptr<const GameTables> Load(const std::filesystem::path& resourceFolder);
   // Takes the files' texts by name, such as "hero.csv"; a table that is left out is empty.
-  static std::shared_ptr<const GameTables> FromTexts(const std::map<std::string, std::string>& files);
+  static std::shared_ptr<const GameTables> FromTexts(
+      const std::map<std::string, std::string>& files);
 
   explicit GameTables(TableSource& source);
   GameTables(const GameTables&) = delete;

@@ -38,7 +38,8 @@ bool IsIn2Point(Point first, Point second, Point target) {
 bool IsInEllipse(const Ellipse& ellipse, Point point) {
   const Point offset = point - ellipse.center;
   if (std::abs(offset.x) > ellipse.a || std::abs(offset.y) > ellipse.b) return false;
-  const double halfHeight = ellipse.b * std::sqrt(1 - offset.x * offset.x / (ellipse.a * ellipse.a));
+  const double halfHeight =
+      ellipse.b * std::sqrt(1 - offset.x * offset.x / (ellipse.a * ellipse.a));
   return halfHeight >= std::abs(offset.y);
 }
 

@@ -69,7 +69,8 @@ Tile SeekNearestFor8(const OccupancyGrid& grid, Point from, Point to, SeekMode m
   const Tile seeker = GetGridForPos(from);
   if (grid.last.x < 1 || grid.last.y < 1) return seeker;
   const Tile target = GetGridForPos(to);
-  const auto order = OrientationOrder(SectorOf(mode == SeekMode::TowardSeeker ? from - to : to - from));
+  const auto order =
+      OrientationOrder(SectorOf(mode == SeekMode::TowardSeeker ? from - to : to - from));
 
   Frontier frontier(grid.last);
   frontier.Enter({std::clamp(target.x, 1, grid.last.x), std::clamp(target.y, 1, grid.last.y)}, 0);

@@ -26,7 +26,7 @@ std::string WordFilter::ReplaceSensitive(std::string_view text) const {
     while (auto match = Find(pattern, result, from)) {
       while (match->begin > from && IsUtf8Continuation(result[match->begin])) --match->begin;
       while (match->end < result.size() && IsUtf8Continuation(result[match->end])) ++match->end;
-      result.replace(match->begin, match->end - match->begin, "*");
+      result.replace(match->begin, match->end - match->begin, 1, '*');
       from = match->begin + 1;
     }
   }

@@ -39,7 +39,9 @@ std::optional<double> CsvRow::FindNumber(std::string_view column) const {
   return ToNumber(Cell(column));
 }
 
-std::optional<int> CsvRow::FindInt(std::string_view column) const { return ToInteger(Cell(column)); }
+std::optional<int> CsvRow::FindInt(std::string_view column) const {
+  return ToInteger(Cell(column));
+}
 
 std::vector<int> CsvRow::Ints(std::string_view column) const { return SplitIntegers(Text(column)); }
 
@@ -82,13 +84,16 @@ std::vector<std::string_view> CSVLoader::getLines(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string_view> CSVLoader::getValues(std::string_view line) { return Split(line, ','); }
+std::vector<std::string_view> CSVLoader::getValues(std::string_view line) {
+  return Split(line, ',');
+}
 
 std::vector<CsvRow> CSVLoader::Parse(std::string_view text) {
   const auto lines = getLines(text);
   std::vector<CsvRow> rows;
   if (lines.size() <= kHeaderLines) return rows;
-  const auto columns = std::make_shared<const std::vector<CsvColumn>>(ReadColumns(lines[0], lines[1]));
+  const auto columns =
+      std::make_shared<const std::vector<CsvColumn>>(ReadColumns(lines[0], lines[1]));
   for (size_t index = kHeaderLines; index < lines.size(); ++index) {
     rows.emplace_back(columns, lines[index], static_cast<int>(index) + 1);
   }

@@ -28,7 +28,9 @@ class CsvRow {
   double Number(std::string_view column, double absent = 0) const {
     return FindNumber(column).value_or(absent);
   }
-  int Int(std::string_view column, int absent = 0) const { return FindInt(column).value_or(absent); }
+  int Int(std::string_view column, int absent = 0) const {
+    return FindInt(column).value_or(absent);
+  }
   template <typename Kind>
   Kind Enum(std::string_view column, Kind absent = {}) const {
     return static_cast<Kind>(Int(column, static_cast<int>(absent)));

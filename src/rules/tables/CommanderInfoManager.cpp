@@ -36,7 +36,8 @@ CommanderInfoManager::CommanderInfoManager(TableSource& source)
     : ranks_(source.ReadTable("rank.csv", ReadRank)),
       portraits_(source.ReadTable("portrait.csv", ReadPortrait)) {
   for (size_t table = 0; table < nameParts_.size(); ++table) {
-    for (const CsvRow& row : source.ReadKeyedRows(fmt::format("name_{}.csv", table + 1), "length")) {
+    for (const CsvRow& row :
+         source.ReadKeyedRows(fmt::format("name_{}.csv", table + 1), "length")) {
       nameParts_[table].push_back({row.Text("name"), row.Int("length")});
     }
   }

@@ -14,7 +14,8 @@ ItemInfo ReadItem(const CsvRow& row, const LanguageManager& texts) {
                 .quality = row.Int("quality", 1),
                 .use_type = row.Ints("use_type"),
                 .bag_type = row.Int("bag_type")};
-  for (const auto [type, id] : ParseItemPairs(row.Text("source"))) item.source.push_back({type, id});
+  for (const auto [type, id] : ParseItemPairs(row.Text("source")))
+    item.source.push_back({type, id});
   return item;
 }
 

@@ -112,7 +112,8 @@ const MissionInfoManager::Chapters& MissionInfoManager::GetChapterInfo(int mode)
   return chapters ? *chapters : kNoChapters;
 }
 
-UnlockResult MissionInfoManager::IsMissionUnlock(const PlayerProgress& player, int missionId) const {
+UnlockResult MissionInfoManager::IsMissionUnlock(const PlayerProgress& player,
+                                                 int missionId) const {
   const MissionInfo* mission = GetMissionInfo(missionId);
   if (!mission) return {ErrorCode::MISSION_LOCKED};
   if (mission->unlock_mission != 0 && !player.IsMissionCleared(mission->unlock_mission)) {

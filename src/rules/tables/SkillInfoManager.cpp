@@ -111,7 +111,8 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
 }  // namespace
 
 SkillInfoManager::SkillInfoManager(TableSource& source, const LanguageManager& texts)
-    : skills_(source.ReadTable("skill.csv", [&](const CsvRow& row) { return ReadSkill(row, texts); })),
+    : skills_(
+          source.ReadTable("skill.csv", [&](const CsvRow& row) { return ReadSkill(row, texts); })),
       heroSkills_(source.ReadTable("skill_hero.csv", ReadHeroSkill)) {}
 
 std::optional<SkillData> SkillInfoManager::MakeSkillData(const SkillRecord& record) const {

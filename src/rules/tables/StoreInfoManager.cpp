@@ -11,7 +11,9 @@ StoreCommodity ReadCommodity(const CsvRow& row) {
           .quantity = row.Int("quantity"),
           .consume_type = row.Int("consume_type"),
           .price = row.Int("price"),
-          .image = row.Text("image")};
+          .image = row.Text("image"),
+          .store_id = row.Enum<BuyType>("store_id"),
+          .limit = row.Int("limit")};
 }
 
 }  // namespace

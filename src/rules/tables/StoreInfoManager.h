@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/Lookup.h"
+#include "rules/enums/ItemEnums.h"
 
 namespace qz {
 
@@ -16,7 +17,9 @@ struct StoreCommodity {
   int quantity = 0;      // per purchase
   int consume_type = 0;  // the item it is paid with
   int price = 0;
-  std::string image;  // without ".png"; empty for the item's icon
+  std::string image;   // without ".png"; empty for the item's icon
+  BuyType store_id{};  // the department that offers it
+  int limit = 0;       // purchases a day; 0 is any number
 };
 
 // Gives null where there is no such row.

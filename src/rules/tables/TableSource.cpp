@@ -18,7 +18,8 @@ std::vector<CsvRow> TableSource::ReadRows(const std::string& file) {
   return rows;
 }
 
-std::vector<CsvRow> TableSource::ReadKeyedRows(const std::string& file, std::string_view keyColumn) {
+std::vector<CsvRow> TableSource::ReadKeyedRows(const std::string& file,
+                                               std::string_view keyColumn) {
   std::vector<CsvRow> keyed;
   for (CsvRow& row : ReadRows(file)) {
     if (row.FindInt(keyColumn)) {

@@ -25,6 +25,7 @@ TaskInfo ReadTask(const CsvRow& row, const LanguageManager& texts) {
 }  // namespace
 
 TaskInfoManager::TaskInfoManager(TableSource& source, const LanguageManager& texts)
-    : tasks_(source.ReadTable("task.csv", [&](const CsvRow& row) { return ReadTask(row, texts); })) {}
+    : tasks_(
+          source.ReadTable("task.csv", [&](const CsvRow& row) { return ReadTask(row, texts); })) {}
 
 }  // namespace qz
