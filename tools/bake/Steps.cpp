@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/CopyStep.h"
+#include "bake/OpponentStep.h"
 #include "bake/PictureStep.h"
 
 namespace bake {
@@ -9,6 +10,7 @@ const std::vector<Step>& AllSteps() {
   static const std::vector<Step> steps = {
       {"pictures", {"art", "fonts", "rigs"}, BakePictures},
       {"copies", CopiedFolders(), CopyContent},
+      {"opponents", {"ai", "tables", "texts"}, BakeOpponents},
   };
   return steps;
 }
