@@ -92,7 +92,7 @@ class Node {
   // The nearest descendant of this name and type, or null. "Panel_1/Text_name" searches in steps.
   template <class T = Node>
   T* TryFind(std::string_view path) const {
-    const auto isT = [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; };
+    const auto isT = [](const Node& node) { return std::is_same_v<T, Node> || IsA<T>(&node); };
     return static_cast<T*>(FindDescendant(path, isT));
   }
   // The same for a control that must exist. A missing one is reported, and the result is then a
@@ -242,6 +242,11 @@ class Node {
   friend class NodeAccess;
   struct Activity;
   struct Attachments;
+
+  template <class T>
+  static bool IsA(const Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+  }
 
   void Adopt(Owned<Node> child);
   void Link(Owned<Node> child);

@@ -1,0 +1,105 @@
+#include "client/app/App.h"
+
+#include <cassert>
+
+#include "client/app/EventDispatcher.h"
+#include "client/app/LocalDataUtil.h"
+#include "client/app/ModuleControl.h"
+#include "client/app/Services.h"
+#include "client/app/SoundUtil.h"
+#include "client/ui/ScreenPrompts.h"
+#include "client/ui/popups/InformationManager.h"
+#include "client/ui/toolkit/Scaling.h"
+#include "engine/core/Log.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "protocol/PulibcFunc.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr double kSquarishRatio = 1.6;
+constexpr double kWideRatio = 1.8;
+constexpr int kDebugBattle = 0;
+
+App* current = nullptr;
+
+DirectorConfig WindowOf(const Settings& settings) {
+  return {.title = "双王之战 Twin Crowns",
+          .icon = "UI/login/window_icon.png",
+          .resourceFolder = settings.resourceFolder,
+          .windowSize = settings.windowSize,
+          .designSize = qz::kDesignSize,
+          .choosePolicy = ChoosePolicy,
+          .offscreen = settings.headless};
+}
+
+std::unique_ptr<CredentialStore> OpenSecrets(const Settings& settings) {
+  if (settings.headless) return std::make_unique<MemoryCredentialStore>();
+  return OpenDesktopCredentialStore(kApplicationName, settings.profile);
+}
+
+}  // namespace
+
+App::App(Settings given) : settings(std::move(given)) {
+  current = this;
+  director = std::make_unique<Director>(WindowOf(settings));
+  tables = qz::GameTables::Load(settings.resourceFolder);
+  if (settings.Debug_Tag) constants = tables->common.GetConstants();
+  SetLayoutTranslator([](std::string_view key) { return qz::w(key); });
+
+  signer = std::make_unique<protocol::PulibcFunc>(settings.signKey);
+  events = std::make_unique<EventDispatcher>();
+  prompts = std::make_unique<ScreenPrompts>();
+  localData = std::make_unique<LocalDataUtil>(settings.writableFolder / "storage.json",
+                                              OpenSecrets(settings));
+  sound = std::make_unique<SoundUtil>(
+      settings.resourceFolder, settings.headless ? Audio::Output::Silent : Audio::Output::Device);
+
+  router = std::make_unique<ModuleControl>(AllScreens());
+  information = std::make_unique<InformationManager>();
+}
+
+App::~App() {
+  MakeCurrent();
+  // The screens leave while the managers that they talk to are still there.
+  director->EndScene();
+}
+
+App& App::Get() {
+  assert(current);
+  return *current;
+}
+
+void App::MakeCurrent() {
+  current = this;
+  director->MakeCurrent();
+}
+
+bool App::Start() {
+  if (tables->texts.GetTexts().empty()) {
+    LogError("the game's content is missing from {}", settings.resourceFolder.string());
+    return false;
+  }
+  qz::SeedMenuRandom();
+  const bool started = settings.Debug_Tag ? router->RunScene(screen::GuideBattle{kDebugBattle})
+                                          : router->RunScene(screen::Healthy{});
+  if (!started) LogError("the first scene could not be built");
+  return started;
+}
+
+ResolutionPolicy ChoosePolicy(Size frame) {
+  const double ratio = frame.width / frame.height;
+  if (ratio <= kSquarishRatio) return ResolutionPolicy::FixedWidth;
+  return ratio >= kWideRatio ? ResolutionPolicy::FixedHeight : ResolutionPolicy::NoBorder;
+}
+
+EventDispatcher& EventDispatcher::GetInstance() { return *App::Get().events; }
+Prompts& Prompts::GetInstance() { return *App::Get().prompts; }
+LocalDataUtil& LocalDataUtil::GetInstance() { return *App::Get().localData; }
+SoundUtil& SoundUtil::GetInstance() { return *App::Get().sound; }
+ModuleControl& ModuleControl::GetInstance() { return *App::Get().router; }
+InformationManager& InformationManager::GetInstance() { return *App::Get().information; }
+
+}  // namespace client

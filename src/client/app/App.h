@@ -1,0 +1,67 @@
+// The running game: it owns every service and manager. `GetInstance`, `g_MC` and the like lead to
+// the current one, so a test may make, destroy and switch between several.
+#pragma once
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "client/app/Settings.h"
+#include "engine/scene/Viewport.h"
+#include "rules/Constants.h"
+
+namespace engine {
+class Director;
+}  // namespace engine
+namespace protocol {
+class PulibcFunc;
+}  // namespace protocol
+namespace qz {
+class GameTables;
+}  // namespace qz
+
+namespace client {
+
+class EventDispatcher;
+class GameControl;
+class InformationManager;
+class LocalDataUtil;
+class ModuleControl;
+class Prompts;
+class SoundUtil;
+
+class App {
+ public:
+  // Makes the services in the order of their declaration below, and becomes the current app.
+  explicit App(Settings given);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Get();
+  void MakeCurrent();
+
+  // Runs the first scene. False, with the reason logged, when the game cannot start.
+  [[nodiscard]] bool Start();
+
+  const Settings settings;
+  qz::Constants constants;
+  std::minstd_rand dice;
+  std::vector<GameControl*> controls;  // in the order of their making
+
+  std::unique_ptr<Director> director;
+  std::shared_ptr<const qz::GameTables> tables;
+  std::unique_ptr<const protocol::PulibcFunc> signer;
+  std::unique_ptr<EventDispatcher> events;
+  std::unique_ptr<Prompts> prompts;
+  std::unique_ptr<LocalDataUtil> localData;
+  std::unique_ptr<SoundUtil> sound;
+
+  std::unique_ptr<ModuleControl> router;
+  std::unique_ptr<InformationManager> information;
+};
+
+// Squarish windows keep the design width, and wide ones the design height.
+ResolutionPolicy ChoosePolicy(Size frame);
+
+}  // namespace client

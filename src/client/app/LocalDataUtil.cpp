@@ -1,0 +1,62 @@
+#include "client/app/LocalDataUtil.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kUserNameKey = "uname";
+constexpr const char* kPasswordEntry = "pwd";
+constexpr const char* kAccountIdKey = "wx";
+constexpr const char* kServerKey = "lastServer";
+
+}  // namespace
+
+LocalDataUtil::LocalDataUtil(std::filesystem::path file,
+                             std::unique_ptr<engine::CredentialStore> secrets)
+    : store_(std::move(file)), secrets_(std::move(secrets)) {}
+
+int LocalDataUtil::GetInt(const std::string& key, int fallback) const {
+  return static_cast<int>(store_.GetInt(key, fallback));
+}
+
+std::string LocalDataUtil::GetStr(const std::string& key, const std::string& fallback) const {
+  return store_.GetString(key, fallback);
+}
+
+bool LocalDataUtil::GetBool(const std::string& key, bool fallback) const {
+  return store_.GetBool(key, fallback);
+}
+
+void LocalDataUtil::SetAccount(const Account& account) {
+  if (account == GetAccount()) return;
+  SetStr(kUserNameKey, account.userName);
+  secrets_->Set(kPasswordEntry, account.password);
+}
+
+LocalDataUtil::Account LocalDataUtil::GetAccount() const {
+  return {GetStr(kUserNameKey), secrets_->Get(kPasswordEntry).value_or("")};
+}
+
+std::string LocalDataUtil::GetWXUId() const { return GetStr(kAccountIdKey); }
+
+void LocalDataUtil::SetWXUId(const std::string& id) {
+  if (const std::string known = GetWXUId(); !known.empty() && known != id) ClearWXUId();
+  SetStr(kAccountIdKey, id);
+}
+
+void LocalDataUtil::ClearWXUId() {
+  SetStr(kAccountIdKey, "");
+  ClearAccountData();
+}
+
+void LocalDataUtil::ClearAccountData() {
+  SetStr(kGuideKey, "");
+  SetInt(kGuideModeKey, 0);
+}
+
+void LocalDataUtil::SetServer(int id) {
+  if (id != GetServer()) SetInt(kServerKey, id);
+}
+
+int LocalDataUtil::GetServer() const { return GetInt(kServerKey); }
+
+}  // namespace client

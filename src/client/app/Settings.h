@@ -1,0 +1,35 @@
+// All that a run of the game is given from outside: by the command line, or by a test.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "client/app/Prelude.h"
+#include "rules/Calendar.h"
+
+namespace client {
+
+inline constexpr const char* kApplicationName = "twincrowns";
+
+struct Settings {
+  // The account web service; servlet names and "battle/" are appended to it.
+  std::string SERVER_URL = "http://127.0.0.1:8080/war/";
+  std::string signKey;     // shared with the game server
+  bool Debug_Tag = false;  // starts in a practice battle, with no login and no server
+  bool Guide_Flag = true;  // the tutorial
+
+  std::string profile = "default";
+  std::filesystem::path resourceFolder;
+  std::filesystem::path writableFolder;
+
+  Size windowSize{1280, 720};
+  // No window, no sound card and no desktop key ring.
+  bool headless = false;
+
+  // Seconds since the epoch; the system's clock when not given.
+  std::function<double()> clock;
+  qz::TimeZone timeZone;
+};
+
+}  // namespace client

@@ -1,0 +1,32 @@
+#include "client/app/SoundConfig.h"
+
+#include "rules/Lookup.h"
+#include "rules/tables/CSVLoader.h"
+
+namespace client {
+
+SoundConfig::SoundConfig(const std::filesystem::path& resourceFolder) {
+  for (const qz::CsvRow& row : qz::CSVLoader::loadCSV(resourceFolder / "Config/sound.csv")) {
+    if (std::string file = row.Text("file"); !file.empty()) files_[row.Int("id")] = std::move(file);
+  }
+}
+
+const std::string* SoundConfig::GetSoundFile(int id) const { return qz::FindIn(files_, id); }
+
+std::span<const int> PreloadedSounds(qz::SceneType scene) {
+  static constexpr int kLogin[] = {53};
+  static constexpr int kMain[] = {53, 54, 55, 56, 58, 59};
+  static constexpr int kBattle[] = {51, 52, 57};
+  switch (scene) {
+    case qz::SceneType::Login:
+      return kLogin;
+    case qz::SceneType::Main:
+      return kMain;
+    case qz::SceneType::Battle:
+      return kBattle;
+    default:
+      return {};
+  }
+}
+
+}  // namespace client

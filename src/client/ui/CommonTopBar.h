@@ -1,0 +1,29 @@
+// The bar along the top of the full screens: back, the wallet, chat and settings.
+#pragma once
+
+#include "client/app/Prelude.h"
+#include "engine/scene/Scene.h"
+#include "engine/widget/Button.h"
+
+namespace client {
+
+class RollNumberLabel;
+
+class CommonTopBar final : public Layer {
+ public:
+  static constexpr double kHeight = 70;
+
+  CommonTopBar();
+
+  Button& GetBackButton() const { return Find<Button>("Button_back"); }
+  // Rolls the counters to what the player has now.
+  void CountToWallet();
+  void MarkChat(bool unread);
+  void PlayExitAni();
+
+ private:
+  RollNumberLabel* warGold_;
+  RollNumberLabel* gold_;
+};
+
+}  // namespace client

@@ -1,0 +1,51 @@
+// Shows rewards and achievements one at a time, from two queues that run side by side.
+#pragma once
+
+#include <deque>
+#include <variant>
+#include <vector>
+
+#include "client/app/GameControl.h"
+#include "client/app/Prelude.h"
+#include "rules/Items.h"
+
+namespace client {
+
+struct ItemReward {
+  std::vector<qz::ItemAmount> items;
+};
+struct SkillReward {
+  int id = 0;
+};
+using ShowInfoParams = std::variant<ItemReward, SkillReward>;
+
+class InformationManager final : public GameControl {
+ public:
+  InformationManager();
+  static InformationManager& GetInstance();
+  void ClearValue(qz::GameControlType level) override;
+
+  // A reward that names an unknown item or skill is dropped.
+  void ShowInfoDlg(ShowInfoParams reward);
+  void addAchievementText(int achievementId);
+  // Reveals a chest's contents at once, whatever else is showing.
+  void ShowOpenBox(std::vector<qz::ItemAmount> items);
+
+  // A pop-up has left the screen (Item), or a toast's time is up (Achieve).
+  void OnShowDone(qz::ShowInfo kind);
+  // Rewards wait from the end of one lasting scene to the start of the next.
+  void OnSceneEntered();
+
+ private:
+  void ShowNextReward();
+  void ShowNextAchievement();
+
+  std::deque<ShowInfoParams> rewards_;
+  std::deque<int> achievements_;
+  bool showingReward_ = false;
+  bool showingAchievement_ = false;
+  Token rewardTimer_;
+  Token achievementTimer_;
+};
+
+}  // namespace client

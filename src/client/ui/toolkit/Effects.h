@@ -1,0 +1,38 @@
+// Red points, interface animations and bars that fill.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/animation/SkeletonUnit.h"
+#include "engine/widget/ProgressBar.h"
+
+namespace qz {
+
+// Shows or hides the node's red point, its child "RedPoint", at these fractions of its size.
+void ShowRP(engine::Node& node, bool show, engine::Vec2 ratio = {0.95, 0.95},
+            engine::Owned<engine::Node> custom = nullptr);
+
+struct UIEffectOptions {
+  std::optional<engine::Vec2> pos;  // the parent's centre when not given
+  std::string ani = "animation";
+  double rotation = 0;
+  double scale = 1;
+  int zorder = 1;
+  int opacity = engine::kOpaque;
+  bool loop = false;
+  bool random = false;       // plays once after three seconds, and stays
+  std::function<void()> cb;  // after a single play, once the effect has removed itself
+};
+
+// `CreateUIEffect(button, UIEffect("UI_shouzhi_01"), {.ani = "animation_02", .loop = true})`
+engine::SkeletonUnit& CreateUIEffect(engine::Node& parent, const std::string& file,
+                                     UIEffectOptions options = {});
+
+// Fills the bar at `speed` percent a second. Each full hundred flashes, starts again from 0 and
+// calls `onWrap`. A target below the present value is shown at once.
+void ProgressTo(engine::ProgressBar& bar, double target, std::function<void()> onDone = {},
+                std::function<void()> onWrap = {}, double speed = 200);
+
+}  // namespace qz

@@ -1,0 +1,19 @@
+// Pictures for sharing, with the player's card on them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/scene/Node.h"
+#include "rules/enums/BattleEnums.h"
+
+namespace qz {
+
+// Adds the card with the player's portrait, name and rank in that mode.
+engine::Node& AddShareUI(engine::Node& parent, RoomType room = RoomType::Single);
+
+// Each gives the file it wrote, or tells the player of the failure and gives nothing.
+std::optional<std::filesystem::path> ScreenShoot(RoomType room);
+std::optional<std::filesystem::path> CreateSharePic();
+
+}  // namespace qz
