@@ -22,10 +22,10 @@ struct Point {
   constexpr double LengthSquared() const { return x * x + y * y; }
   // The square root is correctly rounded everywhere, so battles may use it.
   double Length() const { return std::sqrt(LengthSquared()); }
-  // Of length 1; the zero vector gives (1, 0).
+  // Of length 1; the zero vector stays zero.
   Point Normalized() const {
     const double length = Length();
-    return length == 0 ? Point{1, 0} : *this / length;
+    return length == 0 ? Point{} : *this / length;
   }
 };
 

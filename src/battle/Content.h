@@ -1,0 +1,35 @@
+// All that battles read and never change: the tables, the effects, and the folder with the maps and
+// the action files. Any number of battles can share one.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace qz {
+class GameTables;
+}
+
+namespace battle {
+
+class EffectConfigManager;
+
+class Content {
+ public:
+  // Reads the effects from the resource folder, and the tables too unless they are given.
+  static std::shared_ptr<const Content> Load(const std::filesystem::path& resourceFolder,
+                                             std::shared_ptr<const qz::GameTables> tables = {});
+
+  Content(std::shared_ptr<const qz::GameTables> tables,
+          std::shared_ptr<const EffectConfigManager> effects, std::filesystem::path resourceFolder);
+
+  const qz::GameTables& tables() const { return *tables_; }
+  const EffectConfigManager& effects() const { return *effects_; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::shared_ptr<const qz::GameTables> tables_;
+  std::shared_ptr<const EffectConfigManager> effects_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace battle

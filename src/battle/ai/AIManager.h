@@ -1,0 +1,42 @@
+// Plays a computer opponent: in every turn it sends the command that its script has for that turn.
+// It checks neither prices nor the phase.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "battle/ai/AIAction.h"
+#include "rules/BattleCommand.h"
+#include "rules/Constants.h"
+
+namespace battle {
+
+class GameDataManager;
+
+class AIManager {
+ public:
+  AIManager(GameDataManager& battle, const AIScript& script,
+            int playerId = qz::RIGHT_SIDE_PLAYER_ID);
+
+  // On re-entering a battle: the actions up to this turn were sent before.
+  void SetDoneTurn(int turn) { iDoneAIFrameId_ = turn; }
+  // `wave` is the coming one during a preparation.
+  void Update(int wave, int turn);
+
+ private:
+  using Command = std::optional<qz::BattleCommand::Data>;
+
+  Command MakeCommand(const AIAction& action) const;
+  Command MakeUpUnit(const AIAction& action) const;
+  Command MakeUpHero() const;
+  Command MakeUpTech() const;
+
+  GameDataManager& battle_;
+  const int playerId_;
+  std::map<std::pair<int, int>, AIAction> vActions_;  // by wave and turn of the wave
+  int curWave_ = 0;
+  int curWaveStartTurnId_ = 0;
+  int iDoneAIFrameId_ = 0;
+};
+
+}  // namespace battle

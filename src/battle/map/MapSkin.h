@@ -1,0 +1,23 @@
+// The map and the billboard that each map skin stands for.
+#pragma once
+
+#include <string_view>
+
+#include "rules/Point.h"
+
+namespace battle {
+
+inline constexpr int kDefaultSingleSkin = 50001;
+inline constexpr int kDefaultDoubleSkin = 50002;
+
+struct MapSkin {
+  int id;
+  std::string_view mapFile;
+  std::string_view billboardFile;
+  qz::Rect billboardRect;  // where the players' names go, inside the picture
+};
+
+// Null for an unknown skin.
+const MapSkin* FindMapSkin(int skinId);
+
+}  // namespace battle
