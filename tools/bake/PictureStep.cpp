@@ -6,12 +6,14 @@
 #include "bake/atlas/Atlases.h"
 #include "bake/core/BakeError.h"
 #include "bake/font/FontSources.h"
+#include "bake/rig/RigProducts.h"
 
 namespace bake {
 
 void BakePictures(StepContext& context) {
   const ArtLibrary library(context.content());
   std::vector<Picture> pictures = PlanArtPictures(library, context.cache());
+  std::ranges::move(BakeRigs(library, context), std::back_inserter(pictures));
 
   context.Write("Fonts/default.face", LocateDefaultFace());
   for (const BitmapFont& font : ReadBitmapFonts(context.content())) {

@@ -42,6 +42,8 @@ int main(int argc, char** argv) try {
   std::string background = sheets.background.ToHex();
   std::vector<SheetKind> kinds = {
       {"--sheet", "Show the pictures whose names start so", &bake::Previews::Pictures},
+      {"--lineup", "Show the rigs whose names start so, at rest", &bake::Previews::LineUp},
+      {"--strip", "Show their clips; RIGS:CLIPS for only some", &bake::Previews::Strips},
   };
 
   CLI::App app("Bakes the game's content. Asked for contact sheets, it writes only those.");

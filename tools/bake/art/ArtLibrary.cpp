@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "bake/core/BakeError.h"
 #include "bake/core/Text.h"
 
@@ -28,7 +30,7 @@ void Index(ArtFile& file, pugi::xml_node parent) {
 }
 
 // Where an id is looked for, nearest first.
-enum class Reach { SameFile, Shared, SameFolder, OtherRigs, None };
+enum class Reach { SameFile, RigsOfFolder, OtherRigs, Shared, PicturesOfFolder, None };
 
 // How many generations lie between `user` and the nearest element that also holds `node`.
 int Remoteness(pugi::xml_node node, pugi::xml_node user) {
@@ -41,6 +43,12 @@ int Remoteness(pugi::xml_node node, pugi::xml_node user) {
 
 std::string ArtElement::Place() const {
   return fmt::format("{}:{}", file->path.string(), LineAt(file->text, node.offset_debug()));
+}
+
+ArtLibrary::Kind ArtLibrary::KindOf(pugi::xml_node node) {
+  static const std::set<std::string_view> paints = {
+      "linearGradient", "radialGradient", "pattern", "filter", "clipPath", "mask", "marker"};
+  return paints.contains(node.name()) ? Kind::Paint : Kind::Shape;
 }
 
 ArtLibrary::ArtLibrary(const fs::path& content)
@@ -81,7 +89,7 @@ void ArtLibrary::AddPictures(const ArtFile& file) {
   }
 }
 
-std::optional<ArtElement> ArtLibrary::Find(const std::string& name, const fs::path& from,
+std::optional<ArtElement> ArtLibrary::Find(Kind kind, const std::string& name, const fs::path& from,
                                            pugi::xml_node user) const {
   if (const auto picture = pictures_.find(name); picture != pictures_.end()) return picture->second;
 
@@ -89,15 +97,17 @@ std::optional<ArtElement> ArtLibrary::Find(const std::string& name, const fs::pa
   const auto reachOf = [&](const ArtFile& file) {
     if (file.path == ownFile) return Reach::SameFile;
     if (file.role == ArtFile::Role::Shared) return Reach::Shared;
-    if (file.folder == from.parent_path()) return Reach::SameFolder;
-    const bool amongRigs = file.role == ArtFile::Role::RigParts && IsWithin(from, rigFolder_);
-    return amongRigs ? Reach::OtherRigs : Reach::None;
+    const bool sameFolder = file.folder == from.parent_path();
+    if (file.role == ArtFile::Role::Pictures) return sameFolder ? Reach::PicturesOfFolder : Reach::None;
+    if (sameFolder) return Reach::RigsOfFolder;
+    return IsWithin(from, rigFolder_) ? Reach::OtherRigs : Reach::None;
   };
 
   std::optional<ArtElement> nearest;
   std::pair nearestDistance{Reach::None, 0};
   for (const ArtFile& file : files_) {
     for (auto [entry, end] = file.ids.equal_range(name); entry != end; ++entry) {
+      if (KindOf(entry->second) != kind) continue;
       const std::pair distance{reachOf(file), Remoteness(entry->second, user)};
       if (distance >= nearestDistance || Surrounds(entry->second, user)) continue;
       nearest = ArtElement{&file, entry->second};

@@ -34,6 +34,11 @@ struct ArtElement {
 
 class ArtLibrary {
  public:
+  // Shapes are drawn; paints (gradients, filters, clips and the like) are applied to them. Each
+  // kind has its own ids.
+  enum class Kind { Shape, Paint };
+  static Kind KindOf(pugi::xml_node node);
+
   explicit ArtLibrary(const fs::path& content);
 
   const StyleSheet& sharedStyle() const { return sharedStyle_; }
@@ -42,7 +47,7 @@ class ArtLibrary {
 
   // The element that `name`, an id or a picture's name, means in the source file `from`. An
   // element around `user` is passed over, so a picture may wrap the shared part of its own name.
-  std::optional<ArtElement> Find(const std::string& name, const fs::path& from,
+  std::optional<ArtElement> Find(Kind kind, const std::string& name, const fs::path& from,
                                  pugi::xml_node user = {}) const;
 
  private:

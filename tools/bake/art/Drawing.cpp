@@ -13,11 +13,11 @@ namespace {
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-// The renderer's measure leaves out what filters add.
-constexpr double kBlurShare = 0.25;
-constexpr double kBlurMargin = 8;
-constexpr double kStrokeMargin = 3;
-constexpr Box kMeasuredPlane{-2048, -2048, 4096, 4096};
+// A drawing is measured by painting it coarsely, since the renderer's own measure leaves out
+// filters and misplaces translucent groups.
+constexpr int kProbeSide = 384;
+constexpr double kProbeScales[] = {0.5, 0.125};
+constexpr double kProbeMarginTexels = 2;
 
 void ThrowIf(GError* error) {
   if (!error) return;
@@ -48,27 +48,35 @@ Image Paint(const std::string& markup, const Box& view, int width, int height) {
   return std::move(target.image);
 }
 
+Box Measure(const std::string& markup) {
+  Box reach;
+  for (const double scale : kProbeScales) {
+    const double side = kProbeSide / scale;
+    const Box plane{-side / 2, -side / 2, side, side};
+    const Raster probe{Paint(markup, plane, kProbeSide, kProbeSide), {plane.left, plane.top}, scale};
+    const Raster ink = probe.Trimmed();
+    reach = ink.image.width() == 1 ? Box{} : ink.Area();
+    const double farthest = std::max({-reach.left, -reach.top, reach.right(), reach.bottom()});
+    reach = reach.Grown(kProbeMarginTexels / scale);
+    if (farthest > 0 && farthest < side / 2) break;
+  }
+  return reach;
+}
+
 }  // namespace
 
-Box Drawing::Reach() const {
+Box Drawing::Reach(const Cache& cache) const {
   if (area) return *area;
-  const RsvgRectangle viewport{kMeasuredPlane.left, kMeasuredPlane.top, kMeasuredPlane.width,
-                               kMeasuredPlane.height};
-  RsvgRectangle ink{}, outline{};
-  Blaming(place, [&] {
-    GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(Open(markup, kMeasuredPlane).get(), nullptr, &viewport, &ink,
-                                       &outline, &error);
-    ThrowIf(error);
+  const fs::path file = cache.Ensure(Digest("reach " + markup), [&] {
+    const Box box = Blaming(place, [&] { return Measure(markup); });
+    return fmt::format("{} {} {} {}", box.left, box.top, box.width, box.height);
   });
-  const bool mayBlur = markup.find("<filter") != std::string::npos;
-  const double blur = kBlurMargin + kBlurShare * std::max(ink.width, ink.height);
-  return Box{ink.x, ink.y, ink.width, ink.height}.Grown(mayBlur ? blur : kStrokeMargin);
+  return Box::Parse(ReadFile(file));
 }
 
 Raster Drawing::Render(double scale, const Cache& cache) const {
   return Blaming(place, [&] {
-    Raster raster = Raster::Covering(Reach(), scale);
+    Raster raster = Raster::Covering(Reach(cache), scale);
     const Box view = area.value_or(raster.Area());
     const std::string key = Digest(fmt::format("drawing {} {}", scale, markup));
     const fs::path png = cache.Ensure(key, [&] {

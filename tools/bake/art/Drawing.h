@@ -17,8 +17,8 @@ struct Drawing {
 
   // The whole of `area`, or else trimmed to what is drawn. Throws BakeError.
   Raster Render(double scale, const Cache& cache) const;
-  // A box around all that is drawn, with room for blurs.
-  Box Reach() const;
+  // A box around all that is drawn.
+  Box Reach(const Cache& cache) const;
 };
 
 }  // namespace bake

@@ -11,6 +11,8 @@
 namespace bake {
 namespace {
 
+using Kind = ArtLibrary::Kind;
+
 constexpr int kDeepestReference = 40;
 constexpr std::string_view kUrl = "url(#";
 
@@ -43,9 +45,9 @@ class Flattener {
     return inner;
   }
 
-  ArtElement Resolve(const std::string& name, const ArtElement& user) const {
-    if (auto found = library_.Find(name, user.file->path, user.node)) return *found;
-    throw std::invalid_argument("nothing is called '" + name + "'");
+  ArtElement Resolve(Kind kind, const std::string& name, const ArtElement& user) const {
+    if (auto found = library_.Find(kind, name, user.file->path, user.node)) return *found;
+    throw std::invalid_argument(fmt::format("no {} is called '{}'", kind == Kind::Shape ? "shape" : "gradient, filter or clip", name));
   }
 
   // The id of the element's copy.
@@ -77,7 +79,7 @@ class Flattener {
     for (auto url = text.find(kUrl); url != std::string::npos; url = text.find(kUrl, url + 1)) {
       const std::size_t start = url + kUrl.size();
       const std::size_t length = text.find(')', start) - start;
-      text.replace(start, length, Define(Resolve(text.substr(start, length), element), palette));
+      text.replace(start, length, Define(Resolve(Kind::Paint, text.substr(start, length), element), palette));
     }
     return text;
   }
@@ -118,7 +120,7 @@ class Flattener {
       }
     }
     if (target.starts_with('#')) target.erase(0, 1);
-    if (!target.empty()) Refer(copy, Resolve(target, element), palette);
+    if (!target.empty()) Refer(copy, Resolve(ArtLibrary::KindOf(element.node), target, element), palette);
     return palette;
   }
 
@@ -169,10 +171,7 @@ Drawing Flatten(const ArtLibrary& library, const ArtElement& element,
 std::optional<Box> ViewBoxOf(const ArtElement& element) {
   const auto viewBox = element.node.attribute("viewBox");
   if (element.node.name() != std::string_view("symbol") || !viewBox) return std::nullopt;
-  const auto numbers = ParseNumbers(viewBox.value(), 4);
-  const Box box{numbers[0], numbers[1], numbers[2], numbers[3]};
-  if (box.empty()) throw std::invalid_argument("the viewBox is empty");
-  return box;
+  return Box::Parse(viewBox.value());
 }
 
 }  // namespace bake

@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 // Raise this whenever the baker would make something else of the same source.
-constexpr std::string_view kGeneration = "1";
+constexpr std::string_view kGeneration = "2";
 
 }  // namespace
 

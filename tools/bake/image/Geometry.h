@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace bake {
 
@@ -13,6 +14,9 @@ struct Point {
 
 struct Box {
   double left = 0, top = 0, width = 0, height = 0;
+
+  // "left top width height", not empty; throws std::invalid_argument.
+  static Box Parse(std::string_view text);
 
   double right() const { return left + width; }
   double bottom() const { return top + height; }

@@ -97,7 +97,7 @@ std::vector<fs::path> WriteContactSheet(const std::string& title,
 
   std::string stem = title;
   std::ranges::replace_if(
-      stem, [](char letter) { return letter == '/' || letter == ','; }, '-');
+      stem, [](char letter) { return letter == '/' || letter == ',' || letter == ':'; }, '-');
   while (stem.ends_with('-')) stem.pop_back();
   std::vector<fs::path> files;
   for (const auto& page : pages) {

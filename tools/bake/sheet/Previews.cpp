@@ -1,5 +1,7 @@
 #include "bake/sheet/Previews.h"
 
+#include <fmt/format.h>
+
 #include <iterator>
 
 #include "bake/art/ArtPictures.h"
@@ -8,9 +10,16 @@
 #include "bake/core/Text.h"
 #include "bake/font/FontSources.h"
 #include "bake/image/Canvas.h"
+#include "bake/rig/RigSources.h"
 
 namespace bake {
 namespace {
+
+constexpr int kStripMoments = 8;
+constexpr double kStripWidth = 1480;
+constexpr double kRigMargin = 4;
+constexpr Box kOriginMark{-1.5, -1.5, 3, 3};
+constexpr double kHeightOfAnEffect = 0.4;  // the moment that shows a clip which does not loop
 
 std::string Leaf(const std::string& name) { return fs::path(name).stem().string(); }
 
@@ -28,6 +37,42 @@ SheetCell PictureCell(const Picture& picture, const SheetOptions& options) {
   return cell;
 }
 
+// Over the background, so that additive parts look as they will in the game.
+SheetCell PoseCell(const Puppet& puppet, const Pose& pose, const Box& box, double zoom,
+                   const Color& background) {
+  SheetCell cell{{}, Raster::Covering(box, zoom), box};
+  Canvas(cell.raster).Fill(box, background);
+  Canvas(cell.raster).Fill(kOriginMark, background.MixedWith({1, 0, 0}, 0.5));
+  puppet.Paint(pose.pieces, {}, cell.raster);
+  return cell;
+}
+
+SheetCell RestingCell(const Puppet& puppet, const SheetOptions& options) {
+  const Clip& clip = RestingClip(puppet.rig());
+  const Pose pose = PoseAt(puppet.rig(), clip, clip.loop ? 0 : kHeightOfAnEffect);
+  const Box box = puppet.Bounds(pose.pieces).United(kOriginMark).Grown(kRigMargin);
+  SheetCell cell = PoseCell(puppet, pose, box, FittingZoom(box, options), options.background);
+  cell.label = Leaf(puppet.rig().name);
+  return cell;
+}
+
+std::vector<SheetCell> Strip(const Puppet& puppet, const Clip& clip, const SheetOptions& options) {
+  std::vector<Pose> poses;
+  Box box = kOriginMark;
+  for (int moment = 0; moment < kStripMoments; ++moment) {
+    poses.push_back(PoseAt(puppet.rig(), clip, (moment + (clip.loop ? 0.0 : 1.0)) / kStripMoments));
+    box = box.United(puppet.Bounds(poses.back().pieces));
+  }
+  box = box.Grown(kRigMargin);
+  const double zoom = std::min(options.zoom, kStripWidth / kStripMoments / box.width);
+  std::vector<SheetCell> cells;
+  for (const Pose& pose : poses) cells.push_back(PoseCell(puppet, pose, box, zoom, options.background));
+  cells.front().label = Leaf(puppet.rig().name);
+  cells.front().startsRow = true;
+  cells[1].label = fmt::format("{} {:g} s", clip.name, clip.length);
+  return cells;
+}
+
 }  // namespace
 
 Previews::Previews(const fs::path& content, const fs::path& cache, SheetOptions options)
@@ -38,12 +83,47 @@ std::vector<fs::path> Previews::Pictures(const std::string& prefixes) const {
   for (const BitmapFont& font : ReadBitmapFonts(content_)) {
     std::ranges::move(font.Pictures(), std::back_inserter(pictures));
   }
+  for (const SharedPuppet& puppet : Puppets("")) {
+    std::ranges::move(PlanPortraits(puppet, cache_), std::back_inserter(pictures));
+  }
   std::erase_if(pictures, [&](const Picture& picture) { return !Matches(picture.name, prefixes); });
 
   std::vector<SheetCell> cells(pictures.size());
   ParallelFor(cells.size(),
               [&](std::size_t index) { cells[index] = PictureCell(pictures[index], options_); });
   return WriteContactSheet("sheet-" + prefixes, cells, options_);
+}
+
+std::vector<fs::path> Previews::LineUp(const std::string& prefixes) const {
+  const std::vector<SharedPuppet> puppets = Puppets(prefixes);
+  std::vector<SheetCell> cells(puppets.size());
+  ParallelFor(cells.size(),
+              [&](std::size_t index) { cells[index] = RestingCell(*puppets[index], options_); });
+  return WriteContactSheet("lineup-" + prefixes, cells, options_);
+}
+
+std::vector<fs::path> Previews::Strips(const std::string& prefixes) const {
+  const auto names = Cut(prefixes, ':').value_or(std::pair{prefixes, std::string()});
+  const std::vector<SharedPuppet> puppets = Puppets(names.first);
+  std::vector<std::vector<SheetCell>> ofRig(puppets.size());
+  ParallelFor(puppets.size(), [&](std::size_t index) {
+    for (const Clip& clip : puppets[index]->rig().clips) {
+      if (!Matches(clip.name, names.second)) continue;
+      std::ranges::move(Strip(*puppets[index], clip, options_), std::back_inserter(ofRig[index]));
+    }
+  });
+  std::vector<SheetCell> cells;
+  for (auto& some : ofRig) std::ranges::move(some, std::back_inserter(cells));
+  return WriteContactSheet("strip-" + prefixes, cells, options_);
+}
+
+std::vector<SharedPuppet> Previews::Puppets(const std::string& prefixes) const {
+  const auto wanted = [&](const std::string& name) { return Matches(name, prefixes); };
+  std::vector<SharedPuppet> puppets;
+  for (Rig& rig : ReadRigs(content_, library_, wanted)) {
+    puppets.push_back(std::make_shared<Puppet>(std::move(rig), library_, cache_));
+  }
+  return puppets;
 }
 
 }  // namespace bake

@@ -6,6 +6,7 @@
 
 #include "bake/art/ArtLibrary.h"
 #include "bake/core/Cache.h"
+#include "bake/rig/RigProducts.h"
 #include "bake/sheet/ContactSheet.h"
 
 namespace bake {
@@ -17,8 +18,14 @@ class Previews {
   Previews(const fs::path& content, const fs::path& cache, SheetOptions options);
 
   std::vector<fs::path> Pictures(const std::string& prefixes) const;
+  // Each rig once, at rest.
+  std::vector<fs::path> LineUp(const std::string& prefixes) const;
+  // A row of moments for each clip of each rig. "knight:run,dead" shows only such clips.
+  std::vector<fs::path> Strips(const std::string& prefixes) const;
 
  private:
+  std::vector<SharedPuppet> Puppets(const std::string& prefixes) const;
+
   fs::path content_;
   Cache cache_;
   SheetOptions options_;
