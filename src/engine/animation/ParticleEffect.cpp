@@ -70,7 +70,8 @@ ParticleEmitter ReadEmitter(const json& object) {
 
 std::optional<ParticleEffect> ParticleEffect::Parse(std::string_view text, std::string_view name) {
   try {
-    const json root = json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    const json root =
+        json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     ParticleEffect effect;
     for (const json& object : root.is_array() ? root : json::array({root})) {
       effect.emitters.push_back(ReadEmitter(object));

@@ -15,7 +15,8 @@ void ParticleManager::AddPlistData(const std::string& file) {
 }
 
 Owned<ParticleSystem> ParticleManager::CreateParticle(const std::string& file) {
-  return Make<ParticleSystem>(Get(file), static_cast<unsigned>(seeds_()));
+  ParticleManager& manager = GetInstance();
+  return Make<ParticleSystem>(manager.Get(file), static_cast<unsigned>(manager.seeds_()));
 }
 
 std::shared_ptr<const ParticleEffect> ParticleManager::Get(const std::string& file) {

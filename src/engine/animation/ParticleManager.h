@@ -24,8 +24,9 @@ class ParticleManager {
 
   // Loads the file and its textures, so that creating it later causes no stutter.
   void AddPlistData(const std::string& file);
+  // Makes it for the current director, as all nodes are made.
   // Never null: a missing or broken file is reported, and gives an effect that emits nothing.
-  Owned<ParticleSystem> CreateParticle(const std::string& file);
+  static Owned<ParticleSystem> CreateParticle(const std::string& file);
 
  private:
   std::shared_ptr<const ParticleEffect> Get(const std::string& file);

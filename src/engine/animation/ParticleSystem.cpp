@@ -81,7 +81,8 @@ void ParticleSystem::AdvanceLayer(Layer& layer, double seconds, Vec2 origin) {
   const double speedKept = std::exp(-emitter.drag * seconds);
   for (Particle& particle : layer.particles) {
     particle.age += seconds;
-    if (particle.swirl != 0) particle.velocity = Turned(particle.velocity, particle.swirl * seconds);
+    if (particle.swirl != 0)
+      particle.velocity = Turned(particle.velocity, particle.swirl * seconds);
     particle.velocity = (particle.velocity + emitter.gravity * seconds) * speedKept;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
@@ -128,13 +129,15 @@ void ParticleSystem::Draw(Renderer& renderer, const Paint& paint) {
     const Affine centred = Affine::Translation(-layer.picture->size.Center());
     for (const Particle& particle : layer.particles) {
       const double progress = particle.age / particle.life;
-      const double scale =
-          particle.size * Sample(emitter.growth, progress, Lerp<double>) / layer.picture->size.width;
+      const double scale = particle.size * Sample(emitter.growth, progress, Lerp<double>) /
+                           layer.picture->size.width;
       const double heading =
-          emitter.align ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree : 0;
+          emitter.align ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree
+                        : 0;
       const Vec2 offset = unturn == 0 ? particle.position : Turned(particle.position, unturn);
-      const Affine placement = Affine::Compose(fromRestingSpace.Apply(particle.origin) + offset,
-                                               particle.rotation - heading - unturn, {scale, scale});
+      const Affine placement =
+          Affine::Compose(fromRestingSpace.Apply(particle.origin) + offset,
+                          particle.rotation - heading - unturn, {scale, scale});
       Paint own = paint.With(placement * centred, Sample(emitter.colors, progress, Mix));
       if (emitter.additive) own.blend = Blend::Additive;
       renderer.DrawPicture(*layer.picture, own);

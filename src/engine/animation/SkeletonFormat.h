@@ -1,8 +1,9 @@
 // The layout of a baked skeleton file, which the baker writes and the engine reads.
 //
-// Bones, curves and draw order are worked out when baking: what is left of a clip is a run of poses,
-// each a list of placed pictures. The file is a Header and then, in the machine's byte order, the
-// clips, the index of each pose's first piece (and one more for the end), and the pieces.
+// Bones, curves and draw order are worked out when baking: what is left of a clip is a run of
+// poses, each a list of placed pictures. The file is a Header and then, in the machine's byte
+// order, the clips, the index of each pose's first piece (and one more for the end), and the
+// pieces.
 #pragma once
 
 #include <array>

@@ -21,7 +21,9 @@ class FontCache;
 class Input;
 class LayoutLibrary;
 class Package;
+class ParticleManager;
 class PictureCache;
+class SkeletonManager;
 
 struct DirectorConfig {
   std::string title;
@@ -121,6 +123,8 @@ class Director {
 
   Package& GetPackage();
   PictureCache& GetPictures();
+  SkeletonManager& GetSkeletons();
+  ParticleManager& GetParticles();
   FontCache& GetFonts();
   LayoutLibrary& GetLayouts();
   Input& GetInput();

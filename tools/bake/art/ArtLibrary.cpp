@@ -98,7 +98,8 @@ std::optional<ArtElement> ArtLibrary::Find(Kind kind, const std::string& name, c
     if (file.path == ownFile) return Reach::SameFile;
     if (file.role == ArtFile::Role::Shared) return Reach::Shared;
     const bool sameFolder = file.folder == from.parent_path();
-    if (file.role == ArtFile::Role::Pictures) return sameFolder ? Reach::PicturesOfFolder : Reach::None;
+    if (file.role == ArtFile::Role::Pictures)
+      return sameFolder ? Reach::PicturesOfFolder : Reach::None;
     if (sameFolder) return Reach::RigsOfFolder;
     return IsWithin(from, rigFolder_) ? Reach::OtherRigs : Reach::None;
   };

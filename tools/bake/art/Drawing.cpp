@@ -53,7 +53,8 @@ Box Measure(const std::string& markup) {
   for (const double scale : kProbeScales) {
     const double side = kProbeSide / scale;
     const Box plane{-side / 2, -side / 2, side, side};
-    const Raster probe{Paint(markup, plane, kProbeSide, kProbeSide), {plane.left, plane.top}, scale};
+    const Raster probe{
+        Paint(markup, plane, kProbeSide, kProbeSide), {plane.left, plane.top}, scale};
     const Raster ink = probe.Trimmed();
     reach = ink.image.width() == 1 ? Box{} : ink.Area();
     const double farthest = std::max({-reach.left, -reach.top, reach.right(), reach.bottom()});

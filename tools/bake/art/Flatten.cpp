@@ -47,7 +47,8 @@ class Flattener {
 
   ArtElement Resolve(Kind kind, const std::string& name, const ArtElement& user) const {
     if (auto found = library_.Find(kind, name, user.file->path, user.node)) return *found;
-    throw std::invalid_argument(fmt::format("no {} is called '{}'", kind == Kind::Shape ? "shape" : "gradient, filter or clip", name));
+    throw std::invalid_argument(fmt::format(
+        "no {} is called '{}'", kind == Kind::Shape ? "shape" : "gradient, filter or clip", name));
   }
 
   // The id of the element's copy.
@@ -79,7 +80,8 @@ class Flattener {
     for (auto url = text.find(kUrl); url != std::string::npos; url = text.find(kUrl, url + 1)) {
       const std::size_t start = url + kUrl.size();
       const std::size_t length = text.find(')', start) - start;
-      text.replace(start, length, Define(Resolve(Kind::Paint, text.substr(start, length), element), palette));
+      text.replace(start, length,
+                   Define(Resolve(Kind::Paint, text.substr(start, length), element), palette));
     }
     return text;
   }
@@ -120,7 +122,8 @@ class Flattener {
       }
     }
     if (target.starts_with('#')) target.erase(0, 1);
-    if (!target.empty()) Refer(copy, Resolve(ArtLibrary::KindOf(element.node), target, element), palette);
+    if (!target.empty())
+      Refer(copy, Resolve(ArtLibrary::KindOf(element.node), target, element), palette);
     return palette;
   }
 

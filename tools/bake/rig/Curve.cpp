@@ -21,7 +21,8 @@ double Back(double t) {
 double Bounce(double t) {
   constexpr double kQuarterTurns = 5;
   const double phase = t * t;
-  return 1 - std::abs(std::cos(phase * kQuarterTurns * std::numbers::pi / 2)) * std::pow(1 - phase, 2);
+  return 1 -
+         std::abs(std::cos(phase * kQuarterTurns * std::numbers::pi / 2)) * std::pow(1 - phase, 2);
 }
 
 double Elastic(double t) {

@@ -26,7 +26,8 @@ struct Key {
   std::string value;
 };
 
-// Reads "0 out 0.3:-80 in 0.5:60 0". Keys without a time are spread evenly between their neighbours.
+// Reads "0 out 0.3:-80 in 0.5:60 0". Keys without a time are spread evenly between their
+// neighbours.
 std::vector<Key> ParseKeys(Words words);
 
 class Curve {

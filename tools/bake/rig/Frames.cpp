@@ -80,11 +80,12 @@ std::vector<Picture> PlanFrames(const SharedPuppet& puppet) {
   const bool inFolder = rig.name.find('/') != std::string::npos;
   std::vector<Picture> pictures;
   for (const Frame& frame : sheet->frames()) {
-    pictures.push_back({.name = frame.name,
-                        .atlas = inFolder ? rig.name : "Animation/" + rig.name,
-                        .place = rig.place,
-                        .key = fmt::format("frame {} {}", puppet->KeyOf(frame.pieces), sheet->Density()),
-                        .draw = [sheet, &frame] { return sheet->Draw(frame); }});
+    pictures.push_back(
+        {.name = frame.name,
+         .atlas = inFolder ? rig.name : "Animation/" + rig.name,
+         .place = rig.place,
+         .key = fmt::format("frame {} {}", puppet->KeyOf(frame.pieces), sheet->Density()),
+         .draw = [sheet, &frame] { return sheet->Draw(frame); }});
   }
   return pictures;
 }

@@ -34,13 +34,15 @@ bool IsHidden(const Rig& rig, const Portrait& portrait, std::size_t bone) {
 
 Sitting Arrange(const Rig& rig, const Portrait& portrait) {
   Pose pose = PoseAt(rig, ClipOf(rig, portrait), portrait.time);
-  std::erase_if(pose.pieces, [&](const Piece& piece) { return IsHidden(rig, portrait, piece.bone); });
+  std::erase_if(pose.pieces,
+                [&](const Piece& piece) { return IsHidden(rig, portrait, piece.bone); });
   Sitting sitting{Centred(portrait.behind, portrait.box), pose.pieces,
                   Centred(portrait.front, portrait.box)};
   if (portrait.crop) {
     const Affine& bone = pose.bones[portrait.bone];
     const double size = bone.LargestScale();
-    sitting.crop = (Affine::Move(bone.tx, bone.ty) * Affine::Scale(size, size)).Around(*portrait.crop);
+    sitting.crop =
+        (Affine::Move(bone.tx, bone.ty) * Affine::Scale(size, size)).Around(*portrait.crop);
   }
   return sitting;
 }
@@ -75,8 +77,9 @@ Picture Plan(const SharedPuppet& puppet, const Portrait& portrait, const Cache& 
   const std::string recipe = fmt::format(
       "portrait {} {} {} {} {}", puppet->KeyOf(sitting.behind), puppet->KeyOf(sitting.figure),
       puppet->KeyOf(sitting.front), portrait.flip,
-      fmt::join(std::array{portrait.box.width, portrait.box.height, portrait.cornerRadius, crop.left, crop.top,
-                 crop.width, crop.height}, " "));
+      fmt::join(std::array{portrait.box.width, portrait.box.height, portrait.cornerRadius,
+                           crop.left, crop.top, crop.width, crop.height},
+                " "));
   return {.name = portrait.name,
           .atlas = FolderAtlas(portrait.name),
           .place = portrait.place + ": " + puppet->rig().name,

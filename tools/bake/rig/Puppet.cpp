@@ -43,8 +43,8 @@ std::string Puppet::KeyOf(std::span<const Piece> pieces) const {
   for (const Piece& piece : pieces) {
     const auto& [a, b, c, d, tx, ty] = piece.placement;
     recipe += fmt::format("{} {:.3f} {} {}\n", KeyOf(piece),
-                          fmt::join(std::array{a, b, c, d, tx, ty, piece.opacity}, " "), piece.tint.ToHex(),
-                          piece.additive);
+                          fmt::join(std::array{a, b, c, d, tx, ty, piece.opacity}, " "),
+                          piece.tint.ToHex(), piece.additive);
   }
   return Digest(recipe);
 }

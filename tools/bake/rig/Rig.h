@@ -1,4 +1,5 @@
-// A cut-out figure or effect with all it inherits: bones that carry parts, and clips that move them.
+// A cut-out figure or effect with all it inherits: bones that carry parts, and clips that move
+// them.
 #pragma once
 
 #include <map>

@@ -90,7 +90,9 @@ std::vector<Words> Clauses(Words words) {
 
 RigBuilder::RigBuilder(const ArtLibrary& library, Rig::Kind kind, std::string name,
                        std::string place)
-    : library_(library), palette_(&library.palette()), rig_{.kind = kind, .name = std::move(name), .place = std::move(place)} {
+    : library_(library),
+      palette_(&library.palette()),
+      rig_{.kind = kind, .name = std::move(name), .place = std::move(place)} {
   rig_.bones.push_back({.name = "root"});
 }
 
@@ -249,7 +251,8 @@ Track RigBuilder::ParseTrack(Channel channel, Words words) const {
 
   if (channel == Channel::Tint) {
     for (const auto component : {&Color::red, &Color::green, &Color::blue}) {
-      track.curves.push_back(CurveOf(keys, [&](Text text) { return Color::Parse(text).*component; }));
+      track.curves.push_back(
+          CurveOf(keys, [&](Text text) { return Color::Parse(text).*component; }));
     }
   } else if (channel == Channel::Part) {
     for (Key& key : keys) key.easing = [](double) { return 0.0; };
@@ -275,7 +278,10 @@ void RigBuilder::ReadPortrait(Words words) {
 void RigBuilder::SetPortraitOption(Portrait& portrait, const Option& option) const {
   const std::string& text = option.value;
   const std::map<std::string, std::function<void()>> setters = {
-      {"size", [&] { portrait.box = {0, 0, ParsePoint(text).x, ParsePoint(text).y}; }},
+      {"size",
+       [&] {
+         portrait.box = {0, 0, ParsePoint(text).x, ParsePoint(text).y};
+       }},
       {"crop", [&] { portrait.crop = Box::Parse(text); }},
       {"bone", [&] { portrait.bone = BonesNamed(text).front(); }},
       {"clip", [&] { portrait.clip = text; }},
@@ -324,7 +330,8 @@ std::vector<std::size_t> RigBuilder::BonesNamed(const std::string& names) const 
 }
 
 std::optional<std::size_t> RigBuilder::FindClip(const std::string& name) const {
-  const auto draft = std::ranges::find(clips_, name, [](const auto& clip) { return clip.own.name; });
+  const auto draft =
+      std::ranges::find(clips_, name, [](const auto& clip) { return clip.own.name; });
   if (draft == clips_.end()) return std::nullopt;
   return draft - clips_.begin();
 }

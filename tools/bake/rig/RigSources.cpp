@@ -105,7 +105,8 @@ std::vector<Statement> StatementsOf(const std::vector<const Block*>& lineage) {
       statements.push_back(statement);
     }
   }
-  std::ranges::stable_partition(statements, [](const auto& line) { return line.words[0] == "color"; });
+  std::ranges::stable_partition(statements,
+                                [](const auto& line) { return line.words[0] == "color"; });
   return statements;
 }
 
@@ -134,8 +135,9 @@ std::vector<Rig> ReadRigs(const fs::path& content, const ArtLibrary& library,
     chosen.push_back(&block);
   }
   std::vector<Rig> rigs(chosen.size());
-  ParallelFor(chosen.size(),
-              [&](std::size_t index) { rigs[index] = Build(family.Lineage(*chosen[index]), library); });
+  ParallelFor(chosen.size(), [&](std::size_t index) {
+    rigs[index] = Build(family.Lineage(*chosen[index]), library);
+  });
   return rigs;
 }
 

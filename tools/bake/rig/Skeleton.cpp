@@ -66,7 +66,8 @@ class SkeletonWriter {
   };
 
   void AddClip(const Clip& clip) {
-    const int steps = std::max(1, static_cast<int>(std::lround(clip.length * format::kPosesPerSecond)));
+    const int steps =
+        std::max(1, static_cast<int>(std::lround(clip.length * format::kPosesPerSecond)));
     format::Clip record{.length = clip.length,
                         .firstPose = static_cast<std::uint32_t>(poseStarts_.size() - 1),
                         .poseCount = static_cast<std::uint32_t>(steps + 1)};
@@ -81,8 +82,9 @@ class SkeletonWriter {
     }
 
     // A clip that merely renames another shares its poses.
-    const std::string look = fmt::format(
-        "{} {}", steps, Digest(BytesOf(std::span<const format::Piece>(pieces_).subspan(firstPiece))));
+    const std::string look =
+        fmt::format("{} {}", steps,
+                    Digest(BytesOf(std::span<const format::Piece>(pieces_).subspan(firstPiece))));
     const auto [first, isNew] = firstPoseOfLook_.emplace(look, record.firstPose);
     if (!isNew) {
       pieces_.resize(firstPiece);

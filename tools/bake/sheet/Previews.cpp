@@ -66,7 +66,8 @@ std::vector<SheetCell> Strip(const Puppet& puppet, const Clip& clip, const Sheet
   box = box.Grown(kRigMargin);
   const double zoom = std::min(options.zoom, kStripWidth / kStripMoments / box.width);
   std::vector<SheetCell> cells;
-  for (const Pose& pose : poses) cells.push_back(PoseCell(puppet, pose, box, zoom, options.background));
+  for (const Pose& pose : poses)
+    cells.push_back(PoseCell(puppet, pose, box, zoom, options.background));
   cells.front().label = Leaf(puppet.rig().name);
   cells.front().startsRow = true;
   cells[1].label = fmt::format("{} {:g} s", clip.name, clip.length);
