@@ -18,20 +18,20 @@ class SkillManager;
 class StateManager;
 
 // What buffs add to one property: base x (1 + ratio) + value.
-struct PropertyBuff {
+struct PropertyChange {
   double ratio = 0;
   double value = 0;
 };
 
 class PropertyBuffs {
  public:
-  PropertyBuff& operator[](qz::Property property) { return buffs_[qz::ToInt(property) - 1]; }
-  const PropertyBuff& operator[](qz::Property property) const {
+  PropertyChange& operator[](qz::Property property) { return buffs_[qz::ToInt(property) - 1]; }
+  const PropertyChange& operator[](qz::Property property) const {
     return buffs_[qz::ToInt(property) - 1];
   }
 
  private:
-  std::array<PropertyBuff, qz::kPropertyCount> buffs_;
+  std::array<PropertyChange, qz::kPropertyCount> buffs_;
 };
 
 // A queued change of hit points.
