@@ -1,0 +1,76 @@
+#include "client/net/Servlets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "client/net/JsonFields.h"
+#include "client/net/QZHttpRequest.h"
+#include "rules/Constants.h"
+
+namespace client::servlets {
+namespace {
+
+using nlohmann::json;
+
+Token Call(const std::string& servlet, const Form& parameters, QZHttpRequest::Callback callback) {
+  return QZHttpRequest::getInstance().SendNoProto(servlet, parameters, std::move(callback));
+}
+
+int GetInt(const json& record, const char* key) {
+  return static_cast<int>(FindNumber(record, key).value_or(0));
+}
+
+Token CallWithAccount(const std::string& servlet, const std::string& userName,
+                      const std::string& password, AccountCallback callback) {
+  return Call(servlet, {{"username", userName}, {"pwd", password}},
+              [callback](const json& answer) { callback(GetText(answer, "id")); });
+}
+
+ServerInfo ReadServer(const json& record) {
+  return {.id = GetInt(record, "id"),
+          .name = GetText(record, "name"),
+          .ip = GetText(record, "ip"),
+          .port = GetInt(record, "port"),
+          .open = GetInt(record, "open"),
+          .content = GetText(record, "content")};
+}
+
+ServerList ReadServerList(const json& answer) {
+  ServerList list{.time = FindNumber(answer, "time"), .notice = GetText(answer, "notice")};
+  for (const json& entry : answer.value("servers", json::array())) {
+    if (entry.is_object()) list.servers.push_back(ReadServer(entry));
+  }
+  return list;
+}
+
+}  // namespace
+
+Token LogIn(const std::string& userName, const std::string& password, AccountCallback callback) {
+  return CallWithAccount("UserServlet", userName, password, std::move(callback));
+}
+
+Token AddUser(const std::string& userName, const std::string& password, AccountCallback callback) {
+  return CallWithAccount("AddUserServlet", userName, password, std::move(callback));
+}
+
+Token GetServers(std::function<void(const ServerList&)> callback) {
+  return Call("GetServers", {{"version", std::to_string(qz::APP_VERSION)}},
+              [callback](const json& answer) { callback(ReadServerList(answer)); });
+}
+
+Token GetVersion(std::function<void(int)> callback) {
+  return Call("VersionServlet", {},
+              [callback](const json& answer) { callback(GetInt(answer, "version")); });
+}
+
+Token RedeemCode(const std::string& code, const std::string& account, int serverId,
+                 std::function<void()> callback) {
+  return Call("GetInvitationServelt",
+              {{"invitationId", code}, {"uid", account}, {"serverId", std::to_string(serverId)}},
+              [callback](const json& /*answer*/) { callback(); });
+}
+
+void ValidateIdfa(const std::string& deviceCode) {
+  Call("ValidateIdfa", {{"idfa", deviceCode}}, nullptr).Release();
+}
+
+}  // namespace client::servlets

@@ -1,0 +1,53 @@
+#include "client/player/Mailbox.h"
+
+#include <algorithm>
+
+#include "client/app/Events.h"
+#include "client/net/Form.h"
+#include "protocol/pb/MailProto.pb.h"
+
+namespace client {
+namespace {
+
+MailData ReadMail(const war::MailProto& mail) {
+  constexpr int kNewMail = 1;
+  return {.id = mail.id(),
+          .isNew = mail.type() == kNewMail,
+          .title = mail.title(),
+          .time = mail.time(),
+          .content = UrlDecode(mail.content()),
+          .affix = qz::ParserItemStr(mail.affix())};
+}
+
+}  // namespace
+
+Mailbox::Mailbox() { handlers_.Add<qz::RequestID::GetMail>(this, &Mailbox::OnGetMailList); }
+
+const MailData* Mailbox::FindMail(int id) const {
+  const auto found = std::ranges::find(mails_, id, &MailData::id);
+  return found == mails_.end() ? nullptr : &*found;
+}
+
+bool Mailbox::HasNewMail() const { return std::ranges::any_of(mails_, &MailData::isNew); }
+
+void Mailbox::MarkMailDone(int id) {
+  for (MailData& mail : mails_) {
+    if (mail.id == id) mail.isNew = false;
+  }
+}
+
+void Mailbox::SortMails() {
+  std::ranges::stable_sort(mails_, std::greater{},
+                           [](const MailData& mail) { return std::pair(mail.isNew, mail.time); });
+}
+
+void Mailbox::OnGetMailList(const war::GetMailResponse& reply, const MailCall* call) {
+  const bool isWholeMailbox = call && call->bGetAll;
+  if (isWholeMailbox) mails_.clear();
+  for (const war::MailProto& mail : reply.mailproto()) {
+    mails_.insert(isWholeMailbox ? mails_.end() : mails_.begin(), ReadMail(mail));
+  }
+  qz::dispatchEvent(qz::MAIL_UPDATE{});
+}
+
+}  // namespace client

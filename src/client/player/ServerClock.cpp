@@ -1,0 +1,25 @@
+#include "client/player/ServerClock.h"
+
+#include "client/app/Services.h"
+
+namespace client {
+
+void ServerClock::SetServerTime(qz::TimeStamp time) { offset_ = time - qz::DeviceTime(); }
+
+qz::TimeStamp ServerClock::GetServerTime() const { return qz::DeviceTime() + offset_; }
+
+bool ServerClock::IsNewDaySince(std::optional<qz::TimeStamp> time) const {
+  return !time || qz::TimeCompare(GetServerTime(), *time, qz::TimeZone::Fixed(qz::LocalTimeZone()));
+}
+
+bool ServerClock::IsArenaOpen() const {
+  const qz::Constants& rules = qz::Rules();
+  return qz::IsWithinServerHours(GetServerTime(), rules.ARENA_OPEN_TIME, rules.ARENA_CLOSE_TIME);
+}
+
+bool ServerClock::IsCoopOpen() const {
+  const qz::Constants& rules = qz::Rules();
+  return qz::IsWithinServerHours(GetServerTime(), rules.COOP_OPEN_TIME, rules.COOP_CLOSE_TIME);
+}
+
+}  // namespace client

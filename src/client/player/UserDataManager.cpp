@@ -1,0 +1,113 @@
+#include "client/player/UserDataManager.h"
+
+#include "client/app/App.h"
+#include "client/app/Events.h"
+#include "client/app/Services.h"
+#include "client/player/Replies.h"
+#include "engine/core/Log.h"
+#include "protocol/PulibcFunc.h"
+#include "protocol/pb/MessageProto.pb.h"
+#include "protocol/pb/UserProto.pb.h"
+#include "rules/tables/CommonInfoManager.h"
+
+namespace client {
+
+// Each base is handed the earlier bases that it depends on.
+UserDataManager::UserDataManager()
+    : GameControl(qz::GameControlType::Login),
+      PlayerProfile(static_cast<ServerClock&>(*this)),
+      Inventory(static_cast<ServerClock&>(*this)),
+      ChestSlots(*this, *this),
+      BattleRecords(static_cast<PlayerProfile&>(*this)),
+      Conversations(static_cast<FriendLists&>(*this)),
+      ListCache(static_cast<ServerClock&>(*this)) {
+  handlers_.Add<qz::RequestID::JoinGame>(this, &UserDataManager::OnJoinGame);
+  handlers_.Add<qz::RequestID::GetConstant>(this, &UserDataManager::GetConstantResponse);
+  g_Net->SetSession({.canRejoin = [this] { return didGetAllData_; },
+                     .rejoin = [this] { SendJoin(GetUId(), /*isLogin=*/false); }});
+}
+
+UserDataManager& UserDataManager::GetInstance() { return *App::Get().user; }
+
+void UserDataManager::JoinGame(const std::string& account) { SendJoin(account, /*isLogin=*/true); }
+
+std::optional<SubmitUserData> UserDataManager::GetSubmitUserData() const {
+  if (!HasUserData() || !server_) return std::nullopt;
+  return SubmitUserData{.roleId = GetUId(),
+                        .roleName = GetNickname(),
+                        .roleCTime = createTime_,
+                        .zoneId = server_->id,
+                        .zoneName = server_->name};
+}
+
+bool UserDataManager::IsAchieveReached(int aid) const {
+  const AchievementData* achievement = GetAchievements(aid);
+  return achievement && achievement->receive != qz::AchieveState::Incomplete;
+}
+
+void UserDataManager::ClearValue(qz::GameControlType /*level*/) {
+  didJoinGame_ = false;
+  didGetAllData_ = false;
+  status_ = qz::BattleState::Idle;
+  server_.reset();
+  Army::Reset();
+  Inventory::Reset();
+  ChestSlots::Reset();
+  Milestones::Reset();
+  BattleRecords::Reset();
+  FriendLists::Reset();
+  Conversations::Reset();
+  Mailbox::Reset();
+  ListCache::Reset();
+}
+
+void UserDataManager::SendJoin(const std::string& account, bool isLogin) {
+  war::UserLoginRequest request;
+  request.set_islogin(isLogin ? 1 : 0);
+  request.set_uid(account);
+  request.set_now(GetServerTime());
+  request.set_sign(qz::Signer().GetSignStr(protocol::JoinGameText(request.now(), account, isLogin)));
+  g_Net->Send<qz::RequestID::JoinGame>(request);
+}
+
+void UserDataManager::OnJoinGame(const war::UserLoginResponse& reply,
+                                 const war::UserLoginRequest* sent) {
+  if (!sent) {
+    LogWarning("Ignored the reply to a join that was not sent");
+    return;
+  }
+  if (!CheckSuccess(reply.state())) return;
+  if (!reply.has_userproto()) {
+    Prompts::GetInstance().Alert(qz::w("a00116"), /*isError=*/true);
+    return;
+  }
+  StoreJoinReply(reply);
+  if (sent->islogin()) {
+    RequestBattleData(GetUserData().id);
+  } else {
+    g_Net->StartHeartbeat();
+  }
+  qz::dispatchEvent(qz::JOIN_GAME{});
+}
+
+void UserDataManager::StoreJoinReply(const war::UserLoginResponse& reply) {
+  SetUserData(reply.userproto());
+  TakeSpendingLog(reply.userproto());
+  SetStatus(static_cast<qz::BattleState>(reply.status()));
+  if (reply.has_system_time()) SetServerTime(reply.system_time());
+  SetCreateTime(reply.c_time());
+  SetSignInDay(reply.sign_day());
+  if (reply.has_sign_time()) SetSignInTime(reply.sign_time());
+  SetSignInMonth(reply.userproto().sign_month());
+  didJoinGame_ = true;
+}
+
+void UserDataManager::GetConstantResponse(const war::GetConstantResponse& push) {
+  for (const war::ConstantProto& constant : push.constants()) {
+    if (!qz::CommonInfoManager::InitConstant(qz::Rules(), constant.key(), constant.value())) {
+      LogWarning("Ignored the server's constant {} = \"{}\"", constant.key(), constant.value());
+    }
+  }
+}
+
+}  // namespace client

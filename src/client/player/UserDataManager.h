@@ -1,0 +1,87 @@
+// The player's data as the server last sent it: `g_User->GetItemNum(qz::ItemID::Gold)`.
+// Each of its bases keeps one topic, handles that topic's messages and announces the changes;
+// this class adds joining the game. Pointers into it hold only until the next message: keep ids.
+#pragma once
+
+#include "client/player/Army.h"
+#include "client/player/BattleRecords.h"
+#include "client/player/ChestSlots.h"
+#include "client/player/Conversations.h"
+#include "client/player/FriendLists.h"
+#include "client/player/Inventory.h"
+#include "client/player/ListCache.h"
+#include "client/player/Mailbox.h"
+#include "client/player/Milestones.h"
+#include "client/player/PlayerProfile.h"
+#include "client/player/ServerClock.h"
+#include "rules/enums/BattleEnums.h"
+#include "rules/tables/PlayerProgress.h"
+
+namespace client {
+
+// The player as the native side is told of them.
+struct SubmitUserData {
+  std::string roleId;
+  std::string roleName;
+  int roleLevel = 1;
+  qz::TimeStamp roleCTime = 0;
+  int zoneId = 0;
+  std::string zoneName;
+};
+
+class UserDataManager final : public GameControl,
+                              public qz::PlayerProgress,
+                              public ServerClock,
+                              public PlayerProfile,
+                              public Army,
+                              public Inventory,
+                              public ChestSlots,
+                              public Milestones,
+                              public BattleRecords,
+                              public FriendLists,
+                              public Conversations,
+                              public Mailbox,
+                              public ListCache {
+ public:
+  UserDataManager();
+  static UserDataManager& GetInstance();
+
+  // The answer is JOIN_GAME, followed by the events of the initial data.
+  void JoinGame(const std::string& account);
+  bool DidJoinGame() const { return didJoinGame_; }
+  // Set by the login once the initial data is in; only then is a lost link joined again.
+  bool DidGetAllData() const { return didGetAllData_; }
+  void SetDidGetAllData() { didGetAllData_ = true; }
+
+  qz::BattleState GetStatus() const { return status_; }
+  void SetStatus(qz::BattleState status) { status_ = status; }
+  const std::optional<ServerInfo>& GetServerData() const { return server_; }
+  void SetServerData(const ServerInfo& server) { server_ = server; }
+  void SetCreateTime(qz::TimeStamp time) { createTime_ = time; }
+  // Needs a record and a chosen server.
+  std::optional<SubmitUserData> GetSubmitUserData() const;
+
+  bool IsMissionCleared(int missionId) const override { return GetMissionData(missionId); }
+  bool OwnsUnit(int unitId) const override { return GetUnitData(unitId) != nullptr; }
+  bool IsAchieveReached(int aid) const override;
+
+  // Forgets all but the record and the clock.
+  void ClearValue(qz::GameControlType level) override;
+
+ private:
+  void SendJoin(const std::string& account, bool isLogin);
+  void OnJoinGame(const war::UserLoginResponse& reply, const war::UserLoginRequest* sent);
+  void StoreJoinReply(const war::UserLoginResponse& reply);
+  void GetConstantResponse(const war::GetConstantResponse& push);
+
+  bool didJoinGame_ = false;
+  bool didGetAllData_ = false;
+  qz::BattleState status_ = qz::BattleState::Idle;
+  std::optional<ServerInfo> server_;
+  qz::TimeStamp createTime_ = 0;
+  Subscriptions handlers_;
+};
+
+inline constexpr Global<UserDataManager> g_User;
+
+}  // namespace client
