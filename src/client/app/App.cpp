@@ -5,8 +5,13 @@
 #include "client/app/EventDispatcher.h"
 #include "client/app/LocalDataUtil.h"
 #include "client/app/ModuleControl.h"
+#include "client/app/PlatformUtils.h"
 #include "client/app/Services.h"
 #include "client/app/SoundUtil.h"
+#include "client/net/QZHttpRequest.h"
+#include "client/player/ActivityDataManager.h"
+#include "client/player/StoreDataManager.h"
+#include "client/player/UserDataManager.h"
 #include "client/ui/ScreenPrompts.h"
 #include "client/ui/popups/InformationManager.h"
 #include "client/ui/toolkit/Scaling.h"
@@ -56,6 +61,14 @@ App::App(Settings given) : settings(std::move(given)) {
                                               OpenSecrets(settings));
   sound = std::make_unique<SoundUtil>(
       settings.resourceFolder, settings.headless ? Audio::Output::Silent : Audio::Output::Device);
+
+  platform = std::make_unique<PlatformUtils>(settings.nativeShell);
+  net = std::make_unique<NetManager>();
+  http = std::make_unique<HttpClient>();
+  accountService = std::make_unique<QZHttpRequest>();
+  user = std::make_unique<UserDataManager>();
+  activities = std::make_unique<ActivityDataManager>();
+  store = std::make_unique<StoreDataManager>();
 
   router = std::make_unique<ModuleControl>(AllScreens());
   information = std::make_unique<InformationManager>();

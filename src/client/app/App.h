@@ -22,13 +22,20 @@ class GameTables;
 
 namespace client {
 
+class ActivityDataManager;
 class EventDispatcher;
 class GameControl;
+class HttpClient;
 class InformationManager;
 class LocalDataUtil;
 class ModuleControl;
+class NetManager;
+class PlatformUtils;
 class Prompts;
+class QZHttpRequest;
 class SoundUtil;
+class StoreDataManager;
+class UserDataManager;
 
 class App {
  public:
@@ -56,6 +63,14 @@ class App {
   std::unique_ptr<Prompts> prompts;
   std::unique_ptr<LocalDataUtil> localData;
   std::unique_ptr<SoundUtil> sound;
+
+  std::unique_ptr<PlatformUtils> platform;
+  std::unique_ptr<NetManager> net;
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<QZHttpRequest> accountService;
+  std::unique_ptr<UserDataManager> user;
+  std::unique_ptr<ActivityDataManager> activities;
+  std::unique_ptr<StoreDataManager> store;
 
   std::unique_ptr<ModuleControl> router;
   std::unique_ptr<InformationManager> information;

@@ -106,7 +106,8 @@ void PlatformUtils::ShowExitDlg() {
 void PlatformUtils::SubmitData() { SendUserData("submitUserData"); }
 
 const std::string& PlatformUtils::GetPlatform() {
-  if (!channel_) channel_ = Call("getPlatform", {}, Result::Text).value_or(qz::GetSettings().channel);
+  if (!channel_)
+    channel_ = Call("getPlatform", {}, Result::Text).value_or(qz::GetSettings().channel);
   return *channel_;
 }
 
@@ -150,12 +151,14 @@ void PlatformUtils::OpenStore() {
 }
 
 std::optional<std::string> PlatformUtils::Call(const std::string& method,
-                                               std::vector<NativeArgument> arguments, Result result) {
+                                               std::vector<NativeArgument> arguments,
+                                               Result result) {
   if (!shell_) return std::nullopt;
   NativeCall call{method, std::move(arguments)};
   if (IsOn(DevicePlatform::Android)) {
     std::string types;
-    for (const NativeArgument& argument : call.arguments) types += kJniArguments[argument.value.index()];
+    for (const NativeArgument& argument : call.arguments)
+      types += kJniArguments[argument.value.index()];
     call.signature = fmt::format("({}){}", types, kJniResults[qz::ToInt(result)]);
   }
   return shell_->Call(call);

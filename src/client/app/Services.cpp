@@ -43,6 +43,8 @@ double Now() {
 
 const TimeZone& LocalTimeZone() { return GetSettings().timeZone; }
 
+TimeStamp DeviceTime() { return static_cast<TimeStamp>(Now()); }
+
 engine::Token scheduleGlobal(std::function<void()> callback, double interval) {
   return engine::Director::Get().GetRealTimers().Every(interval, std::move(callback));
 }

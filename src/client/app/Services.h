@@ -37,6 +37,8 @@ requires(sizeof...(Args) > 0) std::string w(std::string_view key, const Args&...
 // The device's clock, in seconds since the epoch, and its time zone.
 double Now();
 const TimeZone& LocalTimeZone();
+// The same clock in whole seconds.
+TimeStamp DeviceTime();
 
 // Timers that belong to no node: they outlast scenes, are never paused, and end with their token.
 engine::Token scheduleGlobal(std::function<void()> callback, double interval);

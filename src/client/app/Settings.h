@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "client/app/Prelude.h"
@@ -12,12 +13,15 @@ namespace client {
 
 inline constexpr const char* kApplicationName = "twincrowns";
 
+class NativeShell;
+
 struct Settings {
   // The account web service; servlet names and "battle/" are appended to it.
   std::string SERVER_URL = "http://127.0.0.1:8080/war/";
-  std::string signKey;     // shared with the game server
-  bool Debug_Tag = false;  // starts in a practice battle, with no login and no server
-  bool Guide_Flag = true;  // the tutorial
+  std::string signKey;             // shared with the game server
+  std::string channel = "tolvar";  // where the native side names none
+  bool Debug_Tag = false;          // starts in a practice battle, with no login and no server
+  bool Guide_Flag = true;          // the tutorial
 
   std::string profile = "default";
   std::filesystem::path resourceFolder;
@@ -26,6 +30,8 @@ struct Settings {
   Size windowSize{1280, 720};
   // No window, no sound card and no desktop key ring.
   bool headless = false;
+  // Null on a desktop.
+  std::shared_ptr<NativeShell> nativeShell;
 
   // Seconds since the epoch; the system's clock when not given.
   std::function<double()> clock;

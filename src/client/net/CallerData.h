@@ -34,17 +34,16 @@ struct FriendCall {
 // Under these ids the request itself is the caller data, and is kept without being asked.
 constexpr bool KeepsRequest(qz::RequestID id) {
   using enum qz::RequestID;
-  for (const auto kept : {JoinGame, ChangeName, GetBattleData, HeroEvo, HeroEquipSkill, SkillEvo,
-                          OpenBox, ReceiveBox, GetRankList, GetMyRank, ReceiveMail,
-                          GetActivityAward}) {
+  for (const auto kept :
+       {JoinGame, ChangeName, GetBattleData, HeroEvo, HeroEquipSkill, SkillEvo, OpenBox, ReceiveBox,
+        GetRankList, GetMyRank, ReceiveMail, GetActivityAward}) {
     if (id == kept) return true;
   }
   return false;
 }
 
 template <qz::RequestID Id>
-struct CallerDataOf
-    : std::conditional<KeepsRequest(Id), protocol::Request<Id>, NoCallerData> {};
+struct CallerDataOf : std::conditional<KeepsRequest(Id), protocol::Request<Id>, NoCallerData> {};
 
 template <>
 struct CallerDataOf<qz::RequestID::GetMail> : std::type_identity<MailCall> {};

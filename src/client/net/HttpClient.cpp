@@ -61,7 +61,8 @@ class HttpClient::Transfer {
 };
 
 struct HttpClient::Pool {
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(),
+                                                              curl_multi_cleanup};
   std::map<CURL*, std::shared_ptr<Transfer>> transfers;
 };
 
@@ -76,7 +77,8 @@ HttpClient::~HttpClient() = default;
 HttpClient& HttpClient::GetInstance() { return *App::Get().http; }
 
 Token HttpClient::Send(const HttpRequest& request, Callback callback) {
-  const auto transfer = std::make_shared<Transfer>(pool_->multi.get(), request, std::move(callback));
+  const auto transfer =
+      std::make_shared<Transfer>(pool_->multi.get(), request, std::move(callback));
   pool_->transfers[transfer->GetHandle()] = transfer;
   return Token([weakPool = std::weak_ptr(pool_), weakTransfer = std::weak_ptr(transfer)] {
     const auto pool = weakPool.lock();

@@ -44,7 +44,7 @@ class NetManager final : public GameControl {
   // A message leaves with the next Update; while the link is down it is dropped.
   // CallerData.h says what each id carries to the handlers of its reply.
   template <qz::RequestID Id>
-    requires protocol::kHasBody<protocol::Request<Id>>
+  requires protocol::kHasBody<protocol::Request<Id>>
   void Send(const protocol::Request<Id>& request) {
     if constexpr (KeepsRequest(Id)) {
       Send<Id>(request, request);
@@ -57,13 +57,9 @@ class NetManager final : public GameControl {
     Queue(Id, &request, std::make_shared<CallerData<Id>>(data));
   }
   template <qz::RequestID Id>
-    requires(!protocol::kHasBody<protocol::Request<Id>>)
-  void Send() {
-    Queue(Id, nullptr, nullptr);
-  }
+  requires(!protocol::kHasBody<protocol::Request<Id>>) void Send() { Queue(Id, nullptr, nullptr); }
   template <qz::RequestID Id>
-    requires(!protocol::kHasBody<protocol::Request<Id>>)
-  void Send(const CallerData<Id>& data) {
+  requires(!protocol::kHasBody<protocol::Request<Id>>) void Send(const CallerData<Id>& data) {
     Queue(Id, nullptr, std::make_shared<CallerData<Id>>(data));
   }
   // Writes what is queued without waiting for the next Update.
@@ -76,17 +72,17 @@ class NetManager final : public GameControl {
   template <qz::RequestID Id, class Handler>
   Token Register(Handler handler) {
     using Reply = protocol::Response<Id>;
-    return exchange_.Register(Id, [handler = std::move(handler)](
-                                      const google::protobuf::Message& reply,
-                                      const void* data) mutable {
-      if constexpr (std::invocable<Handler&>) {
-        handler();
-      } else if constexpr (std::invocable<Handler&, const Reply&>) {
-        handler(static_cast<const Reply&>(reply));
-      } else {
-        handler(static_cast<const Reply&>(reply), static_cast<const CallerData<Id>*>(data));
-      }
-    });
+    return exchange_.Register(
+        Id, [handler = std::move(handler)](const google::protobuf::Message& reply,
+                                           const void* data) mutable {
+          if constexpr (std::invocable<Handler&>) {
+            handler();
+          } else if constexpr (std::invocable<Handler&, const Reply&>) {
+            handler(static_cast<const Reply&>(reply));
+          } else {
+            handler(static_cast<const Reply&>(reply), static_cast<const CallerData<Id>*>(data));
+          }
+        });
   }
 
   // The scene's pump: writes the queue, then checks the heartbeat.

@@ -22,7 +22,8 @@ constexpr int kGiftIcon = 1;
 constexpr int kNewsIcon = 2;
 
 std::vector<ActivityRecord> BuiltInEvents() {
-  std::vector<ActivityRecord> rows{{.name = "公告", .icon = kNewsIcon, .type = qz::ActType::Notice}};
+  std::vector<ActivityRecord> rows{
+      {.name = "公告", .icon = kNewsIcon, .type = qz::ActType::Notice}};
   if (pu->GetDevicePlatform() != DevicePlatform::IOS) {
     rows.push_back({.name = "礼包兑换", .icon = kGiftIcon, .type = qz::ActType::Redeem});
   }
@@ -115,7 +116,8 @@ void ActivityDataManager::MarkSoldierBagClaimed() {
   Claim(*bag, bag->items.front().id);
 }
 
-std::vector<int> ActivityDataManager::FetchSpendingLogs(const std::vector<ActivityPeriod>& periods) {
+std::vector<int> ActivityDataManager::FetchSpendingLogs(
+    const std::vector<ActivityPeriod>& periods) {
   std::vector<int> spent;
   std::ranges::transform(periods, std::back_inserter(spent), GetDiamondsSpent);
   qz::dispatchEvent(qz::ACTIVITY_INITED{});

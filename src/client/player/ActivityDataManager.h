@@ -46,7 +46,8 @@ class ActivityDataManager final : public GameControl {
   void RecordAdvert(qz::TimeStamp time);
   void OnActivityList(const war::GetActivityResponse& reply);
   void OnOverList(const war::ActivityOverListResponse& reply);
-  void OnAward(const war::GetActivityAwardResponse& reply, const war::GetActivityAwardRequest* sent);
+  void OnAward(const war::GetActivityAwardResponse& reply,
+               const war::GetActivityAwardRequest* sent);
 
   std::vector<ActivityRecord> events_;
   bool hasServerList_ = false;

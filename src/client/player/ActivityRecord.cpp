@@ -11,9 +11,10 @@ namespace {
 
 ActivityItem ReadStep(const war::ActivityStepProto& step) {
   const war::ActivityConditionProto& condition = step.conditions(0);
-  ActivityItem item{.id = step.id(),
-                    .condition = {static_cast<qz::ActConditionType>(condition.id()), condition.value()},
-                    .result = step.result()};
+  ActivityItem item{
+      .id = step.id(),
+      .condition = {static_cast<qz::ActConditionType>(condition.id()), condition.value()},
+      .result = step.result()};
   for (const std::string& award : step.award()) {
     std::ranges::copy(qz::ParseItemPairs(award), std::back_inserter(item.award));
   }
@@ -46,7 +47,8 @@ ActivityRecord ActivityRecord::From(const war::ActivityProto& activity) {
   }
   for (const war::ActivityStepProto& step : activity.activityproto()) {
     if (step.conditions().empty()) {
-      engine::LogWarning("Skipped step {} of activity {}: it has no condition", step.id(), record.id);
+      engine::LogWarning("Skipped step {} of activity {}: it has no condition", step.id(),
+                         record.id);
     } else {
       record.items.push_back(ReadStep(step));
     }

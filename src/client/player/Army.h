@@ -46,7 +46,8 @@ class Army {
   void OnGetHeroList(const war::GetHerosResponse& push);
   void OnGetSkills(const war::GetSkillsResponse& push);
   void OnGetUnitList(const war::SelRoleProtosResponse& push);
-  void HeroEvoRes(const war::UpgradeHeroStarResponse& reply, const war::UpgradeHeroStarRequest* sent);
+  void HeroEvoRes(const war::UpgradeHeroStarResponse& reply,
+                  const war::UpgradeHeroStarRequest* sent);
   void SkillEvoRes(const war::UpgradeSkillResponse& reply, const war::UpgradeSkillRequest* sent);
 
   std::map<int, qz::HeroData> heroes_;

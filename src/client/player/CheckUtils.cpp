@@ -28,7 +28,8 @@ bool CanAffordNextStep(const Record* owned, const ItemCost& unlockCost,
 
 bool CheckUpSkillHighlight(int skillId) {
   const HeroSkillInfo* skill = Tables().skills.GetHeroSkillInfo(skillId);
-  return skill && CanAffordNextStep(g_User->FindSkill(skillId), skill->unlock_cost, skill->star_cost);
+  return skill &&
+         CanAffordNextStep(g_User->FindSkill(skillId), skill->unlock_cost, skill->star_cost);
 }
 
 bool CheckUpSkillTypeHighlight(HeroSkillType type) {

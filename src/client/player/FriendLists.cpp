@@ -56,8 +56,9 @@ void FriendLists::SetRecommended(const war::GetFriendsResponse& reply) {
 }
 
 void FriendLists::SortFriends() {
-  std::ranges::stable_sort(lists_[FriendType::Mine], {},
-                           [](const FriendData& entry) { return std::pair(entry.status, entry.id); });
+  std::ranges::stable_sort(lists_[FriendType::Mine], {}, [](const FriendData& entry) {
+    return std::pair(entry.status, entry.id);
+  });
 }
 
 void FriendLists::SendGetFriendsResponse(const war::GetFriendsResponse& reply) {

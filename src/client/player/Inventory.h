@@ -28,7 +28,9 @@ class Inventory {
   explicit Inventory(const ServerClock& clock);
 
   int GetItemNum(int itemId) const;
-  bool CanAfford(const qz::ItemAmount& price) const { return GetItemNum(price.itemId) >= price.num; }
+  bool CanAfford(const qz::ItemAmount& price) const {
+    return GetItemNum(price.itemId) >= price.num;
+  }
   bool CanAfford(const qz::ItemCost& cost) const;
   // Change the counts on this device only, and announce ITEM_UPDATE.
   void PublicGain(const std::vector<qz::ItemAmount>& items);

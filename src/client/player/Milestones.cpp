@@ -52,7 +52,8 @@ void Milestones::OnGetAchievements(const war::GetAchievementsResponse& push) {
 void Milestones::OnGetTaskList(const war::GetTasksResponse& reply, const TaskListCall* call) {
   if (call && call->init) hasTodaysTasks_ = true;
   for (const war::TaskProto& task : reply.taskproto()) {
-    tasks_[task.task_id()] = {task.task_id(), static_cast<qz::TaskState>(task.receive()), task.num()};
+    tasks_[task.task_id()] = {task.task_id(), static_cast<qz::TaskState>(task.receive()),
+                              task.num()};
   }
   qz::dispatchEvent(qz::TASK_UPDATE{});
 }

@@ -9,7 +9,7 @@ void ServerClock::SetServerTime(qz::TimeStamp time) { offset_ = time - qz::Devic
 qz::TimeStamp ServerClock::GetServerTime() const { return qz::DeviceTime() + offset_; }
 
 bool ServerClock::IsNewDaySince(std::optional<qz::TimeStamp> time) const {
-  return !time || qz::TimeCompare(GetServerTime(), *time, qz::TimeZone::Fixed(qz::LocalTimeZone()));
+  return !time || qz::TimeCompare(GetServerTime(), *time, qz::LocalTimeZone());
 }
 
 bool ServerClock::IsArenaOpen() const {

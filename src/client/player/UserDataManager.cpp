@@ -66,7 +66,8 @@ void UserDataManager::SendJoin(const std::string& account, bool isLogin) {
   request.set_islogin(isLogin ? 1 : 0);
   request.set_uid(account);
   request.set_now(GetServerTime());
-  request.set_sign(qz::Signer().GetSignStr(protocol::JoinGameText(request.now(), account, isLogin)));
+  request.set_sign(
+      qz::Signer().GetSignStr(protocol::JoinGameText(request.now(), account, isLogin)));
   g_Net->Send<qz::RequestID::JoinGame>(request);
 }
 
