@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Problems.h"
 #include "engine/text/TextStyle.h"
 #include "engine/widget/Widget.h"
 
@@ -24,13 +25,15 @@ void SetLayoutTranslator(std::function<std::string(std::string_view key)> transl
 // A text style of styles.json, for labels made in code: `Add<Label>(name, StyleOf("text.title"))`.
 TextStyle StyleOf(std::string_view style);
 
-// A control made of a style alone: `MakeStyled<Button>("button.gold")`. The result is null when
-// the style describes another type.
+// A control made of a style alone: `MakeStyled<Button>("button.gold")`. A style of another type is
+// reported, and gives a plain control.
 Owned<Widget> MakeStyledWidget(std::string_view style);
 template <class T>
 Owned<T> MakeStyled(std::string_view style) {
   Owned<Widget> widget = MakeStyledWidget(style);
-  return Owned<T>(dynamic_cast<T*>(widget.get()) ? static_cast<T*>(widget.release()) : nullptr);
+  if (dynamic_cast<T*>(widget.get())) return Owned<T>(static_cast<T*>(widget.release()));
+  ReportProblem(ProblemKind::MissingStyle, std::string(style) + " of the type asked for");
+  return Make<T>();
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class PictureCache {
   const Package& package_;
   Renderer& renderer_;
   std::map<std::string, PictureRef, std::less<>> pictures_;
+  bool indexRead_ = false;
 };
 
 }  // namespace engine

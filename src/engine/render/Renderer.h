@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Batch;
 class Device;
 
 // Both kinds share a batch, so mixing them costs nothing.
@@ -64,6 +65,9 @@ class Renderer {
   bool IsInView(const Rect& rect, const Affine& transform) const;
   // Shows what `draw` draws only inside the upright box around the transformed rectangle.
   void Clip(const Rect& rect, const Affine& transform, const std::function<void()>& draw);
+  // Cuts the pictures and fills that `draw` draws to a rectangle in their own coordinates. Unlike
+  // Clip it turns with them, and does not end the batch.
+  void Crop(const Rect& rect, const std::function<void()>& draw);
   // Shows what `draw` draws only where `stencil` draws, or only where it does not.
   void Mask(const std::function<void()>& stencil, bool inverted, const std::function<void()>& draw);
 
@@ -74,8 +78,10 @@ class Renderer {
   Device& GetDevice() const;
 
  private:
-  class Batch;
+  void DrawQuad(Texture* texture, const Rect& rect, Vec2 uvLow, Vec2 uvHigh, const Paint& paint);
+
   std::unique_ptr<Batch> batch_;
+  std::optional<Rect> crop_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Scheduler.h"
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class Bitmap;
 class FontCache;
 class Input;
 class LayoutLibrary;
@@ -80,6 +82,7 @@ class Director {
   // In design units. It holds while a scene runs: if the window changes shape meanwhile, the scene
   // is shown whole between bars, and the next one fills the window again.
   Size GetSceneSize() const;
+  Size GetDesignSize() const;
   const Viewport& GetViewport() const;
   // Tells of the window's new size in pixels.
   void SetFrameSize(Size pixels);
@@ -113,8 +116,9 @@ class Director {
   Token OnBackKey(std::function<void()> listener);
   void SetClipboardText(const std::string& text);
 
-  // ---- Pictures of the screen: PNG files without alpha. False when it cannot be written. ----
+  // ---- Pictures of the screen. Files are PNG without alpha; false when one cannot be written. ----
 
+  std::optional<Bitmap> CaptureScreen();
   bool SaveScreenshot(const std::filesystem::path& file);
   // Draws the node's box, one pixel a unit. It need not be in the scene.
   bool RenderToPng(Node& node, const std::filesystem::path& file);
@@ -140,7 +144,8 @@ class Director {
   void AdaptSceneSize();
   void AdvanceGameTime(double seconds);
   void DrawScene();
-  void DestroyLater(Node* node);
+  // At once when the director is gone.
+  static void DestroyLater(Director* director, Node* node);
   void DestroyRemovedNodes();
 
   std::unique_ptr<State> state_;

@@ -72,7 +72,8 @@ class Node {
 
   // Does nothing for a node without a parent.
   void RemoveFromParent();
-  void RemoveAllChildren();
+  // Leaves the parts that a control is made of; for a scroll view, it empties the content.
+  virtual void RemoveAllChildren();
   // Takes the node out of the tree alive. It exits; its actions and timers wait until it enters.
   Owned<Node> Detach();
   // Moves the node under another parent; within the running scene it neither exits nor enters.
@@ -234,6 +235,12 @@ class Node {
   virtual void DrawContent(Renderer& renderer, const Paint& own, const Paint& inherited);
   // Changes the size without counting as a request from outside.
   void Resize(Size size);
+  // Adds a child that RemoveAllChildren leaves alone.
+  template <class T>
+  T& AddPart(Owned<T> part) {
+    static_cast<Node&>(*part).isPart_ = true;
+    return AddChild(std::move(part));
+  }
 
  private:
   template <class T, class... Args>
@@ -255,12 +262,13 @@ class Node {
   void Enter();
   void Exit();
   void Retire();
-  void ApplyPlacement();
-  void ApplyPlacedPosition();
+  void ApplyPlacement(Size parentSize);
+  void ApplyPlacedPosition(Size parentSize);
   void Visit(Renderer& renderer, const Paint& parentPaint);
   Node* FindDescendant(std::string_view path, bool (*accepts)(const Node&)) const;
   Node& KeepStandIn(std::string_view path, Owned<Node> standIn) const;
   void HoldErased(std::shared_ptr<void> token);
+  void ReleaseHeld();
   void KeepTimer(Token timer, std::string_view key);
   Activity& GetActivity();
   Attachments& GetAttachments() const;
@@ -279,10 +287,12 @@ class Node {
   bool cascadeColor_ = true;
   bool clipping_ = false;
   bool frozen_ = false;
+  bool isPart_ = false;
   bool running_ = false;
   bool retired_ = false;
   mutable bool childrenSorted_ = true;
   unsigned long long arrival_ = 0;  // breaks ties between equal z orders
+  unsigned long long arrivals_ = 0;  // how many children it has been given
   Director* director_;
   Node* parent_ = nullptr;
   std::string name_;

@@ -51,7 +51,7 @@ class Label : public Widget {
   void DrawContent(Renderer& renderer, const Paint& own, const Paint& inherited) override;
 
  private:
-  void Typeset();
+  Label& Typeset();
 
   std::string text_;
   TextStyle style_;

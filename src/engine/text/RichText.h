@@ -43,7 +43,8 @@ class RichText : public Widget {
   void Draw(Renderer& renderer, const Paint& paint) override;
 
  private:
-  void Typeset();
+  RichText& Append(TextRun run);
+  RichText& Typeset();
 
   TextStyle style_;
   Size box_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/TextStyle.h"
 #include "engine/widget/Sprite.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ class Button : public Sprite {
   // The caption is the child label "title", made at the centre on first use. It shrinks to fit.
   Button& SetTitle(std::string text);
   Label& GetTitleLabel();
+  // How a caption that is made from now on looks, and how far from the centre it lies.
+  const TextStyle& GetTitleStyle() const { return titleStyle_; }
+  Button& SetTitleStyle(TextStyle style, Vec2 offset = {});
 
  protected:
   void onResize() override;
@@ -40,6 +44,8 @@ class Button : public Sprite {
   PictureRef pressedPicture_;
   PictureRef disabledPicture_;
   NodeRef<Label> title_;
+  TextStyle titleStyle_{.size = 22, .align = HAlign::Center};
+  Vec2 titleOffset_;
   bool dimmed_ = false;
 };
 

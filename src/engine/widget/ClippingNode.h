@@ -16,11 +16,10 @@ class ClippingNode : public Node {
   void SetInverted(bool inverted) { inverted_ = inverted; }
 
  protected:
-  void onChildrenChanged() override;
   void DrawContent(Renderer& renderer, const Paint& own, const Paint& inherited) override;
 
  private:
-  NodeRef<Node> stencil_;
+  Node* stencil_;
   bool inverted_;
 };
 

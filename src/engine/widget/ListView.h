@@ -54,10 +54,18 @@ class ListView : public ScrollView {
   void onPress(PressPhase phase, const Touch& touch) override;
 
  private:
+  struct Item {
+    NodeRef<Node> node;
+    Vec2 scale;  // as it was when added, so that animating it does not shake the list
+
+    Size GetRoom() const;
+  };
+
   void Insert(int index, Owned<Node> item);
   void Arrange();
+  void PlaceItem(const Item& item, double along, int lane) const;
 
-  std::vector<NodeRef<Node>> items_;
+  std::vector<Item> items_;
   std::function<void(int)> itemTapHandler_;
   Insets padding_;
   double spacing_ = 0;

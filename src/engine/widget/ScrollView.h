@@ -24,6 +24,7 @@ class ScrollView : public Panel {
 
   // The node that scrolls: add the content to it. Its origin is its lower left corner.
   Node& GetContent() const { return *content_; }
+  void RemoveAllChildren() override { content_->RemoveAllChildren(); }
   // The content is never smaller than the view. The distance from its start is kept.
   ScrollView& SetContentSize(Size size);
   Axis GetAxis() const { return axis_; }
@@ -52,6 +53,9 @@ class ScrollView : public Panel {
   // The axis or the view's size changed, or a child of the content came, went or was resized.
   virtual void onContentChanged() {}
 
+  // Whether the touch in progress, or the last one, scrolled.
+  bool HasDragged() const { return hasDragged_; }
+  bool IsGliding() const { return glide_.has_value(); }
   // The extent along the axis.
   double Along(Size size) const { return axis_ == Axis::Vertical ? size.height : size.width; }
   // How far a box in the content's space is from the content's start.
@@ -78,11 +82,13 @@ class ScrollView : public Panel {
   Size contentSize_;
   std::function<void(ScrollEvent)> scrollHandler_;
   std::optional<Glide> glide_;
+  Token ticker_;
   double offset_ = 0;
   double velocity_ = 0;
   double draggedThisFrame_ = 0;
   bool bounce_ = true;
   bool dragging_ = false;
+  bool hasDragged_ = false;
   bool coasting_ = false;
 };
 

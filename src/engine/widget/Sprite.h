@@ -42,7 +42,7 @@ class Sprite : public Widget {
   // Draws any picture the way the sprite draws its own.
   void DrawInBox(Renderer& renderer, const Picture& picture, const Paint& paint) const;
   // Reports a missing picture; null for that and for the empty name.
-  static PictureRef LookUp(std::string_view picture);
+  PictureRef LookUp(std::string_view picture) const;
 
  private:
   PictureRef picture_;

@@ -1,0 +1,154 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+#include <thread>
+
+#include "engine/core/Problems.h"
+#include "engine/input/Input.h"
+#include "engine/render/Device.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/EditBox.h"
+
+namespace engine {
+namespace {
+
+// A longer stall is not made up for: animations would jump.
+constexpr double kLongestFrameSeconds = 0.25;
+// The game counts frames here and there, so it runs at about 60 a second on any display. This is
+// a little shorter than a sixtieth, so that on a 60 Hz display the display sets the pace.
+constexpr std::chrono::microseconds kShortestFrame{16'000};
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+  static const std::map<SDL_Keycode, Key> kKeys{
+      {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
+      {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},      {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+      {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+  const auto found = kKeys.find(code);
+  if (found == kKeys.end()) return std::nullopt;
+  return found->second;
+}
+
+// Takes over a text that SDL has allocated.
+std::string TakeText(char* text) {
+  const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+  return text ? text : "";
+}
+
+}  // namespace
+
+Desktop::Desktop(Director& director, Device& device) : director_(director), device_(device) {
+  SDL_StopTextInput();
+}
+
+void Desktop::SetIcon(const std::filesystem::path& file) {
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) return ReportProblem(ProblemKind::BrokenFile, file.string());
+  SDL_SetWindowIcon(device_.GetWindow(), icon);
+  SDL_FreeSurface(icon);
+}
+
+void Desktop::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void Desktop::RunFrame() {
+  const Clock::time_point previous = std::exchange(frameStart_, Clock::now());
+  const std::chrono::duration<double> elapsed = frameStart_ - previous;
+
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  director_.SetFrameSize(device_.GetOutputPixels());
+  director_.Step(std::min(elapsed.count(), kLongestFrameSeconds));
+  FollowKeyboardFocus();
+  if (!director_.IsInBackground()) {
+    director_.DrawFrame();
+    SDL_RenderPresent(device_.GetRenderer());
+  }
+  std::this_thread::sleep_until(frameStart_ + kShortestFrame);
+}
+
+void Desktop::Handle(const SDL_Event& event) {
+  Input& input = director_.GetInput();
+  switch (event.type) {
+    case SDL_QUIT:
+      return director_.Quit();
+    case SDL_WINDOWEVENT:
+      return HandleWindow(event.window);
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return input.TouchDown(ToScene(event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return input.TouchUp(ToScene(event.button.x, event.button.y));
+    case SDL_MOUSEMOTION:
+      pointer_ = ToScene(event.motion.x, event.motion.y);
+      return input.TouchMove(pointer_);
+    case SDL_MOUSEWHEEL:
+      return input.TurnWheel(pointer_, event.wheel.preciseY - event.wheel.preciseX);
+    case SDL_KEYDOWN:
+      return HandleKey(event.key.keysym, event.key.repeat != 0);
+    case SDL_TEXTINPUT:
+      return input.TypeText(event.text.text);
+    case SDL_TEXTEDITING:
+      return input.ComposeText(event.edit.text);
+    case SDL_TEXTEDITING_EXT:
+      return input.ComposeText(TakeText(event.editExt.text));
+    default:
+      return;
+  }
+}
+
+void Desktop::HandleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return director_.SetInBackground(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return director_.SetInBackground(false);
+    // Not the background: two windows side by side must be able to play each other.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return director_.GetInput().CancelTouch();
+    default:
+      return;
+  }
+}
+
+void Desktop::HandleKey(const SDL_Keysym& key, bool repeated) {
+  Input& input = director_.GetInput();
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+    return input.TypeText(TakeText(SDL_GetClipboardText()));
+  }
+  const auto known = ToKey(key.sym);
+  // Holding Escape must not close one screen after another.
+  if (known && !(repeated && known == Key::Back)) input.PressKey(*known);
+}
+
+// The input method is on only while a box has the keyboard, with its window beside that box.
+void Desktop::FollowKeyboardFocus() {
+  std::optional<Rect> area;
+  if (const EditBox* box = director_.GetInput().GetFocus()) {
+    area = SceneToWindow().Bounds(box->GetWorldBox());
+  }
+  const std::optional<Rect> previous = std::exchange(textInputArea_, area);
+  if (previous == area) return;
+  if (!area) return SDL_StopTextInput();
+  if (!previous) SDL_StartTextInput();
+  const SDL_Rect rect{static_cast<int>(area->origin.x), static_cast<int>(area->origin.y),
+                      static_cast<int>(area->size.width), static_cast<int>(area->size.height)};
+  SDL_SetTextInputRect(&rect);
+}
+
+Affine Desktop::SceneToWindow() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(device_.GetWindow(), &width, &height);
+  const Viewport& viewport = director_.GetViewport();
+  const Size pixels = viewport.framePixels;
+  return Affine::Scaling({width / pixels.width, height / pixels.height}) * viewport.SceneToPixels();
+}
+
+Vec2 Desktop::ToScene(int x, int y) const { return SceneToWindow().Inverse().Apply({x, y}); }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Ties a director to the open window: turns its events into input, and paces the frames.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+union SDL_Event;
+struct SDL_Keysym;
+struct SDL_WindowEvent;
+
+namespace engine {
+
+class Device;
+class Director;
+
+class Desktop {
+ public:
+  Desktop(Director& director, Device& device);
+
+  void SetIcon(const std::filesystem::path& file);
+  static void SetClipboardText(const std::string& text);
+
+  // Reads the events, steps by the real time that has passed, draws, and waits for the next frame.
+  void RunFrame();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Handle(const SDL_Event& event);
+  void HandleWindow(const SDL_WindowEvent& event);
+  void HandleKey(const SDL_Keysym& key, bool repeated);
+  void FollowKeyboardFocus();
+  // Between the window's coordinates, in which the mouse is reported, and the scene's.
+  Affine SceneToWindow() const;
+  Vec2 ToScene(int x, int y) const;
+
+  Director& director_;
+  Device& device_;
+  Clock::time_point frameStart_ = Clock::now();
+  Vec2 pointer_;
+  std::optional<Rect> textInputArea_;
+};
+
+}  // namespace engine

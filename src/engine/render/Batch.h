@@ -1,0 +1,49 @@
+// The renderer's side that speaks to the device: pending triangles, the clip area and layers.
+// Areas are in the target's pixels.
+#pragma once
+
+#include <SDL_render.h>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Device.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Batch {
+ public:
+  explicit Batch(Device& device) : device_(device) {}
+
+  void BeginFrame(Size targetPixels);
+  void Add(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+           const Paint& paint);
+  void Flush();
+
+  const Rect& GetClip() const { return clip_; }
+  void SetClip(const Rect& area);
+  void Mask(const std::function<void()>& stencil, bool inverted, const std::function<void()>& draw);
+
+  RenderStats GetStats() const { return stats_; }
+  Device& GetDevice() const { return device_; }
+
+ private:
+  SDL_Texture* GetLayer(std::size_t index);
+  void SwitchTarget(SDL_Texture* target);
+  void DrawOnLayer(SDL_Texture* layer, const std::function<void()>& draw);
+
+  Device& device_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  Texture* texture_ = nullptr;
+  bool grey_ = false;
+  Size targetPixels_;
+  Rect clip_;
+  std::vector<GpuTexture> layers_;  // as large as the target; two for each mask being drawn
+  std::size_t layersInUse_ = 0;
+  RenderStats stats_;
+};
+
+}  // namespace engine

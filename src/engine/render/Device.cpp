@@ -1,0 +1,157 @@
+#include "engine/render/Device.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestWindowWidth = 480;
+constexpr int kSmallestWindowHeight = 270;
+// Deeper levels would mix neighbours in an atlas.
+constexpr int kDeepestMipmap = 2;
+// Keeps pictures that are baked at twice their size crisp.
+constexpr float kMipmapBias = -0.75f;
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void SetHints(bool offscreen) {
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // With a window, Ctrl-C arrives as a request to quit; without one nobody would read it.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+template <class Function>
+Function FindGlFunction(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+void GpuTextureDeleter::operator()(SDL_Texture* texture) const {
+  if (!renderer.expired()) SDL_DestroyTexture(texture);
+}
+
+Device::Device(std::string title, Size windowSize, bool offscreen)
+    : title_(std::move(title)), windowSize_(windowSize), offscreen_(offscreen) {}
+
+Device::~Device() {
+  renderer_.reset();
+  window_.reset();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Device::Open() {
+  if (!std::exchange(triedToOpen_, true) && !Connect()) {
+    LogError("cannot open a window with OpenGL: {}", SDL_GetError());
+    renderer_.reset();
+  }
+  return IsOpen();
+}
+
+bool Device::Connect() {
+  SetHints(offscreen_);
+  videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!videoStarted_) return false;
+
+  const Uint32 flags =
+      offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Window* window =
+      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                       static_cast<int>(windowSize_.width), static_cast<int>(windowSize_.height),
+                       flags | SDL_WINDOW_OPENGL);
+  if (!window) return false;
+  window_.reset(window, SDL_DestroyWindow);
+  SDL_SetWindowMinimumSize(window, kSmallestWindowWidth, kSmallestWindowHeight);
+
+  const Uint32 pacing = offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | pacing);
+  if (!renderer) return false;
+  renderer_.reset(renderer, SDL_DestroyRenderer);
+  return SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
+}
+
+Size Device::GetOutputPixels() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(GetRenderer(), &width, &height);
+  return {width, height};
+}
+
+GpuTexture Device::Create(int access, int width, int height) const {
+  SDL_Texture* texture =
+      SDL_CreateTexture(GetRenderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+  } else {
+    LogError("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
+  }
+  return {texture, {renderer_}};
+}
+
+GpuTexture Device::MakeTexture(int width, int height) const {
+  return Create(SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+GpuTexture Device::MakeTexture(const Bitmap& bitmap) const {
+  GpuTexture texture = MakeTexture(bitmap.GetWidth(), bitmap.GetHeight());
+  if (texture) {
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.GetPixels(), bitmap.GetPitch());
+    AddMipmaps(texture.get());
+  }
+  return texture;
+}
+
+GpuTexture Device::MakeTarget(Size pixels) const {
+  return Create(SDL_TEXTUREACCESS_TARGET, static_cast<int>(pixels.width),
+                static_cast<int>(pixels.height));
+}
+
+bool Device::Owns(const GpuTexture& texture) const {
+  return texture && texture.get_deleter().renderer.lock() == renderer_;
+}
+
+// SDL has no mipmaps, and without them a picture drawn small is jagged.
+void Device::AddMipmaps(SDL_Texture* texture) const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(GetRenderer(), &info) != 0) return;
+  if (std::string_view(info.name) != "opengl") return;
+  const auto setInteger = FindGlFunction<decltype(&glTexParameteri)>("glTexParameteri");
+  const auto setFloat = FindGlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  const auto generate = FindGlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+  if (!setInteger || !setFloat || !generate) return;
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+
+  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+  setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+  generate(GL_TEXTURE_2D);
+  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  SDL_GL_UnbindTexture(texture);
+}
+
+std::optional<Bitmap> Device::Capture(Size pixels, const std::function<void()>& draw) {
+  if (pixels.IsEmpty() || !Open()) return std::nullopt;
+  const GpuTexture target = MakeTarget(pixels);
+  if (!target || SDL_SetRenderTarget(GetRenderer(), target.get()) != 0) return std::nullopt;
+
+  draw();
+  Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  const bool read = SDL_RenderReadPixels(GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                         bitmap.GetPixels(), bitmap.GetPitch()) == 0;
+  SDL_SetRenderTarget(GetRenderer(), nullptr);
+  if (!read) return std::nullopt;
+  return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// The window and its graphics context. All textures hold premultiplied alpha.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// Frees its texture, unless the device went first and took the texture with it.
+struct GpuTextureDeleter {
+  std::weak_ptr<SDL_Renderer> renderer;
+  void operator()(SDL_Texture* texture) const;
+};
+using GpuTexture = std::unique_ptr<SDL_Texture, GpuTextureDeleter>;
+
+class Device {
+ public:
+  Device(std::string title, Size windowSize, bool offscreen);
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  // Opens it on the first call. False, with the reason logged once, when that failed.
+  bool Open();
+  bool IsOpen() const { return renderer_ != nullptr; }
+  SDL_Window* GetWindow() const { return window_.get(); }
+  SDL_Renderer* GetRenderer() const { return renderer_.get(); }
+  // More than the window's size on a high-density screen.
+  Size GetOutputPixels() const;
+
+  // These are null when the device cannot make them.
+  GpuTexture MakeTexture(int width, int height) const;
+  GpuTexture MakeTexture(const Bitmap& bitmap) const;
+  GpuTexture MakeTarget(Size pixels) const;
+  bool Owns(const GpuTexture& texture) const;
+
+  // What `draw` draws on a target of this size in place of the window.
+  std::optional<Bitmap> Capture(Size pixels, const std::function<void()>& draw);
+
+ private:
+  bool Connect();
+  GpuTexture Create(int access, int width, int height) const;
+  void AddMipmaps(SDL_Texture* texture) const;
+
+  std::string title_;
+  Size windowSize_;
+  bool offscreen_;
+  bool triedToOpen_ = false;
+  bool videoStarted_ = false;
+  std::shared_ptr<SDL_Window> window_;
+  std::shared_ptr<SDL_Renderer> renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+  GetDirector().AdaptSceneSize();
+  SetSize(SceneSize());
+}
+
+Layer::Layer() : Node(SceneSize()) {}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/widget/EditBox.h"
+
+#include "engine/action/Actions.h"
+#include "engine/core/Utf8.h"
+#include "engine/scene/Director.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Panel.h"
+
+namespace engine {
+namespace {
+
+constexpr double kMargin = 8;
+constexpr double kCaretWidth = 2;
+constexpr double kBlinkSeconds = 0.5;
+constexpr char32_t kPasswordDot = U'•';
+constexpr Color kPlaceholderColor{166, 166, 166};
+
+bool IsControl(char32_t character) { return character < U' ' || character == U'\x7f'; }
+
+}  // namespace
+
+EditBox::EditBox(Size size, std::string_view background)
+    : Sprite(background),
+      field_(&AddPart(Make<Node>())),
+      label_(&field_->Add<Label>()),
+      placeholder_(&field_->Add<Label>()),
+      caretMark_(&field_->Add<Panel>(Size(), kWhite)) {
+  field_->SetClipping(true);
+  label_->SetAnchor(anchor::kLeft);
+  placeholder_->SetAnchor(anchor::kLeft).SetColor(kPlaceholderColor);
+  caretMark_->SetAnchor(anchor::kLeft);
+  SetTouchEnabled(true);
+  if (size != Size()) SetSize(size);
+  Refresh();
+}
+
+std::string EditBox::GetText() const { return EncodeUtf8(text_); }
+
+EditBox& EditBox::SetText(std::string_view text) {
+  text_.clear();
+  caret_ = 0;
+  Insert(text);
+  return *this;
+}
+
+EditBox& EditBox::SetPlaceholder(std::string text) {
+  placeholder_->SetText(std::move(text));
+  return *this;
+}
+
+EditBox& EditBox::SetPlaceholderColor(Color color) {
+  placeholder_->SetColor(color).SetOpacity(color.a);
+  return *this;
+}
+
+EditBox& EditBox::SetMaxLength(int characters) {
+  maxLength_ = std::max(0, characters);
+  return SetText(GetText());
+}
+
+EditBox& EditBox::SetPassword(bool password) {
+  password_ = password;
+  Refresh();
+  return *this;
+}
+
+EditBox& EditBox::SetTextStyle(const TextStyle& style) {
+  label_->SetStyle(style);
+  placeholder_->SetFont(style.font).SetFontSize(style.size);
+  caretMark_->SetFill(style.color);
+  Refresh();
+  return *this;
+}
+
+EditBox& EditBox::SetFontSize(double size) {
+  TextStyle style = label_->GetStyle();
+  style.size = size;
+  return SetTextStyle(style);
+}
+
+EditBox& EditBox::SetTextColor(Color color) {
+  TextStyle style = label_->GetStyle();
+  style.color = color;
+  return SetTextStyle(style);
+}
+
+EditBox& EditBox::OnEdit(std::function<void(EditEvent)> handler) {
+  editHandler_ = std::move(handler);
+  return *this;
+}
+
+void EditBox::Focus() { GetDirector().GetInput().SetFocus(this); }
+bool EditBox::HasFocus() const { return GetDirector().GetInput().GetFocus() == this; }
+
+void EditBox::onResize() { Refresh(); }
+
+void EditBox::onPress(PressPhase phase, const Touch& touch) {
+  if (phase != PressPhase::Ended) return;
+  composition_.clear();
+  // The tap that gives it the keyboard goes on at the end; later ones place the caret.
+  caret_ = text_.size();
+  if (editing_) {
+    const std::u32string shown = GetShownText();
+    const double x = label_->ToLocal(touch.position).x;
+    const auto middleOf = [&](std::size_t index) {
+      return (WidthOf(shown.substr(0, index)) + WidthOf(shown.substr(0, index + 1))) / 2;
+    };
+    while (caret_ > 0 && x < middleOf(caret_ - 1)) --caret_;
+  }
+  Refresh();
+  Focus();
+}
+
+void EditBox::SetEditing(bool editing) {
+  editing_ = editing;
+  composition_.clear();
+  Refresh();
+  Announce(editing ? EditEvent::Began : EditEvent::Ended);
+}
+
+void EditBox::Type(std::string_view text) {
+  const std::size_t before = text_.size();
+  Insert(text);
+  if (text_.size() != before) Announce(EditEvent::Changed);
+}
+
+void EditBox::Compose(std::string_view text) {
+  composition_ = DecodeUtf8(text);
+  Refresh();
+}
+
+void EditBox::Press(Key key) {
+  if (!composition_.empty()) return;  // the keys are the input method's
+  switch (key) {
+    case Key::Back:
+    case Key::Enter:
+      GetDirector().GetInput().SetFocus(nullptr);
+      if (key == Key::Enter) Announce(EditEvent::Submitted);
+      return;
+    case Key::Backspace:
+      if (caret_ > 0) Erase(caret_ - 1);
+      return;
+    case Key::Delete:
+      if (caret_ < text_.size()) Erase(caret_);
+      return;
+    case Key::Left:
+      if (caret_ > 0) --caret_;
+      break;
+    case Key::Right:
+      if (caret_ < text_.size()) ++caret_;
+      break;
+    case Key::Home:
+      caret_ = 0;
+      break;
+    case Key::End:
+      caret_ = text_.size();
+      break;
+    case Key::Tab:
+      break;
+  }
+  Refresh();
+}
+
+void EditBox::Insert(std::string_view text) {
+  composition_.clear();
+  for (const char32_t character : DecodeUtf8(text)) {
+    if (maxLength_ > 0 && text_.size() >= maxLength_) break;
+    if (!IsControl(character)) text_.insert(caret_++, 1, character);
+  }
+  Refresh();
+}
+
+void EditBox::Erase(std::size_t index) {
+  text_.erase(index, 1);
+  caret_ = index;
+  Refresh();
+  Announce(EditEvent::Changed);
+}
+
+void EditBox::Refresh() {
+  const Size field{std::max(0.0, GetWidth() - 2 * kMargin), GetHeight()};
+  field_->SetSize(field).SetPosition(kMargin, 0);
+
+  const std::u32string shown = GetShownText();
+  const double caretX = WidthOf(shown.substr(0, caret_ + composition_.size()));
+  // A long text slides left so that the caret stays in sight.
+  const double slide = editing_ ? std::max(0.0, caretX + kCaretWidth - field.width) : 0;
+  const double middle = field.height / 2;
+  label_->SetText(EncodeUtf8(shown)).SetPosition(-slide, middle);
+  placeholder_->SetMaxWidth(field.width).SetPosition(0, middle).SetVisible(shown.empty());
+
+  caretMark_->SetSize({kCaretWidth, label_->GetHeight()}).SetPosition(caretX - slide, middle);
+  caretMark_->SetVisible(editing_).StopAllActions();
+  if (editing_) {
+    caretMark_->Run(Forever(Sequence(Delay(kBlinkSeconds), Hide(), Delay(kBlinkSeconds), Show())));
+  }
+}
+
+void EditBox::Announce(EditEvent event) {
+  if (const auto handler = editHandler_; handler && IsRunning()) handler(event);
+}
+
+std::u32string EditBox::GetShownText() const {
+  std::u32string shown = text_;
+  shown.insert(caret_, composition_);
+  if (password_) shown.assign(shown.size(), kPasswordDot);
+  return shown;
+}
+
+double EditBox::WidthOf(std::u32string_view characters) const {
+  const TextStyle style = label_->GetStyle();
+  Font& font = GetDirector().GetFonts().Get(style.font);
+  double width = style.outline;
+  for (const char32_t character : characters) width += font.GetAdvance(character, style.size);
+  return width;
+}
+
+}  // namespace engine
