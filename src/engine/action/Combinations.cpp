@@ -1,6 +1,7 @@
 // The actions that are made of other actions.
 #include "engine/action/Actions.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/action/Motion.h"

@@ -1,6 +1,8 @@
 // The actions that change a node, and those that take no time.
 #include "engine/action/Actions.h"
 
+#include <algorithm>
+
 #include "engine/action/Motion.h"
 #include "engine/widget/ProgressBar.h"
 
@@ -78,9 +80,8 @@ Action Scale(double seconds, std::function<Vec2(Vec2 start)> target) {
 Action Rotate(double seconds, std::function<double(double start)> turn) {
   return MakeTween(seconds, [turn](Node& node) -> Apply {
     const double from = node.GetRotation();
-    return [&node, from, by = turn(from)](double progress) {
-      node.SetRotation(from + by * progress);
-    };
+    return
+        [&node, from, by = turn(from)](double progress) { node.SetRotation(from + by * progress); };
   });
 }
 
@@ -108,9 +109,8 @@ Action BezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 Action BezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-  return Travel(seconds, [=](Vec2 start, double t) {
-    return start + Cubic({}, control1, control2, end, t);
-  });
+  return Travel(
+      seconds, [=](Vec2 start, double t) { return start + Cubic({}, control1, control2, end, t); });
 }
 
 Action JumpBy(double seconds, Vec2 offset, double height, int jumps) {
@@ -162,7 +162,9 @@ Action ProgressTo(double seconds, double percent) {
   return Progress(seconds, std::nullopt, percent);
 }
 
-Action ProgressFromTo(double seconds, double from, double to) { return Progress(seconds, from, to); }
+Action ProgressFromTo(double seconds, double from, double to) {
+  return Progress(seconds, from, to);
+}
 
 Action Animate(std::vector<PictureRef> frames, double secondsPerFrame) {
   if (frames.empty()) return {};

@@ -1,5 +1,6 @@
 #include "engine/core/Color.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 

@@ -9,8 +9,8 @@ Affine Affine::Compose(Vec2 position, double degrees, Vec2 scale) {
   const double radians = degrees * std::numbers::pi / 180;
   const double cosine = std::cos(radians);
   const double sine = std::sin(radians);
-  return {cosine * scale.x, -sine * scale.x, sine * scale.y, cosine * scale.y,
-          position.x,       position.y};
+  return {cosine * scale.x, -sine * scale.x, sine * scale.y,
+          cosine * scale.y, position.x,      position.y};
 }
 
 Rect Affine::Bounds(const Rect& rect) const {

@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeAccess.h"
 #include "engine/widget/EditBox.h"
@@ -57,7 +60,8 @@ void Input::CaptureTouch(const Node& captor) {
 }
 
 bool Input::IsTouching(const Node& node) const {
-  return std::ranges::any_of(claims_, [&](const Claim& claim) { return claim.node.Get() == &node; });
+  return std::ranges::any_of(claims_,
+                             [&](const Claim& claim) { return claim.node.Get() == &node; });
 }
 
 void Input::Notify(const Claim& claim, Callback callback) const {

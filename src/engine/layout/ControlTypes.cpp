@@ -1,5 +1,7 @@
 #include "engine/layout/ControlTypes.h"
 
+#include <map>
+
 #include "engine/layout/Properties.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -58,7 +60,8 @@ void Configure(Button& button, Properties& p) {
   button.SetPressedPicture(p.GetString("pressed").value_or(""));
   button.SetDisabledPicture(p.GetString("disabled").value_or(""));
   button.SetDimmed(p.GetFlag("dimmed").value_or(false));
-  button.SetTitleStyle(Restyle(p, button.GetTitleStyle()), p.GetPoint("textOffset").value_or(Vec2()));
+  button.SetTitleStyle(Restyle(p, button.GetTitleStyle()),
+                       p.GetPoint("textOffset").value_or(Vec2()));
   if (const auto wording = p.GetWording("text", "key")) button.SetTitle(*wording);
 }
 

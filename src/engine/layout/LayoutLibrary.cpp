@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Problems.h"
 #include "engine/files/Package.h"
 #include "engine/layout/ControlTypes.h"
@@ -14,8 +17,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kStyleFile = "Layout/styles.json";
-constexpr std::array kTextProperties{"font",   "fontSize",    "textColor", "outline", "outlineColor",
-                                     "shadow", "shadowColor", "align",     "valign",  "lineSpacing"};
+constexpr std::array kTextProperties{"font",         "fontSize",   "textColor",   "outline",
+                                     "outlineColor", "shadow",     "shadowColor", "align",
+                                     "valign",       "lineSpacing"};
 
 void ReportBroken(std::string_view file, std::string_view what) {
   ReportProblem(ProblemKind::BrokenFile, fmt::format("{}: {}", file, what));
@@ -52,7 +56,8 @@ bool IsStructural(std::string_view property) {
 
 void Set(LayoutSource& source, const std::string& property, LayoutValue value) {
   // For a text these are two names of one thing, so the later one wins.
-  if (property == "textColor" && IsTextType(source.TextOf("type"))) source.properties.erase("color");
+  if (property == "textColor" && IsTextType(source.TextOf("type")))
+    source.properties.erase("color");
   if (property == "text") source.properties.erase("key");
   source.properties[property] = std::move(value);
 }
@@ -88,8 +93,8 @@ LayoutLibrary::Source LayoutLibrary::GetLayout(std::string_view name) {
 
 LayoutLibrary::Source LayoutLibrary::GetStyle(std::string_view name, std::string_view askingFile) {
   if (!styleSheet_) {
-    styleSheet_ =
-        std::make_unique<Json>(package_.Exists(kStyleFile) ? ReadObject(kStyleFile) : Json::object());
+    styleSheet_ = std::make_unique<Json>(package_.Exists(kStyleFile) ? ReadObject(kStyleFile)
+                                                                     : Json::object());
   }
   return Remember(styles_, name, kStyleFile, [&] {
     const auto found = styleSheet_->find(name);

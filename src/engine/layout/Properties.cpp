@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "engine/core/Problems.h"
 #include "engine/layout/LayoutLibrary.h"
@@ -58,9 +60,11 @@ std::optional<Insets> ToInsets(const LayoutValue& value) {
 std::optional<Vec2> ToAnchor(const LayoutValue& value) {
   using namespace anchor;
   static const std::map<std::string, Vec2> kAnchors{
-      {"top-left", kTopLeft},       {"top", kTop},       {"top-right", kTopRight},
-      {"left", kLeft},              {"center", kCenter}, {"right", kRight},
-      {"bottom-left", kBottomLeft}, {"bottom", kBottom}, {"bottom-right", kBottomRight}};
+      {"top-left", kTopLeft},        {"top", kTop},
+      {"top-right", kTopRight},      {"left", kLeft},
+      {"center", kCenter},           {"right", kRight},
+      {"bottom-left", kBottomLeft},  {"bottom", kBottom},
+      {"bottom-right", kBottomRight}};
   const auto* word = value.As<std::string>();
   return word && kAnchors.contains(*word) ? kAnchors.at(*word) : ToPoint(value);
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Problems.h"
 #include "engine/input/Input.h"
@@ -23,10 +24,10 @@ constexpr std::chrono::microseconds kShortestFrame{16'000};
 
 std::optional<Key> ToKey(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kKeys{
-      {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
+      {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
       {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},      {SDLK_BACKSPACE, Key::Backspace},
-      {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-      {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+      {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+      {SDLK_HOME, Key::Home},      {SDLK_END, Key::End}};
   const auto found = kKeys.find(code);
   if (found == kKeys.end()) return std::nullopt;
   return found->second;

@@ -63,7 +63,8 @@ void Batch::Flush() {
   if (!indices_.empty()) {
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
-    SDL_Texture* pixels = texture_ && device_.IsOpen() ? texture_->Resolve(device_, grey_) : nullptr;
+    SDL_Texture* pixels =
+        texture_ && device_.IsOpen() ? texture_->Resolve(device_, grey_) : nullptr;
     if (pixels || !texture_) {
       SDL_RenderGeometry(device_.GetRenderer(), pixels, vertices_.data(),
                          static_cast<int>(vertices_.size()), indices_.data(),

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/core/Problems.h"
 #include "engine/files/Package.h"
@@ -71,8 +72,9 @@ PictureRef PictureCache::LoadLooseFile(std::string_view name) {
     return nullptr;
   }
   const Size size{bitmap->GetWidth(), bitmap->GetHeight()};
-  Picture picture{std::string(name), std::make_shared<FileTexture>(file), size, {{}, size},
-                  anchor::kTopLeft,  anchor::kBottomRight};
+  Picture picture{
+      std::string(name),   std::make_shared<FileTexture>(file), size, {{}, size}, anchor::kTopLeft,
+      anchor::kBottomRight};
   return pictures_[std::string(name)] = std::make_shared<const Picture>(std::move(picture));
 }
 

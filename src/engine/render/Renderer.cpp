@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/render/Batch.h"
 
@@ -30,7 +31,9 @@ std::array<double, 4> SliceLines(double start, double extent, double low, double
 }
 
 // How much two borders must shrink to fit.
-double BorderScale(double extent, double borders) { return borders > extent ? extent / borders : 1; }
+double BorderScale(double extent, double borders) {
+  return borders > extent ? extent / borders : 1;
+}
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
+#include "engine/animation/ParticleManager.h"
+#include "engine/animation/SkeletonManager.h"
 #include "engine/core/Signal.h"
 #include "engine/files/Package.h"
 #include "engine/input/Input.h"
@@ -31,6 +35,8 @@ struct Director::State {
         device(config.title, config.windowSize, config.offscreen),
         renderer(device),
         pictures(package, renderer),
+        skeletons(package, pictures),
+        particles(package, pictures),
         fonts(package, pictures),
         layouts(package),
         input(director) {}
@@ -51,6 +57,8 @@ struct Director::State {
   Device device;
   Renderer renderer;
   PictureCache pictures;
+  SkeletonManager skeletons;
+  ParticleManager particles;
   FontCache fonts;
   LayoutLibrary layouts;
   Input input;
@@ -253,6 +261,8 @@ bool Director::RenderToPng(Node& node, const std::filesystem::path& file) {
 
 Package& Director::GetPackage() { return state_->package; }
 PictureCache& Director::GetPictures() { return state_->pictures; }
+SkeletonManager& Director::GetSkeletons() { return state_->skeletons; }
+ParticleManager& Director::GetParticles() { return state_->particles; }
 FontCache& Director::GetFonts() { return state_->fonts; }
 LayoutLibrary& Director::GetLayouts() { return state_->layouts; }
 Input& Director::GetInput() { return state_->input; }

@@ -116,7 +116,8 @@ class Director {
   Token OnBackKey(std::function<void()> listener);
   void SetClipboardText(const std::string& text);
 
-  // ---- Pictures of the screen. Files are PNG without alpha; false when one cannot be written. ----
+  // ---- Pictures of the screen. Files are PNG without alpha; false when one cannot be written.
+  // ----
 
   std::optional<Bitmap> CaptureScreen();
   bool SaveScreenshot(const std::filesystem::path& file);

@@ -291,7 +291,7 @@ class Node {
   bool running_ = false;
   bool retired_ = false;
   mutable bool childrenSorted_ = true;
-  unsigned long long arrival_ = 0;  // breaks ties between equal z orders
+  unsigned long long arrival_ = 0;   // breaks ties between equal z orders
   unsigned long long arrivals_ = 0;  // how many children it has been given
   Director* director_;
   Node* parent_ = nullptr;

@@ -1,4 +1,7 @@
 // A node's geometry, its looks, and drawing.
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 

@@ -1,5 +1,7 @@
 #include "engine/text/FontCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Problems.h"
 #include "engine/files/Package.h"
 #include "engine/files/RecordReader.h"

@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/text/Label.h"
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextBlock.h"
@@ -78,8 +80,9 @@ void Label::onSizeRequested(Size size) {
 }
 
 Label& Label::Typeset() {
-  block_ = std::make_unique<TextBlock>(GetDirector().GetFonts(), std::vector{TextRun{text_, style_}},
-                                       style_, TextFrame{box_, shrinkToFit_, maxWidth_});
+  block_ =
+      std::make_unique<TextBlock>(GetDirector().GetFonts(), std::vector{TextRun{text_, style_}},
+                                  style_, TextFrame{box_, shrinkToFit_, maxWidth_});
   Resize(block_->GetBoxSize());
   return *this;
 }

@@ -1,5 +1,7 @@
 #include "engine/text/RichText.h"
 
+#include <utility>
+
 #include "engine/scene/Director.h"
 #include "engine/text/TextBlock.h"
 #include "engine/widget/Sprite.h"
@@ -81,6 +83,8 @@ RichText& RichText::Typeset() {
   return *this;
 }
 
-void RichText::Draw(Renderer& renderer, const Paint& paint) { block_->Draw(renderer, paint, paint); }
+void RichText::Draw(Renderer& renderer, const Paint& paint) {
+  block_->Draw(renderer, paint, paint);
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text/TextBlock.h"
 
 #include <numeric>
+#include <utility>
 
 #include "engine/core/Utf8.h"
 #include "engine/render/Renderer.h"
@@ -96,7 +97,8 @@ LineMetrics TextBlock::MeasureLine(const LineSpan& line) const {
   LineMetrics tallest;
   for (std::size_t i = line.begin; i < line.end; ++i) {
     const LineMetrics metrics = MetricsOf(cells_[i]);
-    tallest = {std::max(tallest.ascent, metrics.ascent), std::max(tallest.descent, metrics.descent)};
+    tallest = {std::max(tallest.ascent, metrics.ascent),
+               std::max(tallest.descent, metrics.descent)};
   }
   return tallest;
 }

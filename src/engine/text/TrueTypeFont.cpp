@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Problems.h"
 #include "engine/render/Bitmap.h"
 #include "engine/text/GlyphAtlas.h"
@@ -102,7 +105,8 @@ Glyph TrueTypeFont::GetGlyph(char32_t character, double size, double outline) {
   const double pixels = std::clamp<double>(std::round(size * atlas_.GetDensity()), 1,  //
                                            kLargestRasterSize);
   const double unit = size / pixels;
-  const double outlinePixels = outline > 0 ? std::clamp(std::round(outline / unit), 1.0, pixels) : 0;
+  const double outlinePixels =
+      outline > 0 ? std::clamp(std::round(outline / unit), 1.0, pixels) : 0;
   Glyph glyph = GetRasterised(character, static_cast<int>(pixels), static_cast<int>(outlinePixels));
   glyph.box = {glyph.box.origin * unit, glyph.box.size * unit};
   return glyph;

@@ -1,5 +1,8 @@
 #include "engine/widget/ListView.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/NodeAccess.h"
 
 namespace engine {
@@ -117,8 +120,8 @@ void ListView::PlaceItem(const Item& item, double along, int lane) const {
       vertical ? Vec2{padding_.left + across, along} : Vec2{along, padding_.top + across};
   const Rect box{{fromTopLeft.x, GetContent().GetHeight() - fromTopLeft.y - room.height}, room};
   const Vec2 anchor = item.node->GetAnchor();
-  item.node->SetPosition(
-      box.At({item.scale.x < 0 ? 1 - anchor.x : anchor.x, item.scale.y < 0 ? 1 - anchor.y : anchor.y}));
+  item.node->SetPosition(box.At(
+      {item.scale.x < 0 ? 1 - anchor.x : anchor.x, item.scale.y < 0 ? 1 - anchor.y : anchor.y}));
 }
 
 }  // namespace engine

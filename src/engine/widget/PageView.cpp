@@ -1,5 +1,7 @@
 #include "engine/widget/PageView.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "engine/widget/ProgressBar.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 

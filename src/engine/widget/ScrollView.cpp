@@ -1,5 +1,8 @@
 #include "engine/widget/ScrollView.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/action/Easing.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

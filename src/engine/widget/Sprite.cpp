@@ -80,8 +80,8 @@ void Sprite::DrawInBox(Renderer& renderer, const Picture& picture, const Paint& 
   Paint own = paint;
   own.blend = blend_;
   if (flippedX_ || flippedY_) {
-    own = own.With(
-        Affine::Compose(box.At({flippedX_, flippedY_}), 0, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1}));
+    own = own.With(Affine::Compose(box.At({flippedX_, flippedY_}), 0,
+                                   {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1}));
   }
 
   const Insets& borders = insets_ ? *insets_ : picture.insets;

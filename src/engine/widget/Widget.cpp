@@ -1,5 +1,7 @@
 #include "engine/widget/Widget.h"
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -100,7 +100,8 @@ void Dump(const Node& node, int depth, std::string& out) {
   out += fmt::format("{:{}}{} ({:.0f}, {:.0f}, {:.0f} x {:.0f})", "", 2 * depth, node.GetName(),
                      box.Left(), box.Bottom(), box.size.width, box.size.height);
   if (const auto shown = ReadText(node)) out += fmt::format(" \"{}\"", shown->text);
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) out += " " + sprite->GetPictureName();
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+    out += " " + sprite->GetPictureName();
   out += '\n';
   for (const Node* child : node.GetChildren()) Dump(*child, depth + 1, out);
 }
@@ -173,7 +174,8 @@ void Driver::Tap(Node& node) {
   ScrollIntoView(node);
   const Vec2 center = node.GetWorldBox().Center();
   const auto targets = ListTargets(node);
-  const bool onScreen = node.IsShown() && GetDirector().GetViewport().GetVisibleRect().Contains(center);
+  const bool onScreen =
+      node.IsShown() && GetDirector().GetViewport().GetVisibleRect().Contains(center);
   input.TouchDown(center);
   // A target that the touch has removed was reached too.
   const auto reached = [&](const auto& target) { return !target || input.IsTouching(*target); };

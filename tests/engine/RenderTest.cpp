@@ -1,0 +1,168 @@
+#include "SampleTest.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontCache.h"
+
+namespace engine {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+struct Probe {
+  Vec2 at;
+  Color color;
+};
+
+class RenderTest : public SampleTest {
+ protected:
+  void ExpectPixels(const std::vector<Probe>& probes) {
+    const Bitmap screen = director.CaptureScreen().value();
+    for (const auto& [at, expected] : probes) {
+      const Vec2 pixel = director.GetViewport().SceneToPixels().Apply(at);
+      const Color seen = screen.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+      const int error = std::max({std::abs(seen.r - expected.r), std::abs(seen.g - expected.g),
+                                  std::abs(seen.b - expected.b)});
+      EXPECT_LE(error, 2) << fmt::format("at {}, {} is {} {} {}", at.x, at.y, seen.r, seen.g,
+                                         seen.b);
+    }
+  }
+};
+
+TEST_F(RenderTest, PicturesAreTrimmedMirroredAndSliced) {
+  scene.AddAt<Sprite>({32, 32}, "trimmed.png");
+  scene.AddAt<Sprite>({132, 32}, "trimmed.png").SetScaleX(-1);
+  scene.AddAt<Sprite>({232, 32}, "trimmed.png").SetFlipped(false, true);
+  scene.AddAt<Sprite>({332, 32}, "trimmed.png").SetRotation(90);
+  scene.AddAt<Sprite>({200, 200}, "frame.png", Size{200, 100});
+
+  ExpectPixels({{{8, 56}, kGreen},
+                {{8, 8}, kBlack},
+                {{156, 56}, kGreen},
+                {{208, 8}, kGreen},
+                {{356, 56}, kGreen},
+                {{102, 200}, kRed},
+                {{106, 200}, kBlue},
+                {{200, 248}, kRed}});
+  EXPECT_EQ(director.GetRenderer().GetStats().drawCalls, 1);
+}
+
+TEST_F(RenderTest, TintOpacityGreyAndAdditiveBlending) {
+  auto& group = scene.Add<Node>().SetColor(kBlue).SetOpacity(128);
+  group.AddAt<Sprite>({20, 20}, "white.png");
+  auto& apart = scene.Add<Node>().SetOpacity(0).SetCascadeOpacity(false);
+  apart.AddAt<Sprite>({60, 20}, "white.png");
+  scene.Add<Node>().SetGrey(true).AddAt<Sprite>({100, 20}, "green.png");
+  scene.AddAt<Sprite>({140, 20}, "red.png");
+  scene.AddAt<Sprite>({140, 20}, "green.png").SetBlend(Blend::Additive);
+  scene.AddAt<Sprite>({180, 20}, "red.png").Add<Panel>(Size{30, 16}, kBlue).SetZOrder(-1);
+
+  ExpectPixels({{{20, 20}, {0, 0, 128}},
+                {{60, 20}, kWhite},
+                {{100, 20}, {149, 149, 149}},
+                {{140, 20}, {255, 255, 0}},
+                {{180, 20}, kRed},
+                {{195, 20}, kBlue}});
+}
+
+TEST_F(RenderTest, BarsAndPiesShowTheirShare) {
+  const auto add = [&](Vec2 at, FillDirection direction, double percent) {
+    scene.AddAt<ProgressBar>(at, "red.png", direction).SetPercent(percent).SetSize({100, 100});
+  };
+  add({50, 50}, FillDirection::Right, 30);
+  add({150, 50}, FillDirection::Down, 30);
+  add({50, 200}, FillDirection::Clockwise, 30);
+  add({200, 200}, FillDirection::CounterClockwise, 30);
+
+  ExpectPixels({{{28, 50}, kRed},
+                {{32, 50}, kBlack},
+                {{150, 72}, kRed},
+                {{150, 68}, kBlack},
+                {{95, 245}, kRed},
+                {{95, 190}, kRed},
+                {{95, 175}, kBlack},
+                {{20, 230}, kBlack},
+                {{170, 230}, kRed},
+                {{230, 230}, kBlack}});
+}
+
+TEST_F(RenderTest, ClippingAndNestedStencils) {
+  scene.Add<Panel>(SceneSize(), kBlue);
+  auto& window = scene.Add<Node>(Size{200, 200}).SetClipping(true);
+  auto& holed = window.Add<ClippingNode>(true);
+  holed.GetStencil().AddAt<Sprite>({50, 50}, "white.png");
+  holed.Add<Panel>(SceneSize(), kRed);
+  auto& spot = holed.Add<ClippingNode>();
+  spot.GetStencil().AddAt<Sprite>({150, 150}, "white.png");
+  spot.Add<Panel>(SceneSize(), kGreen);
+
+  ExpectPixels({{{50, 50}, kBlue},
+                {{100, 100}, kRed},
+                {{150, 150}, kGreen},
+                {{250, 100}, kBlue},
+                {{100, 250}, kBlue}});
+}
+
+TEST_F(RenderTest, TextIsBatchedAndRasterisedOnce) {
+  const TextStyle style{.size = 40, .color = kGreen, .outline = 4, .outlineColor = kRed};
+  auto& label = scene.AddAt<Label>({100, 100}, "■", style);
+  scene.AddAt<Label>({200, 200}, "双王之战 Twin Crowns");
+  ExpectPixels({{{100, 100}, kGreen}, {{82, 100}, kRed}, {{117, 100}, kRed}, {{100, 83}, kRed}});
+  EXPECT_EQ(director.GetRenderer().GetStats().drawCalls, 1);
+
+  const int glyphs = director.GetFonts().GetAtlas().GetGlyphCount();
+  label.SetText("■").SetColor(kBlue);
+  scene.AddAt<Label>({200, 250}, "王之双 Crown");
+  scene.AddAt<Label>({300, 50}, "12", TextStyle{.font = "Fonts/digits.fnt"});
+  ExpectPixels({{{100, 100}, kBlue}, {{82, 100}, kRed}, {{288, 50}, kRed}, {{308, 50}, kGreen}});
+  EXPECT_EQ(director.GetFonts().GetAtlas().GetGlyphCount(), glyphs);
+}
+
+TEST_F(RenderTest, ANodeRendersToAFileThatLoadsAsAPicture) {
+  const test::TempFolder folder;
+  const std::string file = folder.path() / "card.png";
+  const auto card = Make<Panel>(Size{60, 40}, kBlue);
+  card->SetPosition(999, 999).SetScale(3).AddAt<Sprite>({8, 32}, "red.png");
+  ASSERT_TRUE(director.RenderToPng(*card, file));
+  EXPECT_FALSE(director.RenderToPng(*card, folder.path() / "absent" / "card.png"));
+
+  EXPECT_EQ(scene.AddAt<Sprite>({30, 20}, file).GetSize(), Size(60, 40));
+  ExpectPixels({{{8, 32}, kRed}, {{8, 8}, kBlue}, {{70, 8}, kBlack}});
+}
+
+TEST_F(RenderTest, OnlyUnusedTexturesAreDroppedAndTheyComeBack) {
+  auto& sprite = scene.AddAt<Sprite>({20, 20}, "red.png");
+  const auto texture = sprite.GetPicture()->texture;
+  ExpectPixels({{{20, 20}, kRed}});
+  director.GetPictures().DropUnused();
+  EXPECT_TRUE(texture->IsLoaded());
+
+  sprite.RemoveFromParent();
+  driver.Step();
+  director.GetPictures().DropUnused();
+  EXPECT_FALSE(texture->IsLoaded());
+  scene.AddAt<Sprite>({20, 20}, "green.png");
+  ExpectPixels({{{20, 20}, kGreen}});
+}
+
+TEST_F(RenderTest, BrokenAndMissingPicturesAreNamed) {
+  driver.GetProblems().Allow(ProblemKind::BrokenFile);
+  driver.GetProblems().Allow(ProblemKind::MissingPicture);
+  Write("page.png", "not a picture");
+  scene.AddAt<Sprite>({20, 20}, "red.png");
+  scene.AddAt<Sprite>({20, 20}, "absent.png");
+  ExpectPixels({{{20, 20}, kBlack}});
+
+  Write("pictures.index", "page\tpage.png\t64\t64\npicture\tred.png\t0\tzero\n");
+  EXPECT_FALSE(Director(GetConfig()).GetPictures().TryGet("red.png"));
+  for (const char* name : {"page.png", "absent.png", "pictures.index, line 2"}) {
+    EXPECT_THAT(driver.GetProblems().GetSeen(), Contains(HasSubstr(name)));
+  }
+}
+
+}  // namespace
+}  // namespace engine
