@@ -53,3 +53,20 @@ function(tc_program name)
     target_link_libraries(${name} PRIVATE ${ARGN})
   endif()
 endfunction()
+
+# Sets `out` to the classes generated from the current folder's pb/*.proto. They are included by
+# their path below src/, as in "protocol/pb/UserProto.pb.h", from TC_GENERATED_DIR.
+set(TC_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${TC_GENERATED_DIR})
+function(tc_protos out)
+  file(GLOB protos CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src pb/*.proto)
+  list(TRANSFORM protos PREPEND ${PROJECT_SOURCE_DIR}/src/ OUTPUT_VARIABLE files)
+  list(TRANSFORM protos REPLACE "(.*)\\.proto" "${TC_GENERATED_DIR}/\\1.pb.cc" OUTPUT_VARIABLE sources)
+  list(TRANSFORM protos REPLACE "(.*)\\.proto" "${TC_GENERATED_DIR}/\\1.pb.h" OUTPUT_VARIABLE headers)
+  add_custom_command(
+    OUTPUT ${sources} ${headers}
+    COMMAND protobuf::protoc -I ${PROJECT_SOURCE_DIR}/src --cpp_out ${TC_GENERATED_DIR} ${files}
+    DEPENDS ${files}
+    COMMENT "Generating the message classes")
+  set(${out} ${sources} ${headers} PARENT_SCOPE)
+endfunction()

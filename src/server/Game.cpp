@@ -1,0 +1,96 @@
+#include "server/Game.h"
+
+#include "rules/Log.h"
+#include "server/Failure.h"
+#include "server/player/Pushes.h"
+
+namespace server {
+
+Game::Game(const Settings& settings, const Content& content, const Clock& clock,
+           std::string signKey)
+    : settings(settings),
+      content(content),
+      signer(std::move(signKey)),
+      calendar(clock, settings.dayZone),
+      scheduler(clock),
+      dice(settings.seed ? *settings.seed : std::random_device()()),
+      database(settings.dataFolder / "game.sqlite"),
+      date_(calendar.Today(), calendar.Month()) {}
+
+bool Game::Transact(const std::function<void()>& work) {
+  bool saved = true;
+  try {
+    database.Begin();
+    work();
+    presence.AnnounceChanges();
+    players.SaveEdits();
+    database.Commit();
+  } catch (const Failure& failure) {
+    qz::LogError("{}", failure.what());
+    database.Rollback();
+    players.RevertEdits();
+    sessions.Discard();
+    saved = false;
+  }
+  for (const auto& [player, before] : players.Originals()) {
+    if (sessions.IsOnline(player)) PushChanges(sessions, content, before, players.Get(player));
+  }
+  sessions.Deliver();
+  players.EndWork();
+  return saved;
+}
+
+bool Game::Update() {
+  bool busy = false;
+  if (const std::pair date(calendar.Today(), calendar.Month()); date != date_) {
+    date_ = date;
+    TurnDay();
+    busy = true;
+  }
+  const Millis now = scheduler.Now();
+  while (const Scheduler::Job job = scheduler.TakeDue(now)) {
+    Transact(job);
+    busy = true;
+  }
+  return busy;
+}
+
+void Game::TurnDay() {
+  for (const int player : sessions.Online()) {
+    Transact([&] {
+      Edit(player);
+      sessions.Send<qz::RequestID::NeedUpdate>(player);
+    });
+  }
+}
+
+Player Game::Edit(int player) {
+  Player edited(players.Edit(player), content, calendar, dice);
+  edited.CatchUp();
+  return edited;
+}
+
+int Game::EnsurePlayer(std::string_view account) {
+  const std::optional<int> known = players.FindByAccount(account);
+  const int id = known ? *known : players.Create(account);
+  Player player = Edit(id);
+  if (!known) player.Outfit();
+  return id;
+}
+
+void Game::OnJoined(int player, bool isLogin) {
+  players.Pin(player);
+  presence.OnJoined(player);
+  if (!isLogin) rooms.OnRejoined(player);
+}
+
+void Game::OnLeft(int player) {
+  duels.CallOff(player);
+  teams.Quit(player);
+  matchmaker.Dequeue(player);
+  rooms.OnLeft(player);
+  presence.OnLeft(player);
+  players.Unpin(player);
+}
+
+}  // namespace server

@@ -1,0 +1,75 @@
+// Everything the server knows and is doing, free of sockets and threads.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "protocol/PulibcFunc.h"
+#include "server/Calendar.h"
+#include "server/Content.h"
+#include "server/Dice.h"
+#include "server/Scheduler.h"
+#include "server/Sessions.h"
+#include "server/Settings.h"
+#include "server/battle/Rooms.h"
+#include "server/lobby/Duels.h"
+#include "server/lobby/Matchmaker.h"
+#include "server/lobby/Presence.h"
+#include "server/lobby/Teams.h"
+#include "server/player/Player.h"
+#include "server/storage/AccountStore.h"
+#include "server/storage/BattleLogStore.h"
+#include "server/storage/Database.h"
+#include "server/storage/PlayerStore.h"
+
+namespace server {
+
+class Game {
+ public:
+  // The data folder must exist. Throws Failure.
+  Game(const Settings& settings, const Content& content, const Clock& clock, std::string signKey);
+
+  // Every change happens inside this. The work is saved as one transaction; only then do its
+  // messages go out, followed by pushes of whatever changed in the players' records. False when it
+  // could not be saved: the records are as before and nothing was sent.
+  bool Transact(const std::function<void()>& work);
+
+  // Turns the day and runs what is due. False when nothing was.
+  bool Update();
+
+  // A player to change, brought up to today.
+  Player Edit(int player);
+  // The number of an issued account's player, who is made on first use.
+  int EnsurePlayer(std::string_view account);
+
+  void OnJoined(int player, bool isLogin);
+  void OnLeft(int player);
+
+  std::filesystem::path ReplayFolder() const { return settings.dataFolder / "battle"; }
+
+  const Settings& settings;
+  const Content& content;
+  const protocol::PulibcFunc signer;
+  const Calendar calendar;
+  Scheduler scheduler;
+  Dice dice;
+
+  Database database;
+  AccountStore accounts{database};
+  PlayerStore players{database};
+  BattleLogStore battleLogs{database};
+
+  Sessions sessions;
+  Presence presence{players, sessions};
+  Rooms rooms{*this};
+  Matchmaker matchmaker{*this};
+  Teams teams{*this};
+  Duels duels{*this};
+
+ private:
+  void TurnDay();
+
+  std::pair<int, int> date_;  // day and month at the last update
+};
+
+}  // namespace server

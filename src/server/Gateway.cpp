@@ -1,0 +1,133 @@
+#include "server/Gateway.h"
+
+#include <utility>
+
+#include "protocol/ProtobufMsgConfig.h"
+#include "rules/Log.h"
+#include "server/Game.h"
+#include "server/Text.h"
+#include "server/handlers/Handlers.h"
+#include "server/player/Pushes.h"
+
+namespace server {
+namespace {
+
+using qz::RequestID;
+
+constexpr std::chrono::seconds kJoinTimeout{60};
+constexpr std::size_t kMaxEarlyBytes = 16 * 1024;
+constexpr std::size_t kMaxAccountLength = 64;
+
+}  // namespace
+
+Gateway::Gateway(Game& game) : game_(game), router_(MakeRouter()) {}
+
+void Gateway::OnOpened(Peer& peer) {
+  visitors_[&peer].serial = ++lastSerial_;
+  game_.scheduler.After(kJoinTimeout, [this, peer = &peer, serial = lastSerial_] {
+    const auto found = visitors_.find(peer);
+    if (found == visitors_.end() || found->second.serial != serial) return;
+    if (!found->second.player) peer->Close();
+  });
+}
+
+void Gateway::OnClosed(Peer& peer) {
+  Leave(peer);
+  visitors_.erase(&peer);
+}
+
+void Gateway::OnFrame(Peer& peer, const protocol::Frame& frame) {
+  const bool isJoin = frame.id == RequestID::JoinGame;
+  if (!isJoin && !visitors_.at(&peer).player) return Hold(peer, frame);
+
+  const protocol::Decoded request = protocol::DecodeRequest(frame);
+  if (!request.message) return qz::LogDebug("dropped: {}", request.error);
+  if (isJoin) return Join(peer, static_cast<const war::UserLoginRequest&>(*request.message));
+  Serve(peer, frame.id, *request.message);
+}
+
+void Gateway::Hold(Peer& peer, const protocol::Frame& frame) {
+  Visitor& visitor = visitors_.at(&peer);
+  visitor.earlyBytes += sizeof frame + frame.body.size();
+  if (visitor.earlyBytes > kMaxEarlyBytes) return peer.Close();
+  visitor.early.push_back(frame);
+}
+
+void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
+  std::optional<int> player;
+  if (!game_.Transact([&] { player = Identify(request); })) return peer.Close();
+  if (!player) {
+    war::UserLoginResponse refusal;
+    refusal.set_state(qz::ToInt(qz::ErrorCode::VERIFY_ABNORMAL));
+    return peer.Write(EncodeFrame(RequestID::JoinGame, refusal));
+  }
+
+  Leave(peer);
+  if (Peer* older = game_.sessions.PeerOf(*player)) {
+    older->Write(EncodeFrame(RequestID::BeKicked, war::NoBody()));
+    older->Close();
+    Leave(*older);
+  }
+
+  Visitor& visitor = visitors_.at(&peer);
+  visitor.player = player;
+  game_.sessions.Attach(*player, peer);
+  const bool isLogin = request.islogin() != 0;
+  if (!game_.Transact([&] { Welcome(*player, isLogin); })) return peer.Close();
+
+  for (const protocol::Frame& frame : std::exchange(visitor.early, {})) {
+    if (!isLogin) OnFrame(peer, frame);
+  }
+}
+
+std::optional<int> Gateway::Identify(const war::UserLoginRequest& request) {
+  const std::string& account = request.uid();
+  const std::string text = protocol::JoinGameText(request.now(), account, request.islogin() != 0);
+  if (!game_.signer.Verify(text, request.sign()) || !IsPlainLine(account, kMaxAccountLength) ||
+      !game_.accounts.WasIssued(AccountIdOf(account))) {
+    qz::LogWarning("refused a join with a wrong signature or an unknown account");
+    return std::nullopt;
+  }
+  return game_.EnsurePlayer(account);
+}
+
+void Gateway::Welcome(int player, bool isLogin) {
+  game_.OnJoined(player, isLogin);
+  const PlayerRecord& record = game_.players.Get(player);
+
+  war::UserLoginResponse response;
+  response.set_state(qz::ToInt(qz::ErrorCode::SUCCESS));
+  *response.mutable_userproto() = record.user();
+  *response.mutable_userproto()->mutable_itemloggerprotos() = record.this_month().spending();
+  response.set_status(qz::ToInt(game_.rooms.StateOf(player)));
+  response.set_system_time(game_.calendar.Now());
+  response.set_c_time(record.created());
+  response.set_sign_day(record.user().sign_day());
+  response.set_sign_time(record.sign_time());
+  game_.sessions.Send<RequestID::JoinGame>(player, response);
+
+  if (isLogin) PushEverything(game_.sessions, game_.content, record);
+}
+
+void Gateway::Leave(Peer& peer) {
+  const std::optional<int> player = std::exchange(visitors_.at(&peer).player, std::nullopt);
+  if (!player) return;
+  game_.sessions.Detach(*player);
+  game_.Transact([&] { game_.OnLeft(*player); });
+}
+
+void Gateway::Serve(Peer& peer, RequestID id, const google::protobuf::Message& request) {
+  const Router::Route* route = router_.Find(id);
+  if (!route) return qz::LogDebug("dropped: {} is no request", protocol::DescribeId(id));
+
+  const Call call{game_, *visitors_.at(&peer).player};
+  const bool saved = game_.Transact([&] {
+    Router::Outcome outcome = (*route)(call, request);
+    if (!outcome.accepted) game_.players.RevertEdits();
+    if (!outcome.reply.empty()) game_.sessions.SendReply(call.player, std::move(outcome.reply));
+  });
+  // Replies are matched by their order, so none may go missing on a link that stays up.
+  if (!saved) peer.Close();
+}
+
+}  // namespace server

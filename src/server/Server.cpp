@@ -1,0 +1,115 @@
+#include "server/Server.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+
+#include "server/Failure.h"
+#include "server/Game.h"
+#include "server/Gateway.h"
+#include "server/Text.h"
+#include "server/net/Listener.h"
+#include "server/web/WebService.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kKeyBytes = 32;
+// How late the server may notice a stop signal, or a push that a web request has caused.
+constexpr Millis kLongestSleep{100};
+
+Settings Prepare(Settings settings) {
+  if (sodium_init() < 0) throw Failure("cannot start the cryptography library");
+  std::error_code error;
+  if (fs::create_directories(settings.dataFolder, error)) {
+    fs::permissions(settings.dataFolder, fs::perms::owner_all, error);
+  }
+  if (error) {
+    throw Failure(fmt::format("cannot make {}: {}", settings.dataFolder.string(), error.message()));
+  }
+  if (settings.signKeyFile.empty()) settings.signKeyFile = settings.dataFolder / "sign.key";
+  if (settings.giftCodeFile.empty()) {
+    settings.giftCodeFile = settings.dataFolder / "gift-codes.json";
+  }
+  return settings;
+}
+
+std::string ReadOrMakeKey(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) {
+    std::ofstream stream(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
+    stream << RandomHex(kKeyBytes) << '\n';
+  }
+  const std::optional<std::string> key = protocol::ReadSignKey(file);
+  if (!key) throw Failure(fmt::format("cannot read a signing key from {}", file.string()));
+  return *key;
+}
+
+}  // namespace
+
+std::string WebUrl(const std::string& address, int port) {
+  const bool isIpv6 = address.find(':') != std::string::npos;
+  return fmt::format("http://{}:{}/war/", isIpv6 ? "[" + address + "]" : address, port);
+}
+
+struct Server::Parts {
+  Parts(Settings given, const Content& content, const Clock& clock)
+      : settings(Prepare(std::move(given))),
+        game(settings, content, clock, ReadOrMakeKey(settings.signKeyFile)),
+        listener(settings.address, settings.gamePort, gateway),
+        web(settings, listener.Port(), game.ReplayFolder(),
+            [this](const auto& work) { return Transact(work); }) {}
+
+  bool Transact(const std::function<void(Game&)>& work) {
+    const std::scoped_lock lock(mutex);
+    return game.Transact([&] { work(game); });
+  }
+
+  const Settings settings;
+  std::mutex mutex;  // over the game and the connections' output
+  Game game;
+  Gateway gateway{game};
+  Listener listener;
+  WebService web;
+};
+
+Server::Server(Settings settings, const Content& content, const Clock& clock)
+    : parts_(std::make_unique<Parts>(std::move(settings), content, clock)) {}
+
+Server::~Server() = default;
+
+int Server::GamePort() const { return parts_->listener.Port(); }
+
+int Server::WebPort() const { return parts_->web.Port(); }
+
+bool Server::Poll() {
+  const std::scoped_lock lock(parts_->mutex);
+  const bool updated = parts_->game.Update();
+  parts_->listener.Flush();  // turns do not wait for the requests
+  const bool received = parts_->listener.Receive();
+  parts_->listener.Flush();
+  return updated || received;
+}
+
+void Server::RunUntil(const std::atomic<bool>& stop) {
+  const auto timeToNextJob = [this] {
+    const std::scoped_lock lock(parts_->mutex);
+    const Scheduler& scheduler = parts_->game.scheduler;
+    const std::optional<Millis> next = scheduler.NextTime();
+    return next ? *next - scheduler.Now() : kLongestSleep;
+  };
+  while (!stop) {
+    Poll();
+    parts_->listener.Wait(std::clamp(timeToNextJob(), Millis::zero(), kLongestSleep));
+  }
+}
+
+bool Server::Transact(const std::function<void(Game&)>& work) { return parts_->Transact(work); }
+
+}  // namespace server

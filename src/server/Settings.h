@@ -1,0 +1,40 @@
+// How one server is set up. docs/server.md describes the options that fill it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "rules/Calendar.h"
+
+namespace server {
+
+// Whom a 1v1 player gets when no other player turns up.
+enum class LoneOpponent { Either, AI, Mirror, None };
+
+struct Settings {
+  std::string address = "127.0.0.1";
+  int webPort = 8080;  // 0 takes any free port
+  int gamePort = 8081;
+
+  std::filesystem::path dataFolder;
+  std::filesystem::path signKeyFile;   // "sign.key" in the data folder when empty
+  std::filesystem::path giftCodeFile;  // "gift-codes.json" in the data folder when empty
+
+  std::string name = "双冠之地";
+  std::string notice =
+      "欢迎来到双冠之地！\n\n布置防线，守住你的国王；派出怪物，击垮对手的王冠。\n"
+      "赢得对战可获得宝箱，每日任务与签到也有奖励。赛季于每月一日重置。";
+
+  qz::TimeZone dayZone;  // where the day turns at midnight; this machine's unless set
+  LoneOpponent loneOpponent = LoneOpponent::Either;
+  std::chrono::seconds loneWait{5};
+
+  // For tests: a fixed seed, and password hashing at the least cost.
+  std::optional<std::uint32_t> seed;
+  bool cheapPasswords = false;
+};
+
+}  // namespace server

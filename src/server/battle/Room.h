@@ -1,0 +1,102 @@
+// One battle: its seats, its turn clock and its verdict. The clients simulate; a room only orders
+// their commands.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "protocol/pb/BattleProto.pb.h"
+#include "rules/enums/BattleEnums.h"
+#include "server/Clock.h"
+#include "server/battle/Ledger.h"
+#include "server/battle/TurnLog.h"
+
+namespace server {
+
+class Game;
+
+class Room : public std::enable_shared_from_this<Room> {
+ public:
+  Room(Game& game, war::MatchSuccessResponse match);
+
+  // Tells the players and starts the wait for them.
+  void Open();
+
+  // What a seated player may ask or tell.
+  void Enter(int player);
+  void Ready(int player, int roomId);
+  void Reconnect(int player);
+  void Submit(int player, const war::BattleRequest& request);
+  void Report(int player, const war::BattleResultRequest& report);
+  const std::vector<int>& Offer(int player, bool refresh);
+
+  void OnLeft(int player);
+  void OnRejoined(int player);
+  // The player's game has shown that it knows the verdict.
+  void OnVerdictSeen(int player);
+
+  bool IsOver() const { return phase_ == Phase::Over; }
+  qz::BattleState State() const;
+
+  // For settling. Ledgers are in seat order.
+  const war::MatchSuccessResponse& Match() const { return match_; }
+  qz::RoomType Type() const { return static_cast<qz::RoomType>(match_.type()); }
+  const Ledger& LedgerOf(int stand) const { return ledgers_.at(stand - 1); }
+  const TurnLog& Turns() const { return turns_; }
+  std::int64_t OpenedAt() const { return openedAt_; }
+
+ private:
+  enum class Phase { Loading, Running, Over };
+
+  // A game drops turns that arrive before its battle is set up, so only a Playing seat is sent any.
+  enum class Link {
+    Entering,  // was told of the room; GameReady follows
+    Playing,
+    Away,
+    Rejoined,  // back after a lost link; GameReconnect follows if it is in the battle scene
+    Done,
+  };
+
+  struct Seat {
+    int player = 0;
+    int stand = 0;
+    Link link = Link::Entering;
+    Millis since{};     // of the last change of link
+    int entryTurn = 0;  // the last turn that the game had when it began to load
+    int sentTurn = 0;
+    bool toldVerdict = false;
+    std::vector<int> offer;
+    int refreshes = 0;
+  };
+
+  Seat& SeatOf(int player);
+  void SetLink(Seat& seat, Link link);
+  void Play(Seat& seat, int fromTurn);
+  void Stream(Seat& seat);
+  void Tell(Seat& seat);
+  bool MayActFor(const Seat& seat, int stand) const;
+
+  void Start();
+  void AwaitTurn();
+  void PlayTurn();
+  bool IsDeserted() const;
+  void End(std::optional<qz::WorldType> winner);
+
+  // Runs a step later, unless the room is gone by then.
+  template <typename Step>
+  void At(Millis time, Step step);
+
+  Game& game_;
+  const war::MatchSuccessResponse match_;
+  const std::int64_t openedAt_;
+  Phase phase_ = Phase::Loading;
+  std::vector<Seat> seats_;      // of people only
+  std::vector<Ledger> ledgers_;  // of computer opponents too
+  Millis startedAt_{};
+  war::BattleResponse nextTurn_;
+  TurnLog turns_;
+  war::BattleResultResponse verdict_;
+};
+
+}  // namespace server

@@ -1,0 +1,56 @@
+#include "server/battle/Rooms.h"
+
+#include "server/Game.h"
+#include "server/battle/Loadout.h"
+#include "server/battle/Room.h"
+
+namespace server {
+namespace {
+
+constexpr std::chrono::minutes kVerdictKept{10};
+
+}  // namespace
+
+void Rooms::Open(qz::RoomType type, const std::vector<int>& players) {
+  const auto room = std::make_shared<Room>(game_, MakeMatch(game_, type, players));
+  for (const int player : players) game_.matchmaker.Dequeue(player);
+  for (const int player : players) {
+    game_.duels.CallOff(player);
+    if (type == qz::RoomType::Double) game_.teams.Disband(player);
+    game_.teams.Quit(player);
+    game_.presence.Begin(player, Pursuit::Room);
+    roomOf_[player] = room;
+  }
+  room->Open();
+}
+
+Room* Rooms::Find(int player) const {
+  const auto found = roomOf_.find(player);
+  return found == roomOf_.end() ? nullptr : found->second.get();
+}
+
+qz::BattleState Rooms::StateOf(int player) const {
+  const Room* room = Find(player);
+  return room ? room->State() : qz::BattleState::Idle;
+}
+
+void Rooms::OnLeft(int player) {
+  if (Room* room = Find(player)) room->OnLeft(player);
+}
+
+void Rooms::OnRejoined(int player) {
+  if (Room* room = Find(player)) room->OnRejoined(player);
+}
+
+void Rooms::OnVerdictSeen(int player) {
+  if (Room* room = Find(player)) room->OnVerdictSeen(player);
+}
+
+void Rooms::OnBattleOver(int player) {
+  game_.presence.End(player, Pursuit::Room);
+  game_.scheduler.After(kVerdictKept, [this, player, room = roomOf_.at(player)] {
+    if (Find(player) == room.get()) roomOf_.erase(player);
+  });
+}
+
+}  // namespace server

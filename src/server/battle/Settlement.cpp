@@ -1,0 +1,172 @@
+#include "server/battle/Settlement.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "protocol/ActionFile.h"
+#include "rules/BattleRecord.h"
+#include "rules/Log.h"
+#include "rules/Players.h"
+#include "server/Game.h"
+#include "server/Lists.h"
+#include "server/Text.h"
+#include "server/battle/Loadout.h"
+#include "server/battle/Room.h"
+
+namespace server {
+namespace {
+
+using qz::RoomType;
+using Totals = Ledger::Totals;
+
+constexpr int kProtectedStars = 15;  // beginners lose no star up to here
+constexpr int kExpPerUnitOnWin = 10;
+constexpr int kExpPerUnitOnLoss = 1;
+// Games cache replays by name, also across servers, so a room's number alone would not do.
+constexpr std::size_t kReplayNameBytes = 4;
+
+struct ChestOdds {
+  int chest;
+  int percent;
+};
+constexpr ChestOdds kVictoryChests[] = {{40003, 70}, {40004, 24}, {40008, 6}};
+
+int StateOf(const war::BattleArenaProto& player, std::optional<qz::WorldType> winner) {
+  const bool won = qz::GetWorldByPlayerId(player.stand()) == winner;
+  return qz::ToInt(won ? qz::GameState::Win : qz::GameState::Lose);
+}
+
+int DrawVictoryChest(Dice& dice) {
+  int roll = dice.Between(1, 100);
+  for (const auto& [chest, percent] : kVictoryChests) {
+    roll -= percent;
+    if (roll <= 0) return chest;
+  }
+  return kVictoryChests[0].chest;
+}
+
+void CountDeeds(Player& player, RoomType type, const Totals& totals, bool won) {
+  player.Count(Deed::BattlePlayed);
+  if (won) player.Count(Deed::BattleWon);
+  if (type == RoomType::Double) player.Count(Deed::TeamBattlePlayed);
+  if (type == RoomType::Arena) player.Count(Deed::ArenaBattlePlayed);
+  player.Count(Deed::MonsterKilled, totals.kills);
+  player.Count(Deed::MonsterSent, totals.monstersSent);
+  for (const auto& [unitId, count] : totals.units) player.Count(Deed::UnitBuilt, count);
+}
+
+void UpdateStats(Player& player, qz::BattleKind kind, const Totals& totals, bool won) {
+  war::BattleStatsProto& stats = player.Stats(kind);
+  stats.set_num(stats.num() + 1);
+  if (won) {
+    stats.set_win(stats.win() + 1);
+    stats.set_star(stats.star() + 1);
+  } else if (stats.star() > kProtectedStars) {
+    stats.set_star(stats.star() - 1);
+  }
+  stats.set_max_star(std::max(stats.max_star(), stats.star()));
+  stats.set_max_attack(std::max(stats.max_attack(), totals.peakPower));
+  stats.set_max_gold(std::max(stats.max_gold(), totals.income));
+  stats.set_max_crystal(std::max(stats.max_crystal(), totals.woodSpent));
+  stats.set_max_skill(std::max(stats.max_skill(), totals.kills));
+  player.Reach(Deed::BestStar, stats.star());
+}
+
+void TrainUnits(Player& player, const Totals& totals, bool won) {
+  for (war::RoleProto& unit : *player.record.mutable_units()) {
+    const int count = CountIn(totals.units, unit.role_id());
+    if (count == 0) continue;
+    unit.set_num(unit.num() + count);
+    player.TrainUnit(unit.role_id(), count * (won ? kExpPerUnitOnWin : kExpPerUnitOnLoss));
+  }
+}
+
+void ScoreArenaRun(Player& player, bool won) {
+  ArenaRun& run = *player.record.mutable_arena();
+  run.set_win(run.win() + won);
+  run.set_lost(run.lost() + !won);
+  player.Reach(Deed::BestArenaRun, run.win());
+}
+
+void Reward(Game& game, Player player, RoomType type, const Totals& totals, bool won) {
+  // Two friends could otherwise trade surrenders for the day's rewards.
+  if (type == RoomType::Friend) return;
+  CountDeeds(player, type, totals, won);
+  if (type == RoomType::Arena) return ScoreArenaRun(player, won);
+  UpdateStats(player, KindOf(type), totals, won);
+  TrainUnits(player, totals, won);
+  if (won) player.StoreChest(DrawVictoryChest(game.dice));
+}
+
+std::string DescribeArmy(const war::BattleArenaProto& player, const Totals& totals) {
+  std::map<int, qz::RecordUnit> army;
+  for (const auto& [id, count] : totals.units) {
+    const auto* unit = FindBy(player.roleproto(), &war::RoleProto::role_id, id);
+    if (count > 0) army[id] = {id, count, unit ? unit->level() : 1};
+  }
+  if (totals.hero != 0) army[totals.hero] = {totals.hero, 1, 1};
+  return qz::MakeRecord(army);
+}
+
+// The replay's path; empty when it could not be written.
+std::string SaveReplay(const Game& game, const Room& room) {
+  const std::string name =
+      fmt::format("{}-{}.replay", room.Match().room_id(), RandomHex(kReplayNameBytes));
+  if (protocol::WriteActionFile(game.ReplayFolder() / name, room.Match(),
+                                room.Turns().Everything())) {
+    return name;
+  }
+  qz::LogError("cannot write the replay {}", name);
+  return "";
+}
+
+void Log(Game& game, const Room& room, qz::WorldType winner) {
+  BattleLog log{.roomId = room.Match().room_id()};
+  log.battle.set_path(SaveReplay(game, room));
+  log.battle.set_c_time(room.OpenedAt());
+  log.battle.set_e_time(game.calendar.Now());
+  int bestStar = 0;
+  for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
+    war::DoubleBattleLogProto& entry = *log.battle.add_doublebattlelog();
+    entry.set_uid(player.uid());
+    entry.set_stand(player.stand());
+    entry.set_name(player.name());
+    entry.set_image(player.image_id());
+    entry.set_star(player.star());
+    entry.set_rank(player.rank());
+    entry.set_roles(DescribeArmy(player, room.LedgerOf(player.stand()).GetTotals()));
+    entry.set_result(StateOf(player, winner));
+    bestStar = std::max(bestStar, player.star());
+  }
+  const bool recommended = IsRanked(room.Type()) && !log.battle.path().empty();
+  game.battleLogs.Add(log, recommended ? std::optional(bestStar) : std::nullopt);
+}
+
+}  // namespace
+
+war::BattleResultResponse MakeVerdict(const Room& room, std::optional<qz::WorldType> winner) {
+  war::BattleResultResponse verdict;
+  for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
+    const Totals& totals = room.LedgerOf(player.stand()).GetTotals();
+    war::BattleResultProto& result = *verdict.add_result();
+    result.set_uid(player.uid());
+    result.set_state(StateOf(player, winner));
+    result.set_max_attack(totals.peakPower);
+    result.set_max_crystal(totals.woodSpent);
+    result.set_max_income(totals.income);
+    result.set_kill_role(totals.kills);
+  }
+  return verdict;
+}
+
+void Settle(Game& game, const Room& room, qz::WorldType winner) {
+  for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
+    if (player.uid() == 0) continue;
+    Reward(game, game.Edit(player.uid()), room.Type(), room.LedgerOf(player.stand()).GetTotals(),
+           qz::GetWorldByPlayerId(player.stand()) == winner);
+  }
+  Log(game, room, winner);
+}
+
+}  // namespace server

@@ -1,0 +1,39 @@
+// Every turn of a battle, kept as the frames that carried it: compact, and ready to send again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/pb/BattleProto.pb.h"
+
+namespace server {
+
+class TurnLog {
+ public:
+  int LastTurn() const { return static_cast<int>(ends_.size()) - 1; }
+
+  // Gives the turn the next number.
+  void Append(war::BattleResponse turn);
+
+  // The frames of all turns after `turn`.
+  std::string FramesAfter(int turn) const { return frames_.substr(ends_.at(turn)); }
+
+  // These leave out empty turns.
+  war::ReconnectedResponse Everything() const;
+  // As many as fit one frame, from the first turn on. Its `id` says how far it got.
+  war::ReconnectedResponse EarliestTurns() const;
+  // As many as fit one frame, up to the last turn.
+  war::ReconnectedResponse LatestTurns() const;
+
+ private:
+  war::ReconnectedResponse Collect(int first, int last) const;
+  // The room that a turn takes in a history, at most.
+  std::size_t Weight(int turn) const;
+  war::BattleResponse Read(int turn) const;
+
+  std::string frames_;
+  std::vector<std::uint32_t> ends_{0};  // where each turn's frame ends; turn 0 has none
+};
+
+}  // namespace server

@@ -1,0 +1,67 @@
+// The player's name, portrait and map skins.
+#include "server/Lists.h"
+#include "server/Text.h"
+#include "server/handlers/Handlers.h"
+
+namespace server {
+namespace {
+
+using qz::ErrorCode;
+using qz::RequestID;
+
+constexpr int kRenamePrice = 188;
+
+war::HeartbeatResponse Heartbeat(const Call&, const war::NoBody&) { return {}; }
+
+ErrorCode ChangeName(const Call& call, const war::ChangeNameRequest& request) {
+  const std::string& name = request.name();
+  // Asking again for the name one has, as after a lost link, costs nothing.
+  if (!name.empty() && name == call.Record().user().name()) return ErrorCode::SUCCESS;
+  if (!IsPlainLine(name, call.Constants().NAME_MAX_LEN) ||
+      call.Tables().words.CheckSensitive(name) || call.game.players.FindByName(name)) {
+    return ErrorCode::FAIL;
+  }
+  Player player = call.Edit();
+  const int price = player.User().name().empty() ? 0 : kRenamePrice;
+  player.User().set_name(name);
+  return player.Pay({{qz::ItemID::Diamond, price}});
+}
+
+ErrorCode ChangeImageId(const Call& call, const war::ChangeImageIdRequest& request) {
+  const auto* portrait =
+      qz::FindIn(call.Tables().commanders.GetAllPortraitInfo(), request.image_id());
+  if (!portrait || call.Record().single_stats().max_star() < portrait->unlock.count) {
+    return ErrorCode::FAIL;
+  }
+  call.Edit().User().set_image_id(portrait->id);
+  return ErrorCode::SUCCESS;
+}
+
+war::GetMapSkinResponse GetMapSkinList(const Call& call, const war::NoBody&) {
+  war::GetMapSkinResponse response;
+  *response.mutable_mapskin() = call.Record().skins();
+  return response;
+}
+
+ErrorCode UseMapSkin(const Call& call, const war::UseMapSkinRequest& request) {
+  auto& skins = *call.Edit().record.mutable_skins();
+  war::MapSkinProto* chosen = FindBy(skins, &war::MapSkinProto::map_id, request.map_id());
+  const qz::MapSkinInfo* info = call.Tables().missions.GetMapSkinInfo(request.map_id());
+  if (!chosen || !info) return ErrorCode::FAIL;
+  const int use = qz::ToInt(info->type);
+  if (war::MapSkinProto* former = FindBy(skins, &war::MapSkinProto::use, use)) former->set_use(0);
+  chosen->set_use(use);
+  return ErrorCode::SUCCESS;
+}
+
+}  // namespace
+
+void AddProfileRoutes(Router& router) {
+  router.Add<RequestID::Heartbeat>(Heartbeat);
+  router.Add<RequestID::ChangeName>(ChangeName);
+  router.Add<RequestID::ChangeImageId>(ChangeImageId);
+  router.Add<RequestID::GetMapSkinList>(GetMapSkinList);
+  router.Add<RequestID::UseMapSkin>(UseMapSkin);
+}
+
+}  // namespace server

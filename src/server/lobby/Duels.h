@@ -1,0 +1,34 @@
+// Challenges between friends that wait for their answer.
+#pragma once
+
+#include <map>
+
+#include "rules/enums/ErrorCode.h"
+
+namespace server {
+
+class Game;
+
+class Duels {
+ public:
+  explicit Duels(Game& game) : game_(game) {}
+
+  qz::ErrorCode Challenge(int challenger, int challenged);
+  qz::ErrorCode Accept(int challenged);
+  // Refuses or withdraws, and tells the other side.
+  void CallOff(int player);
+
+ private:
+  struct Side {
+    int opponent;
+    bool challenged;
+  };
+
+  // Returns the opponent.
+  int Conclude(int player, bool accepted);
+
+  Game& game_;
+  std::map<int, Side> sides_;
+};
+
+}  // namespace server

@@ -1,0 +1,123 @@
+#include "server/storage/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "server/Failure.h"
+
+namespace server {
+namespace {
+
+// With a write-ahead log, NORMAL loses nothing when the process dies, and spares the turn clock
+// a wait for the disk at every commit.
+constexpr const char* kSchema = R"(
+PRAGMA locking_mode = EXCLUSIVE;
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+BEGIN EXCLUSIVE;
+
+CREATE TABLE IF NOT EXISTS account (
+  id TEXT PRIMARY KEY,
+  username TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL);
+
+-- `record` is the truth; the other columns repeat what is searched for. Stars are -1 until the
+-- first battle of their mode.
+CREATE TABLE IF NOT EXISTS player (
+  id INTEGER PRIMARY KEY,
+  account_id TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL DEFAULT '',
+  single_star INTEGER NOT NULL DEFAULT -1,
+  double_star INTEGER NOT NULL DEFAULT -1,
+  record BLOB NOT NULL DEFAULT x'');
+CREATE INDEX IF NOT EXISTS player_by_name ON player (name);
+CREATE INDEX IF NOT EXISTS player_by_single_star ON player (single_star DESC, id);
+CREATE INDEX IF NOT EXISTS player_by_double_star ON player (double_star DESC, id);
+
+-- A row for every room ever opened; `log` is filled when its battle is settled.
+CREATE TABLE IF NOT EXISTS battle (
+  id INTEGER PRIMARY KEY,
+  seats INTEGER,
+  recommended_star INTEGER,
+  log BLOB);
+CREATE TABLE IF NOT EXISTS battle_player (
+  player INTEGER NOT NULL,
+  battle INTEGER NOT NULL,
+  PRIMARY KEY (player, battle)) WITHOUT ROWID;
+
+COMMIT;
+)";
+
+[[noreturn]] void Fail(sqlite3* handle) {
+  throw Failure(fmt::format("database: {}", sqlite3_errmsg(handle)));
+}
+
+void Check(sqlite3_stmt* statement, int result) {
+  if (result != SQLITE_OK) Fail(sqlite3_db_handle(statement));
+}
+
+}  // namespace
+
+void Rows::Rewind::operator()(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
+
+bool Rows::Next() {
+  const int result = sqlite3_step(statement_.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(statement_.get()));
+  return result == SQLITE_ROW;
+}
+
+int Rows::Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
+
+std::string Rows::Bytes(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+  return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
+}
+
+void Rows::Bind(int index, std::int64_t value) {
+  Check(statement_.get(), sqlite3_bind_int64(statement_.get(), index, value));
+}
+
+void Rows::Bind(int index, std::string_view text) {
+  Check(statement_.get(), sqlite3_bind_text64(statement_.get(), index, text.data(), text.size(),
+                                              SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::Bind(int index, Blob blob) {
+  Check(statement_.get(), sqlite3_bind_blob64(statement_.get(), index, blob.bytes.data(),
+                                              blob.bytes.size(), SQLITE_TRANSIENT));
+}
+
+void Database::Release::operator()(sqlite3* handle) const { sqlite3_close(handle); }
+void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::filesystem::path& file) {
+  sqlite3* handle = nullptr;
+  int result = sqlite3_open(file.c_str(), &handle);
+  handle_.reset(handle);
+  if (result == SQLITE_OK) result = sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr);
+  if (result == SQLITE_BUSY) {
+    throw Failure(fmt::format("{} is in use by another server", file.string()));
+  }
+  if (result != SQLITE_OK) {
+    throw Failure(fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(handle)));
+  }
+}
+
+void Database::Rollback() noexcept {
+  sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt* Database::Prepare(std::string_view sql) {
+  if (const auto known = statements_.find(sql); known != statements_.end()) {
+    return known->second.get();
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &statement,
+                         nullptr) != SQLITE_OK) {
+    Fail(handle_.get());
+  }
+  statements_[std::string(sql)].reset(statement);
+  return statement;
+}
+
+}  // namespace server

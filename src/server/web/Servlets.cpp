@@ -1,0 +1,94 @@
+#include "server/web/Servlets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/Failure.h"
+#include "server/Game.h"
+#include "server/Text.h"
+#include "server/web/Passwords.h"
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kServerId = 1;
+constexpr int kOpen = 0;  // as against under maintenance
+constexpr std::size_t kMaxUsername = 18;
+constexpr std::size_t kMinPassword = 6;
+constexpr std::size_t kMaxPassword = 12;
+
+std::string Dump(const json& answer) {
+  return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// An empty id is a refusal.
+std::string IdAnswer(const std::string& id) { return Dump({{"id", id}}); }
+
+std::string StateAnswer(qz::ErrorCode state) { return Dump({{"state", qz::ToInt(state)}}); }
+
+}  // namespace
+
+std::string Servlets::Form::Get(const std::string& name) const {
+  const auto found = fields.find(name);
+  return found == fields.end() ? "" : found->second;
+}
+
+Servlets::Servlets(const Settings& settings, int gamePort, GameAccess access)
+    : settings_(settings),
+      gamePort_(gamePort),
+      access_(std::move(access)),
+      giftCodes_(settings.giftCodeFile) {}
+
+void Servlets::WithGame(const std::function<void(Game&)>& work) const {
+  if (!access_(work)) throw Failure("a web request could not be saved");
+}
+
+std::string Servlets::Register(const Form& form) const {
+  const std::string username = form.Get("username");
+  const std::string password = form.Get("pwd");
+  if (!IsPlainLine(username, kMaxUsername) || password.size() < kMinPassword ||
+      password.size() > kMaxPassword) {
+    return IdAnswer("");
+  }
+  const std::optional<std::string> hash = HashPassword(password, settings_.cheapPasswords);
+  if (!hash) throw Failure("no memory to hash a password");
+  std::optional<std::string> id;
+  WithGame([&](Game& game) { id = game.accounts.Add(username, *hash); });
+  return IdAnswer(id.value_or(""));
+}
+
+std::string Servlets::LogIn(const Form& form) const {
+  std::optional<AccountStore::Credentials> account;
+  WithGame([&](Game& game) { account = game.accounts.Find(form.Get("username")); });
+  const bool known = account && VerifyPassword(form.Get("pwd"), account->passwordHash);
+  return IdAnswer(known ? account->id : "");
+}
+
+std::string Servlets::ListServers(const Form& form) const {
+  std::int64_t now = 0;
+  WithGame([&](Game& game) { now = game.calendar.Now(); });
+  const std::string notice = UrlEncode(settings_.notice);
+  const json server = {{"id", kServerId},   {"name", settings_.name}, {"ip", form.host},
+                       {"port", gamePort_}, {"open", kOpen},          {"content", notice}};
+  return Dump({{"servers", json::array({server})}, {"time", now}, {"notice", notice}});
+}
+
+std::string Servlets::Version(const Form&) const { return Dump({{"version", qz::APP_VERSION}}); }
+
+// Nothing here depends on the device, so its code is not kept.
+std::string Servlets::ValidateDevice(const Form&) const {
+  return StateAnswer(qz::ErrorCode::SUCCESS);
+}
+
+std::string Servlets::RedeemGiftCode(const Form& form) const {
+  qz::ErrorCode state = qz::ErrorCode::FAIL;
+  WithGame([&](Game& game) {
+    if (const std::optional<int> id = game.players.FindByAccount(form.Get("uid"))) {
+      state = giftCodes_.Redeem(form.Get("invitationId"), game.Edit(*id), game.calendar.Now());
+    }
+  });
+  return StateAnswer(state);
+}
+
+}  // namespace server

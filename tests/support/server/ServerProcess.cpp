@@ -1,0 +1,71 @@
+#include "support/server/ServerProcess.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+#include <utility>
+
+#include "protocol/PulibcFunc.h"
+#include "support/Folders.h"
+
+namespace test {
+namespace {
+
+std::string ReadLine(int file) {
+  std::string line;
+  for (char byte; read(file, &byte, 1) == 1 && byte != '\n';) line += byte;
+  return line;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(std::filesystem::path dataFolder)
+    : dataFolder_(std::move(dataFolder)) {
+  const std::string program = ProgramFolder() / "twincrowns-server";
+  const char* arguments[] = {program.c_str(), "--web-port=0",      "--game-port=0",
+                             "--data",        dataFolder_.c_str(), nullptr};
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  const std::string line = ReadLine(output[0]);
+  close(output[0]);
+
+  std::smatch match;
+  if (!std::regex_match(line, match, std::regex(R"(serving (\S+) with games on port (\d+))"))) {
+    Kill();
+    throw std::runtime_error("the server did not start: " + line);
+  }
+  webUrl_ = match[1];
+  gamePort_ = std::stoi(match[2]);
+}
+
+void ServerProcess::Kill() {
+  if (pid_ == 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(std::exchange(pid_, 0), nullptr, 0);
+}
+
+std::string ServerProcess::SignKey() const {
+  return protocol::ReadSignKey(dataFolder_ / "sign.key").value();
+}
+
+double ServerProcess::PeakMegabytes() const {
+  std::ifstream status(fmt::format("/proc/{}/status", pid_));
+  for (std::string word; status >> word && word != "VmHWM:";) {
+  }
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+}  // namespace test
