@@ -44,6 +44,7 @@ int main(int argc, char** argv) try {
       {"--sheet", "Show the pictures whose names start so", &bake::Previews::Pictures},
       {"--lineup", "Show the rigs whose names start so, at rest", &bake::Previews::LineUp},
       {"--strip", "Show their clips; RIGS:CLIPS for only some", &bake::Previews::Strips},
+      {"--waves", "Show the sounds whose names start so", &bake::Previews::Waves},
   };
 
   CLI::App app("Bakes the game's content. Asked for contact sheets, it writes only those.");

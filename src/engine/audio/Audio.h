@@ -36,6 +36,7 @@ class Audio {
   std::optional<SoundHandle> PlayMusic(const std::string& name, float volume = 1);
   void Stop(SoundHandle handle);
   void StopAll();
+  // Pauses what plays now; a sound started afterwards is heard.
   void PauseAll();
   void ResumeAll();
 

@@ -73,9 +73,9 @@ struct Portrait {
 };
 
 struct Rig {
-  enum class Kind { Plan, Skeleton, Model, Frames };
+  enum class Kind { Skeleton, Model, Frames };
 
-  Kind kind = Kind::Plan;
+  Kind kind = Kind::Skeleton;
   std::string name;
   std::string place;
   std::optional<double> density;  // texels per design pixel

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "bake/SoundStep.h"
 #include "bake/art/ArtPictures.h"
 #include "bake/core/BakeError.h"
 #include "bake/core/Parallel.h"
@@ -11,10 +12,13 @@
 #include "bake/font/FontSources.h"
 #include "bake/image/Canvas.h"
 #include "bake/rig/RigSources.h"
+#include "bake/sound/Recording.h"
 
 namespace bake {
 namespace {
 
+constexpr Box kEffectWave{0, 0, 250, 80};
+constexpr Box kMusicWave{0, 0, 1540, 120};
 constexpr int kStripMoments = 8;
 constexpr double kStripWidth = 1480;
 constexpr double kRigMargin = 4;
@@ -74,6 +78,21 @@ std::vector<SheetCell> Strip(const Puppet& puppet, const Clip& clip, const Sheet
   return cells;
 }
 
+SheetCell WaveCell(const Block& block, const Wave& wave) {
+  const Box& box = KindOf(block) == "music" ? kMusicWave : kEffectWave;
+  SheetCell cell{fmt::format("{} {:.2f} s, peak {:.0f} dB", NameOf(block), wave.Seconds(), ToDecibels(wave.Peak())),
+                 Raster::Covering(box, 1), box};
+  Canvas canvas(cell.raster);
+  const auto frameAt = [&](double x) {
+    return wave.frames.begin() + std::lround(x / box.width * static_cast<double>(wave.frames.size()));
+  };
+  for (double x = 0; x < box.width; ++x) {
+    const double height = Wave{{frameAt(x), frameAt(x + 1)}}.Peak() * box.height;
+    canvas.Fill({x, (box.height - height) / 2, 1, height}, Color{});
+  }
+  return cell;
+}
+
 }  // namespace
 
 Previews::Previews(const fs::path& content, const fs::path& cache, SheetOptions options)
@@ -116,6 +135,17 @@ std::vector<fs::path> Previews::Strips(const std::string& prefixes) const {
   std::vector<SheetCell> cells;
   for (auto& some : ofRig) std::ranges::move(some, std::back_inserter(cells));
   return WriteContactSheet("strip-" + prefixes, cells, options_);
+}
+
+std::vector<fs::path> Previews::Waves(const std::string& prefixes) const {
+  const Family family(ReadSoundScripts(content_));
+  const auto blocks = family.Members([&](const std::string& name) { return Matches(name, prefixes); });
+  std::vector<SheetCell> cells(blocks.size());
+  ParallelFor(cells.size(), [&](std::size_t index) {
+    const Block& block = *blocks[index];
+    cells[index] = WaveCell(block, Record(block, family.StatementsOf(block)));
+  });
+  return WriteContactSheet("waves-" + prefixes, cells, options_);
 }
 
 std::vector<SharedPuppet> Previews::Puppets(const std::string& prefixes) const {

@@ -22,6 +22,8 @@ class Previews {
   std::vector<fs::path> LineUp(const std::string& prefixes) const;
   // A row of moments for each clip of each rig. "knight:run,dead" shows only such clips.
   std::vector<fs::path> Strips(const std::string& prefixes) const;
+  // The shape, length and peak of each sound.
+  std::vector<fs::path> Waves(const std::string& prefixes) const;
 
  private:
   std::vector<SharedPuppet> Puppets(const std::string& prefixes) const;

@@ -1,0 +1,42 @@
+// The sound card: numbered channels for effects, and one stream of music.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+struct Mix_Chunk;
+using Mix_Music = struct _Mix_Music;
+
+namespace engine {
+
+class Speaker {
+ public:
+  static constexpr int kChannels = 32;
+  // Decoded samples. Whoever plays them keeps them until they have ended.
+  using Samples = std::shared_ptr<Mix_Chunk>;
+
+  // Null, and logged, when there is no sound card.
+  static std::unique_ptr<Speaker> Open();
+  ~Speaker();
+  Speaker(const Speaker&) = delete;
+  Speaker& operator=(const Speaker&) = delete;
+
+  // Null when the file cannot be decoded.
+  Samples Decode(const std::filesystem::path& file);
+  void Play(int channel, const Samples& samples, bool loop, float volume);
+  void Stop(int channel);
+  bool IsBusy(int channel) const;
+
+  bool PlayMusic(const std::filesystem::path& file, float volume);
+  void StopMusic();
+
+  // For all that plays now.
+  void SetPaused(bool paused);
+
+ private:
+  Speaker() = default;
+
+  Mix_Music* music_ = nullptr;
+};
+
+}  // namespace engine
