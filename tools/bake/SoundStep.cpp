@@ -18,7 +18,8 @@ void BakeSounds(StepContext& context) {
     const Block& block = *blocks[index];
     const std::vector<Statement> statements = family.StatementsOf(block);
     std::string recipe = KindOf(block);
-    for (const Statement& line : statements) recipe += fmt::format("\n{}", fmt::join(line.words, " "));
+    for (const Statement& line : statements)
+      recipe += fmt::format("\n{}", fmt::join(line.words, " "));
     const std::string key = Digest(recipe);
     context.cache().Ensure(key, [&] { return Record(block, statements).ToOgg(); });
     context.WriteFromCache(fmt::format("Sound/{}.ogg", NameOf(block)), key);

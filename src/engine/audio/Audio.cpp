@@ -67,7 +67,8 @@ struct Audio::State {
   void StopIf(Predicate chosen) {
     std::erase_if(voices, [&](const Voice& voice) {
       if (!chosen(voice)) return false;
-      if (speaker) voice.channel == kMusicChannel ? speaker->StopMusic() : speaker->Stop(voice.channel);
+      if (speaker)
+        voice.channel == kMusicChannel ? speaker->StopMusic() : speaker->Stop(voice.channel);
       return true;
     });
   }

@@ -16,7 +16,9 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForEver = -1;
 constexpr int kEveryChannel = -1;
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
+int MixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 

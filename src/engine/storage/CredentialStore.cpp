@@ -23,8 +23,8 @@ class DesktopCredentialStore final : public CredentialStore {
   std::optional<std::string> Get(const std::string& entry) override {
     if (auto known = thisRun_.Get(entry); known || !available_) return known;
     GError* error = nullptr;
-    gchar* const found = secret_password_lookup_sync(&schema_, nullptr, &error, kProfile,
-                                                     profile_.c_str(), kEntry, entry.c_str(), nullptr);
+    gchar* const found = secret_password_lookup_sync(
+        &schema_, nullptr, &error, kProfile, profile_.c_str(), kEntry, entry.c_str(), nullptr);
     if (!Succeeded(error) || !found) return std::nullopt;
     thisRun_.Set(entry, found);
     secret_password_free(found);
@@ -37,8 +37,8 @@ class DesktopCredentialStore final : public CredentialStore {
     const std::string label = fmt::format("{} ({})", application_, profile_);
     GError* error = nullptr;
     const bool stored = secret_password_store_sync(
-        &schema_, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error, kProfile,
-        profile_.c_str(), kEntry, entry.c_str(), nullptr);
+        &schema_, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
+        kProfile, profile_.c_str(), kEntry, entry.c_str(), nullptr);
     return Succeeded(error) && stored;
   }
 

@@ -61,7 +61,8 @@ std::vector<Statement> Family::StatementsOf(const Block& block,
   std::vector<Statement> statements;
   for (const Block* member : lineage) {
     for (Statement statement : member->body) {
-      if (IsSetting(statement) || (member != &block && isInherited && !isInherited(statement))) continue;
+      if (IsSetting(statement) || (member != &block && isInherited && !isInherited(statement)))
+        continue;
       Blaming(statement.Place() + ": " + NameOf(block), [&] {
         for (std::string& word : statement.words) FillIn(word, settings);
       });
@@ -71,27 +72,28 @@ std::vector<Statement> Family::StatementsOf(const Block& block,
   return statements;
 }
 
-  void Family::Add(const Block& block) {
-    const Words words = block.head.words;
-    if (words.size() >= kFirstParent && words[kFirstParent - 1] != ":") {
-      RejectWord(words[kFirstParent - 1], "the ':' before the parents");
-    }
-    const auto [known, isNew] = byName_.emplace(NameOf(block), &block);
-    if (!isNew) throw std::invalid_argument("this name is taken at " + known->second->head.Place());
+void Family::Add(const Block& block) {
+  const Words words = block.head.words;
+  if (words.size() >= kFirstParent && words[kFirstParent - 1] != ":") {
+    RejectWord(words[kFirstParent - 1], "the ':' before the parents");
   }
+  const auto [known, isNew] = byName_.emplace(NameOf(block), &block);
+  if (!isNew) throw std::invalid_argument("this name is taken at " + known->second->head.Place());
+}
 
-  void Family::Gather(const Block& block, std::vector<const Block*>& lineage, std::size_t depth) const {
-    if (std::ranges::count(lineage, &block) > 0) return;
-    const Statement& head = block.head;
-    if (depth > byName_.size()) throw BakeError(head.file, head.line, "inherits from itself");
-    for (std::size_t word = kFirstParent; word < head.words.size(); ++word) {
-      const auto parent = byName_.find(head.words[word]);
-      if (parent == byName_.end()) {
-        throw BakeError(head.file, head.line, "nothing is called " + head.words[word]);
-      }
-      Gather(*parent->second, lineage, depth + 1);
+void Family::Gather(const Block& block, std::vector<const Block*>& lineage,
+                    std::size_t depth) const {
+  if (std::ranges::count(lineage, &block) > 0) return;
+  const Statement& head = block.head;
+  if (depth > byName_.size()) throw BakeError(head.file, head.line, "inherits from itself");
+  for (std::size_t word = kFirstParent; word < head.words.size(); ++word) {
+    const auto parent = byName_.find(head.words[word]);
+    if (parent == byName_.end()) {
+      throw BakeError(head.file, head.line, "nothing is called " + head.words[word]);
     }
-    lineage.push_back(&block);
+    Gather(*parent->second, lineage, depth + 1);
   }
+  lineage.push_back(&block);
+}
 
 }  // namespace bake

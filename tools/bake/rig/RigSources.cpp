@@ -10,9 +10,7 @@ namespace bake {
 namespace {
 
 const std::map<std::string, Rig::Kind> kKinds = {
-                                                 {"skeleton", Rig::Kind::Skeleton},
-                                                 {"model", Rig::Kind::Model},
-                                                 {"frames", Rig::Kind::Frames}};
+    {"skeleton", Rig::Kind::Skeleton}, {"model", Rig::Kind::Model}, {"frames", Rig::Kind::Frames}};
 
 // A portrait of a fixed name belongs to the rig that states it.
 bool IsInheritable(const Statement& statement) {
@@ -25,7 +23,8 @@ Rig Build(const Family& family, const Block& block, const ArtLibrary& library) {
   const Rig::Kind kind = Blaming(place, [&] { return LookUp(kKinds, KindOf(block)); });
   std::vector<Statement> statements = family.StatementsOf(block, IsInheritable);
   // The colours come first, so that an ancestor's tints take a descendant's colours.
-  std::ranges::stable_partition(statements, [](const auto& line) { return line.words[0] == "color"; });
+  std::ranges::stable_partition(statements,
+                                [](const auto& line) { return line.words[0] == "color"; });
 
   RigBuilder builder(library, kind, NameOf(block), place);
   for (const Statement& statement : statements) builder.Apply(statement);

@@ -80,11 +80,13 @@ std::vector<SheetCell> Strip(const Puppet& puppet, const Clip& clip, const Sheet
 
 SheetCell WaveCell(const Block& block, const Wave& wave) {
   const Box& box = KindOf(block) == "music" ? kMusicWave : kEffectWave;
-  SheetCell cell{fmt::format("{} {:.2f} s, peak {:.0f} dB", NameOf(block), wave.Seconds(), ToDecibels(wave.Peak())),
+  SheetCell cell{fmt::format("{} {:.2f} s, peak {:.0f} dB", NameOf(block), wave.Seconds(),
+                             ToDecibels(wave.Peak())),
                  Raster::Covering(box, 1), box};
   Canvas canvas(cell.raster);
   const auto frameAt = [&](double x) {
-    return wave.frames.begin() + std::lround(x / box.width * static_cast<double>(wave.frames.size()));
+    return wave.frames.begin() +
+           std::lround(x / box.width * static_cast<double>(wave.frames.size()));
   };
   for (double x = 0; x < box.width; ++x) {
     const double height = Wave{{frameAt(x), frameAt(x + 1)}}.Peak() * box.height;
@@ -139,7 +141,8 @@ std::vector<fs::path> Previews::Strips(const std::string& prefixes) const {
 
 std::vector<fs::path> Previews::Waves(const std::string& prefixes) const {
   const Family family(ReadSoundScripts(content_));
-  const auto blocks = family.Members([&](const std::string& name) { return Matches(name, prefixes); });
+  const auto blocks =
+      family.Members([&](const std::string& name) { return Matches(name, prefixes); });
   std::vector<SheetCell> cells(blocks.size());
   ParallelFor(cells.size(), [&](std::size_t index) {
     const Block& block = *blocks[index];

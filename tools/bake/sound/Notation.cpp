@@ -21,10 +21,10 @@ const std::map<char, int> kSteps = {{'c', 0}, {'d', 2}, {'e', 4}, {'f', 5},
 
 // Of the General MIDI drum kits.
 const std::map<std::string, int> kDrums = {
-    {"kick", 36},    {"stick", 37},      {"snare", 38},    {"clap", 39},    {"lowtom", 41},
-    {"hat", 42},     {"tom", 45},        {"openhat", 46},  {"hightom", 48}, {"crash", 49},
-    {"ride", 51},    {"tambourine", 54}, {"cowbell", 56},  {"bongo", 60},   {"conga", 63},
-    {"shaker", 70},  {"claves", 75},     {"block", 76},    {"triangle", 81}, {"bells", 83},
+    {"kick", 36},   {"stick", 37},      {"snare", 38},   {"clap", 39},     {"lowtom", 41},
+    {"hat", 42},    {"tom", 45},        {"openhat", 46}, {"hightom", 48},  {"crash", 49},
+    {"ride", 51},   {"tambourine", 54}, {"cowbell", 56}, {"bongo", 60},    {"conga", 63},
+    {"shaker", 70}, {"claves", 75},     {"block", 76},   {"triangle", 81}, {"bells", 83},
 };
 
 // "0.5" or "1/3".

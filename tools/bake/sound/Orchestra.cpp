@@ -29,7 +29,9 @@ struct Event {
 };
 
 std::vector<Event> EventsOf(const std::vector<Player>& players, double beatsPerMinute) {
-  const auto frameOf = [&](double beat) { return ToFrames(beat * kSecondsPerMinute / beatsPerMinute); };
+  const auto frameOf = [&](double beat) {
+    return ToFrames(beat * kSecondsPerMinute / beatsPerMinute);
+  };
   std::vector<Event> events;
   for (int channel = 0; const Player& player : players) {
     for (const Note& note : player.notes) {
@@ -83,7 +85,8 @@ class Synth {
     if (frame <= start) return;
     wave.frames.resize(frame);
     float* const samples = &wave.frames[start].left;
-    fluid_synth_write_float(synth_.get(), static_cast<int>(frame - start), samples, 0, 2, samples, 1, 2);
+    fluid_synth_write_float(synth_.get(), static_cast<int>(frame - start), samples, 0, 2, samples,
+                            1, 2);
   }
 
  private:
@@ -92,7 +95,8 @@ class Synth {
                    std::clamp(static_cast<int>(std::lround(value)), 0, kFullController));
   }
 
-  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{nullptr, delete_fluid_settings};
+  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{nullptr,
+                                                                           delete_fluid_settings};
   std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
   int font_ = 0;
 };

@@ -25,7 +25,8 @@ constexpr double kBeatTolerance = 1e-3;
 
 double NumberAt(Words words, std::size_t index, double least, double most) {
   const double number = ParseNumber(WordAt(words, index, "a number"));
-  if (number < least || number > most) RejectWord(words[index], fmt::format("from {} to {}", least, most));
+  if (number < least || number > most)
+    RejectWord(words[index], fmt::format("from {} to {}", least, most));
   return number;
 }
 
@@ -58,7 +59,10 @@ class Studio {
         {"pitch", [&] { pitch_ = NumberAt(rest, 0, -36, 36); }},
         {"loop", [&] { loopBeats_ = NumberAt(rest, 0, 0.05, 1000); }},
         {"reverb", [&] { reverb_ = NumberAt(rest, 0, 0, 2); }},
-        {"echo", [&] { echo_ = {NumberAt(rest, 0, 0.001, 2), NumberAt(rest, 1, 0.01, 0.9)}; }},
+        {"echo",
+         [&] {
+           echo_ = {NumberAt(rest, 0, 0.001, 2), NumberAt(rest, 1, 0.01, 0.9)};
+         }},
         {"tone", [&] { tones_.Mix(RenderTone(rest)); }},
         {"phrase", [&] { OpenPhrase(rest); }},
         {"track", [&] { OpenTrack(rest); }},

@@ -114,14 +114,22 @@ void SetOption(Tone& tone, const Option& option) {
     return [&, pass] { tone.filters.emplace_back(pass, Sweep(option.value)); };
   };
   const std::map<std::string, Setter> setters = {
-      {"at", number(tone.at)},           {"gain", number(tone.gain)},
-      {"attack", number(tone.attack)},   {"release", number(tone.release)},
-      {"decay", number(tone.decay)},     {"q", number(tone.resonance)},
-      {"drive", number(tone.drive)},     {"repeat", number(tone.repeat)},
-      {"every", number(tone.every)},     {"rise", number(tone.rise)},
-      {"fade", number(tone.fade)},       {"vibrato", wobble(tone.vibrato)},
-      {"tremolo", wobble(tone.tremolo)}, {"fm", wobble(tone.modulator)},
-      {"lowpass", filter(Filter::Pass::Low)},   {"bandpass", filter(Filter::Pass::Band)},
+      {"at", number(tone.at)},
+      {"gain", number(tone.gain)},
+      {"attack", number(tone.attack)},
+      {"release", number(tone.release)},
+      {"decay", number(tone.decay)},
+      {"q", number(tone.resonance)},
+      {"drive", number(tone.drive)},
+      {"repeat", number(tone.repeat)},
+      {"every", number(tone.every)},
+      {"rise", number(tone.rise)},
+      {"fade", number(tone.fade)},
+      {"vibrato", wobble(tone.vibrato)},
+      {"tremolo", wobble(tone.tremolo)},
+      {"fm", wobble(tone.modulator)},
+      {"lowpass", filter(Filter::Pass::Low)},
+      {"bandpass", filter(Filter::Pass::Band)},
       {"highpass", filter(Filter::Pass::High)},
   };
   LookUp(setters, option.name)();

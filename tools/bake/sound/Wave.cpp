@@ -28,7 +28,8 @@ Wave Echoes(const Wave& dry, double seconds, double feedback, double dampening) 
   const double audible = std::ceil(kSilenceDecibels / ToDecibels(feedback));
   Wave wet{std::vector<SoundFrame>(dry.frames.size() + delay * static_cast<std::size_t>(audible))};
   for (std::size_t at = delay; at < wet.frames.size(); ++at) {
-    const SoundFrame source = at - delay < dry.frames.size() ? dry.frames[at - delay] : SoundFrame{};
+    const SoundFrame source =
+        at - delay < dry.frames.size() ? dry.frames[at - delay] : SoundFrame{};
     const SoundFrame& echo = wet.frames[at - delay];
     const auto soften = [&](float fresh, float previous) {
       return static_cast<float>(std::lerp(fresh * feedback, double{previous}, dampening));
@@ -41,7 +42,9 @@ Wave Echoes(const Wave& dry, double seconds, double feedback, double dampening) 
 
 // The encoder only ever appends, so a string will do for its file.
 SF_VIRTUAL_IO StringFile() {
-  const auto size = [](void* file) -> sf_count_t { return static_cast<std::string*>(file)->size(); };
+  const auto size = [](void* file) -> sf_count_t {
+    return static_cast<std::string*>(file)->size();
+  };
   return {.get_filelen = size,
           .seek = [](sf_count_t offset, int, void*) { return offset; },
           .read = [](void*, sf_count_t, void*) -> sf_count_t { return 0; },
@@ -131,7 +134,8 @@ void Wave::TrimTail() {
 std::string Wave::ToOgg() const {
   std::string bytes;
   SF_VIRTUAL_IO io = StringFile();
-  SF_INFO format{.samplerate = kSampleRate, .channels = 2, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+  SF_INFO format{
+      .samplerate = kSampleRate, .channels = 2, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
   SNDFILE* const file = sf_open_virtual(&io, SFM_WRITE, &format, &bytes);
   if (!file) throw std::runtime_error(sf_strerror(nullptr));
   double quality = kOggQuality;
