@@ -89,8 +89,9 @@ class GameDataManager {
   // In 1..high and in low..high. An empty range gives 0 without a draw.
   int random(int high) { return random_.Between(1, high); }
   int random(int low, int high) { return random_.Between(low, high); }
-  // Seeds from the room id, for the start of the battle.
+  // From the room id: for the start of the battle, and when a wave has been cleared.
   void SeedForStart();
+  void SeedAfterWave(int wave);
 
   // --- Commands ---
 

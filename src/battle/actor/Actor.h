@@ -13,6 +13,7 @@
 namespace battle {
 
 class BuffVisuals;
+class LinkageBuff;
 class SkillBase;
 class SkillManager;
 class StateManager;
@@ -173,15 +174,25 @@ class Actor : public ActorBase {
   void SetBase(qz::Property property, double value);
   void AddToBase(qz::Property property, double delta);
   void ShowLevelUpMark();
+  // What a tap on it opens.
+  virtual bool HasMenu() const { return false; }
+  virtual bool ShowsDetail() const { return true; }
 
  private:
-  friend class BuffVisuals;
   static constexpr int kLevelAim = 3;
+
+  // What one frame's changes come to, and who is to thank if they kill.
+  struct HpTally {
+    double total = 0;
+    Actor* killer = nullptr;
+    std::optional<int> playerId;
+  };
 
   double GetClamped(qz::Property property) const;
   double GetAttackRange() const;
   void UpdateHp(double dt);
-  void AnswerBlow(double loss, Actor* attacker);
+  HpTally TallyChanges(double regeneration);
+  void AnswerBlow(double loss, Actor* attacker, LinkageBuff* hurtCause);
   void SlideBack(double dt);
 
   qz::ActorInfo pData_;

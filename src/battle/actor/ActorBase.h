@@ -134,8 +134,9 @@ class ActorBase : public FocusNode {
 
   const ActorLook& GetLook() const { return look_; }
   void PlayAnimation(std::string_view name, bool loop = true, std::string_view thenLoop = {});
-  void SetOpacity(double opacity) { Fade(opacity, opacity, 0); }
-  void FadeTo(double opacity, double seconds) { Fade(look_.opacity.to, opacity, seconds); }
+  void SetOpacity(double opacity) { StartFade(opacity, opacity, 0); }
+  void FadeTo(double opacity, double seconds) { StartFade(look_.opacity.to, opacity, seconds); }
+  void SetScale(double scale) { look_.scale = scale; }
   void SetVisible(bool visible) { look_.visible = visible; }
   // Tints stack: the latest shows, and the original colour when none is left.
   void SetColor(Color color);
@@ -162,8 +163,7 @@ class ActorBase : public FocusNode {
   void CreateAnimation(qz::AniType type, std::string_view name, double scale,
                        std::optional<qz::Size> size);
   void RecreateAnimation();
-  void Fade(double from, double to, double seconds);
-  void SetLookScale(double scale) { look_.scale = scale; }
+  void StartFade(double from, double to, double seconds);
   void SetSelected(bool selected) { look_.selected = selected; }
 
  private:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "battle/Color.h"
 #include "rules/enums/BattleEnums.h"
@@ -10,6 +11,15 @@
 namespace battle {
 
 inline constexpr double kOpaque = 255;
+
+// The animations that every figure has, but for the two steep runs.
+namespace Clip {
+inline constexpr std::string_view kStand = "stand";
+inline constexpr std::string_view kDead = "dead";
+inline constexpr std::string_view kRun = "run";
+inline constexpr std::string_view kRunUp = "BMrun";
+inline constexpr std::string_view kRunDown = "ZMrun";
+}  // namespace Clip
 
 struct Figure {
   qz::AniType type = qz::AniType::Skeleton;
@@ -19,8 +29,8 @@ struct Figure {
 };
 
 struct AnimationRequest {
-  // The runs up and down the map, "BMrun" and "ZMrun", exist only in figures that have "ZMrun".
-  const std::string& NameFor(bool figureHasSteepRuns) const;
+  // A figure without Clip::kRunDown has neither steep run, and plays its plain one.
+  std::string_view NameFor(bool figureHasSteepRuns) const;
 
   std::string name;
   bool loop = true;

@@ -93,6 +93,7 @@ class ActorManager {
   std::unique_ptr<ActorBase> Build(qz::ActorType type, int id, const qz::ActorInfo* info);
   std::unique_ptr<ActorBase> TakeFromPool(qz::ActorType type, int id);
   ActorBase* FindOwned(qz::ActorType type, int playerId) const;
+  void UpdateActor(ActorBase& actor, double dt);
   void RemoveActor(ActorBase& actor);
 
   GameDataManager& battle_;

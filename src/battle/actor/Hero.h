@@ -12,12 +12,12 @@ class Hero final : public Troop {
 
   using Troop::Troop;
 
-  void LevelUp();
+  void LevelUp(int branch = 1) override;
   void BeSold() override;
 
  private:
   // The places in a hero's skill list.
-  enum class Slot { Normal, Halo, Passive, Active };
+  enum class Slot { Normal = 1, Halo, Passive, Active };
 
   void InitSkill() override;
   SkillBase* AddSkill(Slot slot);

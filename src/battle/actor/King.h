@@ -17,6 +17,8 @@ class King final : public Actor {
   static bool IsUpgradable(qz::Property property);
   void LevelUp(qz::Property property, int count);
   int GetLevel(qz::Property property) const;
+  // For each property. Partners share a King, and so may raise him twice as far.
+  int GetMaxLevel() const;
   // The handicap of some missions: a single hit point.
   void Weaken();
   bool HasRevived() const { return hasRevived_; }
@@ -31,10 +33,10 @@ class King final : public Actor {
   bool HasHpBar() const override { return false; }
   bool IsCanBuffed() const override { return false; }
   bool IsCanBeMoved() const override { return false; }
-  void ActiveFocus() override;
   void Hash(StateHasher& hasher) const override;
 
  private:
+  bool HasMenu() const override;
   void RaiseMaxHp(double gain);
 
   std::map<qz::Property, int> vLevel_;

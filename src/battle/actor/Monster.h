@@ -16,7 +16,6 @@ class Monster final : public Actor {
   bool IsCanBeMoved() const override;
   bool IsCanBuffed() const override;
   void OnDead(Actor* killer, std::optional<int> playerId) override;
-  void ActiveFocus() override;
 };
 
 }  // namespace battle

@@ -15,7 +15,6 @@ class SummonUnit final : public Actor {
   void Init(qz::ActorInfo data) override;
 
   void Update(double dt) override;
-  void ActiveFocus() override;
   void Hash(StateHasher& hasher) const override;
 
  private:

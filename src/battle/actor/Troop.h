@@ -21,14 +21,18 @@ class Troop : public Actor {
   // Its power during the wave in which it was built, half of that later.
   double GetRefund() const;
   virtual void BeSold();
+  // A soldier evolves along the branch, counted from 1; a hero has only one way up.
+  virtual void LevelUp(int branch = 1) = 0;
 
-  void ActiveFocus() override;
   void Hash(StateHasher& hasher) const override;
 
  protected:
   void GainLevel(double cost);
 
  private:
+  bool HasMenu() const override;
+  bool ShowsDetail() const override;
+
   int iLevel_ = 1;
   double iPower_ = 0;
   int iBornWave_ = 0;

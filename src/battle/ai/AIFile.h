@@ -16,10 +16,7 @@ class AILoginResponse;
 namespace battle {
 
 struct AIFileData {
-  // Gives a player's record the file's heroes, skills and units.
-  void Arm(war::BattleArenaProto& player) const;
-
-  war::BattleArenaProto playerData;
+  war::BattleArenaProto playerData;  // only its army counts
   AIScript vActionsData;
 };
 

@@ -37,6 +37,7 @@ class Outcome {
   GameDataManager& battle_;
   std::optional<qz::WorldType> loser_;
   bool isOver_ = false;
+  bool hasServerVerdict_ = false;
 };
 
 }  // namespace battle

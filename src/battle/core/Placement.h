@@ -17,6 +17,7 @@ class HeroAltar;
 class King;
 class Monster;
 class Soldier;
+class Troop;
 
 King* PlaceKing(GameDataManager& battle, qz::WorldType world);
 
@@ -25,6 +26,8 @@ Soldier* PlaceSoldier(GameDataManager& battle, int playerId, int tile, int unitI
                       const qz::ActorInfo* info = nullptr);
 HeroAltar* PlaceHeroAltar(GameDataManager& battle, int playerId, int tile);
 Hero* PlaceHero(GameDataManager& battle, int playerId, int tile, int heroId);
+// The soldier or hero that holds the tile, alive or not.
+Troop* FindTroopOnTile(const GameDataManager& battle, int playerId, int tile);
 
 // Whether the room's difficulty applies: it does to the monsters of the plan alone.
 enum class Strength { OfTable, ByDifficulty };

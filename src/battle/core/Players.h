@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct BattleUnitData {
   qz::ActorInfo info;
 };
 
+// Replaces a record's heroes, skills and units by those of another.
+void CopyArmy(const war::BattleArenaProto& from, war::BattleArenaProto& to);
+
 class Players {
  public:
   // Takes the next player id. Heroes, skills and units without a row are passed over.
@@ -42,6 +46,7 @@ class Players {
   int size() const { return players_.size(); }
   bool Has(int playerId) const { return players_.Has(playerId); }
   const BattlePlayerInfo& operator[](int playerId) const { return players_[playerId].info; }
+  std::optional<int> FindByUid(int uid) const;
 
   // By hero id and by unit id.
   const std::map<int, BattleHeroData>& GetHeroData(int playerId) const;

@@ -3,6 +3,7 @@
 // not echo is sent again. None of this is shared state.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,6 +13,9 @@
 namespace battle {
 
 class GameDataManager;
+
+// Nothing for a command that is no report.
+std::optional<int> ReportIdOf(const qz::BattleCommand& command);
 
 class Reports {
  public:
@@ -37,10 +41,12 @@ class Reports {
     int resends = 0;
   };
 
+  // The own player first.
   std::vector<int> GetReportedPlayers() const;
   void ReportKills();
   void Submit(const qz::BattleCommand& report, bool sendNow);
   void Resend();
+  void DropPending(const std::function<bool(const Report&)>& test);
 
   GameDataManager& battle_;
   std::map<int, Kills> vKillMon_;  // by player id: not reported yet

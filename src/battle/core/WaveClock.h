@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/Sides.h"
+#include "battle/core/Placement.h"
 #include "rules/tables/MissionInfo.h"
 
 namespace battle {
@@ -31,12 +32,15 @@ class WaveClock {
 
   // 0 before the first wave. During a preparation, the wave just cleared.
   int GetCurWave() const { return iCurWave_; }
+  // The wave that is being prepared or fought.
+  int GetUpcomingWave() const { return iCurWave_ + (bIsPreparing_ ? 1 : 0); }
   bool IsPreparing() const { return bIsPreparing_; }
   bool IsSpawnAll() const { return bSpawnAll_; }
   // Seconds left of the preparation, or until the next spawn tick.
   double GetTimeInterval() const { return iTimeInterval_; }
   // Waves count from 1; null beyond the plan.
   const qz::MonsterPlanEntry* GetMonsterPlan(int wave) const;
+  const qz::MonsterPlan& GetMonsterPlan() const { return vMonsterPlan_; }
   int GetWaveCount() const { return static_cast<int>(vMonsterPlan_.size()); }
   const std::vector<qz::WorldType>& GetPlayingWorlds() const { return playingWorlds_; }
   // The coins that a player gets for clearing a wave.
@@ -65,11 +69,13 @@ class WaveClock {
   void SpawnPlanMonsters(const qz::MonsterPlanEntry& plan, int firstPoint);
   // False when there was none left.
   bool SpawnBoughtMonsters(int firstPoint);
-  void Spawn(int monsterId, qz::WorldType world, int point, bool isBought);
+  // `point` counts from 0 and wraps around the spawn points of the world.
+  void Spawn(int monsterId, qz::WorldType world, int point, Strength strength);
   void FinishSpawning();
   void ShowBoughtMonster(int monsterId, qz::WorldType buyerWorld);
   void SetMonsterClear(qz::WorldType world);
   void EndWave();
+  void PayWave();
   void PrepareShots(const qz::MonsterPlanEntry& plan);
   bool IsPlaying(qz::WorldType world) const;
 

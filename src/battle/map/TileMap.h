@@ -57,6 +57,7 @@ class TileMap {
   int IndexOf(qz::Tile tile) const { return tile.y * columns_ + tile.x; }
   qz::Tile TileAt(int index) const { return {index % columns_, index / columns_}; }
   bool CanStep(qz::Tile from, qz::Tile step) const;
+  // For each tile reached, the tile it was reached from; the search ends at the goal.
   std::vector<int> SearchSteps(qz::Tile start, qz::Tile goal) const;
 
   qz::Size pixelSize_;

@@ -1,11 +1,15 @@
 // One way in which an actor behaves. Update runs in every frame, UpdateLogic only in its turn.
 #pragma once
 
+#include <optional>
+
+#include "rules/Point.h"
 #include "rules/enums/BattleEnums.h"
 
 namespace battle {
 
 class Actor;
+class FightState;
 class StateHasher;
 
 class StateBase {
@@ -28,6 +32,12 @@ class StateBase {
  protected:
   Actor& actor() const { return actor_; }
   void ChangeToState(qz::StateType type);
+  void DropEnemyAndChangeTo(qz::StateType type);
+  void StandOnTile();
+
+  // Of the actor's world, and where its group fights there.
+  FightState& GetFight() const;
+  std::optional<qz::Point> GetFightPos() const;
 
   // The target, if it is alive.
   Actor* GetLiveEnemy() const;

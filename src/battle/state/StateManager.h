@@ -24,6 +24,8 @@ class StateManager {
   void Reset();
 
   void OnEnter() { ChangeState(states_.front()->GetType()); }
+  // The actor leaves the map: it stops fighting, and waits as dead for Reset.
+  void OnExit();
   void OnDead() { ChangeState(qz::StateType::Dead); }
   void OnTrapped() { ChangeState(qz::StateType::Trapped); }
   void OnBeHitBack();

@@ -1,0 +1,65 @@
+#include "battle/actor/BuffVisuals.h"
+
+#include <utility>
+
+#include "battle/GameDataManager.h"
+#include "battle/actor/ActorBase.h"
+#include "battle/effect/EffectBase.h"
+#include "battle/effect/EffectManager.h"
+#include "rules/Lookup.h"
+
+namespace battle {
+namespace {
+
+constexpr int kZOrder = 3;
+
+}  // namespace
+
+void BuffVisuals::Add(int effectId) {
+  if (Worn* worn = qz::FindIn(vBuffEffects_, effectId)) {
+    ++worn->count;
+    return;
+  }
+  if (!actor_.IsInScene()) return;
+  EffectBase* effect = actor_.GetBattle().EffMng().CreateEffect(effectId);
+  if (!effect) return;
+
+  const Worn worn{.effect = effect->GetHandle(),
+                  .color = effect->GetActorColor(),
+                  .scale = effect->GetActorScale(),
+                  .changesOpacity = effect->GetActorOpacity().has_value()};
+  if (!effect->IsAutoRemove()) vBuffEffects_.emplace(effectId, worn);
+  effect->AddToActor(actor_, kZOrder);
+  if (worn.color) actor_.SetColor(*worn.color);
+  if (worn.scale) actor_.SetScale(actor_.GetLook().scale * *worn.scale);
+  if (worn.changesOpacity) actor_.SetOpacity(*effect->GetActorOpacity());
+}
+
+void BuffVisuals::Remove(int effectId) {
+  Worn* worn = qz::FindIn(vBuffEffects_, effectId);
+  if (!worn || --worn->count > 0) return;
+  TakeOff(*worn);
+  vBuffEffects_.erase(effectId);
+}
+
+void BuffVisuals::RemoveAll() {
+  for (auto& [id, worn] : std::exchange(vBuffEffects_, {})) TakeOff(worn);
+}
+
+void BuffVisuals::Raise(double distance) {
+  for (const auto& [id, worn] : vBuffEffects_) {
+    EffectBase* effect = worn.effect.Get();
+    if (effect && effect->GetBindingBone() != "root") {
+      effect->SetPosition(effect->GetPosition() + qz::Point{0, distance});
+    }
+  }
+}
+
+void BuffVisuals::TakeOff(Worn& worn) {
+  if (worn.color) actor_.UnsetColor(*worn.color);
+  if (worn.scale) actor_.SetScale(*worn.scale != 0 ? actor_.GetLook().scale / *worn.scale : 1);
+  if (worn.changesOpacity) actor_.SetOpacity(kOpaque);
+  worn.effect.Remove();
+}
+
+}  // namespace battle

@@ -1,0 +1,41 @@
+// The effects that an actor wears for its buffs, with the tint, size and opacity that they give it.
+// Buffs that share an effect share one of these.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "battle/Color.h"
+#include "battle/effect/EffectHandle.h"
+
+namespace battle {
+
+class ActorBase;
+
+class BuffVisuals {
+ public:
+  explicit BuffVisuals(ActorBase& actor) : actor_(actor) {}
+
+  // An effect that ends by itself is played once and not counted.
+  void Add(int effectId);
+  void Remove(int effectId);
+  void RemoveAll();
+  // The body has grown: what is not at the feet moves up with it.
+  void Raise(double distance);
+
+ private:
+  struct Worn {
+    int count = 1;
+    EffectHandle effect;
+    std::optional<Color> color;
+    std::optional<double> scale;
+    bool changesOpacity = false;
+  };
+
+  void TakeOff(Worn& worn);
+
+  ActorBase& actor_;
+  std::map<int, Worn> vBuffEffects_;
+};
+
+}  // namespace battle

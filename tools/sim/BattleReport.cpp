@@ -1,0 +1,32 @@
+#include "sim/BattleReport.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace sim {
+
+std::string FormatSummary(const BattleReport& report) {
+  constexpr double kClockResolution = 1e-6;
+  return fmt::format("winner={} turns={} hash={:016x} speed={:.0f}x",
+                     report.winner == qz::WorldType::Left ? "left" : "right", report.turns,
+                     report.hash,
+                     report.gameSeconds / std::max(report.cpuSeconds, kClockResolution));
+}
+
+std::string FormatWave(const WaveFigures& wave) {
+  std::string line = fmt::format("wave {:2} at {:4.0f}s", wave.wave, wave.seconds);
+  for (const auto& [economy, kingHp] : wave.players) {
+    line += fmt::format(
+        " | king {:3.0f}% power {:5.0f} coins {:5.0f} wood {:5.0f} income {:4.0f} kills {:3}",
+        kingHp, economy.iTotalPower, economy.coinNum, economy.woodNum, economy.iCoinReward,
+        economy.iKillNum);
+  }
+  return line;
+}
+
+std::string FormatFoul(const Foul& foul) {
+  return fmt::format("player {} in wave {}: {}", foul.playerId, foul.wave, foul.what);
+}
+
+}  // namespace sim

@@ -1,0 +1,31 @@
+// Battles without a window: between two action files, from a recording, and of a mission. Each
+// runs on the calling thread and shares nothing but the content, so many can run at once.
+#pragma once
+
+#include "battle/ai/AIFile.h"
+#include "sim/BattleReport.h"
+
+namespace battle {
+class Content;
+}
+
+namespace sim {
+
+// The two messages of a replay file.
+struct Recording {
+  war::MatchSuccessResponse match;
+  war::ReconnectedResponse turns;
+};
+
+// An empty AIFileData is a player who does nothing. Fills the recording if there is one.
+BattleReport PlayDuel(const battle::Content& content, const battle::AIFileData& left,
+                      const battle::AIFileData& right, int roomId = 1,
+                      Recording* recording = nullptr);
+
+BattleReport PlayReplay(const battle::Content& content, const Recording& recording);
+
+// The winner is the player's world if the last wave is cleared.
+BattleReport PlayMission(const battle::Content& content, int missionId,
+                         const battle::AIFileData& player);
+
+}  // namespace sim
