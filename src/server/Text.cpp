@@ -21,14 +21,6 @@ bool IsPlainLine(std::string_view text, std::size_t maxCharacters) {
          std::cmp_less_equal(qz::CountCharacters(text), maxCharacters);
 }
 
-std::string UrlEncode(std::string_view text) {
-  std::string encoded;
-  for (const unsigned char byte : text) {
-    encoded += std::isalnum(byte) ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-  }
-  return encoded;
-}
-
 std::string RandomHex(std::size_t bytes) {
   std::vector<unsigned char> random(bytes);
   randombytes_buf(random.data(), random.size());

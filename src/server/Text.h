@@ -10,8 +10,6 @@ namespace server {
 // Whether it is one line of well-formed UTF-8, of 1 to `maxCharacters` characters.
 bool IsPlainLine(std::string_view text, std::size_t maxCharacters);
 
-std::string UrlEncode(std::string_view text);
-
 // `bytes` unpredictable bytes, in hexadecimal.
 std::string RandomHex(std::size_t bytes);
 

@@ -37,11 +37,11 @@ QZHttpRequest::~QZHttpRequest() { self_.reset(); }
 
 QZHttpRequest& QZHttpRequest::getInstance() { return *App::Get().accountService; }
 
-Token QZHttpRequest::SendNoProto(const std::string& servlet, const Form& parameters,
+Token QZHttpRequest::SendNoProto(const std::string& servlet, const protocol::Form& parameters,
                                  Callback callback) {
   if (blocked_) return {};
   const int callId = ++lastCallId_;
-  calls_[callId] = {{qz::GetSettings().SERVER_URL + servlet, EncodeForm(parameters), timeout_},
+  calls_[callId] = {{qz::GetSettings().SERVER_URL + servlet, protocol::EncodeForm(parameters), timeout_},
                     std::move(callback)};
   Transmit(callId);
   spinner_.Start(std::exchange(nextDelay_, {}).value_or(qz::Rules().SHOW_WAITING_DIG_DELAY));

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "client/app/DelayedSpinner.h"
-#include "client/net/Form.h"
 #include "client/net/HttpClient.h"
 #include "client/net/ServerInfo.h"
+#include "protocol/Form.h"
 
 namespace client {
 
@@ -26,7 +26,7 @@ class QZHttpRequest {
   static QZHttpRequest& getInstance();
 
   // The call is abandoned with the token. The callback may be empty.
-  Token SendNoProto(const std::string& servlet, const Form& parameters, Callback callback);
+  Token SendNoProto(const std::string& servlet, const protocol::Form& parameters, Callback callback);
 
   // The spinner's delay for the next call only.
   void setDelayTime(double seconds);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "client/app/Events.h"
-#include "client/net/Form.h"
 #include "protocol/pb/MailProto.pb.h"
+#include "protocol/Form.h"
 
 namespace client {
 namespace {
@@ -15,7 +15,7 @@ MailData ReadMail(const war::MailProto& mail) {
           .isNew = mail.type() == kNewMail,
           .title = mail.title(),
           .time = mail.time(),
-          .content = UrlDecode(mail.content()),
+          .content = protocol::UrlDecode(mail.content()),
           .affix = qz::ParserItemStr(mail.affix())};
 }
 

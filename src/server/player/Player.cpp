@@ -9,6 +9,7 @@
 #include "server/Lists.h"
 #include "server/Text.h"
 #include "server/player/ChestDraw.h"
+#include "protocol/Form.h"
 
 namespace server {
 namespace {
@@ -183,7 +184,7 @@ void Player::AddMail(std::string_view title, std::string_view text, const Items&
   mail.set_type(kNewMail);
   mail.set_title(std::string(title));
   mail.set_time(calendar_.Now());
-  mail.set_content(UrlEncode(text));
+  mail.set_content(protocol::UrlEncode(text));
   mail.set_affix(qz::MakeItemStr(attachment));
 }
 

@@ -6,6 +6,7 @@
 #include "server/Game.h"
 #include "server/Text.h"
 #include "server/web/Passwords.h"
+#include "protocol/Form.h"
 
 namespace server {
 namespace {
@@ -68,7 +69,7 @@ std::string Servlets::LogIn(const Form& form) const {
 std::string Servlets::ListServers(const Form& form) const {
   std::int64_t now = 0;
   WithGame([&](Game& game) { now = game.calendar.Now(); });
-  const std::string notice = UrlEncode(settings_.notice);
+  const std::string notice = protocol::UrlEncode(settings_.notice);
   const json server = {{"id", kServerId},   {"name", settings_.name}, {"ip", form.host},
                        {"port", gamePort_}, {"open", kOpen},          {"content", notice}};
   return Dump({{"servers", json::array({server})}, {"time", now}, {"notice", notice}});

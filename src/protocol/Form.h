@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace client {
+namespace protocol {
 
 using Form = std::vector<std::pair<std::string, std::string>>;
 
@@ -16,4 +16,4 @@ std::string UrlDecode(std::string_view text);
 // "key=value&key=value"
 std::string EncodeForm(const Form& form);
 
-}  // namespace client
+}  // namespace protocol

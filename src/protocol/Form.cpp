@@ -1,11 +1,11 @@
-#include "client/net/Form.h"
+#include "protocol/Form.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
 #include <optional>
 
-namespace client {
+namespace protocol {
 namespace {
 
 constexpr size_t kEscapeLength = 3;  // "%2F"
@@ -55,4 +55,4 @@ std::string EncodeForm(const Form& form) {
   return encoded;
 }
 
-}  // namespace client
+}  // namespace protocol
