@@ -41,8 +41,9 @@ Token QZHttpRequest::SendNoProto(const std::string& servlet, const protocol::For
                                  Callback callback) {
   if (blocked_) return {};
   const int callId = ++lastCallId_;
-  calls_[callId] = {{qz::GetSettings().SERVER_URL + servlet, protocol::EncodeForm(parameters), timeout_},
-                    std::move(callback)};
+  calls_[callId] = {
+      {qz::GetSettings().SERVER_URL + servlet, protocol::EncodeForm(parameters), timeout_},
+      std::move(callback)};
   Transmit(callId);
   spinner_.Start(std::exchange(nextDelay_, {}).value_or(qz::Rules().SHOW_WAITING_DIG_DELAY));
   return Token([weakSelf = std::weak_ptr(self_), callId] {

@@ -26,7 +26,8 @@ class QZHttpRequest {
   static QZHttpRequest& getInstance();
 
   // The call is abandoned with the token. The callback may be empty.
-  Token SendNoProto(const std::string& servlet, const protocol::Form& parameters, Callback callback);
+  Token SendNoProto(const std::string& servlet, const protocol::Form& parameters,
+                    Callback callback);
 
   // The spinner's delay for the next call only.
   void setDelayTime(double seconds);

@@ -11,7 +11,8 @@ namespace {
 
 using nlohmann::json;
 
-Token Call(const std::string& servlet, const protocol::Form& parameters, QZHttpRequest::Callback callback) {
+Token Call(const std::string& servlet, const protocol::Form& parameters,
+           QZHttpRequest::Callback callback) {
   return QZHttpRequest::getInstance().SendNoProto(servlet, parameters, std::move(callback));
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "client/app/Events.h"
-#include "protocol/pb/MailProto.pb.h"
 #include "protocol/Form.h"
+#include "protocol/pb/MailProto.pb.h"
 
 namespace client {
 namespace {

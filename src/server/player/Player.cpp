@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/Form.h"
 #include "rules/Chests.h"
 #include "rules/Growth.h"
 #include "server/Calendar.h"
@@ -9,7 +10,6 @@
 #include "server/Lists.h"
 #include "server/Text.h"
 #include "server/player/ChestDraw.h"
-#include "protocol/Form.h"
 
 namespace server {
 namespace {

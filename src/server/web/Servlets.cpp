@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/Form.h"
 #include "server/Failure.h"
 #include "server/Game.h"
 #include "server/Text.h"
 #include "server/web/Passwords.h"
-#include "protocol/Form.h"
 
 namespace server {
 namespace {
