@@ -28,7 +28,7 @@ constexpr double kSquarishRatio = 1.6;
 constexpr double kWideRatio = 1.8;
 constexpr int kDebugBattle = 0;
 
-App* current = nullptr;
+std::vector<App*> apps;
 
 DirectorConfig WindowOf(const Settings& settings) {
   return {.title = "双王之战 Twin Crowns",
@@ -48,7 +48,8 @@ std::unique_ptr<CredentialStore> OpenSecrets(const Settings& settings) {
 }  // namespace
 
 App::App(Settings given) : settings(std::move(given)) {
-  current = this;
+  apps.push_back(this);
+  registration_ = Token([this] { std::erase(apps, this); });
   director = std::make_unique<Director>(WindowOf(settings));
   tables = qz::GameTables::Load(settings.resourceFolder);
   if (settings.Debug_Tag) constants = tables->common.GetConstants();
@@ -75,19 +76,16 @@ App::App(Settings given) : settings(std::move(given)) {
 }
 
 App::~App() {
-  MakeCurrent();
+  director->MakeCurrent();
   // The screens leave while the managers that they talk to are still there.
   director->EndScene();
 }
 
 App& App::Get() {
-  assert(current);
-  return *current;
-}
-
-void App::MakeCurrent() {
-  current = this;
-  director->MakeCurrent();
+  const auto found =
+      std::ranges::find(apps, &Director::Get(), [](App* app) { return app->director.get(); });
+  assert(found != apps.end());
+  return **found;
 }
 
 bool App::Start() {

@@ -38,6 +38,8 @@ class StoreDataManager;
 class UserDataManager;
 
 class App {
+  Token registration_;  // first, so that Get finds the app until all else is destroyed
+
  public:
   // Makes the services in the order of their declaration below, and becomes the current app.
   explicit App(Settings given);
@@ -45,8 +47,8 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
+  // The app of the current director.
   static App& Get();
-  void MakeCurrent();
 
   // Runs the first scene. False, with the reason logged, when the game cannot start.
   [[nodiscard]] bool Start();

@@ -3,6 +3,7 @@
 #include "client/app/App.h"
 #include "client/app/Prompts.h"
 #include "client/app/SoundUtil.h"
+#include "engine/animation/SkeletonManager.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
 
@@ -31,6 +32,7 @@ void GameControl::DestroyAllControl() {
 }
 
 void GameControl::ClearRes() {
+  SkeletonManager::GetInstance().DropUnused();
   Director::Get().GetPictures().DropUnused();
   G_SoundUtil->UnloadAllSound();
 }

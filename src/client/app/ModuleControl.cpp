@@ -1,7 +1,8 @@
 #include "client/app/ModuleControl.h"
 
 #include "client/app/Events.h"
-#include "client/app/Services.h"
+#include "client/app/PlatformUtils.h"
+#include "client/player/UserDataManager.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/GameSceneBase.h"
 #include "client/ui/toolkit/Nodes.h"
@@ -35,6 +36,7 @@ void ModuleControl::CloseModule(std::optional<qz::UIModule> id) {
 
 void ModuleControl::CloseTopModule() {
   if (showing_.empty()) {
+    pu->ShowExitDlg();
   } else {
     qz::dispatchEvent(qz::CLOSE_MODULE{showing_.back()});
   }
@@ -44,10 +46,10 @@ bool ModuleControl::IsModuleShowing(qz::UIModule id) const {
   return std::ranges::find(showing_, id) != showing_.end();
 }
 
-void ModuleControl::UpdateOpTime() { lastOpTime_ = qz::Now(); }
+void ModuleControl::UpdateOpTime() { lastOpTime_ = g_User->GetServerTime(); }
 
 bool ModuleControl::GetOpTimePermission(double interval) const {
-  return interval < qz::Now() - lastOpTime_;
+  return interval < g_User->GetServerTime() - lastOpTime_;
 }
 
 BaseDlg* ModuleControl::Show(qz::UIModule id, Owned<Node> view, NodePath guidePath) {

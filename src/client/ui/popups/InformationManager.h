@@ -33,8 +33,8 @@ class InformationManager final : public GameControl {
 
   // A pop-up has left the screen (Item), or a toast's time is up (Achieve).
   void OnShowDone(qz::ShowInfo kind);
-  // Rewards wait from the end of one lasting scene to the start of the next.
-  void OnSceneEntered();
+  // Rewards wait between two lasting scenes; each of those calls this as it enters.
+  void ShowRewardsSoon();
 
  private:
   void ShowNextReward();

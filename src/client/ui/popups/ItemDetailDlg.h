@@ -1,20 +1,23 @@
 // Shows what an item is, and how many of it the player has.
 #pragma once
 
-#include "client/app/Screens.h"
 #include "client/ui/BaseDlg.h"
+
+namespace qz {
+struct ItemInfo;
+}  // namespace qz
 
 namespace client {
 
 class ItemDetailDlg final : public BaseDlg {
  public:
-  explicit ItemDetailDlg(const screen::ItemDetail& request)
-      : BaseDlg(request.kId), itemId_(request.itemId) {}
+  explicit ItemDetailDlg(const qz::ItemInfo& item)
+      : BaseDlg(qz::UIModule::ItemDetail), item_(item) {}
 
  private:
   void onCreate() override;
 
-  int itemId_;
+  const qz::ItemInfo& item_;
 };
 
 }  // namespace client

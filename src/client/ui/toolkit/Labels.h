@@ -28,7 +28,9 @@ engine::Owned<engine::Label> CreateLabel(std::string text, engine::Color color =
                                          std::optional<engine::Color> outline = {},
                                          double outlineWidth = 1, engine::Size dimensions = {});
 engine::Owned<engine::Label> CreateLabel2(const LabelParams& params);
-engine::Owned<engine::Label> CreateBMF(std::string text, std::string font, double scale = 1);
+// With `shrink` it is smaller in languages whose words are longer than the Chinese ones.
+engine::Owned<engine::Label> CreateBMF(std::string text, std::string font, double scale = 1,
+                                       bool shrink = false);
 
 // Appends a text in which every "#" switches between the two colours.
 void AddHighlighted(engine::RichText& paragraph, std::string_view text, engine::Color plain,

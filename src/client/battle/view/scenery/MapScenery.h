@@ -1,0 +1,34 @@
+// Draws all of a map that never moves: its ground, and what lies and stands on it. It is as large
+// as the map, with its origin at the lower left corner.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/battle/view/scenery/Ground.h"
+#include "engine/scene/Node.h"
+
+namespace client {
+
+struct SceneryFile;
+
+class MapScenery final : public Node {
+ public:
+  // A map such as "Map/PVP1". One that cannot be read is reported, and shows nothing.
+  explicit MapScenery(const std::string& mapFile);
+
+ private:
+  struct Piece {
+    PictureRef picture;
+    Rect box;
+  };
+
+  void LayGround(const SceneryFile& file);
+  void PlacePieces(const SceneryFile& file);
+  void Draw(Renderer& renderer, const Paint& paint) override;
+
+  Ground ground_{{}};
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace client

@@ -1,0 +1,41 @@
+#include "client/screens/login/ClearScene.h"
+
+#include "client/ui/LoadingTips.h"
+#include "client/ui/Toolkit.h"
+
+namespace client {
+namespace {
+
+constexpr double kTipSeconds = 0.3;
+constexpr double kStaySeconds = 0.5;
+constexpr Vec2 kCaptionPlace{890, 35};
+constexpr double kCaptionScale = 0.7;
+
+}  // namespace
+
+ClearScene::ClearScene(const screen::Clear& request)
+    : toLogin_(request.nextSceneType == qz::SceneType::Login) {
+  uiRoot = &AddLoadingFrame(*this);
+  qz::SetAutoScale(*uiRoot, qz::UIPosHorizontal::Center, qz::UIPosVertical::Bottom);
+  Find("Image_headBg1").SetVisible(false);
+  Find("Image_headBg2").SetVisible(false);
+
+  Node& caption = uiRoot->AddChild(qz::CreateBMF("Loading", "Fonts/Loading.fnt", kCaptionScale));
+  caption.SetAnchor(anchor::kLeft).SetPosition(kCaptionPlace);
+  Find("TipBg").Run(Sequence(FadeIn(kTipSeconds), CallWith(ShowRandomTip)));
+}
+
+void ClearScene::onEnter() {
+  After(kStaySeconds, [this] { RunNextScene(); });
+  GameControl::ClearValueForType(toLogin_ ? qz::GameControlType::Login
+                                          : qz::GameControlType::SwichScene);
+  GameControl::ClearRes();
+}
+
+void ClearScene::RunNextScene() {
+  GameSceneBase* next =
+      toLogin_ ? g_MC->RunScene(screen::Login{}) : g_MC->RunScene(screen::MainMenu{});
+  if (next) next->SetEnterModule(std::move(enterModule));
+}
+
+}  // namespace client

@@ -1,0 +1,12 @@
+#include "client/app/ScreenTable.h"
+#include "client/screens/login/ClearScene.h"
+#include "client/screens/login/HealthyScene.h"
+
+namespace client {
+
+void AddLoginScreens(ScreenTable& table) {
+  table.Add<screen::Healthy, HealthyScene>();
+  table.Add<screen::Clear, ClearScene>();
+}
+
+}  // namespace client

@@ -1,0 +1,146 @@
+#include "client/ui/BaseDlg.h"
+
+#include "client/ui/CommonTopBar.h"
+#include "client/ui/MaskLayer.h"
+#include "client/ui/Toolkit.h"
+
+namespace client {
+namespace {
+
+constexpr int kMaskZ = -10;
+constexpr int kLayoutZ = 1;
+constexpr int kTopBarZ = 10;
+constexpr int kForegroundZ = 10000;
+
+constexpr double kDidEnterSeconds = 0.5;
+constexpr double kPopSeconds = 0.3;
+constexpr double kPopDip = 0.9;
+constexpr double kExitSeconds = 0.2;
+constexpr double kRemoveSeconds = 0.1;
+constexpr double kTitleDepth = 40;
+
+MaskLayer::Look LookOf(BaseDlg::Backdrop backdrop) {
+  return backdrop == BaseDlg::Backdrop::Picture ? MaskLayer::Look::Backdrop : MaskLayer::Look::Dim;
+}
+
+}  // namespace
+
+BaseDlg::BaseDlg(std::optional<qz::UIModule> id, Backdrop backdrop)
+    : uiId(id),
+      maskLayer(AddChild(Make<MaskLayer>(LookOf(backdrop)), kMaskZ)),
+      backdrop_(backdrop) {}
+
+void BaseDlg::onEnter() {
+  AddCustomEvent<qz::CLOSE_MODULE>([this](const qz::CLOSE_MODULE& event) {
+    // A player without a name must choose one.
+    if (!closed_ && event.id == uiId && event.id != qz::UIModule::Name) OnReturnPressed();
+  });
+  PlayEnterAni();
+}
+
+void BaseDlg::close() {
+  if (std::exchange(closed_, true)) return;
+  g_MC->CloseModule(uiId);
+  After(kRemoveSeconds, [this] { RemoveFromParent(); });
+}
+
+void BaseDlg::PlayEnterAni() {
+  if (backdrop_ == Backdrop::Picture) {
+    maskLayer.PlayEnterAni();
+    FadeInLayout();
+    After(kDidEnterSeconds, [this] { DidEnter(); });
+  } else if (bg) {
+    PopPanel();
+  } else {
+    DidEnter();
+  }
+}
+
+void BaseDlg::FadeInLayout() {
+  // It stays faint while the backdrop zooms in.
+  if (uiRoot) uiRoot->SetOpacity(0).Run(Sequence(FadeTo(0.2, kOpaque / 10), FadeIn(0.4)));
+}
+
+void BaseDlg::PopPanel() {
+  const double scale = bg->GetScale();
+  const Action dip = Sequence(ScaleTo(kPopSeconds, scale * kPopDip), ScaleTo(kPopSeconds, scale));
+  bg->Run(Sequence(Ease(dip, ease::ElasticOut), Call([this] { DidEnter(); })));
+}
+
+void BaseDlg::PlayExitAni() {
+  if (topBar) topBar->PlayExitAni();
+  maskLayer.PlayExitAni();
+  if (uiRoot) uiRoot->SetVisible(false);
+  After(kExitSeconds, [this] { close(); });
+}
+
+Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
+                        qz::UIPosVertical vertical, TopBar withBar) {
+  uiRoot = &AddChild(LoadLayout(layout), kLayoutZ);
+  if (withBar == TopBar::Yes) {
+    AddCommonBar();
+    PlayTopBarAni();
+  }
+  setAutoScale(*uiRoot, horizontal, vertical);
+  PrepareEnterAni();
+  return *uiRoot;
+}
+
+void BaseDlg::AddCommonBar() {
+  topBar = &AddChild(Make<CommonTopBar>(), kTopBarZ);
+  setCloseBtn(topBar->GetBackButton());
+  AddCustomEvent<qz::ITEM_UPDATE>([this] { OnItemUpdate(); });
+  AddCustomEvent<qz::RECEIVED_CHAT>(
+      [this](const qz::RECEIVED_CHAT& event) { SendReceivedChatRequest(event.unread); });
+}
+
+void BaseDlg::setAutoScale(Node& node, qz::UIPosHorizontal horizontal, qz::UIPosVertical vertical) {
+  qz::SetAutoScale(node, horizontal, vertical, qz::kDesignSize, topBar ? CommonTopBar::kHeight : 0);
+}
+
+void BaseDlg::OnItemUpdate() {
+  if (topBar) topBar->CountToWallet();
+}
+
+void BaseDlg::SendReceivedChatRequest(bool unread) {
+  if (topBar) topBar->MarkChat(unread);
+}
+
+void BaseDlg::CheckGuide() {}
+
+void BaseDlg::CheckGuideNode() {
+  Node* target = uiRoot && !guidePath_.empty() ? FollowPath(*uiRoot, guidePath_) : nullptr;
+  if (!target) return;
+  auto finger = Make<SkeletonUnit>(qz::UIEffect("UI_shouzhi_01"));
+  finger->PlayAni("animation_02", true);
+  qz::ShowRP(*target, true, anchor::kCenter, std::move(finger));
+}
+
+void BaseDlg::setCloseBtn(Widget& button) {
+  qz::BtnAddTouch(button, [this] { PlayExitAni(); });
+  button.SetPressedZoom(true);
+}
+
+void BaseDlg::SetTitle(std::string_view picture) {
+  if (Node* holder = TryFind("Image_title")) {
+    qz::AddRelaPos(*holder, Make<Sprite>(picture));
+  } else if (Node* panel = uiRoot ? uiRoot->TryFind("Image_bg") : nullptr) {
+    panel->AddAt<Sprite>({panel->GetWidth() / 2, panel->GetHeight() - kTitleDepth}, picture);
+  }
+}
+
+void BaseDlg::SetBg(std::string_view picture) { maskLayer.SetBg(picture); }
+
+void BaseDlg::CloseOnTouchOutside(Node& panel) {
+  SetTouchListener({.began = [this, &panel](const Touch& touch) {
+    if (!qz::isTouchInNode(panel, touch.position)) close();
+    return true;
+  }});
+}
+
+void BaseDlg::CreateForgroundMask() {
+  RemoveForgroundMask();
+  foregroundMask_ = AddChild(Make<MaskLayer>(MaskLayer::Look::Clear), kForegroundZ);
+}
+
+}  // namespace client

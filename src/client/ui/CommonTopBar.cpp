@@ -1,0 +1,55 @@
+#include "client/ui/CommonTopBar.h"
+
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+#include "client/ui/widgets/RollNumberLabel.h"
+
+namespace client {
+namespace {
+
+constexpr double kCounterSize = 18;
+constexpr Vec2 kCounterPlace{35, 15};
+constexpr double kFadeSeconds = 0.5;
+
+// A counter on a button that leads to that currency's tab of the store.
+RollNumberLabel* AddCounter(Button& button, int itemId, qz::BuyType tab) {
+  qz::BtnAddTouch(button, [tab] { g_MC->OpenModule(screen::StoreDiamonds{tab}); });
+  auto& counter = button.AddAt<RollNumberLabel>(
+      kCounterPlace, RollNumberParams{.num = g_User->GetItemNum(itemId), .size = kCounterSize});
+  counter.SetAnchor(anchor::kLeft).SetName("Text_count");
+  return &counter;
+}
+
+}  // namespace
+
+CommonTopBar::CommonTopBar() {
+  // The layout's box is widened to the scene, so that the bar spans screens of any shape.
+  const double scale = qz::GetAutoScale();
+  AddChild(LoadLayout("CommonTopLayer")).SetSize(SceneSize() * (1 / scale)).SetScale(scale);
+
+  warGold_ = AddCounter(Find<Button>("Button_strength"), qz::ItemID::WarGold, qz::BuyType::WarGold);
+  gold_ = AddCounter(Find<Button>("Button_gold"), qz::ItemID::Gold, qz::BuyType::Gold);
+  qz::BtnAddTouch(Find<Button>("Button_setting"), [] { g_MC->OpenModule(screen::Setting{}); });
+  qz::BtnAddTouch(Find<Button>("Button_chat"), [] { g_MC->OpenModule(screen::ChatDlg{}); });
+}
+
+void CommonTopBar::CountToWallet() {
+  warGold_->SetNumber(g_User->GetItemNum(qz::ItemID::WarGold));
+  gold_->SetNumber(g_User->GetItemNum(qz::ItemID::Gold));
+}
+
+void CommonTopBar::MarkChat(bool unread) {
+  if (unread && g_MC->IsModuleShowing(qz::UIModule::ChatDlg)) return;
+  auto mark = Make<SkeletonUnit>(qz::UIEffect("UI_kezhitishi_01"));
+  mark->PlayAni("animation", true);
+  auto& button = Find<Button>("Button_chat");
+  qz::ShowRP(button, unread, anchor::kCenter, std::move(mark));
+  button.SetVisible(true);
+}
+
+void CommonTopBar::PlayExitAni() {
+  GetBackButton().SetVisible(false);
+  Find("Image_bg").Run(FadeOut(kFadeSeconds));
+}
+
+}  // namespace client

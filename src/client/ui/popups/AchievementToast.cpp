@@ -1,0 +1,30 @@
+#include "client/ui/popups/AchievementToast.h"
+
+#include "client/ui/Toolkit.h"
+
+namespace client {
+namespace {
+
+constexpr double kGrowSeconds = 0.3;
+constexpr double kSettleSeconds = 0.05;
+constexpr double kFadeSeconds = 0.7;
+constexpr double kOvershoot = 1.1;
+constexpr Vec2 kPlace{0.5, 0.8};
+
+}  // namespace
+
+AchievementToast::AchievementToast(const std::string& picture, std::string name,
+                                   std::string description) {
+  SetSize(AddChild(LoadLayout("AchievementToast")).GetSize());
+  Find<Sprite>("Image_icon").SetPicture(picture);
+  Find<Label>("Text_name").SetText(std::move(name));
+  Find<Label>("Text_desc").SetText(std::move(description));
+
+  const double scale = qz::GetAutoScale();
+  SetAnchor(anchor::kCenter).SetPosition(SceneSize().At(kPlace)).SetScale(0);
+  Run(Sequence(ScaleTo(kGrowSeconds, scale * kOvershoot), ScaleTo(kSettleSeconds, scale),
+               Delay(kSeconds - kGrowSeconds - kSettleSeconds), FadeOut(kFadeSeconds),
+               RemoveSelf()));
+}
+
+}  // namespace client

@@ -1,0 +1,100 @@
+#include "client/ui/popups/InformationManager.h"
+
+#include "client/ui/GameSceneBase.h"
+#include "client/ui/Toolkit.h"
+#include "client/ui/popups/AchievementToast.h"
+#include "client/ui/popups/InformationDlg.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+std::optional<InformationDlgData> Describe(const ItemReward& reward) {
+  const auto isKnown = [](const qz::ItemAmount& item) {
+    return qz::Tables().items.GetItemInfo(item.itemId) != nullptr;
+  };
+  if (!std::ranges::all_of(reward.items, isKnown)) return std::nullopt;
+  return InformationDlgData{.title = "wenzi_huodewuping.png", .items = reward.items};
+}
+
+std::optional<InformationDlgData> Describe(const SkillReward& reward) {
+  const qz::SkillInfo* skill = qz::Tables().skills.GetInfo(reward.id);
+  if (!skill) return std::nullopt;
+  return InformationDlgData{
+      .title = "wenzi_huodejineng.png", .icon = qz::Png(skill->icon), .name = skill->name};
+}
+
+// A pop-up on a scene that only leads to another would be gone before it is read.
+bool IsSceneLasting() {
+  const GameSceneBase* scene = GameSceneBase::GetRunning();
+  return scene && scene->GetType() != qz::SceneType::Non &&
+         scene->GetType() != qz::SceneType::Other;
+}
+
+}  // namespace
+
+InformationManager::InformationManager() : GameControl(qz::GameControlType::SwichScene) {}
+
+void InformationManager::ClearValue(qz::GameControlType level) {
+  if (level > qz::GameControlType::Login) return;
+  rewards_.clear();
+  achievements_.clear();
+}
+
+void InformationManager::ShowInfoDlg(ShowInfoParams reward) {
+  rewards_.push_back(std::move(reward));
+  ShowNextReward();
+}
+
+void InformationManager::addAchievementText(int achievementId) {
+  achievements_.push_back(achievementId);
+  ShowNextAchievement();
+}
+
+void InformationManager::ShowOpenBox(std::vector<qz::ItemAmount> items) {
+  g_MC->PopUp(screen::BoxReveal{std::move(items)});
+}
+
+void InformationManager::OnShowDone(qz::ShowInfo kind) {
+  if (kind == qz::ShowInfo::Achieve) {
+    showingAchievement_ = false;
+    ShowNextAchievement();
+    return;
+  }
+  showingReward_ = false;
+  ShowRewardsSoon();
+}
+
+void InformationManager::ShowRewardsSoon() {
+  // By the next frame a scene that is leaving has gone, and one that is entering is complete.
+  rewardTimer_ = qz::performWithDelayGlobal([this] { ShowNextReward(); }, 0);
+}
+
+void InformationManager::ShowNextReward() {
+  while (!showingReward_ && !rewards_.empty() && IsSceneLasting()) {
+    auto data = std::visit([](const auto& reward) { return Describe(reward); }, rewards_.front());
+    rewards_.pop_front();
+    if (!data) continue;
+
+    showingReward_ = true;
+    G_SoundUtil->PlaySound(sound::kReward);
+    qz::popView(Make<InformationDlg>(std::move(*data)));
+  }
+}
+
+void InformationManager::ShowNextAchievement() {
+  while (!showingAchievement_ && !achievements_.empty()) {
+    const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievements_.front());
+    achievements_.pop_front();
+    if (!info) continue;
+
+    showingAchievement_ = true;
+    G_SoundUtil->PlaySound(sound::kAchievement);
+    qz::popView(Make<AchievementToast>(qz::Png(info->image), info->name, info->descrip),
+                qz::ZORDER::Info);
+    achievementTimer_ = qz::performWithDelayGlobal([this] { OnShowDone(qz::ShowInfo::Achieve); },
+                                                   AchievementToast::kSeconds);
+  }
+}
+
+}  // namespace client

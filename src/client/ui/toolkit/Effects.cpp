@@ -1,0 +1,96 @@
+#include "client/ui/toolkit/Effects.h"
+
+#include "client/ui/toolkit/Nodes.h"
+#include "client/ui/toolkit/Style.h"
+#include "engine/action/Actions.h"
+
+namespace qz {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRedPointName = "RedPoint";
+constexpr int kRedPointZ = 10;
+constexpr double kRedPointGrowSeconds = 0.5;
+constexpr double kRedPointStartShare = 0.01;
+
+constexpr double kLateStartSeconds = 3;
+constexpr double kLingerSeconds = 0.05;
+
+constexpr double kFull = 100;
+constexpr int kFlashOpacity = 170;
+
+// A red point on a mirrored node is mirrored back.
+double Unmirrored(double scale, double parentScale) { return parentScale > 0 ? scale : -scale; }
+
+void PlayOnceAndLeave(SkeletonUnit& effect, const std::string& clip, std::function<void()> then) {
+  effect.OnComplete([&effect, then = std::move(then)](const std::string&) {
+    effect.After(kLingerSeconds, [&effect, then] {
+      effect.RemoveFromParent();
+      if (then) then();
+    });
+  });
+  effect.PlayAni(clip, false);
+}
+
+}  // namespace
+
+void ShowRP(Node& node, bool show, Vec2 ratio, Owned<Node> custom) {
+  if (Node* shown = node.GetChildByName(kRedPointName)) {
+    if (!show) shown->RemoveFromParent();
+    return;
+  }
+  if (!show) return;
+
+  Owned<Node> point = custom ? std::move(custom) : Make<Sprite>("UI/common/tishitubiao.png");
+  const Vec2 scale{Unmirrored(point->GetScaleX(), node.GetScaleX()),
+                   Unmirrored(point->GetScaleY(), node.GetScaleY())};
+  point->SetName(kRedPointName);
+  point->SetScale(scale.x * kRedPointStartShare, scale.y * kRedPointStartShare);
+  point->Run(Ease(ScaleTo(kRedPointGrowSeconds, scale.x, scale.y), ease::BackInOut));
+  AddRelaPos(node, std::move(point), kRedPointZ, ratio);
+}
+
+SkeletonUnit& CreateUIEffect(Node& parent, const std::string& file, UIEffectOptions options) {
+  auto& effect = parent.AddAt<SkeletonUnit>(options.pos.value_or(parent.GetSize().Center()), file);
+  effect.SetRotation(options.rotation).SetScale(options.scale);
+  effect.SetZOrder(options.zorder).SetOpacity(options.opacity);
+
+  if (options.loop) {
+    effect.PlayAni(options.ani, true);
+  } else if (options.random) {
+    effect.SetVisible(false);
+    effect.After(kLateStartSeconds, [&effect] {
+      effect.SetVisible(true);
+      effect.PlayAni("animation", false);
+    });
+  } else {
+    PlayOnceAndLeave(effect, options.ani, std::move(options.cb));
+  }
+  return effect;
+}
+
+void ProgressTo(ProgressBar& bar, double target, std::function<void()> onDone,
+                std::function<void()> onWrap, double speed) {
+  const Action wrap = Call([&bar, onWrap = std::move(onWrap)] {
+    CreateUIEffect(bar, UIEffect("UI_jingyantiao_01"), {.opacity = kFlashOpacity});
+    bar.SetPercent(0);
+    if (onWrap) onWrap();
+  });
+
+  std::vector<Action> steps;
+  double from = bar.GetPercent();
+  do {
+    const double to = std::min(target, kFull);
+    steps.push_back(engine::ProgressTo(std::max(0.0, (to - from) / speed), to));
+    if (to == kFull) steps.push_back(wrap);
+    from = 0;
+    target -= kFull;
+  } while (target > 0 && std::isfinite(target));
+
+  if (onDone) steps.push_back(Call(std::move(onDone)));
+  bar.Run(Sequence(std::move(steps)));
+}
+
+}  // namespace qz

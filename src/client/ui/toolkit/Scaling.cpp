@@ -1,0 +1,51 @@
+#include "client/ui/toolkit/Scaling.h"
+
+#include "engine/scene/Director.h"
+
+namespace qz {
+
+using namespace engine;
+
+namespace {
+
+// The share of the spare room that lies before the box.
+double ShareBefore(UIPosHorizontal side) {
+  return side == UIPosHorizontal::Left ? 0 : side == UIPosHorizontal::Right ? 1 : 0.5;
+}
+
+double ShareBefore(UIPosVertical side) {
+  return side == UIPosVertical::Bottom ? 0 : side == UIPosVertical::Top ? 1 : 0.5;
+}
+
+}  // namespace
+
+double GetAutoScale(Size design) {
+  const Size scene = SceneSize();
+  return std::min(scene.width / design.width, scene.height / design.height);
+}
+
+void SetAutoScale(Node& node, UIPosHorizontal horizontal, UIPosVertical vertical, Size design,
+                  double topMargin) {
+  const Size scene = SceneSize();
+  const double scale = GetAutoScale(design);
+  const double spareWidth = scene.width - design.width * scale;
+  const double spareHeight = scene.height - (design.height + topMargin) * scale;
+  node.SetScale(node.GetScale() * scale);
+  node.SetPosition(spareWidth * ShareBefore(horizontal), spareHeight * ShareBefore(vertical));
+}
+
+void StretchScale(Node& node) {
+  const Size scene = SceneSize();
+  node.SetScale(scene.width / kDesignSize.width, scene.height / kDesignSize.height);
+  node.SetPosition(0, 0);
+}
+
+void CoverScene(Node& backdrop) {
+  const Size scene = SceneSize();
+  backdrop.SetAnchor(anchor::kCenter).SetPosition(scene.Center());
+  if (backdrop.GetSize().IsEmpty()) return;
+  backdrop.SetScale(
+      std::max(scene.width / backdrop.GetWidth(), scene.height / backdrop.GetHeight()));
+}
+
+}  // namespace qz

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "client/app/LocalDataUtil.h"
+#include "client/screens/login/HealthyScene.h"
+#include "client/ui/Toolkit.h"
+#include "engine/files/Package.h"
+#include "support/client/Game.h"
+
+namespace client {
+namespace {
+
+using qz::GameControlType;
+using test::Game;
+
+TEST(Boot, ChoosesThePolicyByTheWindowsShape) {
+  EXPECT_EQ(ChoosePolicy({1280, 800}), ResolutionPolicy::FixedWidth);
+  EXPECT_EQ(ChoosePolicy({1136, 640}), ResolutionPolicy::NoBorder);
+  EXPECT_EQ(ChoosePolicy({1440, 800}), ResolutionPolicy::FixedHeight);
+}
+
+TEST(Boot, StartsWithTheHealthNotice) {
+  Game game;
+  ASSERT_TRUE(game.GetApp().Start());
+  EXPECT_TRUE(dynamic_cast<HealthyScene*>(&game.GetScene()));
+  game.Look("boot");
+}
+
+TEST(Boot, RunsNoSceneWithoutItsContent) {
+  const test::TempFolder empty;
+  Settings settings = test::TestSettings();
+  settings.resourceFolder = empty.path();
+  App app(settings);
+  EXPECT_FALSE(app.Start());
+  EXPECT_EQ(app.director->GetRunningScene(), nullptr);
+}
+
+TEST(GameControl, ResetsTheLevelAndThoseAboveNewestFirst) {
+  struct Manager : GameControl {
+    Manager(GameControlType type, char name, std::string& log)
+        : GameControl(type), name(name), log(log) {}
+    void ClearValue(GameControlType) override { log += name; }
+    char name;
+    std::string& log;
+  };
+  Game game;
+  std::string log;
+  Manager tables(GameControlType::ExitGame, 'T', log), battle(GameControlType::EnterMap, 'B', log),
+      player(GameControlType::Login, 'P', log), router(GameControlType::SwichScene, 'R', log);
+
+  GameControl::ClearValueForType(GameControlType::SwichScene);
+  EXPECT_EQ(std::exchange(log, ""), "RB");
+  GameControl::ClearValueForType(GameControlType::Login);
+  EXPECT_EQ(log, "RPB");
+}
+
+TEST(LocalData, SettingsSurviveARestartAndThePasswordIsInNoFile) {
+  const test::TempFolder folder;
+  Settings settings = test::TestSettings();
+  settings.writableFolder = folder.path();
+  {
+    Game first(settings);
+    EXPECT_TRUE(G_SoundUtil->IsMusicOn());
+    G_SoundUtil->SwitchMusic(false);
+    g_LD->SetAccount({"rosalind", "hunter22"});
+  }
+  Game second(settings);
+  EXPECT_FALSE(G_SoundUtil->IsMusicOn());
+  EXPECT_TRUE(G_SoundUtil->IsSoundOn());
+  EXPECT_EQ(g_LD->GetAccount().userName, "rosalind");
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+    EXPECT_THAT(ReadWholeFile(file).value_or(""), Not(testing::HasSubstr("hunter22")));
+  }
+}
+
+TEST(LocalData, OnlyAnotherAccountClearsTheTutorial) {
+  Game game;
+  g_LD->SetStr(LocalDataUtil::kGuideKey, "2.2");
+  g_LD->SetWXUId("A");
+  g_LD->SetWXUId("A");
+  EXPECT_EQ(g_LD->GetStr(LocalDataUtil::kGuideKey), "2.2");
+  g_LD->SetWXUId("B");
+  EXPECT_EQ(g_LD->GetStr(LocalDataUtil::kGuideKey), "");
+  EXPECT_EQ(g_LD->GetWXUId(), "B");
+}
+
+}  // namespace
+}  // namespace client

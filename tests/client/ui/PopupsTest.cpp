@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "client/ui/GameSceneBase.h"
+#include "client/ui/Toolkit.h"
+#include "client/ui/popups/AchievementToast.h"
+#include "client/ui/popups/InformationDlg.h"
+#include "client/ui/popups/InformationManager.h"
+#include "client/ui/popups/MessageBoxDlg.h"
+#include "client/ui/popups/RuleInfoDlg.h"
+#include "client/ui/popups/WaitingDlg.h"
+#include "client/ui/toolkit/Share.h"
+#include "rules/GameTables.h"
+#include "support/client/Game.h"
+
+namespace client {
+namespace {
+
+constexpr int kGold = qz::ItemID::Gold;
+constexpr Vec2 kCorner{5, 5};
+
+ItemReward Gold(int count) { return {{{kGold, count}}}; }
+InformationManager& Rewards() { return InformationManager::GetInstance(); }
+
+class PopupsTest : public testing::Test, public test::Game {
+ protected:
+  PopupsTest() { RunEmptyScene(); }
+};
+
+TEST_F(PopupsTest, PausingBoxesCountAndIgnoreTheInputSwitch) {
+  int confirmed = 0;
+  g_MC->SetEnableUI(false);
+  MessageBoxDlg::Tell(
+      "甲", [&] { ++confirmed; }, true);
+  MessageBoxDlg::Tell("乙", {}, true);
+
+  Tap("Button_first");
+  EXPECT_TRUE(GameSceneBase::GetRunning()->IsPause());
+  EXPECT_TRUE(G_SoundUtil->GetAudio().IsPaused());
+  Tap("Button_first");
+  EXPECT_FALSE(GameSceneBase::GetRunning()->IsPause());
+  EXPECT_FALSE(G_SoundUtil->GetAudio().IsPaused());
+  EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(PopupsTest, ABoxGoesWithItsOwner) {
+  Node& owner = GetScene().Add<Node>();
+  MessageBoxDlg::Tell("甲").BelongTo(owner);
+  owner.RemoveFromParent();
+  EXPECT_FALSE(FindByType<MessageBoxDlg>());
+}
+
+TEST_F(PopupsTest, OneEventTakesEverySpinnerDown) {
+  for (int count = 0; count < 3; ++count) qz::popView(Make<WaitingDlg>());
+  qz::dispatchEvent(qz::STOP_WAITING{});
+  EXPECT_FALSE(FindByType<WaitingDlg>());
+}
+
+TEST_F(PopupsTest, TheReconnectOverlayCountsDownUntilTheLinkIsBack) {
+  qz::dispatchEvent(qz::RECONNECT{0});
+  EXPECT_TRUE(Shows(qz::w("a00244", 6)));
+  qz::dispatchEvent(qz::RECONNECT{2});
+  EXPECT_THAT(GetVisibleTexts(), testing::ElementsAre(qz::w("a00244", 4)));
+  qz::dispatchEvent(qz::CONNECT_SUCCESS{});
+  EXPECT_THAT(GetVisibleTexts(), testing::IsEmpty());
+}
+
+TEST_F(PopupsTest, RewardsShowInTurnAndOneUnknownItemHidesItsRecord) {
+  Rewards().ShowInfoDlg(Gold(11));
+  Rewards().ShowInfoDlg(ItemReward{{{kGold, 22}, {-5, 1}}});
+  Rewards().ShowInfoDlg(Gold(33));
+  EXPECT_TRUE(Shows("x11") && !Shows("x33"));
+  TapAt(kCorner);
+  Advance(0.2);
+  EXPECT_TRUE(Shows("x33") && !Shows("x22"));
+  TapAt(SceneSize().Center());
+  Advance(0.2);
+  EXPECT_FALSE(FindByType<InformationDlg>());
+}
+
+TEST_F(PopupsTest, WaitingRewardsOutlastASceneButNotALogout) {
+  for (const int count : {11, 22, 33}) Rewards().ShowInfoDlg(Gold(count));
+  GetDirector().ReplaceScene(Make<GameSceneBase>());
+  Advance(1);
+  EXPECT_FALSE(FindByType<InformationDlg>());
+  RunEmptyScene();
+  Step();
+  EXPECT_TRUE(Shows("x22"));
+
+  GameControl::ClearValueForType(qz::GameControlType::Login);
+  RunEmptyScene();
+  Step();
+  EXPECT_FALSE(FindByType<InformationDlg>());
+}
+
+TEST_F(PopupsTest, TheNextAchievementStartsAsTheLastBeginsToFade) {
+  const auto nameOf = [](int id) { return qz::Tables().achievements.GetInfo(id)->name; };
+  for (const int id : {139, -5, 140}) Rewards().addAchievementText(id);
+  Advance(3.3);
+  EXPECT_FALSE(Shows(nameOf(140)));
+  Advance(0.4);
+  EXPECT_TRUE(Shows(nameOf(139)) && Shows(nameOf(140)));
+  Advance(4);
+  EXPECT_FALSE(FindByType<AchievementToast>());
+}
+
+TEST_F(PopupsTest, SharedPicturesAreWrittenAndLeaveNoCardBehind) {
+  for (const auto& file : {qz::ScreenShoot(qz::RoomType::Double), qz::CreateSharePic()}) {
+    ASSERT_TRUE(file);
+    std::filesystem::copy(*file, test::ShotFolder(),
+                          std::filesystem::copy_options::overwrite_existing);
+  }
+  EXPECT_FALSE(IsShown("Image_head"));
+}
+
+class PopupLooks : public testing::TestWithParam<test::ScreenShape>, public test::Game {
+ protected:
+  PopupLooks() : Game(GetParam()) { RunEmptyScene(); }
+
+  void LookAndClear(std::string_view name) {
+    Look(fmt::format("{}_{}", name, GetParam().name));
+    GetScene().RemoveAllChildren();
+  }
+};
+
+TEST_P(PopupLooks, NothingIsClipped) {
+  MessageBoxDlg::Show({.title = "提示",
+                       .content = qz::w("a00051"),
+                       .buttons = {{qz::w("a00004")}, {qz::w("a00005")}}});
+  LookAndClear("message_box");
+
+  qz::popView(Make<RuleInfoDlg>(RuleInfoData{"规则", qz::w("ti0001") + "\n" + qz::w("ti0002")}));
+  Rewards().addAchievementText(139);
+  LookAndClear("rules");
+
+  qz::dispatchEvent(qz::RECONNECT{1});
+  qz::alert(qz::w("a00210"));
+  qz::alertErrorMsg(qz::ErrorCode::GOLD_NOT_ENOUGH);
+  LookAndClear("reconnect");
+
+  Rewards().ShowInfoDlg(ItemReward{{{kGold, 1200},
+                                    {qz::ItemID::Diamond, 5},
+                                    {qz::ItemID::WarGold, 80},
+                                    {40003, 1},
+                                    {30110, 12}}});
+  LookAndClear("reward_items");
+  Rewards().ShowInfoDlg(SkillReward{2010});
+  LookAndClear("reward_skill");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PopupLooks, testing::ValuesIn(test::kScreenShapes));
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,145 @@
+#include "client/ui/Toolkit.h"
+
+#include <gmock/gmock.h>
+
+#include "client/ui/widgets/RollNumberLabel.h"
+#include "client/ui/widgets/TabButton.h"
+#include "client/ui/widgets/TapIcons.h"
+#include "support/client/Game.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+class ToolkitTest : public testing::Test, public test::Game {
+ protected:
+  ToolkitTest() { RunEmptyScene(); }
+
+  template <class T>
+  T& Put(Owned<T> node) {
+    return qz::AddRelaPos(GetScene(), std::move(node));
+  }
+};
+
+TEST_F(ToolkitTest, AnIgnoredTapStillRemovesTheRedPoint) {
+  int taps = 0;
+  auto& button = Put(qz::CreateBtn(qz::BtnType::GreenShort));
+  qz::BtnAddTouch(
+      button, [&] { ++taps; }, qz::ButtonEffectType::Short);
+
+  qz::ShowRP(button, true);
+  g_MC->SetEnableUI(false);
+  Tap(button);
+  EXPECT_FALSE(button.GetChildByName("RedPoint"));
+  EXPECT_EQ(taps, 0);
+
+  g_MC->SetEnableUI(true);
+  Tap(button);
+  Tap(button);
+  EXPECT_EQ(taps, 1) << "the press effect is still playing";
+  Advance(1);
+  Tap(button);
+  EXPECT_EQ(taps, 2);
+}
+
+TEST_F(ToolkitTest, AGreyedButtonStillTakesTapsAndMayRemoveItself) {
+  auto& button = Put(qz::CreateBtn(qz::BtnType::GreenShort));
+  button.SetName("Button_get_3");
+  qz::BtnAddTouch(
+      button, [&] { button.RemoveFromParent(); }, qz::ButtonEffectType::Long);
+  qz::EnableButton(button, false);
+  EXPECT_EQ(button.GetPictureName(), "UI/button/huise_duan_button.png");
+  Tap(button);
+  EXPECT_FALSE(IsShown("Button_get_3"));
+}
+
+TEST_F(ToolkitTest, ToastsStackAndATenthTakesTheFirstSlot) {
+  for (int number = 0; number < 10; ++number) qz::alert(std::to_string(number));
+  EXPECT_THAT(GetVisibleTexts(), testing::SizeIs(9));
+  Advance(0.2);
+  EXPECT_GT(GetScene().GetChildByTag(qz::ZORDER::Info + 1)->GetPosition().y,
+            GetScene().GetChildByTag(qz::ZORDER::Info + 2)->GetPosition().y + 30);
+  Advance(1.8);
+  EXPECT_THAT(GetVisibleTexts(), testing::IsEmpty());
+}
+
+TEST_F(ToolkitTest, ABarWrapsAtEachHundredAndJumpsDown) {
+  struct Case {
+    double target, end;
+    int wraps;
+  };
+  for (const Case& fill : {Case{250, 50, 2}, Case{100, 0, 1}, Case{0, 0, 0}}) {
+    auto& bar = Put(Make<ProgressBar>()).SetPercent(40);
+    int wraps = 0;
+    bool done = false;
+    qz::ProgressTo(
+        bar, fill.target, [&] { done = true; }, [&] { ++wraps; });
+    ASSERT_TRUE(AdvanceUntil([&] { return done; }, 2)) << fill.target;
+    EXPECT_EQ(bar.GetPercent(), fill.end);
+    EXPECT_EQ(wraps, fill.wraps);
+  }
+}
+
+TEST_F(ToolkitTest, WordsAndFramesChangeAtTheirBounds) {
+  EXPECT_EQ(qz::GetPropertyStr(qz::Property::Atk, 20), qz::w("a00034"));
+  EXPECT_EQ(qz::GetPropertyStr(qz::Property::Atk, 20.5), qz::w("a00031"));
+  EXPECT_EQ(qz::GetPropertyStr(qz::Property::Speed, -1), "?");
+  EXPECT_EQ(qz::GetPropertyStr(qz::Property::Crit, 5), "");
+  EXPECT_EQ(qz::GetPortraitFrame(-3), qz::GetPortraitFrame(14));
+  EXPECT_EQ(qz::GetPortraitFrame(15), "UI/touxiang/frame/baiyin.png");
+  EXPECT_THAT(qz::GetSkillDescLabel(2010, 9)->GetText(), Not(testing::HasSubstr("{")));
+  EXPECT_EQ(qz::GetSkillDescLabel(-5, 1)->GetText(), "");
+}
+
+TEST_F(ToolkitTest, ACounterStridesThenStepsAndNeverPassesItsTarget) {
+  int counts = 0;
+  auto& counter = Put(Make<RollNumberLabel>(RollNumberParams{.cb = [&] { ++counts; }}));
+  counter.SetNumber(100.9);
+  Step(25);
+  EXPECT_EQ(counter.GetText(), "73");
+  counter.SetNumber(10000);
+  Advance(2);
+
+  counter.SetNumber(0);
+  while (counts < 2) {
+    Step();
+    ASSERT_GE(counter.GetShownNumber(), 0);
+  }
+  EXPECT_EQ(counter.GetText(), "0");
+}
+
+TEST_F(ToolkitTest, ATabIsSelectedUnlessItRefuses) {
+  std::vector<int> asked;
+  std::vector<TabButtonItem> items;
+  for (const char* name : {"一", "二", "三"}) {
+    items.push_back(
+        {.tab = &GetScene().AddAt<Sprite>({400 + 150 * items.size(), 320}, "UI/kit/tab_off.png"),
+         .callfunc = [&](int index) { return asked.emplace_back(index) != 2; },
+         .text = name,
+         .normalImageFile = "UI/kit/tab_off.png",
+         .highImageFile = "UI/kit/tab_on.png"});
+  }
+  auto& tabs = GetScene().Add<TabButton>(items, TabButtonOptions{.autoSelectIndex = 3});
+  Look("tabs");
+
+  for (const int index : {3, 2, 1}) Tap(*items[index - 1].tab);
+  tabs.changeCount(4);
+  EXPECT_THAT(asked, ElementsAre(3, 2, 1));
+  EXPECT_EQ(tabs.getCurTableCount(), 1);
+  EXPECT_EQ(tabs.getLastTableCount(), 3);
+  EXPECT_EQ(items[2].tab->GetPictureName(), "UI/kit/tab_off.png");
+}
+
+TEST_F(ToolkitTest, AnItemIconOpensItsDetailsUnlessTheTouchScrolls) {
+  const Vec2 place = Put(Make<TouchIcon>(qz::ItemID::Gold, true)).GetPosition();
+  Drag(place, place + Vec2{0, 25});
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+  Drag(place, place + Vec2{100, 5});
+  EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::ItemDetail));
+  TapAt({5, 5});
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+}
+
+}  // namespace
+}  // namespace client

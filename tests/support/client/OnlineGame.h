@@ -1,0 +1,54 @@
+// Clients that play against the real local server over loopback, all on one virtual clock.
+//
+//   test::World world;
+//   test::OnlineGame ann(world, "Ann");
+//   world.server.Grant(ann.account, {{qz::ItemID::Gold, 500}});
+//   ann.Join();
+//   g_MC->OpenModule(screen::Store{});
+#pragma once
+
+#include "support/client/Game.h"
+#include "support/server/TestServer.h"
+
+namespace test {
+
+class OnlineGame;
+
+// A frame of any client in it is a frame of the server and of all the other clients.
+class World {
+ public:
+  explicit World(const std::function<void(server::Settings&)>& adjust = {}) : server(adjust) {}
+
+  // Points the settings at the server, and gives them its clock.
+  client::Settings Connect(client::Settings settings);
+
+  TestServer server;
+
+ private:
+  friend class OnlineGame;
+
+  void FollowFrameOf(OnlineGame& leader, double seconds);
+
+  std::vector<OnlineGame*> games_;
+  bool following_ = false;
+};
+
+class OnlineGame : public Game {
+ public:
+  // Nothing runs yet: call Join, or GetApp().Start() to go through the login screens.
+  OnlineGame(World& world, Account player, client::Settings settings = TestSettings());
+  // With a new player of that name, who has finished the tutorial.
+  OnlineGame(World& world, const std::string& name, client::Settings settings = TestSettings());
+  ~OnlineGame();
+
+  // Logs in without any screen, and leaves an empty scene running.
+  void Join();
+
+  const Account account;
+
+ private:
+  World& world_;
+  engine::Token frames_;
+};
+
+}  // namespace test
