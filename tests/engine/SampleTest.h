@@ -17,7 +17,12 @@ inline void PrintTo(Size size, std::ostream* out) { *out << size.width << " x " 
 
 MATCHER_P2(IsAt, x, y, "") { return (arg - Vec2{x, y}).Length() < 1e-6; }
 
-class SampleTest : protected test::SampleContent, public test::EngineTest {
+// Declared ahead of the director, which may still write to the log as it ends.
+struct EventLog {
+  std::vector<std::string> log;
+};
+
+class SampleTest : protected test::SampleContent, protected EventLog, public test::EngineTest {
  protected:
   SampleTest() : EngineTest(GetConfig()) {}
 
@@ -25,8 +30,6 @@ class SampleTest : protected test::SampleContent, public test::EngineTest {
   std::function<void()> Note(std::string event) {
     return [this, event] { log.push_back(event); };
   }
-
-  std::vector<std::string> log;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void Batch::BeginFrame(Size targetPixels) {
   targetPixels_ = targetPixels;
   stats_ = {};
   SetClip({{}, targetPixels});
-  Clear(device_.GetRenderer(), kBlack);
+  if (device_.IsOpen()) Clear(device_.GetRenderer(), kBlack);
 }
 
 void Batch::Add(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -78,6 +78,7 @@ void Batch::Flush() {
 void Batch::SetClip(const Rect& area) {
   Flush();
   clip_ = area;
+  if (!device_.IsOpen()) return;
   // The device takes an empty area for no clipping at all.
   const int left = Round(area.Left());
   const int low = Round(area.Bottom());

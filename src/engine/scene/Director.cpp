@@ -134,10 +134,6 @@ void Director::AdvanceGameTime(double seconds) {
 }
 
 void Director::DrawFrame() {
-  if (state_->device.Open()) DrawScene();
-}
-
-void Director::DrawScene() {
   const Viewport& viewport = state_->viewport;
   const Paint paint{viewport.SceneToPixels()};
   const Rect area = paint.transform.Bounds({{}, viewport.sceneSize});
@@ -241,7 +237,7 @@ void Director::SetClipboardText(const std::string& text) {
 }
 
 std::optional<Bitmap> Director::CaptureScreen() {
-  return state_->device.Capture(state_->viewport.framePixels, [this] { DrawScene(); });
+  return state_->device.Capture(state_->viewport.framePixels, [this] { DrawFrame(); });
 }
 
 bool Director::SaveScreenshot(const std::filesystem::path& file) {

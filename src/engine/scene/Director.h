@@ -61,7 +61,7 @@ class Director {
   bool IsQuitting() const;
   // Runs one frame of that length without drawing it. Tests call this in place of Run.
   void Step(double seconds);
-  // Draws the running scene to the window.
+  // Draws the running scene. Until graphics have started, the batches are only counted.
   void DrawFrame();
 
   // ---- Scenes ----
@@ -144,7 +144,6 @@ class Director {
   void SwitchScene();
   void AdaptSceneSize();
   void AdvanceGameTime(double seconds);
-  void DrawScene();
   // At once when the director is gone.
   static void DestroyLater(Director* director, Node* node);
   void DestroyRemovedNodes();
