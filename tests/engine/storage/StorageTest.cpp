@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/files/Package.h"
+#include "engine/storage/AtomicWrite.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/KeyValueStore.h"
+#include "support/Folders.h"
+#include "support/engine/ProblemTrap.h"
+
+namespace engine {
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+  std::filesystem::path file = folder.path() / "profile/settings";
+  test::ProblemTrap problems;
+};
+
+TEST_F(KeyValueStoreTest, EveryChangeIsThereForTheNextRun) {
+  const std::string awkward("\"a\\\n 王\xff\0z", 11);
+  KeyValueStore store(file);
+  store.SetString(awkward, awkward);
+  store.SetString("empty", "");
+  store.SetInt("big", -5'000'000'000);
+  store.SetBool("music", false);
+  store.SetInt("gone", 1);
+  store.Remove("gone");
+
+  const KeyValueStore next(file);
+  EXPECT_EQ(next.GetString(awkward), awkward);
+  EXPECT_EQ(next.GetString("empty", "fallback"), "");
+  EXPECT_EQ(next.GetInt("big"), -5'000'000'000);
+  EXPECT_EQ(next.GetInt(awkward, 7), 7);
+  EXPECT_FALSE(next.GetBool("music", true));
+  EXPECT_TRUE(next.GetBool("sound", true));
+  EXPECT_FALSE(next.Has("gone"));
+}
+
+TEST_F(KeyValueStoreTest, ABrokenFileIsNamedAndSetAside) {
+  problems.Allow(ProblemKind::BrokenFile);
+  const std::string torn = R"("guide" "1,2)";
+  WriteAtomically(file, torn);
+  KeyValueStore store(file);
+  EXPECT_FALSE(store.Has("guide"));
+  EXPECT_TRUE(store.SetInt("guideMode", 1));
+  EXPECT_EQ(ReadWholeFile(file.string() + ".broken"), torn);
+  EXPECT_THAT(problems.GetSeen(), ::testing::ElementsAre(::testing::HasSubstr(file.string())));
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndTriedAgain) {
+  WriteAtomically(file.parent_path(), "a file where the folder should be");
+  KeyValueStore store(file);
+  EXPECT_FALSE(store.SetInt("level", 3));
+  EXPECT_EQ(store.GetInt("level"), 3);
+  std::filesystem::remove(file.parent_path());
+  EXPECT_TRUE(store.SetInt("level", 3));
+  EXPECT_EQ(KeyValueStore(file).GetInt("level"), 3);
+}
+
+TEST(CredentialStore, WithoutASecretServiceAPasswordLastsForOneRun) {
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", /*overwrite=*/1);
+  const auto store = OpenDesktopCredentialStore("test", "default");
+  EXPECT_FALSE(store->Set("pwd", "secret"));
+  EXPECT_EQ(store->Get("pwd"), "secret");
+  EXPECT_EQ(OpenDesktopCredentialStore("test", "default")->Get("pwd"), std::nullopt);
+  store->Remove("pwd");
+  EXPECT_EQ(store->Get("pwd"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
