@@ -15,15 +15,15 @@ constexpr const char* kDot = "<symbol id='dot' viewBox='0 0 8 8'><circle r='4'/>
 
 TEST(Baker, RunsOnlyWhatChangedAndRemovesWhatIsNoLongerMade) {
   const test::Workshop shop;
-  shop.Write("texts/item.csv", "id\n");
+  shop.Write("maps/old.tmx", "<map/>");
   shop.WriteSvg("art/UI/a.svg", kDot);
   shop.Baked();
   EXPECT_THAT(shop.Bake().stepsRun, IsEmpty());
 
-  fs::rename(shop.content() / "texts/item.csv", shop.content() / "texts/goods.csv");
+  fs::rename(shop.content() / "maps/old.tmx", shop.content() / "maps/new.tmx");
   EXPECT_THAT(shop.Bake().stepsRun, ElementsAre("copies"));
-  EXPECT_FALSE(fs::exists(shop.output() / "Config/item.csv"));
-  EXPECT_EQ(ReadFile(shop.output() / "Config/goods.csv"), "id\n");
+  EXPECT_FALSE(fs::exists(shop.output() / "Map/old.tmx"));
+  EXPECT_EQ(ReadFile(shop.output() / "Map/new.tmx"), "<map/>");
 
   fs::remove(shop.output() / "Atlas/UI-0.png");
   EXPECT_THAT(shop.Bake().stepsRun, ElementsAre("pictures"));
@@ -91,7 +91,8 @@ TEST(Baker, WritesContactSheetsOfEveryKind) {
 
 TEST(Packer, RectanglesStayOnTheirPagesAndApart) {
   std::vector<Extent> sizes = {{3000, 1500}};
-  for (int index = 0; index < 300; ++index) sizes.push_back({1 + index * 37 % 400, 1 + index * 91 % 300});
+  for (int index = 0; index < 300; ++index)
+    sizes.push_back({1 + index * 37 % 400, 1 + index * 91 % 300});
   const Packing packing = Pack(sizes);
   ASSERT_GT(packing.pages.size(), 2u);
   for (std::size_t one = 0; one < sizes.size(); ++one) {

@@ -10,7 +10,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-MATCHER_P2(LiesAt, x, y, "") { return std::hypot(arg.placement.tx - x, arg.placement.ty - y) < 1e-6; }
+MATCHER_P2(LiesAt, x, y, "") {
+  return std::hypot(arg.placement.tx - x, arg.placement.ty - y) < 1e-6;
+}
 
 class RigTest : public ::testing::Test {
  protected:

@@ -14,7 +14,8 @@ std::set<std::string> ParticleFiles() {
   std::set<std::string> files;
   const std::filesystem::path resources = test::ResourceFolder();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
-    if (entry.path().extension() == ".plist") files.insert(entry.path().lexically_relative(resources));
+    if (entry.path().extension() == ".plist")
+      files.insert(entry.path().lexically_relative(resources));
   }
   return files;
 }

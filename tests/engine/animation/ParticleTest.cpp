@@ -9,7 +9,8 @@ class ParticleTest : public test::BakedTest {
   ParticleSystem& Show(const std::string& keys) {
     shop.WriteSvg("art/a.svg", R"svg(
       <symbol id="dot" viewBox="0 0 8 8"><rect width="8" height="8" fill="#fff"/></symbol>)svg");
-    shop.Write("particles/a.json", R"({"picture": "dot.png", "colors": ["#00ff00"], )" + keys + "}");
+    shop.Write("particles/a.json",
+               R"({"picture": "dot.png", "colors": ["#00ff00"], )" + keys + "}");
     Scene& scene = Open();
     auto& system = scene.AddChild(ParticleManager::CreateParticle("Effect/a.plist"));
     system.SetPosition(100, 100);
