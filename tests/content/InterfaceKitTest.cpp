@@ -21,4 +21,14 @@ TEST_F(InterfaceKitTest, EveryStyleMakesAControl) {
   }
 }
 
+TEST_F(InterfaceKitTest, EveryLayoutLoads) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(test::SourceFolder() / "content/layouts")) {
+    const std::string name = file.path().stem();
+    if (file.path().extension() != ".json" || name == "styles") continue;
+    SCOPED_TRACE(name);
+    engine::LoadLayout(name);
+  }
+}
+
 }  // namespace

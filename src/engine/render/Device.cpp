@@ -66,6 +66,13 @@ bool Device::Connect() {
   SetHints(offscreen_);
   videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!videoStarted_) return false;
+  // Without a display SDL falls back on drawing offscreen, where nobody could play.
+  const bool fellBack = !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+                        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+  if (fellBack) {
+    SDL_SetError("there is no display");
+    return false;
+  }
 
   const Uint32 flags =
       offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+// Keeps a button whose picture is missing within the player's reach.
+constexpr Size kMissingPictureSize{48, 48};
+
 Rect FitInside(Size picture, Size box) {
   const Size fitted = picture * std::min(box.width / picture.width, box.height / picture.height);
   return {box.Center() - fitted.Center(), fitted};
@@ -28,6 +31,7 @@ PictureRef Sprite::LookUp(std::string_view picture) const {
 Sprite& Sprite::SetPicture(std::string_view picture) {
   std::string name(picture);
   SetPicture(LookUp(name));
+  if (!picture_ && !name.empty() && !sized_ && GetSize().IsEmpty()) Resize(kMissingPictureSize);
   pictureName_ = std::move(name);
   return *this;
 }

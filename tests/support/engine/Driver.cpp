@@ -12,6 +12,11 @@
 #include "engine/scene/NodeAccess.h"
 #include "support/Folders.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, what its globals point to looks leaked.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace test {
 
 using namespace engine;
