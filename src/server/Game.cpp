@@ -81,7 +81,11 @@ int Game::EnsurePlayer(std::string_view account) {
 void Game::OnJoined(int player, bool isLogin) {
   players.Pin(player);
   presence.OnJoined(player);
-  if (!isLogin) rooms.OnRejoined(player);
+  if (isLogin) {
+    rooms.OnMovedOn(player);
+  } else {
+    rooms.OnRejoined(player);
+  }
 }
 
 void Game::OnLeft(int player) {

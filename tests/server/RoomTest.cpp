@@ -257,6 +257,17 @@ TEST_F(Battle, ARejoinInALongBattleGetsTheLatestTurns) {
   EXPECT_THAT(bob.Take<GameLogic>(), IsEmpty());
 }
 
+TEST_F(Battle, AGameThatHasMovedOnIsSentNothingOfTheBattleWhenItRejoins) {
+  Play(1s);
+  bob.Connect();
+  ann.ReportResult(true);
+  bob.Join(bobAccount);
+  bob.Connect();
+  bob.Join(bobAccount, false);
+  for (int second = 0; second < 10; ++second) server.Advance(1s);
+  EXPECT_THAT(bob.TakeIds(), IsEmpty());
+}
+
 TEST_F(Battle, WhenEveryoneHasLeftTheFirstToLeaveLoses) {
   ann.Disconnect();
   server.Advance(5min);

@@ -139,6 +139,8 @@ void Room::OnRejoined(int player) {
   });
 }
 
+void Room::OnMovedOn(int player) { SetLink(SeatOf(player), Link::Done); }
+
 void Room::OnVerdictSeen(int player) {
   if (Seat& seat = SeatOf(player); seat.toldVerdict) SetLink(seat, Link::Done);
 }

@@ -33,6 +33,8 @@ class Room : public std::enable_shared_from_this<Room> {
 
   void OnLeft(int player);
   void OnRejoined(int player);
+  // The player's game has logged in afresh or gone into an offline battle.
+  void OnMovedOn(int player);
   // The player's game has shown that it knows the verdict.
   void OnVerdictSeen(int player);
 
@@ -55,7 +57,7 @@ class Room : public std::enable_shared_from_this<Room> {
     Playing,
     Away,
     Rejoined,  // back after a lost link; GameReconnect follows if it is in the battle scene
-    Done,
+    Done,      // is sent nothing more, unless it enters again
   };
 
   struct Seat {

@@ -42,6 +42,10 @@ void Rooms::OnRejoined(int player) {
   if (Room* room = Find(player)) room->OnRejoined(player);
 }
 
+void Rooms::OnMovedOn(int player) {
+  if (Room* room = Find(player)) room->OnMovedOn(player);
+}
+
 void Rooms::OnVerdictSeen(int player) {
   if (Room* room = Find(player)) room->OnVerdictSeen(player);
 }

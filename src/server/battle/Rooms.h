@@ -26,6 +26,7 @@ class Rooms {
 
   void OnLeft(int player);
   void OnRejoined(int player);
+  void OnMovedOn(int player);
   void OnVerdictSeen(int player);
   void OnBattleOver(int player);
 

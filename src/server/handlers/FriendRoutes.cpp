@@ -34,6 +34,13 @@ void List(Game& game, int id, Type type, war::GetFriendsResponse& list) {
   entry.set_type(qz::ToInt(type));
 }
 
+war::GetFriendsResponse GetFriends(const Call& call, const war::NoBody&) {
+  war::GetFriendsResponse list;
+  for (const int id : call.Record().friends()) List(call.game, id, FriendType::Mine, list);
+  for (const int id : call.Record().applicants()) List(call.game, id, FriendType::Apply, list);
+  return list;
+}
+
 // Only the other side is told: the sender's screen changes its own lists.
 void Notify(const Call& call, int other, FriendChange change) {
   war::GetFriendsResponse update;
@@ -68,9 +75,13 @@ void Befriend(Player player, int other) {
 ErrorCode Agree(const Call& call, int other) {
   if (const ErrorCode code = CheckMayBefriend(call, other); code != ErrorCode::SUCCESS) return code;
   if (!Contains(call.Record().applicants(), other)) return ErrorCode::NO_FRIEND;
+  const bool crossed = Contains(call.game.players.Get(other).applicants(), call.player);
   Befriend(call.Edit(), other);
   Befriend(call.game.Edit(other), call.player);
   Notify(call, other, FriendChange::Agree);
+  // No change can take an application off the other's screen; only a whole new list does.
+  if (crossed)
+    call.game.sessions.Send<RequestID::GetFriends>(other, GetFriends({call.game, other}, {}));
   return ErrorCode::SUCCESS;
 }
 
@@ -97,13 +108,6 @@ ErrorCode AddFriend(const Call& call, const war::AddFriendRequest& request) {
       return Delete(call, *other);
   }
   return ErrorCode::FAIL;
-}
-
-war::GetFriendsResponse GetFriends(const Call& call, const war::NoBody&) {
-  war::GetFriendsResponse list;
-  for (const int id : call.Record().friends()) List(call.game, id, FriendType::Mine, list);
-  for (const int id : call.Record().applicants()) List(call.game, id, FriendType::Apply, list);
-  return list;
 }
 
 war::GetFriendsResponse SearchFriend(const Call& call, const war::searchFriendRequest& request) {

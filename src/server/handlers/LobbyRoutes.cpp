@@ -81,6 +81,7 @@ ErrorCode PVEStateUpdate(const Call& call, const war::ModifyUserStatusRequest& r
     call.game.presence.End(call.player, Pursuit::OfflineBattle);
   } else {
     call.game.presence.Begin(call.player, Pursuit::OfflineBattle);
+    call.game.rooms.OnMovedOn(call.player);
   }
   return ErrorCode::SUCCESS;
 }

@@ -26,10 +26,10 @@ constexpr std::pair<const char*, Servlet> kServlets[] = {
     {"GetInvitationServelt", &Servlets::RedeemGiftCode},
 };
 
-// "name:8080" gives "name", and "[::1]:8080" gives "::1".
-std::string HostOf(const httplib::Request& request, const std::string& fallback) {
+// The address listened on or, when that is every address, the one the caller has used.
+std::string HostOf(const httplib::Request& request, const std::string& address) {
   const std::string host = request.get_header_value("Host");
-  if (host.empty()) return fallback;
+  if (host.empty() || (address != "0.0.0.0" && address != "::")) return address;
   return host.starts_with('[') ? host.substr(1, host.find(']') - 1)
                                : host.substr(0, host.find(':'));
 }

@@ -1,0 +1,166 @@
+#include <climits>
+#include <random>
+#include <thread>
+
+#include "rules/Log.h"
+#include "server/Game.h"
+#include "server/MenuGame.h"
+#include "support/server/ServerProcess.h"
+
+namespace test {
+namespace {
+
+using namespace std::string_literals;
+
+// Ann and Bob are in a battle that must not suffer from anything Eve does.
+class Hostile : public MenuGame {
+ protected:
+  Hostile() {
+    qz::SetLogLevel(qz::LogLevel::Error);
+    for (Bot* bot : {&ann, &bob}) bot->StartMatch(qz::RoomType::Single);
+    for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+    for (Bot* bot : {&ann, &bob}) bot->Ready();
+  }
+
+  ~Hostile() override {
+    ann.TakeIds();
+    ann.Command(qz::command::UpTech{});
+    server.Advance(1s);
+    const auto turns = ann.Take<GameLogic>();
+    EXPECT_THAT(turns, SizeIs(4));
+    EXPECT_EQ(turns.at(0).actionproto_size(), 1);
+    EXPECT_THAT(ann.TakeIds(), IsEmpty());
+    qz::SetLogLevel(qz::LogLevel::Info);
+  }
+
+  Bot bob{server, server.CreatePlayer("bob")};
+  Account eveAccount = server.CreatePlayer("eve");
+  Bot eve{server, eveAccount};
+};
+
+// Well-formed fields with small or extreme numbers reach much further into a handler than noise.
+std::string RandomBody(std::mt19937& random) {
+  constexpr int kNumbers[] = {0, 1, 2, 3, -1, 110, 139, 1100, 2010, 10001, 50003, INT_MAX, INT_MIN};
+  google::protobuf::UnknownFieldSet fields;
+  for (int field = 1; field <= 3; ++field) {
+    fields.AddVarint(field, kNumbers[random() % std::size(kNumbers)]);
+  }
+  std::string body;
+  fields.SerializeToString(&body);
+  if (random() % 4 == 0) body[random() % body.size()] = static_cast<char>(random());
+  return body;
+}
+
+TEST_F(Hostile, RandomBodiesUnderEveryIdAreSurvived) {
+#define TC_ID(id, request, response) id,
+  constexpr qz::RequestID kIds[] = {TC_MESSAGE_TABLE(TC_ID) qz::RequestID{7}};
+#undef TC_ID
+  server.Grant(eveAccount, {{Gold, 5000}, {Diamond, 500}});
+  std::mt19937 random(1);
+  for (int round = 0; round < 40; ++round) {
+    for (const qz::RequestID id : kIds) {
+      const std::string body = RandomBody(random);
+      std::string frame;
+      protocol::AppendShort(frame, static_cast<std::uint16_t>(protocol::kShortSize + body.size()));
+      protocol::AppendShort(frame, static_cast<std::uint16_t>(id));
+      eve.SendBytes(frame + body);
+    }
+    eve.TakeIds();
+  }
+  EXPECT_FALSE(eve.IsClosed());
+  const server::PlayerRecord record = server.Record(eveAccount);
+  for (const auto& [item, count] : record.items()) EXPECT_GE(count, 0);
+}
+
+TEST_F(Hostile, AStreamOutOfStepOrAFloodBeforeJoiningEndsOnlyThatConnection) {
+  eve.SendBytes("\x00\x01garbage"s);
+  EXPECT_TRUE(eve.IsClosed());
+  eve.Connect();
+  eve.SendBytes("\xFF\xFF" + std::string(protocol::kMaxShort, 'x'));
+  EXPECT_TRUE(eve.IsClosed());
+}
+
+TEST_F(Hostile, AnOutsiderCannotTouchTheRoom) {
+  eve.Send<GameLogic>("room_id: 1 actionProto { uid: 1 type: 0 }");
+  const std::vector<int> uids = {account.number, account.number + 1};
+  eve.Send<GameResult>(fmt::format(
+      "state: 1 sign: '{}'", eve.Signer().GetSignStr(protocol::GameResultText(1, uids, true))));
+}
+
+TEST_F(Hostile, AnOpponentsFloodCannotBurstATurn) {
+  war::BattleRequest flood;
+  flood.set_room_id(bob.Match().room_id());
+  const qz::command::Chat line{qz::ChatType::Phrase, 0, "𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀"};
+  for (int count = 0; count < 600; ++count) *flood.add_actionproto() = qz::MakeAction({2, line});
+  for (int request = 0; request < 3; ++request) bob.SendMessage(GameLogic, flood);
+  ann.Command(qz::command::UpTech{});
+  server.Advance(250ms);
+  EXPECT_EQ(ann.Await<GameLogic>().actionproto().rbegin()->uid(), 1);
+}
+
+TEST_F(Hostile, AClientThatStopsReadingIsDropped) {
+  for (int mail = 0; mail < 50; ++mail) server.SendMail(eveAccount, "", std::string(1000, 'x'));
+  bool online = true;
+  for (int request = 0; online && request < 2000; ++request) {
+    eve.Send<GetMail>();
+    server.WithGame(
+        [&](server::Game& game) { online = game.sessions.IsOnline(eveAccount.number); });
+  }
+  EXPECT_FALSE(online);
+}
+
+using Durability = MenuGame;
+
+TEST_F(Durability, WhatCannotBeSavedIsNeitherAcknowledgedNorKept) {
+  Grant({{Diamond, 188}});
+  server.WithGame([](server::Game& game) {
+    game.database.Run(
+        "CREATE TRIGGER full_disk BEFORE UPDATE ON player WHEN new.name = 'anne' "
+        "BEGIN SELECT raise(FAIL, 'disk full'); END");
+  });
+  ann.Send<ChangeName>("name: 'anne'");
+  EXPECT_THAT(ann.TakeIds(), IsEmpty());
+  EXPECT_TRUE(ann.IsClosed());
+  EXPECT_EQ(Owned(Diamond), 188);
+  EXPECT_EQ(Record().user().name(), "ann");
+}
+
+TEST_F(Durability, KilledInMidTrafficItLosesNothingAcknowledgedAndGrantsNothingTwice) {
+  constexpr int kDiamonds = 1'000'000;
+  constexpr int kPurchasesPerRound = 2000;
+  const qz::StoreCommodity& pouch = *tables.store.GetCommodityOfItem(Gold);
+  Grant({{Diamond, kDiamonds}});
+  server.SendMail(account, "gift", "", {{WarGold, 77}});
+  server.Stop();
+
+  war::BuyItemRequest purchase;
+  purchase.set_store_id(qz::ToInt(pouch.store_id));
+  purchase.set_id(pouch.id);
+  std::string traffic;
+  protocol::AppendFrame(traffic, ReceiveAllMail);
+  for (int count = 0; count < kPurchasesPerRound; ++count) {
+    ASSERT_TRUE(protocol::AppendFrame(traffic, BuyStore, purchase));
+  }
+
+  int bought = 0;
+  for (int round = 0; round < 5; ++round) {
+    ServerProcess process(server.DataFolder());
+    Bot buyer(process.GamePort(), process.SignKey());
+    buyer.Join(account);
+    buyer.SendBytes(traffic);
+    buyer.Await<BuyStore>();
+    std::this_thread::sleep_for(round * 3ms);
+    process.Kill();
+    const int acknowledged = 1 + static_cast<int>(buyer.Take<BuyStore>().size());
+
+    server.Start();
+    const int before = std::exchange(bought, Owned(Gold) / pouch.quantity);
+    EXPECT_GE(bought - before, acknowledged);
+    EXPECT_EQ(Owned(Diamond), kDiamonds - bought * pouch.price);
+    EXPECT_EQ(Owned(WarGold), 77);
+    server.Stop();
+  }
+}
+
+}  // namespace
+}  // namespace test

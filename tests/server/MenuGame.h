@@ -1,0 +1,66 @@
+// One player in the menus of a running server.
+#pragma once
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "protocol/AllMessages.h"
+#include "server/Content.h"
+#include "server/pb/PlayerRecord.pb.h"
+#include "support/server/Bot.h"
+
+namespace test {
+
+using enum qz::RequestID;
+using namespace std::chrono_literals;
+using qz::ErrorCode;
+using qz::ItemID::Diamond;
+using qz::ItemID::Gold;
+using qz::ItemID::WarGold;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class MenuGame : public testing::Test {
+ protected:
+  int Owned(int itemId) { return server.ItemCount(account, itemId); }
+  server::PlayerRecord Record() { return server.Record(account); }
+  void Grant(const std::vector<qz::ItemAmount>& items) {
+    server.Grant(account, items);
+    ann.TakeIds();
+  }
+
+  // The order is refused with that code, and leaves no trace.
+  template <qz::RequestID Id>
+  void ExpectRefused(const std::string& request, ErrorCode code) {
+    const std::string before = Record().DebugString();
+    ann.TakeIds();
+    EXPECT_EQ(ann.Order<Id>(request), code) << request;
+    EXPECT_EQ(Record().DebugString(), before) << request;
+    EXPECT_THAT(ann.TakeIds(), IsEmpty()) << request;
+  }
+
+  template <qz::RequestID Id>
+  void ExpectDone(const std::string& request = "") {
+    EXPECT_EQ(ann.Order<Id>(request), ErrorCode::SUCCESS) << request;
+  }
+
+  void WinRankedBattle() {
+    ann.StartMatch(qz::RoomType::Single);
+    server.Advance(5s);
+    ann.AwaitMatch();
+    ann.Ready();
+    ann.ReportResult(true);
+    ann.TakeIds();
+  }
+
+  const qz::GameTables& tables = *ServerContent().tables;
+  const qz::Constants& constants = ServerContent().constants;
+  TestServer server;
+  Account account = server.CreatePlayer("ann");
+  Bot ann{server, account};
+};
+
+}  // namespace test

@@ -1,0 +1,74 @@
+#include "support/server/Web.h"
+
+#include <fstream>
+
+#include "rules/tables/CSVLoader.h"
+#include "server/Failure.h"
+#include "server/MenuGame.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+class Web : public MenuGame {
+ protected:
+  std::string IdFrom(const std::string& servlet, const std::string& user, const std::string& pwd) {
+    return WebPost(server.WebUrl() + servlet, {{"username", user}, {"pwd", pwd}}).Field("id");
+  }
+
+  ErrorCode Redeem(const std::string& code) {
+    const WebAnswer answer = WebPost(server.WebUrl() + "GetInvitationServelt",
+                                     {{"invitationId", code}, {"uid", account.uid}});
+    return static_cast<ErrorCode>(std::stoi(answer.Field("state")));
+  }
+};
+
+TEST_F(Web, RegistersAnAccountThatCanLogInAndJoinAndKeepsOnlyAHashOfItsPassword) {
+  const std::string user = "o'neil 王";
+  const std::string id = IdFrom("AddUserServlet", user, "p&ss=w0rd");
+  ASSERT_NE(id, "");
+  EXPECT_EQ(IdFrom("AddUserServlet", user, "another"), "");
+  EXPECT_EQ(IdFrom("AddUserServlet", "brief", "12345"), "");
+  EXPECT_EQ(IdFrom("UserServlet", user, "p&ss=w0rd"), id);
+  EXPECT_EQ(IdFrom("UserServlet", user, "wrong"), "");
+  EXPECT_EQ(IdFrom("UserServlet", "' OR 1=1 --", "p&ss=w0rd"), "");
+  EXPECT_TRUE(qz::IsSuccess(Bot(server).Join({.uid = id + "_tolvar"}).state()));
+
+  server.Stop();
+  EXPECT_THAT(qz::ReadWholeFile(server.DataFolder() / "game.sqlite").value(),
+              testing::AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("p&ss=w0rd"))));
+}
+
+TEST_F(Web, ListsItsGamePortTimeAndVersion) {
+  const WebAnswer servers = WebPost(server.WebUrl() + "GetServers", {{"version", "20"}});
+  EXPECT_THAT(servers.Field("servers"), HasSubstr(fmt::format(R"("port":{})", server.GamePort())));
+  EXPECT_THAT(servers.Field("servers"), HasSubstr(R"("ip":"127.0.0.1")"));
+  EXPECT_EQ(servers.Field("time"), std::to_string(server.Now()));
+  EXPECT_EQ(WebPost(server.WebUrl() + "VersionServlet").Field("version"), "20");
+  EXPECT_EQ(WebPost(server.WebUrl() + "ValidateIdfa", {{"idfa", "x"}}).Field("state"), "1");
+  EXPECT_EQ(WebPost(server.WebUrl() + "Nothing").status, 404);
+}
+
+TEST_F(Web, HandsOutNoFileOutsideTheReplayFolder) {
+  std::filesystem::create_directory(server.DataFolder() / "battle");
+  std::ofstream(server.DataFolder() / "1.replay") << "outside";
+  for (const char* path : {"../sign.key", "%2e%2e%2fsign.key", "../1.replay", "1.replay", ""}) {
+    EXPECT_EQ(WebGet(server.WebUrl() + "battle/" + path).status, 404) << path;
+  }
+}
+
+TEST_F(Web, AGiftCodeIsGoodOnceUntilItExpiresAndArrivesByMail) {
+  server.SetGiftCodes(R"({"GOLD": {"reward": "20002#500"},
+                          "OLD": {"reward": "20003#5", "expires": 1000}})");
+  Bot online(server, account);
+  EXPECT_EQ(Redeem("GOLD"), ErrorCode::SUCCESS);
+  EXPECT_EQ(online.Await<GetMail>().mailproto().at(0).affix(), "20002#500");
+  EXPECT_EQ(Redeem("GOLD"), ErrorCode::CODE_REDEEMED);
+  EXPECT_EQ(Redeem("OLD"), ErrorCode::CODE_EXPIRED);
+  EXPECT_EQ(Redeem("NONE"), ErrorCode::CODE_INVALID);
+  EXPECT_THROW(server.SetGiftCodes(R"({"GOLD": 5})"), server::Failure);
+}
+
+}  // namespace
+}  // namespace test
