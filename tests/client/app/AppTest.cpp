@@ -83,5 +83,22 @@ TEST(LocalData, OnlyAnotherAccountClearsTheTutorial) {
   EXPECT_EQ(g_LD->GetWXUId(), "B");
 }
 
+TEST(Sound, ProfilesCapWhatPlaysAndTheSwitchesSilenceIt) {
+  Game game;
+  EXPECT_TRUE(G_SoundUtil->PlaySound(sound::kButton));
+  EXPECT_TRUE(G_SoundUtil->PlaySound(sound::kButton));
+  EXPECT_FALSE(G_SoundUtil->PlaySound(sound::kButton));
+  EXPECT_TRUE(G_SoundUtil->PlaySound(sound::kButton, false, qz::SoundType::HeroSkill));
+  game.Advance(2);
+  G_SoundUtil->SwitchSound(false);
+  EXPECT_FALSE(G_SoundUtil->PlaySound(sound::kButton));
+
+  G_SoundUtil->SwitchMusic(false);
+  G_SoundUtil->PlayMusic(sound::kMenuMusic);
+  EXPECT_THAT(G_SoundUtil->GetAudio().Playing(), testing::IsEmpty());
+  G_SoundUtil->SwitchMusic(true);
+  EXPECT_THAT(G_SoundUtil->GetAudio().Playing(), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace client
