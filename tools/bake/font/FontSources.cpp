@@ -11,6 +11,11 @@
 #include "bake/core/Json.h"
 #include "bake/image/Canvas.h"
 
+// Fontconfig keeps its settings behind offsets, not pointers, so the leak checker loses sight of
+// them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace bake {
 namespace {
 

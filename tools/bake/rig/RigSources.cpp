@@ -23,8 +23,8 @@ Rig Build(const Family& family, const Block& block, const ArtLibrary& library) {
   const Rig::Kind kind = Blaming(place, [&] { return LookUp(kKinds, KindOf(block)); });
   std::vector<Statement> statements = family.StatementsOf(block, IsInheritable);
   // The colours come first, so that an ancestor's tints take a descendant's colours.
-  std::ranges::stable_partition(statements,
-                                [](const auto& line) { return line.words[0] == "color"; });
+  std::stable_partition(statements.begin(), statements.end(),
+                        [](const auto& line) { return line.words[0] == "color"; });
 
   RigBuilder builder(library, kind, NameOf(block), place);
   for (const Statement& statement : statements) builder.Apply(statement);
