@@ -1,6 +1,7 @@
 #include "battle/setup/GuideBattleSetup.h"
 
 #include <map>
+#include "battle/setup/ArmyRecords.h"
 
 #include "battle/core/Players.h"
 #include "protocol/pb/BattleProto.pb.h"
@@ -112,21 +113,8 @@ war::BattleArenaProto MakeRecord(const GuidePlayer& player) {
   record.set_image_id(player.image_id);
   record.set_name(player.name);
   if (player.map_id) record.set_map_id(*player.map_id);
-  for (const qz::HeroRecord& hero : player.heroProto) {
-    war::HeroProto& proto = *record.add_heroproto();
-    proto.set_id(hero.id);
-    proto.set_hid(hero.hid);
-    proto.set_star(hero.star);
-    proto.set_halo_skill(hero.halo_skill);
-    proto.set_passive_skill(hero.passive_skill);
-    proto.set_active_skill(hero.active_skill);
-  }
-  for (const qz::SkillRecord& skill : player.skillProto) {
-    war::SkillProto& proto = *record.add_skillproto();
-    proto.set_id(skill.id);
-    proto.set_skill_id(skill.skill_id);
-    proto.set_star(skill.star);
-  }
+  for (const auto& hero : player.heroProto) *record.add_heroproto() = MakeHeroProto(hero);
+  for (const auto& skill : player.skillProto) *record.add_skillproto() = MakeSkillProto(skill);
   return record;
 }
 

@@ -8,6 +8,7 @@
 #include "client/app/PlatformUtils.h"
 #include "client/app/Services.h"
 #include "client/app/SoundUtil.h"
+#include "client/battle/BattleSession.h"
 #include "client/net/QZHttpRequest.h"
 #include "client/player/ActivityDataManager.h"
 #include "client/player/StoreDataManager.h"
@@ -71,6 +72,7 @@ App::App(Settings given) : settings(std::move(given)) {
   activities = std::make_unique<ActivityDataManager>();
   store = std::make_unique<StoreDataManager>();
 
+  battleSession = std::make_unique<BattleSession>();
   router = std::make_unique<ModuleControl>(AllScreens());
   information = std::make_unique<InformationManager>();
 }

@@ -23,6 +23,7 @@ class GameTables;
 namespace client {
 
 class ActivityDataManager;
+class BattleSession;
 class EventDispatcher;
 class GameControl;
 class HttpClient;
@@ -74,6 +75,7 @@ class App {
   std::unique_ptr<ActivityDataManager> activities;
   std::unique_ptr<StoreDataManager> store;
 
+  std::unique_ptr<BattleSession> battleSession;
   std::unique_ptr<ModuleControl> router;
   std::unique_ptr<InformationManager> information;
 };

@@ -1,0 +1,64 @@
+// A map's scenery under a camera that the player drags and the game pans and zooms. The node is as
+// large as the screen; what stands on the map goes into GetTileMap, whose space is map pixels.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "client/battle/view/MapPoint.h"
+#include "engine/scene/Scene.h"
+
+namespace client {
+
+class CGameTileMap : public Layer {
+ public:
+  // A map such as "Map/PVP1". The scenery lies below z order 0.
+  explicit CGameTileMap(const std::string& mapFile);
+
+  Node& GetTileMap() const { return tileMap_; }
+  Size GetPiexlSize() const { return tileMap_.GetSize(); }
+
+  qz::Point GetMapPosFromWorldPos(Vec2 screenPoint) const;
+  Vec2 GetWorldPosFromMapPos(qz::Point mapPoint) const;
+  bool IsOnScreen(qz::Point mapPoint) const;
+
+  // ---- The camera. It stops at the map's edges. ----
+
+  // The map point in the middle of the screen.
+  qz::Point GetCentre() const;
+  // At once.
+  void LookAt(qz::Point mapPoint);
+  // Pans there at `speed` map pixels a second, and calls back once on arrival. A pan cannot be
+  // dragged. One that it interrupts counts as arrived.
+  void HighlightPos(qz::Point mapPoint, double speed, std::function<void()> callback = {});
+  // In seconds.
+  static double GetHighlightTime(qz::Point from, qz::Point to, double speed);
+
+  // Screen units per map pixel.
+  double GetZoom() const { return tileMap_.GetScale(); }
+  static double GetDefaultZoom();
+  // Keeps the centre, as far as the edges allow.
+  void SetZoom(double zoom);
+  // Zooms over time, while the map point `anchor` keeps its place on the screen.
+  void ZoomTo(double zoom, double seconds, qz::Point anchor, std::function<void()> callback = {});
+
+  // Whether the player may drag the map.
+  bool IsTouchable() const { return touchable_; }
+  void SetIsTouchable(bool touchable) { touchable_ = touchable; }
+
+ private:
+  void ListenForDrags();
+  void Drag(Vec2 screenOffset);
+  void Glide(double seconds);
+  // The nearest centre at which the screen shows nothing but map.
+  qz::Point KeepInside(qz::Point centre) const;
+
+  Node& tileMap_;
+  bool touchable_ = true;
+  bool dragging_ = false;
+  Vec2 dragged_;   // since the last frame, in screen units
+  Vec2 velocity_;  // of the glide after a drag, in screen units a second
+  std::function<void()> onArrival_;
+};
+
+}  // namespace client
