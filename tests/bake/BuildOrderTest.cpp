@@ -68,7 +68,7 @@ TEST_F(BuildOrderTest, WhatNoPlayerCouldDoIsRefusedWithItsLine) {
       {"wave 1: send Necromancer", "wood"},
       {"wave 1: farmer", "power"},
       {"wave 9: send Rock Golem", "not on sale yet"},
-      {"wave 25: send Skeleton x12", "cool-down"},
+      {"wave 25: send Skeleton x14", "cool-down"},
       {"wave 1: Squire at 1, Ranger at 1", "Squire stands there"},
       {"wave 1: Squire at 31", "no such tile"},
       {"wave 1: Squid at 1", "no unit is called 'Squid'"},

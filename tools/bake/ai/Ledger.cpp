@@ -7,8 +7,8 @@
 namespace bake {
 namespace {
 
-// Seconds from the end of a preparation until the last body has faded, at the very least.
-constexpr double kShortestFight = 20;
+// Seconds from the end of a preparation until the last body has faded, in a quick wave.
+constexpr double kShortestFight = 26;
 
 }  // namespace
 
