@@ -40,4 +40,11 @@ HeroSkillUnlock IsHeroSkillUnlock(int level, bool secondKind, int index) {
   return {*required <= level, *required};
 }
 
+int CalHeroExp(int level) {
+  constexpr int kFirstLevel = 100;
+  constexpr int kStep = 50;
+  constexpr double kSteepness = 1.8;
+  return kFirstLevel + static_cast<int>(std::pow(std::max(level - 1, 0), kSteepness)) * kStep;
+}
+
 }  // namespace qz

@@ -34,4 +34,7 @@ struct HeroSkillUnlock {
 // Whether a hero of `level` has the skill slot `index` (from 1) of the first or the second kind.
 HeroSkillUnlock IsHeroSkillUnlock(int level, bool secondKind, int index);
 
+// The experience that a level of a hero stands for.
+int CalHeroExp(int level);
+
 }  // namespace qz

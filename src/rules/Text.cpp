@@ -73,4 +73,10 @@ bool CheckStringLength(std::string_view text, int limit) {
   return narrow + 2 * wide <= limit;
 }
 
+std::optional<int> FindLast(std::string_view text, std::string_view part) {
+  const std::size_t start = text.rfind(part);
+  if (start == std::string_view::npos) return std::nullopt;
+  return static_cast<int>(start + part.size());
+}
+
 }  // namespace qz

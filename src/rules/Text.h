@@ -25,4 +25,7 @@ int CountCharacters(std::string_view text);
 // Whether the text is at most `limit` wide, where an ASCII character counts 1 and any other 2.
 bool CheckStringLength(std::string_view text, int limit);
 
+// The place, from 1, of the last character of the last occurrence.
+std::optional<int> FindLast(std::string_view text, std::string_view part);
+
 }  // namespace qz

@@ -216,6 +216,8 @@ void Actor::AddBuffEffect(int effectId) { buffVisuals_->Add(effectId); }
 
 void Actor::RemoveBuffEffect(int effectId) { buffVisuals_->Remove(effectId); }
 
+void Actor::SetBuffEffectsShown(bool shown) { buffVisuals_->SetShown(shown); }
+
 void Actor::SetContentSize(qz::Size size) {
   buffVisuals_->Raise(size.height - GetContentSize().height);
   ActorBase::SetContentSize(size);

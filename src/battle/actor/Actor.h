@@ -46,6 +46,8 @@ struct HpChange {
 
 class Actor : public ActorBase {
  public:
+  static constexpr int kLevelAim = 3;  // the sector of a gun that is held level
+
   explicit Actor(const ActorIdentity& identity);
   ~Actor() override;
 
@@ -150,6 +152,8 @@ class Actor : public ActorBase {
   // The effects that its buffs make it wear, counted by id.
   void AddBuffEffect(int effectId);
   void RemoveBuffEffect(int effectId);
+  // Hides them and their tints, or shows them again.
+  void SetBuffEffectsShown(bool shown);
   void SetContentSize(qz::Size size) override;
   // The aiming sector of a sniper's shot.
   int GetEnemyAzimuth() const { return kLevelAim; }
@@ -179,8 +183,6 @@ class Actor : public ActorBase {
   virtual bool ShowsDetail() const { return true; }
 
  private:
-  static constexpr int kLevelAim = 3;
-
   // What one frame's changes come to, and who is to thank if they kill.
   struct HpTally {
     double total = 0;

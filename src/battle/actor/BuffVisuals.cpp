@@ -46,6 +46,15 @@ void BuffVisuals::RemoveAll() {
   for (auto& [id, worn] : std::exchange(vBuffEffects_, {})) TakeOff(worn);
 }
 
+void BuffVisuals::SetShown(bool shown) {
+  for (auto& [id, worn] : vBuffEffects_) {
+    if (std::exchange(worn.shown, shown) == shown) continue;
+    if (EffectBase* effect = worn.effect.Get()) effect->setVisible(shown);
+    if (worn.color && shown) actor_.SetColor(*worn.color);
+    if (worn.color && !shown) actor_.UnsetColor(*worn.color);
+  }
+}
+
 void BuffVisuals::Raise(double distance) {
   for (const auto& [id, worn] : vBuffEffects_) {
     EffectBase* effect = worn.effect.Get();
@@ -56,7 +65,7 @@ void BuffVisuals::Raise(double distance) {
 }
 
 void BuffVisuals::TakeOff(Worn& worn) {
-  if (worn.color) actor_.UnsetColor(*worn.color);
+  if (worn.color && worn.shown) actor_.UnsetColor(*worn.color);
   if (worn.scale) actor_.SetScale(*worn.scale != 0 ? actor_.GetLook().scale / *worn.scale : 1);
   if (worn.changesOpacity) actor_.SetOpacity(kOpaque);
   worn.effect.Remove();

@@ -20,6 +20,8 @@ class BuffVisuals {
   void Add(int effectId);
   void Remove(int effectId);
   void RemoveAll();
+  // Of those worn now, with their tints.
+  void SetShown(bool shown);
   // The body has grown: what is not at the feet moves up with it.
   void Raise(double distance);
 
@@ -30,6 +32,7 @@ class BuffVisuals {
     std::optional<Color> color;
     std::optional<double> scale;
     bool changesOpacity = false;
+    bool shown = true;
   };
 
   void TakeOff(Worn& worn);

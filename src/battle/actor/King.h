@@ -21,6 +21,8 @@ class King final : public Actor {
   int GetMaxLevel() const;
   // The handicap of some missions: a single hit point.
   void Weaken();
+  // Heals half of his maximum.
+  void Cure() { ChangeHp(GetMaxHp() / 2, true); }
   bool HasRevived() const { return hasRevived_; }
 
   void SetCurHp(double hp) override;

@@ -80,8 +80,11 @@ void WaveClock::Update(double dt) {
 }
 
 void WaveClock::CallMonsterEarly() {
-  if (battle_.room.gameType != qz::GameType::NoNetwork) return;
-  iTimeInterval_ = std::min(iTimeInterval_, kEarlyCallSeconds);
+  SetTimeInterval(std::min(iTimeInterval_, kEarlyCallSeconds));
+}
+
+void WaveClock::SetTimeInterval(double seconds) {
+  if (battle_.room.gameType == qz::GameType::NoNetwork) iTimeInterval_ = seconds;
 }
 
 void WaveClock::StartWave() {

@@ -51,6 +51,8 @@ class WaveClock {
   void Update(double dt);
   // Offline only: leaves at most three seconds of the preparation.
   void CallMonsterEarly();
+  // Offline only, for triggers: sets the clock, forwards or back.
+  void SetTimeInterval(double seconds);
   // The monster follows those of the plan into the world opposite the buyer's.
   void AddBuyMonster(int monsterId, qz::WorldType buyerWorld);
   // Clears the world if the last monster is out and none of its enemies is left.

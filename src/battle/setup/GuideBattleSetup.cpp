@@ -17,7 +17,7 @@ GuidePlayer Novice() {
 
 GuidePlayer Pupil() {
   GuidePlayer player = Novice();
-  player.units = {1000, 1003, 1006, 1008, 1011, 1014};
+  player.units.assign(kStartingUnits.begin(), kStartingUnits.end());
   return player;
 }
 

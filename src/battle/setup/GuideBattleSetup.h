@@ -1,6 +1,7 @@
 // The starting situation of every tutorial battle.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ namespace battle {
 inline constexpr int kDebugGuideId = 0;
 // Its tech level and farmers are those of every mission.
 inline constexpr int kMissionDefaultsGuideId = 1;
+
+// On the soldier buttons of a new player.
+inline constexpr std::array kStartingUnits{1000, 1003, 1006, 1008, 1011, 1014};
 
 struct GuidePlayer {
   struct OnTile {
