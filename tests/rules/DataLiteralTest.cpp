@@ -14,7 +14,11 @@ TEST(DataLiteral, ReadsWhatItWrites) {
 }
 
 TEST(DataLiteral, RefusesAnythingElse) {
-  for (const std::string& text : {std::string("{run()}"), {"{1 2}"}, {"{\"open}"}, {"{} {}"}, {"5"},
+  for (const std::string& text : {std::string("{run()}"),
+                                  {"{1 2}"},
+                                  {"{\"open}"},
+                                  {"{} {}"},
+                                  {"5"},
                                   std::string(100000, '{')}) {
     EXPECT_FALSE(ToTable(text)) << text.substr(0, 20);
   }

@@ -79,9 +79,7 @@ void WaveClock::Update(double dt) {
   }
 }
 
-void WaveClock::CallMonsterEarly() {
-  SetTimeInterval(std::min(iTimeInterval_, kEarlyCallSeconds));
-}
+void WaveClock::CallMonsterEarly() { SetTimeInterval(std::min(iTimeInterval_, kEarlyCallSeconds)); }
 
 void WaveClock::SetTimeInterval(double seconds) {
   if (battle_.room.gameType == qz::GameType::NoNetwork) iTimeInterval_ = seconds;

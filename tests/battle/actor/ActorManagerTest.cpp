@@ -16,7 +16,7 @@ using qz::GroupType;
 using test::Arena;
 using testing::ElementsAre;
 
-constexpr test::Fighter kBlind{.view = 0};
+const test::Fighter kBlind{.view = 0};
 
 TEST(ActorManager, PooledActorsTakeTheirTagsWhenThePoolIsFilled) {
   Arena arena({.kings = true});

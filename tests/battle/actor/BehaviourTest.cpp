@@ -14,7 +14,7 @@ using namespace test::row;
 using qz::Point;
 using test::Arena;
 
-constexpr test::Fighter kDummy{.hp = 100, .attack = 0, .view = 0};
+const test::Fighter kDummy{.hp = 100, .attack = 0, .view = 0};
 
 bool IsIn(const Actor& actor, qz::StateType state) { return actor.GetStateManager().IsIn(state); }
 

@@ -24,10 +24,15 @@ TEST(Damage, CareersBeatOneAnotherInACircle) {
     double damage;
   };
   Arena arena;
-  for (const auto& [attacker, target, damage] :
-       {Case{Saber, Saber, 50}, {Saber, Archer, 75}, {Saber, Caster, 25}, {Archer, Caster, 75},
-        {Archer, Saber, 25}, {Caster, Saber, 75}, {Caster, Archer, 25}, {Saber, Fly, 50},
-        {Non, Archer, 50}}) {
+  for (const auto& [attacker, target, damage] : {Case{Saber, Saber, 50},
+                                                 {Saber, Archer, 75},
+                                                 {Saber, Caster, 25},
+                                                 {Archer, Caster, 75},
+                                                 {Archer, Saber, 25},
+                                                 {Caster, Saber, 75},
+                                                 {Caster, Archer, 25},
+                                                 {Saber, Fly, 50},
+                                                 {Non, Archer, 50}}) {
     const Actor& victim = arena.AddMonster(kThere, {.defense = 15, .career = target});
     EXPECT_DOUBLE_EQ(AttackFormula({.atk = 100, .career = attacker}, victim), damage);
   }
@@ -50,8 +55,11 @@ TEST(Damage, DrawsOnlyForWhatIsInDoubt) {
     int draws;
     double loss;
   };
-  for (const Case& blow : {Case{100, 0, false, 0, 15}, {0, 0, true, 0, 15}, {0, 100, false, 1, 0},
-                           {100, 100, false, 1, 30}, {99.9, 100, false, 2, 30}}) {
+  for (const Case& blow : {Case{100, 0, false, 0, 15},
+                           {0, 0, true, 0, 15},
+                           {0, 100, false, 1, 0},
+                           {100, 100, false, 1, 30},
+                           {99.9, 100, false, 2, 30}}) {
     Arena arena;
     Actor& victim = arena.AddMonster(kThere);
     const ActorParams params{.atk = 10, .hit = blow.hit, .crit = blow.crit};

@@ -59,8 +59,8 @@ TEST(Commands, AreTrustedWithTheirPrices) {
 
 TEST(Commands, ThatNameSomethingUnknownChangeNothing) {
   const std::vector<qz::BattleCommand> commands{
-      {3, AddUnit{100, kRecruit, 1}}, {0, BuyFarmer{}},           {1, AddUnit{100, 9999, 1}},
-      {1, AddUnit{100, kRecruit, 99}}, {1, UpUnit{50, -1, 1, 1}}, {1, HeroBuild{0}},
+      {3, AddUnit{100, kRecruit, 1}},  {0, BuyFarmer{}},           {1, AddUnit{100, 9999, 1}},
+      {1, AddUnit{100, kRecruit, 99}}, {1, UpUnit{50, -1, 1, 1}},  {1, HeroBuild{0}},
       {1, AddHero{200, 999}},          {1, UpKing{Property::Def}}, {1, UpKing{Property{77}}},
       {1, BuyMonster{9999}},           {1, BuyMonster{kBrute}},    {1, Unknown{40}},
   };

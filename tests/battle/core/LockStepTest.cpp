@@ -43,7 +43,8 @@ class Client final : private BattleObserver {
   }
 
   void ShowForATurn() {
-    for (due_ += qz::TurnLength; due_ >= frameTime_; due_ -= frameTime_) driver_->Update(frameTime_);
+    for (due_ += qz::TurnLength; due_ >= frameTime_; due_ -= frameTime_)
+      driver_->Update(frameTime_);
   }
 
   bool HasVerdict() const { return verdictHash.has_value(); }
@@ -134,13 +135,12 @@ TEST_P(EveryRoom, AllSeatsAndTheReplayAgreeUpToTheVerdict) {
   ExpectReplayInStep(params);
 }
 
-INSTANTIATE_TEST_SUITE_P(LockStep, EveryRoom,
-                         testing::Values(RoomCase{RoomType::Single, 2, 2},
-                                         RoomCase{RoomType::Arena, 2, 2},
-                                         RoomCase{RoomType::Double, 4, 4},
-                                         RoomCase{RoomType::AI, 2, 1},
-                                         RoomCase{RoomType::Mirror, 2, 1}),
-                         [](const auto& info) { return std::to_string(qz::ToInt(info.param.type)); });
+INSTANTIATE_TEST_SUITE_P(
+    LockStep, EveryRoom,
+    testing::Values(RoomCase{RoomType::Single, 2, 2}, RoomCase{RoomType::Arena, 2, 2},
+                    RoomCase{RoomType::Double, 4, 4}, RoomCase{RoomType::AI, 2, 1},
+                    RoomCase{RoomType::Mirror, 2, 1}),
+    [](const auto& info) { return std::to_string(qz::ToInt(info.param.type)); });
 
 TEST_F(LockStep, ReenteringRebuildsTheBattleAndRepeatsNothing) {
   LoadingParams params = test::MakeMatch(RoomType::AI, 2);

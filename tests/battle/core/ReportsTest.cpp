@@ -131,8 +131,8 @@ TEST(Outcome, TheServersVerdictOpensTheResultWithTheRoomsBests) {
 }
 
 TEST(Outcome, ATeamReplayComparesEachSidesBetterPlayer) {
-  Arena arena({.room = {.roomType = qz::RoomType::Video, .gameType = qz::GameType::Video},
-               .players = 4});
+  Arena arena(
+      {.room = {.roomType = qz::RoomType::Video, .gameType = qz::GameType::Video}, .players = 4});
   for (const int playerId : {1, 2, 3, 4}) arena->economy.UpdatePower(playerId * 100, playerId);
   arena->SetLoser(WorldType::Left);
   const FightOverData& result = arena.recorder.results.at(0);

@@ -12,8 +12,8 @@
 #include "rules/GameTables.h"
 #include "support/Folders.h"
 #include "support/battle/BattleRecorder.h"
-#include "support/battle/ShippedContent.h"
 #include "support/battle/Match.h"
+#include "support/battle/ShippedContent.h"
 
 namespace battle {
 namespace {
@@ -150,7 +150,8 @@ TEST(Setup, ARerollOffersAnOwnedUnitForEachPosition) {
 TEST(Setup, ResourcesListEachMonsterAndSoundOnce) {
   const qz::ActorInfo& monster = Tables().actors.GetMonsterInfo().begin()->second;
   const qz::MonsterPlan plan{{1, monster.id}, {2, 99999}, {3, monster.id}};
-  const ResourceList list = ListResources(ShippedContent(), plan, {.sounds = {monster.normal_sound}});
+  const ResourceList list =
+      ListResources(ShippedContent(), plan, {.sounds = {monster.normal_sound}});
   const auto once = [](const auto& value) { return testing::Contains(value).Times(1); };
   EXPECT_THAT(list.sounds, once(monster.normal_sound));
   if (monster.ani_type == qz::AniType::Frames) {

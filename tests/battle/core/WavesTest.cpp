@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "battle/core/Placement.h"
 #include "battle/actor/Troop.h"
+#include "battle/core/Placement.h"
 #include "support/battle/Arena.h"
 
 namespace battle {
@@ -59,7 +59,8 @@ TEST(Waves, AMonsterBoughtTooLateForItsTickWaitsForTheNextWave) {
 }
 
 TEST(Waves, AClearedWavePaysAndEmptyOnesAfterThePlanStillEnd) {
-  Arena arena({.kings = true, .plan = {{.id = 1, .monster_id = kGrunt, .monster_num = 1, .reward = 70}}});
+  Arena arena(
+      {.kings = true, .plan = {{.id = 1, .monster_id = kGrunt, .monster_num = 1, .reward = 70}}});
   arena.Execute(2, UpKing{qz::Property::HP});
   RunToWaveEnd(arena, 1);
   EXPECT_EQ(arena->economy[2].coinNum, 400 + 70 + 4);
