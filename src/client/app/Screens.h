@@ -12,6 +12,7 @@
 #include "rules/enums/InterfaceEnums.h"
 #include "rules/enums/ItemEnums.h"
 #include "rules/enums/SkillEnums.h"
+#include "rules/enums/SocialEnums.h"
 
 namespace client::screen {
 
@@ -35,6 +36,20 @@ struct BoxReveal {
   std::vector<qz::ItemAmount> items;
 };
 struct RankReset {};
+// The stars won in a ranked battle; a tap after them leaves for the main menu.
+struct RankEffect {
+  int lastStar = 0;
+  int lastRank = 0;  // the place on the leaderboard
+  int star = 0;
+  int rank = 0;
+  qz::BattleKind battleType = qz::BattleKind::Single;
+};
+// A new best star count has unlocked the portrait `id`.
+struct RankUp {
+  int last_star = 0;
+  int now_star = 0;
+  int id = 0;
+};
 
 // ---- Login and main menu ----
 
