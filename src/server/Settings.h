@@ -23,9 +23,9 @@ struct Settings {
   std::filesystem::path signKeyFile;   // "sign.key" in the data folder when empty
   std::filesystem::path giftCodeFile;  // "gift-codes.json" in the data folder when empty
 
-  std::string name = "双冠之地";
+  std::string name = "双王之战";
   std::string notice =
-      "欢迎来到双冠之地！\n\n布置防线，守住你的国王；派出怪物，击垮对手的王冠。\n"
+      "欢迎来到双王之战！\n\n布置防线，守住你的国王；派出怪物，击垮对手的王冠。\n"
       "赢得对战可获得宝箱，每日任务与签到也有奖励。赛季于每月一日重置。";
 
   qz::TimeZone dayZone;  // where the day turns at midnight; this machine's unless set

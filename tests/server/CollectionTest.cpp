@@ -1,4 +1,4 @@
-#include "server/MenuGame.h"
+#include "support/server/MenuGame.h"
 
 namespace test {
 namespace {

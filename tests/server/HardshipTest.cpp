@@ -4,7 +4,7 @@
 
 #include "rules/Log.h"
 #include "server/Game.h"
-#include "server/MenuGame.h"
+#include "support/server/MenuGame.h"
 #include "support/server/ServerProcess.h"
 
 namespace test {

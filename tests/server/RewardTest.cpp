@@ -1,7 +1,7 @@
 #include "rules/Chests.h"
 #include "server/Dice.h"
 #include "server/Lists.h"
-#include "server/MenuGame.h"
+#include "support/server/MenuGame.h"
 #include "server/player/ChestDraw.h"
 
 namespace test {
@@ -185,7 +185,7 @@ TEST_F(Rewards, AnActivityStepIsClaimedOnceItsConditionHolds) {
 TEST_F(Rewards, OnlyNewMailIsPushedAndAnAttachmentIsPaidOnce) {
   server.SendMail(account, "one", "a b", {{Gold, 5}});
   const war::MailProto first = ann.Await<GetMail>().mailproto().at(0);
-  EXPECT_EQ(first.content(), "a%20b");
+  EXPECT_EQ(first.content(), "a+b");
   server.SendMail(account, "two", "", {{Gold, 7}});
   EXPECT_EQ(ann.Await<GetMail>().mailproto_size(), 1);
 

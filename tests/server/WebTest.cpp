@@ -4,7 +4,7 @@
 
 #include "rules/tables/CSVLoader.h"
 #include "server/Failure.h"
-#include "server/MenuGame.h"
+#include "support/server/MenuGame.h"
 
 namespace test {
 namespace {

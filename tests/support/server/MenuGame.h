@@ -1,4 +1,4 @@
-// One player in the menus of a running server.
+// For the server's own tests: one bot in the menus of a running server.
 #pragma once
 
 #include <fmt/format.h>
