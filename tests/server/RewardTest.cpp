@@ -1,8 +1,8 @@
 #include "rules/Chests.h"
 #include "server/Dice.h"
 #include "server/Lists.h"
-#include "support/server/MenuGame.h"
 #include "server/player/ChestDraw.h"
+#include "support/server/MenuGame.h"
 
 namespace test {
 namespace {
