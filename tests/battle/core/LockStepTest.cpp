@@ -142,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomCase{RoomType::Mirror, 2, 1}),
     [](const auto& info) { return std::to_string(qz::ToInt(info.param.type)); });
 
+int CountActions(const war::ReconnectedResponse& history) {
+  int count = 0;
+  for (const auto& turn : history.battleresponse()) count += turn.actionproto_size();
+  return count;
+}
+
 TEST_F(LockStep, ReenteringRebuildsTheBattleAndRepeatsNothing) {
   LoadingParams params = test::MakeMatch(RoomType::AI, 2);
   Join(params, 1).FollowScript();
@@ -154,7 +160,11 @@ TEST_F(LockStep, ReenteringRebuildsTheBattleAndRepeatsNothing) {
   for (int i = 0; i < 100; ++i) returner.ShowForATurn();
   ASSERT_GE(returner.hashes.size(), 895u);
   ExpectInStep(returner);
-  EXPECT_LE(listener.CloseTurn().actionproto_size(), 1) << "at most what was still on its way";
+
+  // It may send only what the first client had not yet got into a turn.
+  PlayTurns(4);
+  const int onTheirWay = CountActions(room_.GetHistory()) - CountActions(*params.battleData);
+  EXPECT_LE(listener.CloseTurn().actionproto_size(), onTheirWay);
 }
 
 // Any type but surrender, for any seat, with values that mean something, nothing, or too much.
