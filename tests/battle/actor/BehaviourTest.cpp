@@ -48,6 +48,21 @@ TEST(Walking, AtSpeedZeroWaitsForAChangeOfSpeed) {
   EXPECT_EQ(walker.GetPosition(), (Point{100, 200}));
 }
 
+TEST(Walking, APatrolDoesNotResumeTheLegOfAnEarlierOne) {
+  Arena arena;
+  Actor& walker = arena.AddSoldier({100, 100});
+  FightState& fight = arena->fighting[qz::WorldType::Left];
+  fight.StartFighting(qz::GroupType::Self, {900, 100});
+  arena.RunSeconds(1);
+  walker.SetHitBackPos({100, 300});
+  ASSERT_TRUE(arena.RunUntil([&] { return !walker.GetHitBackPos(); }));
+
+  fight.EndFighting();
+  walker.GetStateManager().ChangeState(Patrol);
+  arena.RunFrames();
+  EXPECT_EQ(walker.GetPosition(), (Point{100, 300}));
+}
+
 TEST(Fighting, ReachCountsAFifthOfBothBodies) {
   Arena arena;
   const Actor& soldier = arena.AddSoldier({0, 0});
