@@ -33,7 +33,7 @@ std::set<std::string> ClipsPlayedBy(const qz::ActorInfo& actor) {
   return clips;
 }
 
-TEST(ArtLinksTest, DISABLED_TablesNameBakedPictures) {
+TEST(ArtLinksTest, TablesNameBakedPictures) {
   ExpectKnown({{"king", "head"},
                {"hero", "head"},
                {"role_detail", "head"},
@@ -63,7 +63,7 @@ TEST(ArtLinksTest, DISABLED_CodeAndLayoutsNameBakedPictures) {
                      Matches(R"re("((?:UI|Map|Effect)/[\w/]+\.png)")re"), Pictures());
 }
 
-TEST(ArtLinksTest, DISABLED_FiguresHaveTheClipsTheyPlay) {
+TEST(ArtLinksTest, FiguresHaveTheClipsTheyPlay) {
   std::set<std::pair<std::string, std::string>> baked;
   for (const qz::CsvRow& row : ShippedRows("animation"))
     baked.emplace(row.Text("file"), row.Text("animation"));
