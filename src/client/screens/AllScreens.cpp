@@ -6,11 +6,13 @@ namespace client {
 
 void AddCommonScreens(ScreenTable& table);
 void AddLoginScreens(ScreenTable& table);
+void AddMenuScreens(ScreenTable& table);
 
 ScreenTable AllScreens() {
   ScreenTable table;
   AddCommonScreens(table);
   AddLoginScreens(table);
+  AddMenuScreens(table);
   return table;
 }
 

@@ -23,9 +23,7 @@ RollNumberLabel* AddCounter(Button& button, int itemId, qz::BuyType tab) {
 }  // namespace
 
 CommonTopBar::CommonTopBar() {
-  // The layout's box is widened to the scene, so that the bar spans screens of any shape.
-  const double scale = qz::GetAutoScale();
-  AddChild(LoadLayout("CommonTopLayer")).SetSize(SceneSize() * (1 / scale)).SetScale(scale);
+  qz::SpanScene(AddChild(LoadLayout("CommonTopLayer")));
 
   warGold_ = AddCounter(Find<Button>("Button_strength"), qz::ItemID::WarGold, qz::BuyType::WarGold);
   gold_ = AddCounter(Find<Button>("Button_gold"), qz::ItemID::Gold, qz::BuyType::Gold);
@@ -38,11 +36,12 @@ void CommonTopBar::CountToWallet() {
   gold_->SetNumber(g_User->GetItemNum(qz::ItemID::Gold));
 }
 
-void CommonTopBar::MarkChat(bool unread) {
+void CommonTopBar::MarkChat(bool unread) { MarkChatButton(Find("Button_chat"), unread); }
+
+void MarkChatButton(Node& button, bool unread) {
   if (unread && g_MC->IsModuleShowing(qz::UIModule::ChatDlg)) return;
   auto mark = Make<SkeletonUnit>(qz::UIEffect("UI_kezhitishi_01"));
   mark->PlayAni("animation", true);
-  auto& button = Find<Button>("Button_chat");
   qz::ShowRP(button, unread, anchor::kCenter, std::move(mark));
   button.SetVisible(true);
 }

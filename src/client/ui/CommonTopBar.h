@@ -26,4 +26,7 @@ class CommonTopBar final : public Layer {
   RollNumberLabel* gold_;
 };
 
+// Puts the sign of unread messages on a chat button, unless the chat is open, or takes it off.
+void MarkChatButton(Node& button, bool unread);
+
 }  // namespace client

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/LocalDataUtil.h"
+#include "client/app/ModuleControl.h"
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
 
@@ -9,6 +11,9 @@ namespace test {
 
 using client::g_Net;
 using client::g_User;
+
+constexpr double kSettleSeconds = 0.6;
+constexpr double kMenuEntranceSeconds = 1.25;
 
 client::Settings World::Connect(client::Settings settings) {
   settings.SERVER_URL = server.WebUrl();
@@ -51,6 +56,29 @@ void OnlineGame::Join() {
   ASSERT_TRUE(WaitUntil([] { return g_User->HasBattleData(qz::BattleKind::Single); }));
   g_User->SetDidGetAllData();
   g_Net->StartHeartbeat();
+}
+
+void OnlineGame::LogIn() {
+  GetApp().localData->SetWXUId(account.id);
+  ASSERT_TRUE(GetApp().Start());
+  ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Image_logo"); }));
+  PassLoginScene();
+}
+
+void OnlineGame::EnterMainMenu() {
+  LogIn();
+  Advance(kSettleSeconds);
+  if (client::g_MC->IsModuleShowing(qz::UIModule::Activity)) PressBack();
+  Advance(kSettleSeconds);
+}
+
+void OnlineGame::PassLoginScene() {
+  ASSERT_TRUE(WaitUntil([this] { return IsShown("Button_yes"); }));
+  Tap("Button_yes");
+  Advance(kSettleSeconds);
+  Tap("Button_enter");
+  ASSERT_TRUE(WaitUntil([this] { return IsShown("Button_battle"); }));
+  Advance(kMenuEntranceSeconds);
 }
 
 }  // namespace test

@@ -43,6 +43,13 @@ class OnlineGame : public Game {
 
   // Logs in without any screen, and leaves an empty scene running.
   void Join();
+  // Starts the game with the account remembered and taps through the real login, until the main
+  // menu has finished entering. Whatever the menu opens by itself is left open.
+  void LogIn();
+  // The same, and closes the activity centre: the main menu is ready for taps.
+  void EnterMainMenu();
+  // On the login scene, once an account is given: closes the notice and enters.
+  void PassLoginScene();
 
   const Account account;
 

@@ -34,6 +34,11 @@ void SetAutoScale(Node& node, UIPosHorizontal horizontal, UIPosVertical vertical
   node.SetPosition(spareWidth * ShareBefore(horizontal), spareHeight * ShareBefore(vertical));
 }
 
+void SpanScene(Node& layout) {
+  const double scale = GetAutoScale();
+  layout.SetSize(SceneSize() * (1 / scale)).SetScale(scale);
+}
+
 void StretchScale(Node& node) {
   const Size scene = SceneSize();
   node.SetScale(scene.width / kDesignSize.width, scene.height / kDesignSize.height);

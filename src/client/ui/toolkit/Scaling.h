@@ -19,6 +19,10 @@ void SetAutoScale(engine::Node& node, UIPosHorizontal horizontal = UIPosHorizont
                   UIPosVertical vertical = UIPosVertical::Center, engine::Size design = kDesignSize,
                   double topMargin = 0);
 
+// Scales a layout by that and widens it to the scene, so that what it pins to an edge is at the
+// screen's edge.
+void SpanScene(engine::Node& layout);
+
 // Stretches the design box over the whole scene.
 void StretchScale(engine::Node& node);
 

@@ -1,0 +1,60 @@
+// Leads from the logo to the main menu: an account, the server list, the version check, the link,
+// and the wait for the player's data.
+#pragma once
+
+#include <string>
+
+#include "client/net/ServerInfo.h"
+#include "client/ui/GameSceneBase.h"
+
+namespace client {
+
+namespace servlets {
+struct ServerList;
+}
+
+class LoginScene final : public GameSceneBase {
+ public:
+  LoginScene() : GameSceneBase(qz::SceneType::Login) {}
+
+  // Starts on the account, once the logo is up.
+  void ShowLoginLayer();
+  // Makes it the server to play on.
+  void UpdateServer(const ServerInfo& server);
+
+ private:
+  void onEnter() override;
+  void ValidateDeviceOnce();
+  void ShowLogo();
+
+  // Shows the account form.
+  void InitUIForgroud();
+  void ShowNativeLogin();
+  void sdkLoginCallback(const std::string& uid);
+  void UseAccount(const std::string& id);
+
+  void SendGetServersRequest();
+  void OnServerList(const servlets::ServerList& list);
+  void ShowNotice();
+
+  void EnterGame();
+  void SetEnterUnlocked(bool unlocked);
+  void OnVersion(int version);
+  void JoinGame();
+
+  template <class... Events>
+  void AwaitInitialData();
+  void OnAllReqFinshed();
+
+  std::string sdkUid_;
+  std::string noticeStr_;  // URL-encoded
+  bool loginShowing_ = false;
+  int completeCount_ = 0;  // of the initial data's events
+  NodeRef<> logo_;
+  NodeRef<> loginDlg_;
+  NodeRef<> enterEffect_;
+  Token nativeLogin_;
+  Token request_;
+};
+
+}  // namespace client

@@ -1,0 +1,14 @@
+// The living backdrops of the login and the main menu.
+#pragma once
+
+#include "client/app/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace client {
+
+// Sets the children of a layout's backdrop in motion, each by its name: a "Cloud" drifts, an
+// "Airship" cruises, "Sails" turn, a "Glint" twinkles, and a node that is named after a skeleton
+// ("Spine/hero/liv") gets that figure.
+void AnimateScenery(Node& backdrop);
+
+}  // namespace client

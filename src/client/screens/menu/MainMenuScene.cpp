@@ -1,0 +1,126 @@
+#include "client/screens/menu/MainMenuScene.h"
+
+#include "client/net/NetManager.h"
+#include "client/player/ActivityDataManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/screens/login/Scenery.h"
+#include "client/screens/menu/BattleButtons.h"
+#include "client/screens/menu/ChestShelf.h"
+#include "client/screens/menu/ForegroundCheck.h"
+#include "client/screens/menu/MenuHeader.h"
+#include "client/screens/menu/ModuleButtons.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/FriendProto.pb.h"
+
+namespace client {
+namespace {
+
+using qz::RequestID;
+
+constexpr double kMapStartScale = 1.8;
+constexpr Vec2 kTopStart{0, 200};
+constexpr Vec2 kTopDip{0, -30};
+
+// Takes the player back into a match that is still running on the server, if there is one.
+bool CheckMatchStatus() {
+  if (g_User->GetStatus() < qz::BattleState::Loading) return false;
+  qz::alert(qz::w("a00265"));
+  g_MC->OpenModule(screen::BattleReady{.isReconnect = true});
+  return true;
+}
+
+void RequestMenuData() {
+  g_Net->Send<RequestID::GetMail>(MailCall{.bGetAll = true});
+  g_Net->Send<RequestID::GetBoxList>();
+  g_Net->Send<RequestID::GetMission>();
+  g_Net->Send<RequestID::GetFriends>();
+  g_Net->Send<RequestID::GetMapSkinList>();
+  if (g_User->GetUserData().reset == 1) g_Net->Send<RequestID::BattleReset>();
+}
+
+}  // namespace
+
+MainMenuScene::MainMenuScene() : GameSceneBase(qz::SceneType::Main) {
+  qz::CoverScene(AddChild(LoadLayout("MainMenuBackdrop")));
+  AnimateScenery(Find("Image_map1"));
+  uiRoot = &AddChild(LoadLayout("MainMenuUILayer"), 1);
+  qz::SpanScene(*uiRoot);
+
+  Add<MenuHeader>(*uiRoot);
+  Add<ForegroundCheck>();
+  moduleButtons_ = &Add<ModuleButtons>(*uiRoot);
+  battleButtons_ = &Add<BattleButtons>(*uiRoot);
+  chests_ = &Add<ChestShelf>(*uiRoot);
+
+  Find("Image_map1").SetScale(kMapStartScale);
+  Find("Panel_top").SetPosition(kTopStart);
+}
+
+void MainMenuScene::onEnter() {
+  GameSceneBase::onEnter();
+  ActivityDataManager::GetInstance().GetActivityListRequest();
+  CreateForgroundMask();
+  Listen();
+
+  if (enterModule) {
+    DidEnter();
+    enterModule();
+    PlayEnterAni([] {});
+  } else {
+    PlayEnterAni([this] {
+      CheckFirstEnter();
+      DidEnter();
+    });
+  }
+  G_SoundUtil->PlayMusic(sound::kMenuMusic);
+}
+
+void MainMenuScene::Listen() {
+  AddCustomEvent<qz::CHECK_FIRST_ENTER>([this] { CheckFirstEnter(); });
+  AddCustomEvent<qz::JOIN_GAME>([] { CheckMatchStatus(); });
+
+  Hold(g_Net->Register<RequestID::FriendFightPush>([](const war::FriendBattleAnswerResponse& push) {
+    g_MC->OpenModule(screen::BattleFriendReady{.bSend = false, .fid = push.fid()});
+  }));
+  Hold(g_Net->Register<RequestID::InviteTeam>([](const war::InviteTeamResponse& push) {
+    g_MC->OpenModule(
+        screen::TeamInvite{.invite_uid = push.invite_uid(), .team_id = push.team_id()});
+  }));
+  Hold(GetDirector().OnBackKey([] { g_MC->CloseTopModule(); }));
+}
+
+void MainMenuScene::PlayEnterAni(std::function<void()> then) {
+  Find("Image_map1").Run(Sequence(Delay(0.2), ScaleTo(0.2, 1)));
+  Find("Panel_top").Run(Sequence(Delay(0.4), MoveTo(0.1, kTopDip),
+                                 Ease(MoveTo(0.6, {}), ease::BounceOut), Call(std::move(then))));
+}
+
+void MainMenuScene::DidEnter() {
+  moduleButtons_->Activate();
+  battleButtons_->Activate();
+  RemoveForgroundMask();
+  chests_->Fill();
+  ShowPendingRankUp();
+}
+
+void MainMenuScene::CheckFirstEnter() {
+  if (!g_User->HasNickname()) {
+    g_MC->OpenModule(screen::Name{});
+    return;
+  }
+  if (!g_MC->IsFirstEnter(qz::UIModule::MainMenu) || CheckMatchStatus()) return;
+
+  g_MC->UpdateHistory(qz::UIModule::MainMenu);
+  RequestMenuData();
+  g_MC->OpenModule(screen::Activity{});
+  qz::ShowRP(uiRoot->Find("Button_act"), false);
+}
+
+void MainMenuScene::ShowPendingRankUp() {
+  const std::optional<RankUpInfo> info = g_User->GetMaxStar();
+  if (!info) return;
+  g_MC->PopUp(screen::RankUp{info->last_star, info->now_star, info->id});
+  g_User->SetMaxStar(std::nullopt);
+}
+
+}  // namespace client

@@ -1,0 +1,64 @@
+#include "client/screens/menu/MenuHeader.h"
+
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+#include "client/ui/widgets/RollNumberLabel.h"
+
+namespace client {
+namespace {
+
+constexpr double kCounterSize = 18;
+constexpr Vec2 kCounterPlace{35, 15};
+constexpr double kGlintScale = 0.55;
+constexpr Vec2 kStarsPlace{160, 56};  // beside the badge
+
+RollNumberLabel& AddCounter(Node& purse, std::string_view glint) {
+  qz::CreateUIEffect(purse.Find("icon"), qz::UIEffect(glint),
+                     {.scale = kGlintScale, .random = true});
+  auto& counter =
+      purse.AddAt<RollNumberLabel>(kCounterPlace, RollNumberParams{.size = kCounterSize});
+  counter.SetAnchor(anchor::kLeft).SetName("Text_count");
+  return counter;
+}
+
+}  // namespace
+
+MenuHeader::MenuHeader(Node& layout)
+    : layout_(layout),
+      warGold_(AddCounter(layout.Find("Button_strength"), "UI_zuanshishanguang_01")),
+      gold_(AddCounter(layout.Find("Button_gold"), "UI_jinbishanguang_01")),
+      diamonds_(AddCounter(layout.Find("Button_diamond"), "UI_zuanshishanguang_01")) {
+  ShowName();
+  ShowPortrait();
+  ShowWallet();
+  ShowStanding();
+
+  AddCustomEvent<qz::UPDATE_NAME>([this] { ShowName(); });
+  AddCustomEvent<qz::PORTRAIT_UPDATE>([this] { ShowPortrait(); });
+  AddCustomEvent<qz::ITEM_UPDATE>([this] { ShowWallet(); });
+  AddCustomEvent<qz::USERDATA_BATTLE_UPDATE>([this] { ShowStanding(); });
+  AddCustomEvent<qz::UPDATE_RANK>([this](const auto& event) { ShowRank(event.star, {}); });
+}
+
+void MenuHeader::ShowName() { layout_.Find<Label>("Text_name").SetText(g_User->GetNickname()); }
+
+void MenuHeader::ShowPortrait() {
+  layout_.Find<Sprite>("Head").SetPicture(qz::GetPortrait(g_User->GetPortrait()));
+}
+
+void MenuHeader::ShowWallet() {
+  warGold_.SetNumber(g_User->GetItemNum(qz::ItemID::WarGold));
+  gold_.SetNumber(g_User->GetItemNum(qz::ItemID::Gold));
+  diamonds_.SetNumber(g_User->GetItemNum(qz::ItemID::Diamond));
+}
+
+void MenuHeader::ShowStanding() {
+  const BattleData record = g_User->GetBattleData(qz::BattleKind::Single);
+  ShowRank(record.star, record.rank);
+}
+
+void MenuHeader::ShowRank(int stars, std::optional<int> place) {
+  qz::ShowRankIcon(layout_.Find<Sprite>("Image_rank"), stars, {.power = place, .pos = kStarsPlace});
+}
+
+}  // namespace client
