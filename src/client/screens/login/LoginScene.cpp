@@ -92,9 +92,9 @@ void LoginScene::ShowLoginLayer() {
 
 void LoginScene::InitUIForgroud() {
   if (loginDlg_) return;
-  loginDlg_ = AddChild(Make<LoginDlg>(std::bind_front(&LoginScene::UseAccount, this),
-                                      [this] { ShowNativeLogin(); }),
-                       kFormZ);
+  loginDlg_ = AddChild(
+      Make<LoginDlg>(std::bind_front(&LoginScene::UseAccount, this), [this] { ShowNativeLogin(); }),
+      kFormZ);
 }
 
 void LoginScene::ShowNativeLogin() {

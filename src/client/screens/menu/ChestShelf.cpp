@@ -6,6 +6,7 @@
 #include "client/screens/menu/BoxButton.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/InformationManager.h"
+#include "engine/animation/ParticleManager.h"
 #include "protocol/pb/BoxProto.pb.h"
 #include "rules/GameTables.h"
 
@@ -69,8 +70,8 @@ void ChestShelf::FlyIn(Slot& slot, int itemId) {
   chest.SetPosition(start).SetScale(kFlightStartScale);
   const Action appear = Parallel(Ease(MoveBy(0.8, kFlightRise), ease::BackOut),
                                  Ease(ScaleTo(0.5, 1), ease::BounceOut));
-  chest.Run(Sequence(appear, Delay(0.1), BezierTo(1, start, crest, end),
-                     Call([&slot] { Land(slot); })));
+  chest.Run(
+      Sequence(appear, Delay(0.1), BezierTo(1, start, crest, end), Call([&slot] { Land(slot); })));
 }
 
 void ChestShelf::Land(const Slot& slot) {
@@ -86,7 +87,8 @@ void ChestShelf::OnReceived(const war::GetBoxItemResponse& reply, int position) 
   AnnounceChange();
 
   std::vector<qz::ItemAmount> items;
-  for (const war::ItemProto& item : reply.itemproto()) items.push_back({item.item_id(), item.num()});
+  for (const war::ItemProto& item : reply.itemproto())
+    items.push_back({item.item_id(), item.num()});
   InformationManager::GetInstance().ShowOpenBox(std::move(items));
 }
 

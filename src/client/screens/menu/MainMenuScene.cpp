@@ -91,8 +91,9 @@ void MainMenuScene::Listen() {
 
 void MainMenuScene::PlayEnterAni(std::function<void()> then) {
   Find("Image_map1").Run(Sequence(Delay(0.2), ScaleTo(0.2, 1)));
-  Find("Panel_top").Run(Sequence(Delay(0.4), MoveTo(0.1, kTopDip),
-                                 Ease(MoveTo(0.6, {}), ease::BounceOut), Call(std::move(then))));
+  Find("Panel_top")
+      .Run(Sequence(Delay(0.4), MoveTo(0.1, kTopDip), Ease(MoveTo(0.6, {}), ease::BounceOut),
+                    Call(std::move(then))));
 }
 
 void MainMenuScene::DidEnter() {

@@ -10,7 +10,7 @@ namespace {
 constexpr double kCounterSize = 18;
 constexpr Vec2 kCounterPlace{35, 15};
 constexpr double kGlintScale = 0.55;
-constexpr Vec2 kStarsPlace{160, 56};  // beside the badge
+constexpr Vec2 kStarsPlace{-166, 42};  // under the name, in the badge's space
 
 RollNumberLabel& AddCounter(Node& purse, std::string_view glint) {
   qz::CreateUIEffect(purse.Find("icon"), qz::UIEffect(glint),
