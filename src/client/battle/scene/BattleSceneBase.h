@@ -12,6 +12,7 @@
 
 namespace battle {
 class FrameDriver;
+class King;
 }  // namespace battle
 
 namespace client {
@@ -74,6 +75,7 @@ class BattleSceneBase : public GameSceneBase {
   void AddTouch();
   void AddFarmer(int playerId);
   void OnWaveEnd();
+  void ShowKingsFall(battle::King& king);
 
   std::unique_ptr<BattleAnnouncer> announcer_;
   MapView* map_ = nullptr;

@@ -12,8 +12,13 @@ namespace client {
 
 class CGameTileMap : public Layer {
  public:
+  static constexpr double kTapSlack = 20;
+
   // A map such as "Map/PVP1". The scenery lies below z order 0.
   explicit CGameTileMap(const std::string& mapFile);
+
+  // Whether the touch is still near enough to its start, on both axes, not to be a drag.
+  static bool IsTap(const Touch& touch);
 
   Node& GetTileMap() const { return tileMap_; }
   Size GetPiexlSize() const { return tileMap_.GetSize(); }
@@ -48,6 +53,7 @@ class CGameTileMap : public Layer {
 
  private:
   void ListenForDrags();
+  bool CanBeDragged() const;
   void Drag(Vec2 screenOffset);
   void Glide(double seconds);
   // The nearest centre at which the screen shows nothing but map.

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
+#include <vector>
 
 #include "client/battle/view/CGameTileMap.h"
 #include "rules/enums/BattleEnums.h"
 
 namespace battle {
-class ActorBase;
 class GameDataManager;
 }  // namespace battle
 
@@ -41,6 +40,9 @@ class MapView final : public CGameTileMap {
   void CreateTroopTip(qz::WorldType world);
 
  private:
+  // Puts a figure among the actors.
+  Node& Stand(Owned<Node> figure, qz::Point place);
+  void ShowWoodGain(int playerId, qz::Point farm);
   void ShowFog(qz::WorldType world);
   void ShowPlayerInfo();
 

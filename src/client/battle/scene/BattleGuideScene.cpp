@@ -1,0 +1,44 @@
+#include "client/battle/scene/BattleGuideScene.h"
+
+#include "battle/GameDataManager.h"
+#include "battle/setup/GuideBattleSetup.h"
+#include "client/app/ModuleControl.h"
+#include "client/battle/BattleScreens.h"
+#include "client/player/UserDataManager.h"
+#include "rules/tables/AchievementInfoManager.h"
+
+namespace client {
+
+qz::Point BattleGuideScene::GetStartingView() const { return GetSetup().cameraPos; }
+
+void BattleGuideScene::AddFirstFarmers() {
+  for (int count = 1; count <= GetSetup().farmer; ++count) {
+    GetMap().AddFarmer(*battle_.room.playerId, count);
+  }
+}
+
+Owned<Node> BattleGuideScene::MakeHud() const {
+  return g_MC->GetScreens().Build(screen::BattleGuideUI{});
+}
+
+void BattleGuideScene::InitUI() {
+  OfflineBattleScene::InitUI();
+  BattleHud* hud = GetHud();
+  if (!hud) return;
+  const battle::GuideBattleSetup& setup = GetSetup();
+  hud->HideComponents(setup.hideUI);
+  // There is no way out of the first lesson.
+  if (qz::AchievementInfoManager::GetGuideStatus(UserDataManager::GetInstance()) < 1) {
+    hud->HideComponents({"Button_pause"});
+  }
+  hud->OnUpdateWave(setup.startWave);
+  if (setup.bShowStart) hud->ShowWavePrepare(false);
+}
+
+void BattleGuideScene::didEnter() {}
+
+const battle::GuideBattleSetup& BattleGuideScene::GetSetup() const {
+  return *battle::guide_data(battle_.room.missionId);
+}
+
+}  // namespace client

@@ -1,0 +1,156 @@
+#include "client/battle/scene/BattleSceneBase.h"
+
+#include "battle/actor/ActorManager.h"
+#include "battle/actor/King.h"
+#include "battle/driver/FrameDriver.h"
+#include "battle/setup/LoadBattle.h"
+#include "client/battle/BattleEvents.h"
+#include "client/battle/BattleScreens.h"
+#include "client/battle/BattleSession.h"
+#include "client/battle/scene/BattleAnnouncer.h"
+#include "client/battle/scene/EntryFlash.h"
+#include "client/battle/view/Stage.h"
+#include "client/ui/Toolkit.h"
+#include "engine/animation/SkeletonUnit.h"
+#include "rules/Players.h"
+
+namespace client {
+namespace {
+
+constexpr int kHudZOrder = 101;
+constexpr int kFlashZOrder = 102;
+constexpr battle::PerWorld<qz::Point> kStartingViews{{0, 950}, {3800, 650}};
+constexpr double kFastPanSpeed = 1500;
+constexpr double kTourRestSeconds = 1;
+
+}  // namespace
+
+BattleSceneBase::BattleSceneBase()
+    : GameSceneBase(qz::SceneType::Battle),
+      battle_(*qz::gdMng),
+      driver_(battle::MakeDriver(battle_)) {}
+
+BattleSceneBase::~BattleSceneBase() = default;
+
+BattleSceneBase* BattleSceneBase::GetRunning() {
+  return dynamic_cast<BattleSceneBase*>(GameSceneBase::GetRunning());
+}
+
+void BattleSceneBase::SetHalted(bool halted) {
+  halted_ = halted;
+  map_->SetFrozen(halted);
+}
+
+void BattleSceneBase::MapMove(const std::vector<qz::Point>& points,
+                              std::function<void()> callback) {
+  const double speed = kFastPanSpeed * qz::GetAutoScale();
+  std::vector<Action> tour;
+  for (std::size_t leg = 1; leg < points.size(); ++leg) {
+    const qz::Point goal = points[leg];
+    tour.push_back(Call([=, this] { map_->HighlightPos(goal, speed); }));
+    tour.push_back(
+        Delay(MapView::GetHighlightTime(points[leg - 1], goal, speed) + kTourRestSeconds));
+  }
+  tour.push_back(Call([this, callback = std::move(callback)] {
+    map_->SetIsTouchable(true);
+    if (callback) callback();
+  }));
+  map_->SetIsTouchable(false);
+  Run(Sequence(std::move(tour)));
+}
+
+void BattleSceneBase::CureKing(int playerId) {
+  const qz::WorldType world = qz::GetWorldByPlayerId(playerId);
+  if (battle::King* king = battle_.ActorMng(world).FindKing()) king->ChangeHp(king->GetMaxHp() / 2);
+  if (uiLayer_ && battle_.room.selfWorld == world) uiLayer_->HideComponents({"Button_cure"});
+}
+
+void BattleSceneBase::onCreate() {
+  map_ = &Add<MapView>(battle_);
+  map_->LookAt(GetStartingView());
+  announcer_ = std::make_unique<BattleAnnouncer>(*this);
+  battle_.SetObserver(announcer_.get());
+  battle::BuildBattle(battle_);
+  AddFirstFarmers();
+  InitUI();
+  if (battle_.IsPreparing()) OnWaveEnd();
+  map_->GetStage().Present(0, 0);
+}
+
+void BattleSceneBase::onEnter() {
+  GameSceneBase::onEnter();
+  AddTouch();
+  AddCustomEvent<qz::UPDATE_FARM>([this](const auto& event) { AddFarmer(event.playerId); });
+  AddCustomEvent<qz::WAVE_END>([this] { OnWaveEnd(); });
+}
+
+void BattleSceneBase::onExit() {
+  battle_.SetObserver(nullptr);
+  GameSceneBase::onExit();
+}
+
+void BattleSceneBase::Update(double dt) {
+  GameSceneBase::Update(dt);
+  const bool standsStill = halted_ || (IsPause() && ObeysPause());
+  if (!standsStill) driver_->Update(dt);
+  map_->GetStage().Present(standsStill ? 0 : dt, driver_->GetFrameFraction());
+}
+
+qz::Point BattleSceneBase::GetStartingView() const {
+  return kStartingViews[battle_.room.selfWorld.value_or(qz::WorldType::Left)];
+}
+
+void BattleSceneBase::AddFirstFarmers() { AddFarmer(*battle_.room.playerId); }
+
+Owned<Node> BattleSceneBase::MakeHud() const { return g_MC->GetScreens().Build(screen::BattleUI{}); }
+
+void BattleSceneBase::InitUI() {
+  if (Owned<Node> hud = MakeHud()) {
+    uiLayer_ = dynamic_cast<BattleHud*>(&AddChild(std::move(hud), kHudZOrder));
+  }
+}
+
+bool BattleSceneBase::ShowsWorld(qz::WorldType world) const {
+  return battle_.room.selfWorld == world;
+}
+
+void BattleSceneBase::Start() {
+  bStart_ = true;
+  AddChild(Make<EntryFlash>([this] { didEnter(); }), kFlashZOrder);
+  G_SoundUtil->PlayMusic(sound::kBattleMusic);
+}
+
+void BattleSceneBase::AddTouch() {
+  SetTouchListener({.ended = [this](const Touch& touch) {
+    if (!g_MC->GetEnableUI() || !MapView::IsTap(touch)) return;
+    if (battle::FocusNode* focus = battle_.focus.GetFocusNode()) {
+      focus->DoFocus(ToPoint(touch.start));
+    }
+  }});
+}
+
+void BattleSceneBase::AddFarmer(int playerId) {
+  if (!ShowsWorld(qz::GetWorldByPlayerId(playerId))) return;
+  map_->AddFarmer(playerId, battle_.economy[playerId].farmNum);
+}
+
+void BattleSceneBase::OnWaveEnd() {
+  for (const qz::WorldType world : qz::kWorlds) {
+    if (ShowsWorld(world)) map_->CreateTroopTip(world);
+  }
+}
+
+// The verdict is fixed already; this only delays the result. A King never leaves his battle.
+void BattleSceneBase::ShowKingsFall(battle::King& king) {
+  map_->HighlightPos(king.GetPosition(), kFastPanSpeed, [this, &king] {
+    king.Collapse();
+    auto& light = map_->GetTileMap().AddAt<SkeletonUnit>(ToVec2(king.GetPosition()),
+                                                         "Spine/skill/EFT_shenshengguangyao_01");
+    light.SetZOrder(qz::InMapZOrder::Top);
+    light.PlayAni("animation", false).OnComplete([this, &king](const std::string&) {
+      battle_.SetLoser(king.GetWorldType());
+    });
+  });
+}
+
+}  // namespace client

@@ -1,0 +1,111 @@
+#include "client/battle/scene/LoadingScene.h"
+
+#include "client/battle/BattleSession.h"
+#include "client/battle/scene/BattleGuideScene.h"
+#include "client/battle/scene/BattleMissionScene.h"
+#include "client/battle/scene/BattleScene.h"
+#include "client/battle/scene/BattleVideoScene.h"
+#include "client/battle/scene/VersusPanel.h"
+#include "client/net/NetManager.h"
+#include "client/ui/LoadingTips.h"
+#include "client/ui/Toolkit.h"
+
+namespace client {
+namespace {
+
+constexpr double kFadeSeconds = 0.5;
+constexpr double kSecondsToTip = 0.6;
+constexpr double kSecondsToLoading = 1.3;
+constexpr double kSecondsToGiveUp = 2;
+
+constexpr std::string_view kCaption = "Loading......";
+constexpr std::size_t kShortestCaption = 7;
+constexpr double kDotSeconds = 0.3;
+constexpr Vec2 kCaptionPlace{880, 40};
+constexpr double kCaptionScale = 0.7;
+
+Owned<Scene> MakeBattleScene(qz::RoomType roomType) {
+  switch (roomType) {
+    case qz::RoomType::Guide:
+      return Make<BattleGuideScene>();
+    case qz::RoomType::Mission:
+      return Make<BattleMissionScene>();
+    case qz::RoomType::Video:
+      return Make<BattleVideoScene>();
+    default:
+      return Make<BattleScene>();
+  }
+}
+
+}  // namespace
+
+LoadingScene::LoadingScene(const screen::GuideBattle& request)
+    : params_{.roomType = qz::RoomType::Guide, .missionId = request.missionId} {}
+
+// The battle is made at once, so that it files every turn that arrives while the files are read.
+void LoadingScene::onEnter() {
+  GameControl::ClearValueForType(qz::GameControlType::SwichScene);
+  GameControl::ClearRes();
+  StartUpdates();
+  uiRoot = &AddLoadingFrame(*this);
+  qz::SetAutoScale(*uiRoot);
+
+  const BattleSession::Loaded loaded = BattleSession::GetInstance().Load(params_);
+  if (!qz::gdMng) return GiveUp(loaded.error);
+  if (qz::gdMng->room.gameType != qz::GameType::NoNetwork) ShowPlayers(loaded.players);
+  AddCaption();
+  Find("TipBg").Run(FadeIn(kFadeSeconds));
+  After(kSecondsToTip, [this] { ShowRandomTip(Find("TipBg")); });
+  After(kSecondsToLoading, [this] { preloader_.emplace(*qz::gdMng); });
+}
+
+void LoadingScene::Update(double dt) {
+  GameSceneBase::Update(dt);
+  if (!preloader_) return;
+  const bool isOnline = qz::gdMng->room.gameType == qz::GameType::Network;
+  if (!preloader_->IsDone()) {
+    preloader_->Step();
+    if (preloader_->IsDone() && isOnline) ReportReady();
+  } else if (!isOnline || qz::gdMng->turns.GetServerLockStepTurnID() > 0) {
+    RunBattleScene();
+  }
+}
+
+// The backdrop is blue on the own side.
+void LoadingScene::ShowPlayers(const std::vector<war::BattleArenaProto>& players) {
+  const battle::BattleInitParams& room = qz::gdMng->room;
+  qz::CoverScene(
+      Add<Sprite>("UI/backdrop/versus.png").SetFlipped(room.selfWorld == qz::WorldType::Right));
+  Find("Panel_content").AddChild(MakeVersusPanel(room, players));
+}
+
+void LoadingScene::AddCaption() {
+  Label& caption = uiRoot->AddChild(qz::CreateBMF("Loading", "Fonts/Loading.fnt", kCaptionScale));
+  caption.SetAnchor(anchor::kLeft).SetPosition(kCaptionPlace);
+  Every(kDotSeconds, [&caption] {
+    const std::size_t next = caption.GetText().size() + 1;
+    caption.SetText(std::string(kCaption.substr(0, next > kCaption.size() ? kShortestCaption : next)));
+  });
+}
+
+void LoadingScene::GiveUp(const std::string& reason) {
+  LogWarning("the battle cannot start: {}", reason);
+  qz::alert(reason, true);
+  After(kSecondsToGiveUp, [] { g_MC->RunScene(screen::Clear{}); });
+}
+
+// A link that is lost meanwhile has taken the report, or the server's turns, with it.
+void LoadingScene::ReportReady() {
+  war::ReadyRequest request;
+  request.set_room_id(params_.roomId);
+  const auto send = [request] { g_Net->Send<qz::RequestID::GameReady>(request); };
+  send();
+  AddCustomEvent<qz::JOIN_GAME>(send);
+}
+
+void LoadingScene::RunBattleScene() {
+  preloader_.reset();
+  GetDirector().ReplaceScene(MakeBattleScene(params_.roomType));
+}
+
+}  // namespace client

@@ -1,0 +1,88 @@
+#include "client/battle/scene/Preloader.h"
+
+#include "battle/GameDataManager.h"
+#include "battle/setup/ResourceList.h"
+#include "client/app/SoundUtil.h"
+#include "client/battle/view/FrameComponent.h"
+#include "engine/animation/ParticleManager.h"
+#include "engine/animation/SkeletonManager.h"
+#include "engine/render/PictureCache.h"
+#include "engine/scene/Director.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr std::size_t kSoundsPerFrame = 2;
+constexpr std::size_t kSkeletonsPerFrame = 11;
+constexpr std::size_t kAllAtOnce = 1000;
+constexpr std::string_view kModelFolder = "Animation/";
+
+// What every battle shows, and the figures that this one's players are sure to bring.
+battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
+  battle::ResourceList list{
+      .sounds = {51, 52, 2101, 2102, 2103, 2104},
+      .skeletons = {"Spine/bingying/jitan_02", "Spine/effect/chubing",
+                    "Spine/skill/EFT_shenshengguangyao_01", "Spine/UI_effect/EFT_xuanzhong_01",
+                    "Spine/UI_effect/UI_kezhitishi_01"},
+      .sheets = {"Animation/tanji.plist"},
+      .images = {"UI/battle/xuetiaodi.png", "UI/skill_words/wenzi_baoji.png", "Effect/1.png"}};
+  const qz::GameTables& tables = battle.tables();
+  battle::AddFigure(list, *tables.actors.GetKingInfo());
+  for (const int unitId : battle.seat.GetCampRole()) {
+    if (const auto* unit = tables.actors.GetSoldierInfo(unitId)) battle::AddFigure(list, *unit);
+  }
+  return list;
+}
+
+void PreloadSound(int id) { G_SoundUtil->PreloadSound(id); }
+
+void PreloadParticles(const std::string& file) {
+  ParticleManager::GetInstance().AddPlistData(file + ".plist");
+}
+
+void PreloadSkeleton(const std::string& file) { SkeletonManager::GetInstance().PreloadData(file); }
+
+// A skeleton's parts have come with it, and need no picture of their own.
+void PreloadImage(const std::string& name) {
+  PictureCache& pictures = Director::Get().GetPictures();
+  if (pictures.TryGet(name)) pictures.Preload(name);
+}
+
+// A sheet comes with its first frame.
+void PreloadSheet(const std::string& sheet) {
+  const std::string stem = sheet.substr(0, sheet.rfind('.'));
+  PreloadImage(stem.starts_with(kModelFolder)
+                   ? FrameComponent::FrameName(stem.substr(kModelFolder.size()), "stand", 0)
+                   : stem + "0001.png");
+}
+
+}  // namespace
+
+template <class Item, class Load>
+void Preloader::Plan(const std::vector<Item>& items, std::size_t perFrame, Load load) {
+  for (std::size_t first = 0; first < items.size(); first += perFrame) {
+    const std::vector<Item> share(items.begin() + first,
+                                  items.begin() + std::min(first + perFrame, items.size()));
+    steps_.emplace_back([share, load] { std::ranges::for_each(share, load); });
+  }
+}
+
+Preloader::Preloader(const battle::GameDataManager& battle) {
+  const battle::ResourceList list =
+      battle::ListResources(battle.content(), battle.waves.GetMonsterPlan(), ListCommon(battle));
+  steps_.emplace_back([] { G_SoundUtil->PreloadMusic(sound::kBattleMusic); });
+  Plan(list.sounds, kSoundsPerFrame, PreloadSound);
+  Plan(list.particles, kAllAtOnce, PreloadParticles);
+  Plan(list.skeletons, kSkeletonsPerFrame, PreloadSkeleton);
+  Plan(list.sheets, kAllAtOnce, PreloadSheet);
+  Plan(list.images, kAllAtOnce, PreloadImage);
+}
+
+void Preloader::Step() {
+  if (IsDone()) return;
+  steps_.front()();
+  steps_.pop_front();
+}
+
+}  // namespace client

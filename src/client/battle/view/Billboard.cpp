@@ -1,0 +1,47 @@
+#include "client/battle/view/Billboard.h"
+
+#include "battle/core/Players.h"
+#include "battle/map/MapSkin.h"
+#include "client/ui/Toolkit.h"
+#include "rules/Players.h"
+
+namespace client {
+namespace {
+
+constexpr double kPortraitScale = 0.35;
+constexpr double kNameIndent = 45;
+constexpr double kNameSize = 16;
+
+// The first player of a world is set from the left and the partner from the right, a row lower.
+void AddPlayer(Node& board, const qz::Rect& area, const battle::Players& players, int playerId) {
+  const bool isPartner = playerId > qz::RIGHT_SIDE_PLAYER_ID;
+  const bool hasTwoRows = players.size() > qz::RIGHT_SIDE_PLAYER_ID;
+  const double height = !hasTwoRows ? 0.5 : isPartner ? 0.25 : 0.75;
+  const Vec2 side = isPartner ? anchor::kRight : anchor::kLeft;
+  const Vec2 edge{area.x + area.width * side.x, area.y + area.height * height};
+
+  const battle::BattlePlayerInfo& player = players[playerId];
+  board.AddChild(qz::CreatePortrait(player.head, player.star))
+      .SetScale(kPortraitScale)
+      .SetAnchor(side)
+      .SetPosition(edge);
+  board.AddChild(qz::CreateLabel(player.name, qz::WHITE, kNameSize, qz::OL_BROWN, 2))
+      .SetMaxWidth(area.width - kNameIndent)
+      .SetAnchor(side)
+      .SetPosition(edge + Vec2{isPartner ? -kNameIndent : kNameIndent, 0});
+}
+
+}  // namespace
+
+Owned<Sprite> MakeBillboard(const battle::MapSkin& skin, const battle::Players& players,
+                            qz::WorldType world) {
+  Owned<Sprite> board = Make<Sprite>(skin.billboardFile);
+  board->SetAnchor(anchor::kBottom);
+  for (int playerId = 1; playerId <= players.size(); ++playerId) {
+    if (qz::GetWorldByPlayerId(playerId) != world) continue;
+    AddPlayer(*board, skin.billboardRect, players, playerId);
+  }
+  return board;
+}
+
+}  // namespace client

@@ -1,0 +1,140 @@
+#include "client/battle/view/CGameTileMap.h"
+
+#include "client/battle/view/scenery/MapScenery.h"
+#include "client/ui/Toolkit.h"
+#include "engine/input/Input.h"
+#include "rules/enums/BattleEnums.h"
+
+namespace client {
+namespace {
+
+constexpr double kZoomOfDesign = 0.85;
+constexpr int kPanTag = 1;
+constexpr int kSceneryZOrder = -10000;
+// The share of its speed that a glide keeps after a second, and the speed at which it stops.
+constexpr double kGlideKept = 0.004;
+constexpr double kSlowestGlide = 20;
+// How quickly the speed of a drag forgets its earlier frames.
+constexpr double kDragSmoothing = 0.5;
+
+double KeepOnAxis(double centre, double shown, double length) {
+  return shown >= length ? length / 2 : std::clamp(centre, shown / 2, length - shown / 2);
+}
+
+}  // namespace
+
+CGameTileMap::CGameTileMap(const std::string& mapFile) : tileMap_(Add<Node>()) {
+  tileMap_.SetSize(tileMap_.AddChild(Make<MapScenery>(mapFile), kSceneryZOrder).GetSize());
+  SetZoom(GetDefaultZoom());
+  ListenForDrags();
+  EveryFrame([this](double seconds) { Glide(seconds); });
+}
+
+bool CGameTileMap::IsTap(const Touch& touch) {
+  const Vec2 travel = touch.position - touch.start;
+  return std::abs(travel.x) <= kTapSlack && std::abs(travel.y) <= kTapSlack;
+}
+
+qz::Point CGameTileMap::GetMapPosFromWorldPos(Vec2 screenPoint) const {
+  return ToPoint(tileMap_.ToLocal(screenPoint));
+}
+
+Vec2 CGameTileMap::GetWorldPosFromMapPos(qz::Point mapPoint) const {
+  return tileMap_.ToWorld(ToVec2(mapPoint));
+}
+
+bool CGameTileMap::IsOnScreen(qz::Point mapPoint) const {
+  return Rect{{}, GetSize()}.Contains(GetWorldPosFromMapPos(mapPoint));
+}
+
+qz::Point CGameTileMap::GetCentre() const {
+  return ToPoint((GetSize().Center() - tileMap_.GetPosition()) / GetZoom());
+}
+
+void CGameTileMap::LookAt(qz::Point mapPoint) {
+  tileMap_.SetPosition(GetSize().Center() - ToVec2(KeepInside(mapPoint)) * GetZoom());
+}
+
+void CGameTileMap::HighlightPos(qz::Point mapPoint, double speed, std::function<void()> callback) {
+  const qz::Point from = GetCentre();
+  const qz::Point to = KeepInside(mapPoint);
+  const auto pan = [=, this](double progress) { LookAt(Lerp(from, to, progress)); };
+  const auto arrive = [this] {
+    if (const auto arrived = std::exchange(onArrival_, {})) arrived();
+  };
+  velocity_ = {};
+  StopAction(kPanTag);
+  Run(Sequence(Ease(Tween(GetHighlightTime(from, to, speed), pan), ease::SineInOut), Call(arrive)),
+      kPanTag);
+  if (const auto interrupted = std::exchange(onArrival_, std::move(callback))) interrupted();
+}
+
+double CGameTileMap::GetHighlightTime(qz::Point from, qz::Point to, double speed) {
+  return speed > 0 ? qz::Distance(from, to) / speed : 0;
+}
+
+double CGameTileMap::GetDefaultZoom() { return kZoomOfDesign * qz::GetAutoScale(); }
+
+void CGameTileMap::SetZoom(double zoom) {
+  const qz::Point centre = GetCentre();
+  tileMap_.SetScale(zoom);
+  LookAt(centre);
+}
+
+void CGameTileMap::ZoomTo(double zoom, double seconds, qz::Point anchor,
+                          std::function<void()> callback) {
+  const qz::Point fromCentre = ToPoint(GetWorldPosFromMapPos(anchor) - GetSize().Center());
+  const auto apply = [=, this, from = GetZoom()](double progress) {
+    tileMap_.SetScale(Lerp(from, zoom, progress));
+    LookAt(anchor - fromCentre / GetZoom());
+  };
+  Run(Sequence(Tween(seconds, apply), Call([callback = std::move(callback)] {
+                 if (callback) callback();
+               })));
+}
+
+// The listener lies over the actors, so that a drag may begin on one; it is then no tap on it.
+void CGameTileMap::ListenForDrags() {
+  Node& pad = tileMap_.AddChild(Make<Node>(), qz::InMapZOrder::Top);
+  const auto release = [this](const Touch&) { dragging_ = false; };
+  pad.SetTouchListener({.began =
+                            [this](const Touch&) {
+                              velocity_ = {};
+                              return CanBeDragged();
+                            },
+                        .moved =
+                            [this, &pad](const Touch& touch) {
+                              if (!dragging_ && IsTap(touch)) return;
+                              dragging_ = true;
+                              GetDirector().GetInput().CaptureTouch(pad);
+                              dragged_ += touch.GetDelta();
+                              Drag(touch.GetDelta());
+                            },
+                        .ended = release,
+                        .cancelled = release,
+                        .swallow = false});
+}
+
+bool CGameTileMap::CanBeDragged() const { return touchable_ && !HasActions(); }
+
+void CGameTileMap::Drag(Vec2 screenOffset) {
+  if (CanBeDragged()) LookAt(GetCentre() - ToPoint(screenOffset / GetZoom()));
+}
+
+void CGameTileMap::Glide(double seconds) {
+  const Vec2 dragged = std::exchange(dragged_, {});
+  if (dragging_ && seconds > 0) {
+    velocity_ = Lerp(velocity_, dragged / seconds, kDragSmoothing);
+  } else if (velocity_.Length() > kSlowestGlide) {
+    Drag(velocity_ * seconds);
+    velocity_ = velocity_ * std::pow(kGlideKept, seconds);
+  }
+}
+
+qz::Point CGameTileMap::KeepInside(qz::Point centre) const {
+  const Size shown = GetSize() * (1 / GetZoom());
+  return {KeepOnAxis(centre.x, shown.width, GetPiexlSize().width),
+          KeepOnAxis(centre.y, shown.height, GetPiexlSize().height)};
+}
+
+}  // namespace client
