@@ -37,11 +37,7 @@ void AddSkill(ResourceList& list, const Content& content, const qz::SkillInfo& s
 }
 
 void AddMonster(ResourceList& list, const Content& content, const qz::ActorInfo& monster) {
-  if (monster.ani_type == qz::AniType::Frames) {
-    list.sheets.push_back("Animation/" + monster.image + ".plist");
-  } else {
-    AddSkeleton(list, monster.image);
-  }
+  AddFigure(list, monster);
   list.sounds.push_back(monster.normal_sound);
   for (const int skillId : monster.skill) {
     if (const auto* skill = content.tables().skills.GetInfo(skillId)) {
@@ -54,6 +50,14 @@ void AddMonster(ResourceList& list, const Content& content, const qz::ActorInfo&
 
 std::size_t ResourceList::GetTotal() const {
   return sounds.size() + particles.size() + skeletons.size() + sheets.size() + images.size();
+}
+
+void AddFigure(ResourceList& list, const qz::ActorInfo& actor) {
+  if (actor.ani_type == qz::AniType::Frames) {
+    list.sheets.push_back("Animation/" + actor.image + ".plist");
+  } else {
+    AddSkeleton(list, actor.image);
+  }
 }
 
 ResourceList ListResources(const Content& content, const qz::MonsterPlan& plan,

@@ -6,6 +6,10 @@
 
 #include "rules/tables/MissionInfo.h"
 
+namespace qz {
+struct ActorInfo;
+}
+
 namespace battle {
 
 class Content;
@@ -19,6 +23,9 @@ struct ResourceList {
   std::vector<std::string> sheets;  // with ".plist"
   std::vector<std::string> images;  // with ".png"
 };
+
+// The skeleton or the frame model of an actor's row.
+void AddFigure(ResourceList& list, const qz::ActorInfo& actor);
 
 // `common`, which every battle needs, and the figures, sounds and effects of the plan's monsters.
 // Each sound is listed once.

@@ -4,12 +4,14 @@
 
 namespace client {
 
+void AddBattleScenes(ScreenTable& table);
 void AddCommonScreens(ScreenTable& table);
 void AddLoginScreens(ScreenTable& table);
 void AddMenuScreens(ScreenTable& table);
 
 ScreenTable AllScreens() {
   ScreenTable table;
+  AddBattleScenes(table);
   AddCommonScreens(table);
   AddLoginScreens(table);
   AddMenuScreens(table);

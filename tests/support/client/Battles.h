@@ -21,6 +21,22 @@ client::BattleSceneBase& StartGuideBattle(Game& game, int missionId = 104);
 battle::LoadingParams ReplayParams(int players = 2, const std::string& left = "baiyin3",
                                    const std::string& right = "baiyin3");
 
+// Puts an entry record together from what the server tells a client of its room, as the screens of
+// matchmaking do.
+class MatchListener {
+ public:
+  explicit MatchListener(Game& game);
+  MatchListener(const MatchListener&) = delete;
+
+  bool IsComplete() const { return !params_.vUnits.empty(); }
+  const battle::LoadingParams& GetParams() const { return params_; }
+
+ private:
+  battle::LoadingParams params_;
+  engine::Token match_;
+  engine::Token units_;
+};
+
 // Has the server match these clients, who have joined.
 // One client alone gets a computer opponent; four play RoomType::Double. Gives their entry records.
 std::vector<battle::LoadingParams> FindMatch(const std::vector<OnlineGame*>& games,

@@ -94,13 +94,10 @@ void LoadingScene::GiveUp(const std::string& reason) {
   After(kSecondsToGiveUp, [] { g_MC->RunScene(screen::Clear{}); });
 }
 
-// A link that is lost meanwhile has taken the report, or the server's turns, with it.
 void LoadingScene::ReportReady() {
   war::ReadyRequest request;
   request.set_room_id(params_.roomId);
-  const auto send = [request] { g_Net->Send<qz::RequestID::GameReady>(request); };
-  send();
-  AddCustomEvent<qz::JOIN_GAME>(send);
+  g_Net->Send<qz::RequestID::GameReady>(request);
 }
 
 void LoadingScene::RunBattleScene() {
