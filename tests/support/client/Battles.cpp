@@ -100,7 +100,7 @@ MatchListener::MatchListener(Game& game) {
     g_Net->Send<RequestID::RefreshUnit>(war::GetRoelsRequest{});
   });
   units_ = g_Net->Register<RequestID::RefreshUnit>([this](const war::GetRolesResponse& offer) {
-    params_.vUnits = {offer.roles().begin(), offer.roles().end()};
+    for (const war::RoleProto& unit : offer.roles()) params_.vUnits.push_back(unit.role_id());
   });
 }
 

@@ -61,7 +61,7 @@ void BattleSceneBase::MapMove(const std::vector<qz::Point>& points,
 
 void BattleSceneBase::CureKing(int playerId) {
   const qz::WorldType world = qz::GetWorldByPlayerId(playerId);
-  if (battle::King* king = battle_.ActorMng(world).FindKing()) king->ChangeHp(king->GetMaxHp() / 2);
+  if (battle::King* king = battle_.ActorMng(world).FindKing()) king->Cure();
   if (uiLayer_ && battle_.room.selfWorld == world) uiLayer_->HideComponents({"Button_cure"});
 }
 

@@ -28,7 +28,6 @@ TEST(CrowdedFight, IsDrawnInFewCalls) {
     game.Screenshot(fmt::format("fight-2v2-wave-{}", wave));
     const RenderStats stats = game.GetDirector().GetRenderer().GetStats();
     RecordProperty(fmt::format("draw_calls_wave_{}", wave), stats.drawCalls);
-    fmt::print("CALLS {} {}\n", stats.drawCalls, stats.triangles);
     EXPECT_LT(stats.drawCalls, kMostDrawCalls) << "in wave " << wave;
   }
 }
