@@ -7,7 +7,8 @@
 namespace client {
 
 qz::Point BattleMissionScene::GetStartingView() const {
-  const qz::MissionInfo& mission = *battle_.tables().missions.GetMissionInfo(battle_.room.missionId);
+  const qz::MissionInfo& mission =
+      *battle_.tables().missions.GetMissionInfo(battle_.room.missionId);
   return mission.camera_dot.value_or(OfflineBattleScene::GetStartingView());
 }
 

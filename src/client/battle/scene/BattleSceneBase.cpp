@@ -102,7 +102,9 @@ qz::Point BattleSceneBase::GetStartingView() const {
 
 void BattleSceneBase::AddFirstFarmers() { AddFarmer(*battle_.room.playerId); }
 
-Owned<Node> BattleSceneBase::MakeHud() const { return g_MC->GetScreens().Build(screen::BattleUI{}); }
+Owned<Node> BattleSceneBase::MakeHud() const {
+  return g_MC->GetScreens().Build(screen::BattleUI{});
+}
 
 void BattleSceneBase::InitUI() {
   if (Owned<Node> hud = MakeHud()) {

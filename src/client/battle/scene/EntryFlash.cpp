@@ -15,7 +15,7 @@ struct Cloud {
   Vec2 place;
   double rotation = 0;
 };
-constexpr Cloud kClouds[] = {{{0.15, 0.85}}, {{0.5, 0.9}},  {{0.85, 0.85}}, {{0.2, 0.5}},
+constexpr Cloud kClouds[] = {{{0.15, 0.85}},   {{0.5, 0.9}},   {{0.85, 0.85}}, {{0.2, 0.5}},
                              {{0.8, 0.5}, 30}, {{0.15, 0.15}}, {{0.5, 0.1}},   {{0.85, 0.15}}};
 constexpr double kPartingFactor = 3.5;
 

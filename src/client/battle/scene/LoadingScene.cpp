@@ -84,7 +84,8 @@ void LoadingScene::AddCaption() {
   caption.SetAnchor(anchor::kLeft).SetPosition(kCaptionPlace);
   Every(kDotSeconds, [&caption] {
     const std::size_t next = caption.GetText().size() + 1;
-    caption.SetText(std::string(kCaption.substr(0, next > kCaption.size() ? kShortestCaption : next)));
+    caption.SetText(
+        std::string(kCaption.substr(0, next > kCaption.size() ? kShortestCaption : next)));
   });
 }
 

@@ -78,8 +78,9 @@ Owned<Node> MakeVersusPanel(const battle::BattleInitParams& room,
     panel->Find<Label>("Text_map").SetText(skin->name);
   }
   panel->Find("Image_rays").Run(Forever(RotateBy(20, 360)));
-  panel->Find("Image_vs").SetScale(0).Run(
-      Sequence(Delay(kSlideSeconds / 2), Ease(ScaleTo(kSlideSeconds, 1), ease::BackOut)));
+  panel->Find("Image_vs")
+      .SetScale(0)
+      .Run(Sequence(Delay(kSlideSeconds / 2), Ease(ScaleTo(kSlideSeconds, 1), ease::BackOut)));
   return panel;
 }
 

@@ -1,5 +1,5 @@
-// Mirrors one stay of an actor on the map: its figure, its bars, its selection ring and, for a King,
-// his name plate. The effects that it wears hang from this node.
+// Mirrors one stay of an actor on the map: its figure, its bars, its selection ring and, for a
+// King, his name plate. The effects that it wears hang from this node.
 #pragma once
 
 #include "battle/actor/ActorLook.h"

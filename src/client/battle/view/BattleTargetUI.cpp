@@ -38,6 +38,8 @@ void BattleTargetUI::Hide() {
   After(kSlideSeconds, [this] { RemoveFromParent(); });
 }
 
-void BattleTargetUI::onEnter() { row_.Run(Ease(MoveBy(kSlideSeconds, {kSlide, 0}), ease::BackOut)); }
+void BattleTargetUI::onEnter() {
+  row_.Run(Ease(MoveBy(kSlideSeconds, {kSlide, 0}), ease::BackOut));
+}
 
 }  // namespace client

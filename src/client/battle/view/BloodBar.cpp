@@ -12,7 +12,8 @@ constexpr double kFadeSeconds = 0.1;
 std::string_view FillOf(BloodBar::Type type, const battle::ActorBase& actor) {
   if (type == BloodBar::Type::Shield) return "UI/battle/huduntiao.png";
   if (actor.GetRealGroupType() == qz::GroupType::Enemy) return "UI/battle/guaiwuxuetiao.png";
-  if (actor.GetBattle().room.selfWorld != actor.GetWorldType()) return "UI/battle/difangxuetiao.png";
+  if (actor.GetBattle().room.selfWorld != actor.GetWorldType())
+    return "UI/battle/difangxuetiao.png";
   return actor.IsLocalPlayers() ? "UI/battle/xiaobingxuetiao.png" : "UI/battle/duiyouxuetiao.png";
 }
 

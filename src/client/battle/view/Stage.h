@@ -33,7 +33,8 @@ class Stage final : public Node {
 
   // After every game frame.
   void RecordFrame();
-  // Once per display frame of `dt` seconds, which has gone `frameFraction` into the next game frame.
+  // Once per display frame of `dt` seconds, which has gone `frameFraction` into the next game
+  // frame.
   void Present(double dt, double frameFraction);
 
   // Null for an actor that is not on the map.

@@ -77,8 +77,9 @@ void TroopTip::UpdateEdgeMarker(double countdown) {
   const Size screen = SceneSize();
   const double margin = kMarkerSideMargin * qz::GetAutoScale();
   const Vec2 gate = map_.GetWorldPosFromMapPos(pos_);
-  const Vec2 place{std::clamp(gate.x, margin, screen.width - margin),
-                   std::clamp(gate.y, screen.height * kMarkerLowest, screen.height * kMarkerHighest)};
+  const Vec2 place{
+      std::clamp(gate.x, margin, screen.width - margin),
+      std::clamp(gate.y, screen.height * kMarkerLowest, screen.height * kMarkerHighest)};
   const Vec2 way = gate - place;
   subTip_->SetPosition(place);
   subTip_->PointArrow(std::atan2(way.x, way.y) * 180 / std::numbers::pi);
@@ -134,7 +135,8 @@ void TroopTip::SetContentVisible(bool show) {
 Node& TroopTip::AddContent(const Node& badge, double distance, double scale, int zOrder) const {
   const bool goesRight = badge.GetWorldPosition().x < SceneSize().width / 2;
   Node& panel = badge.GetParent()->AddChild(LoadLayout("TroopTipPanel"), zOrder);
-  panel.SetScale(scale).SetPosition(badge.GetPosition() + Vec2{goesRight ? distance : -distance, 0});
+  panel.SetScale(scale).SetPosition(badge.GetPosition() +
+                                    Vec2{goesRight ? distance : -distance, 0});
   panel.Find("Image_pointerLeft").SetVisible(goesRight);
   panel.Find("Image_pointerRight").SetVisible(!goesRight);
   panel.Find("Text_early").SetVisible(bCanCallEarly_);
@@ -147,7 +149,8 @@ void TroopTip::DescribeWave(Node& panel) const {
   const auto* monster = plan ? battle_.tables().actors.GetMonsterInfo(plan->monster_id) : nullptr;
   if (!monster) return;
   panel.Find<Sprite>("Image_career").SetPicture(qz::CAREER_ICON(monster->career));
-  panel.Find<Label>("Text_monster").SetText(fmt::format("{} x{}", monster->name, plan->monster_num));
+  panel.Find<Label>("Text_monster")
+      .SetText(fmt::format("{} x{}", monster->name, plan->monster_num));
 }
 
 }  // namespace client
