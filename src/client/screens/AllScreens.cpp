@@ -8,6 +8,7 @@ void AddBattleScenes(ScreenTable& table);
 void AddCommonScreens(ScreenTable& table);
 void AddLoginScreens(ScreenTable& table);
 void AddMenuScreens(ScreenTable& table);
+void AddPvpScreens(ScreenTable& table);
 
 ScreenTable AllScreens() {
   ScreenTable table;
@@ -15,6 +16,7 @@ ScreenTable AllScreens() {
   AddCommonScreens(table);
   AddLoginScreens(table);
   AddMenuScreens(table);
+  AddPvpScreens(table);
   return table;
 }
 

@@ -1,0 +1,26 @@
+#include "client/screens/pvp/Modes.h"
+
+#include "client/ui/toolkit/Icons.h"
+#include "rules/Players.h"
+
+namespace client {
+
+std::string GetModeTitle(qz::BattleKind kind) {
+  const bool isTeam = kind == qz::BattleKind::Double;
+  return std::string(qz::GetRoomTypeStr(isTeam ? qz::RoomType::Double : qz::RoomType::Single));
+}
+
+std::vector<std::string> GetModeTitles() {
+  std::vector<std::string> titles;
+  for (const qz::BattleKind kind : kRankedModes) titles.push_back(GetModeTitle(kind));
+  return titles;
+}
+
+Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::BattleKind kind) {
+  constexpr Vec2 kBelow{0, -0.6};
+  return qz::CreateRankIcon(
+      stars,
+      {.power = place, .pos = kBelow, .layout = qz::RankIconOptions::Layout::Centred, .mode = kind});
+}
+
+}  // namespace client

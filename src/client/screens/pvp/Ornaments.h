@@ -1,0 +1,12 @@
+// Small motions that several of the battle screens share.
+#pragma once
+
+#include "client/app/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace client {
+
+// For a glow behind a prize.
+void TurnSlowly(Node& glow);
+
+}  // namespace client
