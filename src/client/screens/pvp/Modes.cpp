@@ -18,9 +18,10 @@ std::vector<std::string> GetModeTitles() {
 
 Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::BattleKind kind) {
   constexpr Vec2 kBelow{0, -0.6};
-  return qz::CreateRankIcon(
-      stars,
-      {.power = place, .pos = kBelow, .layout = qz::RankIconOptions::Layout::Centred, .mode = kind});
+  return qz::CreateRankIcon(stars, {.power = place,
+                                    .pos = kBelow,
+                                    .layout = qz::RankIconOptions::Layout::Centred,
+                                    .mode = kind});
 }
 
 }  // namespace client

@@ -33,7 +33,7 @@ void SideTabs::Select(int tab) {
 void SideTabs::Restyle(int tab) {
   const bool selected = tab == selected_;
   const Node& item = GetTab(tab);
-  item.Find<SkeletonUnit>("Plate").PlayAni(selected ? "animation_03" : "animation_04", false);
+  item.TryFind<SkeletonUnit>("Plate")->PlayAni(selected ? "animation_03" : "animation_04", false);
   item.Find("Text_title")
       .SetColor(selected ? qz::YELLOW : qz::WHITE)
       .PlaceAt(anchor::kCenter, selected ? kSelectedShift : Vec2{});

@@ -9,7 +9,9 @@ namespace client {
 class BattleFriendReadyLayer final : public MatchLayer {
  public:
   explicit BattleFriendReadyLayer(const screen::BattleFriendReady& request)
-      : MatchLayer(request.kId, qz::RoomType::Friend), bSend_(request.bSend), friendId_(request.fid) {}
+      : MatchLayer(request.kId, qz::RoomType::Friend),
+        bSend_(request.bSend),
+        friendId_(request.fid) {}
 
  private:
   void onEnter() override;

@@ -19,9 +19,11 @@ struct MATCH_TAKEN {};
 void MatchLayer::onEnter() {
   WaitingBox::onEnter();
   qz::BtnAddTouch(Find<Button>("Button_connect"), [this] { OnCancelBtnPressed(); });
-  Hold(g_Net->Register<RequestID::MatchSuccess>(std::bind_front(&MatchLayer::MatchSuccessRes, this)));
+  Hold(g_Net->Register<RequestID::MatchSuccess>(
+      std::bind_front(&MatchLayer::MatchSuccessRes, this)));
   Hold(g_Net->Register<RequestID::RefreshUnit>(std::bind_front(&MatchLayer::GetUnitRes, this)));
-  Hold(g_Net->Register<RequestID::GameReconnect>(std::bind_front(&MatchLayer::OnReconnectRes, this)));
+  Hold(g_Net->Register<RequestID::GameReconnect>(
+      std::bind_front(&MatchLayer::OnReconnectRes, this)));
   AddCustomEvent<MATCH_TAKEN>([this] { stage_ = Stage::HandedOver; });
 }
 

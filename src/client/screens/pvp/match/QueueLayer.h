@@ -1,4 +1,5 @@
-// A waiting screen that queues for opponents with StartMatch, and leaves the queue with CancelMatch.
+// A waiting screen that queues for opponents with StartMatch, and leaves the queue with
+// CancelMatch.
 #pragma once
 
 #include "client/screens/pvp/match/MatchLayer.h"

@@ -2,6 +2,8 @@
 
 #include "client/ui/Toolkit.h"
 #include "client/ui/widgets/RollNumberLabel.h"
+#include "engine/animation/ParticleManager.h"
+#include "engine/animation/ParticleSystem.h"
 #include "rules/GameTables.h"
 
 namespace client {
@@ -63,7 +65,10 @@ void RankEffectLayer::onEnter() {
 
 void RankEffectLayer::ShowBadge(const qz::RankInfo& rank) {
   Find<Sprite>("Image_badge").SetPicture(qz::Png(rank.big_image));
-  Find<Label>("nameLabel").SetText("").SetFont(fmt::format("Fonts/rank/{}.fnt", rank.font)).SetText(rank.name);
+  Find<Label>("nameLabel")
+      .SetText("")
+      .SetFont(fmt::format("Fonts/rank/{}.fnt", rank.font))
+      .SetText(rank.name);
 }
 
 void RankEffectLayer::ShowGain() {
@@ -100,7 +105,9 @@ void RankEffectLayer::ShowStars(int lit, int slots, const Step& next) {
   Node& row = Find("Panel_stars");
   row.RemoveAllChildren();
   const bool promoted = lit > slots;
-  const auto takeOff = [slots](int star) { return slots * kStarSeconds + star * kFlightGapSeconds; };
+  const auto takeOff = [slots](int star) {
+    return slots * kStarSeconds + star * kFlightGapSeconds;
+  };
   for (int star = 1; star <= slots; ++star) {
     const double x = (star - (slots + 1) / 2.0) * kStarGap;
     auto& slot = row.AddAt<Sprite>({x, 0}, qz::StarPicture(false));

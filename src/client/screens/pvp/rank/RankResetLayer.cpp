@@ -28,8 +28,8 @@ void RankResetLayer::onCreate() {
   }
   for (const qz::BattleKind kind : kRankedModes) FillStands(kind);
   g_User->RequestBattleData(g_User->GetUserData().id);
-  SetTouchListener({.began = [](const Touch&) { return true; },
-                    .ended = [this](const Touch&) { OnTouch(); }});
+  SetTouchListener(
+      {.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { OnTouch(); }});
 }
 
 void RankResetLayer::FillStands(qz::BattleKind kind) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/ui/BaseDlg.h"
+#include "rules/enums/SocialEnums.h"
 
 namespace client {
 

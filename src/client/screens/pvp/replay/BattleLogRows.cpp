@@ -12,6 +12,8 @@
 namespace client {
 namespace {
 
+constexpr int kFirstStand = 1;
+
 struct LoggedPlayer {
   const std::string& name;
   int image;
@@ -42,7 +44,8 @@ void ShowArmy(Node& side, const std::string& roles) {
 void ShowPlayer(Node& side, const LoggedPlayer& player, qz::BattleKind kind) {
   side.Find<Sprite>("Image_head").SetPicture(qz::GetPortrait(player.image));
   side.Find<Label>("Text_name").SetText(player.name);
-  side.Find("Node_rank").AddChild(qz::CreateRankIcon(player.star, {.power = player.rank, .mode = kind}));
+  side.Find("Node_rank")
+      .AddChild(qz::CreateRankIcon(player.star, {.power = player.rank, .mode = kind}));
   ShowArmy(side, player.roles);
 }
 
@@ -94,7 +97,7 @@ Owned<Widget> MakeBattleLogRow(const war::DoubleArenaPathProto& log) {
     ShowPlayer(row->Find(fmt::format("Image_bg_{}", player.stand())),
                {player.name(), player.image(), player.star(), player.rank(), player.roles()},
                qz::BattleKind::Double);
-    if (player.stand() == qz::LEFT_SIDE_PLAYER_ID) {
+    if (player.stand() == kFirstStand) {
       leftWon = qz::Is(player.result(), qz::GameState::Win);
     }
   }

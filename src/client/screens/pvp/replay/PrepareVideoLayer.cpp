@@ -56,7 +56,8 @@ void PrepareVideoLayer::ReadCached(const std::filesystem::path& file) {
 
 // The download outlasts the screen, and then only fills the cache.
 void PrepareVideoLayer::Download(const std::filesystem::path& file) {
-  const auto onAnswer = [layer = NodeRef<PrepareVideoLayer>(*this), file](const HttpAnswer& answer) {
+  const auto onAnswer = [layer = NodeRef<PrepareVideoLayer>(*this),
+                         file](const HttpAnswer& answer) {
     const bool awaited = layer && !layer->IsClosed();
     if (!answer.IsOk()) {
       if (awaited) layer->Fail(qz::w("a00119"));

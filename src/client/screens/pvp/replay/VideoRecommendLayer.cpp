@@ -36,8 +36,9 @@ std::string WithoutLastCharacter(std::string name) {
 
 template <class Logs>
 void SortNewestFirst(Logs& logs) {
-  std::stable_sort(logs.pointer_begin(), logs.pointer_end(),
-                   [](const auto* one, const auto* other) { return one->e_time() > other->e_time(); });
+  std::stable_sort(
+      logs.pointer_begin(), logs.pointer_end(),
+      [](const auto* one, const auto* other) { return one->e_time() > other->e_time(); });
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void VideoRecommendLayer::onCreate() {
     tiers_.push_back({rank->star, isTop ? rank->name : WithoutLastCharacter(rank->name)});
   }
 
-  LoadUI("VideoRecommendLayer", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
+  LoadUI("VideoRecommendLayer", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center,
+         TopBar::Yes);
   tabs_ = &Find("Node_tabs").Add<SideTabs>(GetModeTitles(), [this](int) { TurnTo(1); });
   qz::BtnAddTouch(Find<Button>("Button_previous"), [this] { TurnTo(page_ - 1); });
   qz::BtnAddTouch(Find<Button>("Button_next"), [this] { TurnTo(page_ + 1); });
@@ -81,7 +83,8 @@ void VideoRecommendLayer::TurnTo(int page) {
   page_ = page;
   Find<Button>("Button_previous").SetDimmed(page == 1);
   Find<Button>("Button_next").SetDimmed(page == GetPageCount());
-  Find<Label>("Text_page").SetText(GetMode() == BattleKind::Single ? tiers_[page - 1].title : "全部");
+  Find<Label>("Text_page")
+      .SetText(GetMode() == BattleKind::Single ? tiers_[page - 1].title : "全部");
   ShowPage();
 }
 
@@ -132,7 +135,8 @@ void VideoRecommendLayer::ShowRows(const Logs& logs) {
     if (index < kRowsAtOnce) {
       append();
     } else {
-      list.Run(Sequence(Delay(kLaterRowsSeconds + (index - kRowsAtOnce) * kRowSeconds), Call(append)));
+      list.Run(
+          Sequence(Delay(kLaterRowsSeconds + (index - kRowsAtOnce) * kRowSeconds), Call(append)));
     }
   }
 }
