@@ -9,6 +9,8 @@
 #include "client/app/Services.h"
 #include "client/app/SoundUtil.h"
 #include "client/battle/BattleSession.h"
+#include "client/guide/GuideManager.h"
+#include "client/guide/trigger/TriggerManager.h"
 #include "client/net/QZHttpRequest.h"
 #include "client/player/ActivityDataManager.h"
 #include "client/player/StoreDataManager.h"
@@ -73,6 +75,8 @@ App::App(Settings given) : settings(std::move(given)) {
   store = std::make_unique<StoreDataManager>();
 
   battleSession = std::make_unique<BattleSession>();
+  triggers = std::make_unique<TriggerManager>();
+  guide = std::make_unique<GuideManager>();
   router = std::make_unique<ModuleControl>(AllScreens());
   information = std::make_unique<InformationManager>();
 }

@@ -26,6 +26,7 @@ class ActivityDataManager;
 class BattleSession;
 class EventDispatcher;
 class GameControl;
+class GuideManager;
 class HttpClient;
 class InformationManager;
 class LocalDataUtil;
@@ -36,6 +37,7 @@ class Prompts;
 class QZHttpRequest;
 class SoundUtil;
 class StoreDataManager;
+class TriggerManager;
 class UserDataManager;
 
 class App {
@@ -76,6 +78,8 @@ class App {
   std::unique_ptr<StoreDataManager> store;
 
   std::unique_ptr<BattleSession> battleSession;
+  std::unique_ptr<TriggerManager> triggers;
+  std::unique_ptr<GuideManager> guide;
   std::unique_ptr<ModuleControl> router;
   std::unique_ptr<InformationManager> information;
 };

@@ -1,5 +1,6 @@
 #include "client/ui/BaseDlg.h"
 
+#include "client/guide/GuideManager.h"
 #include "client/ui/CommonTopBar.h"
 #include "client/ui/MaskLayer.h"
 #include "client/ui/Toolkit.h"
@@ -106,7 +107,9 @@ void BaseDlg::SendReceivedChatRequest(bool unread) {
   if (topBar) topBar->MarkChat(unread);
 }
 
-void BaseDlg::CheckGuide() {}
+void BaseDlg::CheckGuide() {
+  if (uiId) g_Guide->GuideUI(*uiId, *this);
+}
 
 void BaseDlg::CheckGuideNode() {
   Node* target = uiRoot && !guidePath_.empty() ? FollowPath(*uiRoot, guidePath_) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "client/app/Events.h"
 #include "client/app/SoundUtil.h"
+#include "client/guide/trigger/TriggerManager.h"
 #include "client/net/NetManager.h"
 #include "client/ui/MaskLayer.h"
 #include "client/ui/popups/InformationManager.h"
@@ -47,7 +48,10 @@ void GameSceneBase::StartUpdates() {
   EveryFrame([this](double dt) { Update(dt); }, "update");
 }
 
-void GameSceneBase::UpdateSystem(double dt) { g_Net->Update(dt); }
+void GameSceneBase::UpdateSystem(double dt) {
+  g_Triggers->Update();
+  g_Net->Update(dt);
+}
 
 void GameSceneBase::ShowReconnect(int attempt) {
   if (reconnectOverlay_) {

@@ -6,6 +6,7 @@
 #include "client/battle/BattleScreens.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/Stage.h"
+#include "client/guide/trigger/TriggerManager.h"
 #include "client/ui/Toolkit.h"
 
 namespace client {
@@ -125,7 +126,7 @@ void BattleAnnouncer::OnClearBuyMonsters() { map_.ClearBuyMonsterAni(); }
 
 void BattleAnnouncer::OnWaveEnd(int nextWave) { dispatchEvent(qz::WAVE_END{nextWave}); }
 
-void BattleAnnouncer::OnTrigger(const battle::TriggerEvent& /*event*/) {}
+void BattleAnnouncer::OnTrigger(const battle::TriggerEvent& event) { g_Triggers->SendEvent(event); }
 
 void BattleAnnouncer::OnKingFallen(battle::King& king) { scene_.ShowKingsFall(king); }
 

@@ -4,6 +4,7 @@
 #include "battle/setup/GuideBattleSetup.h"
 #include "client/app/ModuleControl.h"
 #include "client/battle/BattleScreens.h"
+#include "client/guide/trigger/TriggerManager.h"
 #include "client/player/UserDataManager.h"
 #include "rules/tables/AchievementInfoManager.h"
 
@@ -35,7 +36,9 @@ void BattleGuideScene::InitUI() {
   if (setup.bShowStart) hud->ShowWavePrepare(false);
 }
 
-void BattleGuideScene::didEnter() {}
+void BattleGuideScene::didEnter() {
+  g_Triggers->AddTriggerByType(qz::TriggerType::MapId, battle_.room.missionId);
+}
 
 const battle::GuideBattleSetup& BattleGuideScene::GetSetup() const {
   return *battle::guide_data(battle_.room.missionId);

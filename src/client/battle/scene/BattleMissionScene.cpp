@@ -2,6 +2,7 @@
 
 #include "battle/GameDataManager.h"
 #include "client/battle/view/BattleTargetUI.h"
+#include "client/guide/trigger/TriggerManager.h"
 #include "rules/GameTables.h"
 
 namespace client {
@@ -17,6 +18,9 @@ void BattleMissionScene::InitUI() {
   if (GetHud()) GetHud()->HideComponents({"Button_monster", "Button_refresh", "Button_tech"});
 }
 
-void BattleMissionScene::didEnter() { BattleTargetUI::Show(BattleTargetUI::Goal::SurviveWaves); }
+void BattleMissionScene::didEnter() {
+  g_Triggers->AddTriggerByType(qz::TriggerType::MapType, qz::ToInt(qz::RoomType::Mission));
+  BattleTargetUI::Show(BattleTargetUI::Goal::SurviveWaves);
+}
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #include "client/battle/scene/OfflineBattleScene.h"
 
 #include "client/app/Events.h"
+#include "client/guide/GuideManager.h"
 
 namespace client {
 
@@ -14,6 +15,6 @@ void OfflineBattleScene::OnActorBuilt() {
   qz::dispatchEvent(qz::GUIDE_FINISHED{qz::UIModule::BattleScene});
 }
 
-void OfflineBattleScene::CheckGuide() {}
+void OfflineBattleScene::CheckGuide() { g_Guide->GuideUI(qz::UIModule::BattleScene, *this); }
 
 }  // namespace client

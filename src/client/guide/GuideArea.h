@@ -1,0 +1,17 @@
+// Finds a tutorial step's target on the screen.
+#pragma once
+
+#include <optional>
+
+#include "client/guide/GuideStep.h"
+
+namespace qz {
+
+// The control that the target names under the root, or null.
+engine::Node* GetGuideTarget(const client::GuideTarget& target, engine::Node& root);
+
+// In world space, centred on the target's position. Nothing when the control is not there, or for
+// a map point outside a battle.
+std::optional<engine::Rect> GetGuideArea(const client::GuideTarget& target, engine::Node& root);
+
+}  // namespace qz

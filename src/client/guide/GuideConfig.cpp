@@ -1,0 +1,231 @@
+#include "client/guide/GuideConfig.h"
+
+#include <map>
+
+namespace client {
+namespace {
+
+using enum qz::UIModule;
+
+constexpr int kWonFirstBattle = 139;  // achievements
+constexpr int kWonSecondBattle = 140;
+
+// ---- Where the steps point ----
+
+struct Place {
+  qz::UIModule screen;
+  GuideTarget target;
+};
+
+Place Control(qz::UIModule screen, std::string name, NodePath children = {}) {
+  return {screen, {.nodeName = std::move(name), .childId = std::move(children)}};
+}
+
+Place SizedControl(qz::UIModule screen, std::string name, Size size, Vec2 offset = {}) {
+  return {screen, {.nodeName = std::move(name), .offset = offset, .size = size}};
+}
+
+Place OnMap(qz::Point point, Size size) { return {BattleScene, {.pos = point, .size = size}}; }
+Place Tile(qz::Point point) { return OnMap(point, {60, 60}); }
+
+Place Chest() { return Control(MainMenu, "box1"); }
+Place TrainingButton() { return Control(MainMenu, "Button_6"); }
+Place BattleButton() { return Control(MainMenu, "Button_battle"); }
+Place WaveTip() { return OnMap({1380, 950}, {100, 100}); }
+Place SoldierButton(int slot) {
+  return Control(BattleUI, "SoldierBtn_" + std::to_string(slot), {1});
+}
+
+// A menu acts on the second press of a button, so steps that point at these come in pairs.
+Place Branch(int number) { return Control(CircleMenu, "CircleMenu", {number}); }
+Place SummonHero() { return Control(HeroMenu, "HeroMenu", {4}); }
+Place RaiseTech() { return Control(TechMenu, "bg", {1}); }
+Place HireFarmer() { return Control(TechMenu, "bg", {2}); }
+
+// ---- The words in which the script is written ----
+
+struct Line : GuideStep {
+  Line& At(const Place& place) {
+    uiId = place.screen;
+    target = place.target;
+    return *this;
+  }
+  Line& Sound(int id) {
+    sound = id;
+    return *this;
+  }
+  Line& Input(bool enabled) {
+    enableUI = enabled;
+    return *this;
+  }
+  Line& ThenDelay(double seconds) {
+    delay = seconds;
+    return *this;
+  }
+  Line& ThenSave() {
+    save = true;
+    return *this;
+  }
+  Line& ThenWait() {
+    pause = true;
+    return *this;
+  }
+};
+
+Line Say(std::string key) { return {{.type = step::Speak{.content = std::move(key)}}}; }
+
+Line SayFromRight(std::string key) {
+  return {{.type = step::Speak{.content = std::move(key), .style = step::Speak::Side::Right}}};
+}
+
+Line Point(const Place& place, step::UI pointer = {}) {
+  return Line{{.type = std::move(pointer)}}.At(place);
+}
+
+Line Show(step::Tips tips) { return {{.type = std::move(tips)}}; }
+
+ConditionRow Reached(int achievement) {
+  return {.type = qz::ConditionType::Achieve, .achieveId = achievement};
+}
+ConditionRow Saved() { return {.type = qz::ConditionType::LocalSave}; }
+ConditionRow PlayedRanked() { return {.type = qz::ConditionType::Match, .num = 1}; }
+
+// ---- The battles. TriggerConfig.cpp refers to these steps by their numbers. ----
+
+std::vector<GuideStep> DefenceLesson() {
+  const Place front = Tile({910, 955});
+  const Place altar = Tile({750, 955});
+  const Place upper = Tile({910, 1110});
+  const Place lower = Tile({910, 800});
+  return {
+      // 1: the King, the coming wave and the clock
+      SayFromRight("gu1014").At(OnMap({140, 1030}, {200, 250})).Sound(2004).Input(false),
+      Say("gu1015").Sound(2005),
+      Point(WaveTip()).Input(true).ThenDelay(2),
+      Say("gu1016")
+          .At(SizedControl(BattleUI, "Text_time", {100, 50}))
+          .Sound(2006)
+          .Input(false)
+          .ThenWait(),
+      // 5: a first soldier
+      Say("gu1017").Sound(2007).ThenWait(),
+      Point(SoldierButton(4)).Sound(2008).Input(true),
+      Point(front),
+      // 8: his upgrade
+      Say("gu1018").Sound(2009),
+      Point(front),
+      Point(Branch(2)),
+      Point(Branch(2)).Input(false),
+      // 12: the first wave
+      Say("gu1019").Sound(2010).ThenWait(),
+      Say("gu1020").Sound(2011),
+      Point(front, {.needCallback = false}).Input(true).ThenWait(),
+      // 15: the hero, and the second wave
+      Say("gu1021").Sound(2012).ThenWait(),
+      Point(SizedControl(BattleUI, "HeroBtn", {70, 70})),
+      Point(altar),
+      Point(altar),
+      Point(SummonHero()),
+      Point(SummonHero()),
+      Say("gu1022").Sound(2013).ThenWait(),
+      // 22: two more soldiers, and the third wave
+      Say("gu1023").Sound(2014).ThenWait(),
+      Point(SoldierButton(1)),
+      Point(upper),
+      Point(upper),
+      Point(Branch(1)),
+      Point(Branch(1)),
+      Point(SoldierButton(1)),
+      Point(lower),
+      Point(lower),
+      Point(Branch(1)),
+      Point(Branch(1)).ThenWait(),
+      // 33
+      Say("gu1024"),
+  };
+}
+
+std::vector<GuideStep> AttackLesson() {
+  const Place techButton = Control(BattleUI, "Button_tech");
+  const Place buyButton = Control(BuyMonster, "Button_buy");
+  return {
+      // 1: a wave to watch
+      Say("gu1025").Sound(2017).Input(false).ThenWait(),
+      Say("gu1026").Sound(2018),
+      // 3: wood and farmers
+      Say("gu1027").Sound(2031).ThenWait(),
+      Say("gu1028"),
+      SayFromRight("gu1029").At(OnMap({240, 385}, {340, 260})).Sound(2032).ThenWait(),
+      Point(techButton).Sound(2033).Input(true),
+      Point(HireFarmer()),
+      Point(HireFarmer()),
+      // 9: tech
+      Say("gu1030").Sound(2036),
+      Point(techButton),
+      Point(RaiseTech()),
+      Point(RaiseTech()),
+      // 13: sending monsters
+      Say("gu1031").Sound(2038).Input(false).ThenWait(),
+      Point(Control(BattleUI, "Button_monster")).Input(true),
+      Point(buyButton),
+      Point(SizedControl(BuyMonster, "PageView", {70, 70}, {150, 50})),
+      Point(buyButton).ThenWait(),
+      // 18
+      Say("gu1032").Sound(2039).ThenWait(),
+      Say("gu1033").Sound(2040),
+  };
+}
+
+std::vector<GuideStep> CareerLesson() {
+  using enum step::Tips::Style;
+  return {
+      Say("gu1035").Input(false),
+      Show({.style = TitleAndPic, .title = "兵种", .image = {"UI/tips/bingzhongjieshao_bg.png"}}),
+      Say("gu1036"),
+      Show({.style = Pic, .image = {"UI/tips/kezhiguanxi_bg.png"}}),
+      Point(WaveTip()).Input(true).ThenDelay(2),
+      Say("gu1037"),
+      Say("gu1038"),
+  };
+}
+
+std::map<GuideGroupId, GuideGroup> AllGroups() {
+  return {
+      {guide::kNameGroup, {.steps = {Say("gu1000").Sound(2001)}}},
+      {guide::kChoiceGroup, {.steps = {Say("gu1001")}}},
+      {guide::kToFirstBattle,
+       {{Reached(kWonFirstBattle)},
+        {Say("gu1002"), Say("gu1003").Sound(2002), Point(TrainingButton()),
+         Point(Control(Dungeon, "Button_1"))}}},
+      {guide::kToSecondBattle,
+       {{Reached(kWonSecondBattle), Saved()},
+        {Say("gu1004"), Say("gu1005").At(Chest()).Sound(2003), Say("gu1006"),
+         Point(TrainingButton()), Point(Control(Dungeon, "Button_2"))}}},
+      {guide::kMidPlayerTour,
+       {{Reached(kWonSecondBattle), Saved()},
+        {Say("gu1007"), Say("gu1008").At(Chest()).Sound(2003),
+         Say("gu1009").At(TrainingButton()).ThenSave()}}},
+      {guide::kNewPlayerFarewell,
+       {{PlayedRanked(), Saved()}, {Say("gu1010").At(BattleButton()).ThenSave()}}},
+      {guide::kMidPlayerFarewell,
+       {{PlayedRanked(), Saved()}, {Say("gu1011").At(BattleButton()).ThenSave()}}},
+      {guide::kOldPlayerFarewell,
+       {{PlayedRanked(), Saved()},
+        {Say("gu1012"), Say("gu1013").At(Chest()).Sound(2003),
+         Say("gu1010").At(BattleButton()).ThenSave()}}},
+      {guide::kDefenceLesson, {.steps = DefenceLesson()}},
+      {guide::kAttackLesson, {.steps = AttackLesson()}},
+      {guide::kRivalBroken, {.steps = {Say("gu1034")}}},
+      {guide::kCareerLesson, {.steps = CareerLesson()}},
+  };
+}
+
+}  // namespace
+
+std::optional<GuideGroup> guide_config(GuideGroupId id) {
+  static const std::map<GuideGroupId, GuideGroup> groups = AllGroups();
+  const auto found = groups.find(id);
+  return found == groups.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace client

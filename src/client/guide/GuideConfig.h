@@ -1,0 +1,20 @@
+// The tutorial's script: every guide group with its steps.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "client/guide/GuideStep.h"
+#include "client/guide/trigger/ConditionRow.h"
+
+namespace client {
+
+struct GuideGroup {
+  std::vector<ConditionRow> conditions;  // it counts as done when any holds
+  std::vector<GuideStep> steps;
+};
+
+// Nothing for an unknown id.
+std::optional<GuideGroup> guide_config(GuideGroupId id);
+
+}  // namespace client

@@ -1,0 +1,111 @@
+#include "client/guide/layers/GuideLayer.h"
+
+#include "client/guide/BattleControls.h"
+#include "client/guide/GuideManager.h"
+#include "client/guide/layers/GuideBubble.h"
+#include "client/ui/Toolkit.h"
+#include "engine/animation/ParticleManager.h"
+
+namespace client {
+namespace {
+
+using Style = step::UI::Style;
+
+constexpr double kFingerScale = 0.6;
+constexpr double kMirrorFrom = 0.9;  // of the screen's width
+constexpr const char* kTapClip = "animation_02";
+constexpr const char* kHoldClip = "animation_01";
+
+constexpr double kSlideSeconds = 1;
+constexpr double kSlideFadeSeconds = 0.1;
+constexpr double kTrailScale = 2;
+
+constexpr double kBubbleInterval = 0.2;
+constexpr double kBubbleSeconds = 5;
+
+}  // namespace
+
+GuideLayer::GuideLayer(Node& root, const GuideStep& step)
+    : GuideStepLayer(&root, step), pointer_(std::get<step::UI>(guideInfo_.type)) {}
+
+bool GuideLayer::AddToNode(Node& root, const GuideStep& step) {
+  auto layer = Make<GuideLayer>(root, step);
+  if (!layer->IsInitSuccess()) return false;
+  qz::AddToRunningScene(std::move(layer), qz::ZORDER::Guide);
+  return true;
+}
+
+void GuideLayer::onCreate() {
+  if (pointer_.style == Style::Empty) return;
+  bIsInitSuccess_ = pointer_.style == Style::Bubble ? AddBubbles() : AddFinger();
+}
+
+void GuideLayer::onEnter() {
+  guide::PauseBattle(true);
+  SetTouchListener({.began = [this](const Touch& touch) { return ClaimsTouch(touch.position); },
+                    .swallow = pointer_.style != Style::Empty});
+  if (!pointer_.needCallback) return;
+  AddCustomEvent<qz::GUIDE_FINISHED>([this](const qz::GUIDE_FINISHED& used) {
+    if (used.id == guideInfo_.uiId) Close();
+  });
+}
+
+bool GuideLayer::AddFinger() {
+  const std::optional<Rect> end = pointer_.style == Style::Slide ? Locate(pointer_.to) : GetArea();
+  if (!GetArea() || !end) return false;
+
+  auto& finger = Add<SkeletonUnit>(qz::UIEffect("UI_shouzhi_01"));
+  finger.SetName("finger");
+  FollowTarget([this, &finger](const Rect& area) {
+    const double scale = kFingerScale * qz::GetAutoScale();
+    const bool mirrored = area.Center().x > kMirrorFrom * GetWidth();
+    finger.SetPosition(area.Center()).SetScale(mirrored ? -scale : scale, scale);
+  });
+
+  finger.PlayAni(kTapClip, pointer_.style != Style::Slide);
+  if (pointer_.style == Style::Slide) {
+    finger.OnComplete([this, &finger, to = end->Center()](const std::string& clip) {
+      if (clip == kTapClip) Slide(finger, to);
+    });
+  }
+  return true;
+}
+
+void GuideLayer::Slide(SkeletonUnit& finger, Vec2 to) {
+  finger.PlayAni(kHoldClip, true);
+  finger.AddChild(ParticleManager::CreateParticle("Effect/huomiao.plist")).SetScale(kTrailScale);
+  finger.Run(Sequence(MoveTo(kSlideSeconds, to), FadeOut(kSlideFadeSeconds),
+                      Place(GetArea()->Center()), FadeIn(kSlideFadeSeconds), Call([&finger] {
+                        finger.RemoveAllChildren();
+                        finger.PlayAni(kTapClip, false);
+                      })));
+}
+
+bool GuideLayer::AddBubbles() {
+  double delay = 0;
+  for (const auto& [target, text] : pointer_.bubbles) {
+    const std::optional<Rect> area = Locate(target);
+    if (!area) return false;
+    Add<GuideBubble>(qz::w(text), area->Center()).PopAfter(delay += kBubbleInterval);
+  }
+  if (!pointer_.needCallback) After(kBubbleSeconds, [this] { Close(); });
+  return true;
+}
+
+bool GuideLayer::ClaimsTouch(Vec2 position) {
+  if (bIsDone_) return true;
+  const bool wholeScreen = pointer_.style == Style::Empty || pointer_.style == Style::Bubble;
+  if (!wholeScreen && !GetArea()->Contains(position)) return true;
+
+  if (!pointer_.needCallback) Close();
+  return pointer_.style == Style::Bubble;
+}
+
+void GuideLayer::Close() {
+  if (std::exchange(bIsDone_, true)) return;
+  guide::PauseBattle(false);
+  g_Guide->OnGuideStepEnd();
+  HandBack();
+}
+
+}  // namespace client

@@ -1,0 +1,39 @@
+#include "client/guide/layers/GuideStepLayer.h"
+
+#include "client/guide/GuideArea.h"
+#include "client/guide/GuideManager.h"
+
+namespace client {
+
+GuideStepLayer::GuideStepLayer(Node* root, GuideStep step)
+    : guideInfo_(std::move(step)), guideUiRoot_(root), area_(Locate(guideInfo_.target)) {}
+
+std::optional<Rect> GuideStepLayer::Locate(const GuideTarget& target) const {
+  return guideUiRoot_ ? qz::GetGuideArea(target, *guideUiRoot_) : std::nullopt;
+}
+
+void GuideStepLayer::FollowTarget(std::function<void(const Rect& area)> place) {
+  place(*area_);
+  EveryFrame([this, place = std::move(place)](double /*seconds*/) {
+    const std::optional<Rect> area = Locate(guideInfo_.target);
+    if (!area || area == area_) return;
+    area_ = area;
+    place(*area);
+  });
+}
+
+void GuideStepLayer::HandBack() {
+  CancelAllTimers();
+  RemoveAllChildren();
+  const auto leave = [this] {
+    RemoveFromParent();
+    g_Guide->UpdateGuide();
+  };
+  if (guideInfo_.delay > 0) {
+    After(*guideInfo_.delay, leave);
+  } else {
+    leave();
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,39 @@
+// The base of the layers that show a step over the whole scene. It keeps up with the target, which
+// may still be sliding into place when the step begins.
+#pragma once
+
+#include <optional>
+
+#include "client/app/EventDispatcher.h"
+#include "client/guide/GuideStep.h"
+#include "engine/scene/Scene.h"
+
+namespace client {
+
+class GuideStepLayer : public Listening<Layer> {
+ public:
+  // In world space; nothing when the step has no target, or it was not found.
+  const std::optional<Rect>& GetArea() const { return area_; }
+  // The step is over, and the layer is on its way out.
+  bool IsDone() const { return bIsDone_; }
+
+ protected:
+  // `root` is the screen that holds the target, if any.
+  GuideStepLayer(Node* root, GuideStep step);
+
+  // Where a target is now.
+  std::optional<Rect> Locate(const GuideTarget& target) const;
+  // Calls `place` with the target's area now, and whenever that moves.
+  void FollowTarget(std::function<void(const Rect& area)> place);
+  // Empties the layer; after the step's delay it goes, and the guide moves on.
+  void HandBack();
+
+  const GuideStep guideInfo_;
+  bool bIsDone_ = false;
+
+ private:
+  NodeRef<> guideUiRoot_;
+  std::optional<Rect> area_;
+};
+
+}  // namespace client

@@ -1,0 +1,94 @@
+#include "client/guide/trigger/TriggerKinds.h"
+
+#include "battle/GameDataManager.h"
+#include "client/app/EventDispatcher.h"
+#include "client/app/Events.h"
+#include "client/battle/BattleSession.h"
+#include "client/guide/BattleControls.h"
+#include "client/guide/GuideManager.h"
+#include "client/guide/trigger/TriggerBase.h"
+#include "client/guide/trigger/TriggerManager.h"
+#include "engine/scene/Director.h"
+#include "rules/Players.h"
+
+namespace client {
+namespace {
+
+constexpr double kWinDelay = 0.5;
+constexpr double kWaveCallSeconds = 3;
+
+using CameraMove = std::function<void(MapView& map, std::function<void()> onArrival)>;
+
+void RunCameraMove(TriggerBase& trigger, double preDelay, bool autoPause, CameraMove move) {
+  const auto onArrival = trigger.WhileAlive([autoPause, id = trigger.GetID()] {
+    if (autoPause) guide::PauseBattle(false);
+    g_Triggers->SendEvent({.eType = qz::ConditionType::ViewportMoveOver, .triggerId = id});
+  });
+  trigger.After(preDelay, [autoPause, onArrival, move = std::move(move)] {
+    MapView* map = guide::GetBattleMap();
+    if (!map) return;
+    if (autoPause) guide::PauseBattle(true);
+    move(*map, onArrival);
+  });
+}
+
+double ZoomOf(ViewPortScaleTrigger::ScaleType type, Size map) {
+  using enum ViewPortScaleTrigger::ScaleType;
+  if (type == MaxHeight) return SceneSize().height / map.height;
+  if (type == MaxWidth) return SceneSize().width / map.width;
+  return MapView::GetDefaultZoom();
+}
+
+}  // namespace
+
+void DispatchEventTrigger::Active(TriggerBase& trigger) const { trigger.After(delay, dispatch); }
+
+void EnableMapTrigger::Active(TriggerBase& /*trigger*/) const {
+  if (MapView* map = guide::GetBattleMap()) map->SetIsTouchable(touchable);
+}
+
+void ForceGuideTrigger::Active(TriggerBase& /*trigger*/) const { g_Guide->CheckForceGuide(); }
+
+void GamePauseTrigger::Active(TriggerBase& trigger) const {
+  trigger.After(delay, [this] { guide::PauseBattle(pause); });
+}
+
+void GameWinTrigger::Active(TriggerBase& trigger) const {
+  trigger.After(kWinDelay, [] {
+    if (!qz::gdMng || !qz::gdMng->room.selfWorld) return;
+    qz::gdMng->SetLoser(qz::GetOtherWorld(*qz::gdMng->room.selfWorld));
+  });
+}
+
+void GuideContinueTrigger::Active(TriggerBase& trigger) const {
+  trigger.After(delay, [] { qz::dispatchEvent(qz::GUIDE_CONTINUE{}); });
+}
+
+void GuideTrigger::Active(TriggerBase& trigger) const {
+  trigger.After(delay, [this] { GuideManager::H_StartGuideGroup(groupSerial); });
+}
+
+void ShowTargetTrigger::Active(TriggerBase& /*trigger*/) const { BattleTargetUI::Show(targetType); }
+
+void TroopTrigger::Active(TriggerBase& /*trigger*/) const {
+  if (qz::gdMng) qz::gdMng->waves.SetTimeInterval(kWaveCallSeconds);
+}
+
+void ViewPortMoveTrigger::Active(TriggerBase& trigger) const {
+  RunCameraMove(trigger, preDelay, autoPause, [this](MapView& map, const auto& onArrival) {
+    if (moveType == qz::MapMoveType::Pos) {
+      map.HighlightPos(pos, MapView::kPanSpeed, onArrival);
+    } else {
+      map.Highlight(moveType, onArrival);
+    }
+  });
+}
+
+void ViewPortScaleTrigger::Active(TriggerBase& trigger) {
+  RunCameraMove(trigger, preDelay, autoPause, [this](MapView& map, const auto& onArrival) {
+    if (!anchor) anchor = map.GetCentre();
+    map.ZoomTo(ZoomOf(scaleType, map.GetPiexlSize()), time, *anchor, onArrival);
+  });
+}
+
+}  // namespace client
