@@ -19,6 +19,7 @@
 #include "client/ui/popups/InformationManager.h"
 #include "client/ui/toolkit/Scaling.h"
 #include "engine/core/Log.h"
+#include "engine/files/Package.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "protocol/PulibcFunc.h"
@@ -54,6 +55,7 @@ App::App(Settings given) : settings(std::move(given)) {
   apps.push_back(this);
   registration_ = Token([this] { std::erase(apps, this); });
   director = std::make_unique<Director>(WindowOf(settings));
+  director->GetPackage().AddOverlay(settings.writableFolder / kUpdateFolder);
   tables = qz::GameTables::Load(settings.resourceFolder);
   if (settings.Debug_Tag) constants = tables->common.GetConstants();
   SetLayoutTranslator([](std::string_view key) { return qz::w(key); });

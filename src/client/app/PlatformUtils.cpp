@@ -19,7 +19,7 @@ constexpr std::string_view kJniText = "Ljava/lang/String;";
 // In the order of NativeArgument's alternatives; a callback travels as an integer handle.
 constexpr std::string_view kJniArguments[] = {"F", "Z", kJniText, "I"};
 // In the order of PlatformUtils::Result.
-constexpr std::string_view kJniResults[] = {"V", "Z", kJniText};
+constexpr std::string_view kJniResults[] = {"V", "Z", "I", kJniText};
 
 // The native side may keep a callback for longer than its owner lives.
 struct GuardedCallback {
@@ -118,6 +118,10 @@ std::string PlatformUtils::GetUniqCode() {
 int PlatformUtils::GetNetworkStrength() {
   const std::string answer = Call("getNetworkStrength", {}, Result::Text).value_or("");
   return std::clamp(qz::ToInteger(answer).value_or(kFullSignal), 0, kFullSignal);
+}
+
+int PlatformUtils::getAppVersionCode() {
+  return qz::ToInteger(Call("getAppVersionCode", {}, Result::Integer).value_or("")).value_or(1);
 }
 
 Token PlatformUtils::Share(qz::ShareType type, const std::string& file,

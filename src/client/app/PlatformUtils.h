@@ -47,6 +47,8 @@ class PlatformUtils {
   std::string GetUniqCode();
   // From 0 to kFullSignal.
   int GetNetworkStrength();
+  // 1 where the native side does not say.
+  int getAppVersionCode();
 
   // Shares the picture two seconds later, whatever becomes of the token.
   Token Share(qz::ShareType type, const std::string& file, std::function<void()> onShared);
@@ -56,7 +58,7 @@ class PlatformUtils {
   void OpenStore();
 
  private:
-  enum class Result { None, Flag, Text };
+  enum class Result { None, Flag, Integer, Text };
 
   std::optional<std::string> Call(const std::string& method,
                                   std::vector<NativeArgument> arguments = {},

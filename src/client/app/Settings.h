@@ -12,6 +12,8 @@
 namespace client {
 
 inline constexpr const char* kApplicationName = "twincrowns";
+// Below the writable folder: its files take the place of the packaged ones.
+inline constexpr const char* kUpdateFolder = "upd";
 
 class NativeShell;
 
@@ -22,6 +24,10 @@ struct Settings {
   std::string channel = "tolvar";  // where the native side names none
   bool Debug_Tag = false;          // starts in a practice battle, with no login and no server
   bool Guide_Flag = true;          // the tutorial
+
+  // Where updates come from, and their publisher's public Ed25519 key in hexadecimal.
+  std::string updateServer = "http://127.0.0.1:8080/dlr/";
+  std::string publisherKey;
 
   std::string profile = "default";
   std::filesystem::path resourceFolder;

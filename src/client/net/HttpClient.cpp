@@ -11,18 +11,16 @@ namespace {
 
 constexpr double kMillisecondsPerSecond = 1000;
 
-size_t AppendToString(char* bytes, size_t size, size_t count, void* text) {
-  static_cast<std::string*>(text)->append(bytes, size * count);
-  return size * count;
-}
-
 }  // namespace
 
 // One request, which is under way for as long as this object lives.
 class HttpClient::Transfer {
  public:
   Transfer(CURLM* multi, const HttpRequest& request, Callback callback)
-      : multi_(multi), url_(request.url), callback_(std::move(callback)) {
+      : multi_(multi),
+        url_(request.url),
+        onProgress_(request.onProgress),
+        callback_(std::move(callback)) {
     CURL* handle = GetHandle();
     curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -32,8 +30,8 @@ class HttpClient::Transfer {
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
                      static_cast<long>(request.timeout * kMillisecondsPerSecond));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendToString);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     if (request.form) curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
     curl_multi_add_handle(multi_, handle);
   }
@@ -53,10 +51,18 @@ class HttpClient::Transfer {
   }
 
  private:
+  static size_t Receive(char* bytes, size_t size, size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    transfer.body_.append(bytes, size * count);
+    if (transfer.onProgress_) transfer.onProgress_(transfer.body_.size());
+    return size * count;
+  }
+
   CURLM* multi_;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
   std::string url_;
   std::string body_;
+  std::function<void(size_t)> onProgress_;
   Callback callback_;
 };
 

@@ -15,6 +15,8 @@ struct HttpRequest {
   std::string url;
   std::optional<std::string> form;  // an encoded form makes it a POST, even when empty
   double timeout = 10;              // seconds of real time
+  // Hears how much of the body is in, as it arrives. It must not abandon the request.
+  std::function<void(std::size_t bytes)> onProgress;
 };
 
 struct HttpAnswer {

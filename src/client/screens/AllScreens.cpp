@@ -6,6 +6,7 @@ namespace client {
 
 void AddBattleScenes(ScreenTable& table);
 void AddCommonScreens(ScreenTable& table);
+void AddDormantScreens(ScreenTable& table);
 void AddLoginScreens(ScreenTable& table);
 void AddMenuScreens(ScreenTable& table);
 void AddPvpScreens(ScreenTable& table);
@@ -14,6 +15,7 @@ ScreenTable AllScreens() {
   ScreenTable table;
   AddBattleScenes(table);
   AddCommonScreens(table);
+  AddDormantScreens(table);
   AddLoginScreens(table);
   AddMenuScreens(table);
   AddPvpScreens(table);

@@ -1,0 +1,44 @@
+// The names, codes and file helpers of the hot update.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/dormant/update/FileList.h"
+
+namespace client::Launcher {
+
+using Path = std::filesystem::path;
+
+inline constexpr const char* fListName = "flist.upd";
+// Worn by a download until it is installed.
+inline constexpr const char* updateFilePostfix = ".upd";
+// A list's signature lies beside it, in hexadecimal.
+inline constexpr const char* kSignaturePostfix = ".sig";
+
+enum class UpdateRetType { SUCCESSED = 0, NETWORK_ERROR = 1, MD5_ERROR = 2, OTHER_ERROR = 3 };
+
+// Two upper-case digits a byte.
+std::string hex(std::string_view data);
+
+bool fileExists(const Path& path);
+std::optional<std::string> readFile(const Path& path);
+bool writefile(const Path& path, std::string_view data);
+// With all that is in it; a symbolic link is removed, not followed.
+void removePath(const Path& path);
+bool mkDir(const Path& path);
+
+// Whether the publisher's key, a setting, has signed the data.
+bool IsSigned(std::string_view data, std::string_view signature);
+// Nothing unless the file and its signature are there and agree.
+std::optional<FileList> doFile(const Path& path);
+
+// The MD5 digest of the data's `hex` text, not of its bytes.
+std::string fileDataMd5(std::string_view data);
+std::optional<std::string> fileMd5(const Path& path);
+bool checkFileDataWithMd5(std::string_view data, std::string_view code);
+bool checkFileWithMd5(const Path& path, std::string_view code);
+
+}  // namespace client::Launcher

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <sodium.h>
+
+#include <thread>
+
+#include "client/dormant/update/UpdateLayer.h"
+#include "client/screens/login/HealthyScene.h"
+#include "client/ui/toolkit/Nodes.h"
+#include "engine/files/Package.h"
+#include "support/client/Game.h"
+
+namespace client {
+namespace {
+
+using namespace Launcher;
+using Files = std::map<std::string, std::string>;
+
+// Signs releases, and serves one on loopback.
+class Publisher {
+ public:
+  Publisher() {
+    EXPECT_GE(sodium_init(), 0);
+    crypto_sign_keypair(Bytes(publicKey_), Bytes(secretKey_));
+    server_.set_mount_point("/dlr", site.path());
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~Publisher() {
+    server_.stop();
+    thread_.join();
+  }
+
+  Settings ClientSettings() const {
+    Settings settings = test::TestSettings();
+    settings.updateServer = fmt::format("http://127.0.0.1:{}/dlr/", port_);
+    settings.publisherKey = hex(publicKey_);
+    return settings;
+  }
+
+  void WriteList(const Path& folder, int version, const Files& files) {
+    std::vector<std::string> entries;
+    for (const auto& [name, data] : files) {
+      entries.push_back(fmt::format(R"({{"name": "{}", "code": "{}", "size": {}}})", name,
+                                    fileDataMd5(data), data.size()));
+    }
+    std::string list =
+        fmt::format(R"({{"version": {}, "dirPaths": [{{"name": "Map"}}], "fileInfoList": [{}]}})",
+                    version, fmt::join(entries, ","));
+    std::string signature(crypto_sign_BYTES, 0);
+    crypto_sign_detached(Bytes(signature), nullptr, Bytes(list), list.size(), Bytes(secretKey_));
+    writefile(folder / fListName, list);
+    writefile(folder / "flist.upd.sig", hex(signature));
+  }
+
+  void Release(const Path& folder, int version, const Files& files) {
+    WriteList(folder, version, files);
+    for (const auto& [name, data] : files) writefile(folder / name, data);
+  }
+
+  test::TempFolder site;
+
+ private:
+  static unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+  }
+
+  std::string publicKey_ = std::string(crypto_sign_PUBLICKEYBYTES, 0);
+  std::string secretKey_ = std::string(crypto_sign_SECRETKEYBYTES, 0);
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+class UpdateTest : public testing::Test, public Publisher, public test::Game {
+ protected:
+  UpdateTest() : Game(ClientSettings()) {
+    Release(folder, 1, {{"kept", "same"}, {"changed", "old"}, {"dropped", "bye"}});
+    Release(site.path(), 2, {{"kept", "same"}, {"changed", "new"}, {"Map/added", "hello"}});
+    removePath(site.path() / "kept");
+  }
+
+  void RunUpdate() {
+    RunEmptyScene();
+    qz::popView(Make<UpdateLayer>([this] { handedOver = true; }));
+    ASSERT_TRUE(WaitUntil([this] { return handedOver || HasRestarted() || Shows("errorcode"); }));
+  }
+  bool HasRestarted() { return dynamic_cast<HealthyScene*>(&GetScene()) != nullptr; }
+  void ExpectFailure(UpdateRetType code) {
+    RunUpdate();
+    EXPECT_TRUE(Shows(fmt::format("errorcode:{}", qz::ToInt(code)))) << GetText("Label_progress");
+    EXPECT_FALSE(fileExists(folder / fListName));
+  }
+
+  Path folder = GetApp().settings.writableFolder / "upd";
+  bool handedOver = false;
+};
+
+TEST(Launcher, TheDigestIsOfTheUpperCaseHexadecimalText) {
+  EXPECT_EQ(hex("\x0A\xFF"), "0AFF");
+  EXPECT_EQ(fileDataMd5("\x0A\xFF"), "e77d997c7675fa3fdb097e1a53fb1779");
+  EXPECT_FALSE(checkFileDataWithMd5("data", ""));
+}
+
+TEST_F(UpdateTest, InstallsWhatChangedAndRestartsAndThenHandsOver) {
+  RunUpdate();
+  EXPECT_TRUE(HasRestarted());
+  EXPECT_EQ(readFile(folder / "changed"), "new");
+  EXPECT_EQ(GetDirector().GetPackage().Read("Map/added"), "hello");
+  EXPECT_FALSE(fileExists(folder / "dropped") || fileExists(folder / "changed.upd"));
+
+  RunUpdate();
+  EXPECT_TRUE(handedOver);
+}
+
+TEST_F(UpdateTest, ADownloadOfAnEarlierAttemptIsNotFetchedAgain) {
+  std::filesystem::rename(site.path() / "changed", folder / "changed.upd");
+  RunUpdate();
+  EXPECT_EQ(readFile(folder / "changed"), "new");
+}
+
+TEST_F(UpdateTest, AListSignedByAnotherIsNotEvenWritten) {
+  Publisher().WriteList(site.path(), 2, {{"changed", "new"}});
+  ExpectFailure(UpdateRetType::MD5_ERROR);
+  EXPECT_FALSE(fileExists(folder / "flist.upd.upd"));
+  Look("dormant_update");
+}
+
+TEST_F(UpdateTest, AFileThatDoesNotMatchItsDigestIsNotInstalled) {
+  writefile(site.path() / "changed", "tampered");
+  ExpectFailure(UpdateRetType::MD5_ERROR);
+  EXPECT_EQ(readFile(folder / "changed"), "old");
+}
+
+TEST_F(UpdateTest, ANameOutsideTheFolderIsRefused) {
+  for (const char* name : {"../storage", "/tmp/elsewhere", "Map/../.."}) {
+    WriteList(folder, 1, {});
+    WriteList(site.path(), 2, {{name, "x"}});
+    ExpectFailure(UpdateRetType::OTHER_ERROR);
+  }
+}
+
+TEST_F(UpdateTest, AFailedWriteIsNoSuccess) {
+  mkDir(folder / "Map/added/in_the_way");
+  ExpectFailure(UpdateRetType::OTHER_ERROR);
+}
+
+TEST_F(UpdateTest, AMissingFileIsANetworkError) {
+  removePath(site.path() / "changed");
+  ExpectFailure(UpdateRetType::NETWORK_ERROR);
+}
+
+}  // namespace
+}  // namespace client
