@@ -15,7 +15,7 @@ constexpr double kDuelSpacing = 0.25;
 constexpr double kTeamSpacing = 0.2;
 constexpr double kSlide = 700;
 constexpr double kSlideSeconds = 0.45;
-constexpr Vec2 kStarsPlace{0, -0.85};
+constexpr Vec2 kStarsPlace{0, -0.68};
 
 void ShowStanding(Node& banner, const war::BattleArenaProto& player, qz::RoomType roomType,
                   qz::BattleKind kind) {
@@ -45,7 +45,7 @@ void AddBanner(Node& panel, const battle::BattleInitParams& room,
   const qz::WorldType world = qz::GetWorldByPlayerId(playerId);
   Node& banner = panel.AddChild(LoadLayout("VersusBanner"));
   banner.SetName(fmt::format("Player_{}", playerId));
-  if (room.selfWorld != world) {
+  if (room.selfWorld.value_or(qz::WorldType::Left) != world) {
     banner.Find<Sprite>("Image_frame").SetPicture("UI/tujian/tujiankuang2.png");
   }
   qz::AddRelaPos(banner.Find("Node_portrait"),
