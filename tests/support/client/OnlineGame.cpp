@@ -24,7 +24,7 @@ client::Settings World::Connect(client::Settings settings) {
 
 void World::FollowFrameOf(OnlineGame& leader, double seconds) {
   if (std::exchange(following_, true)) return;
-  server.Advance(std::chrono::duration<double>(seconds));
+  if (!serverHeld_) server.Advance(std::chrono::duration<double>(seconds));
   for (OnlineGame* game : games_) {
     if (game != &leader) game->GetDirector().Step(seconds);
   }

@@ -22,6 +22,9 @@ class World {
   // Points the settings at the server, and gives them its clock.
   client::Settings Connect(client::Settings settings);
 
+  // While held, the server and its clock stand still and the clients go on.
+  void HoldServer(bool held) { serverHeld_ = held; }
+
   TestServer server;
 
  private:
@@ -31,6 +34,7 @@ class World {
 
   std::vector<OnlineGame*> games_;
   bool following_ = false;
+  bool serverHeld_ = false;
 };
 
 class OnlineGame : public Game {

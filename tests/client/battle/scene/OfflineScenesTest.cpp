@@ -11,6 +11,7 @@
 #include "client/battle/scene/EntryFlash.h"
 #include "client/battle/scene/HashLog.h"
 #include "client/battle/scene/ResultCatcher.h"
+#include "rules/Players.h"
 #include "support/battle/ShippedContent.h"
 
 namespace client {

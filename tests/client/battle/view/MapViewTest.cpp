@@ -68,7 +68,7 @@ TEST_F(Map, ShowsTheOwnWorldsFarmersAndTheirWoodWhenInSight) {
 }
 
 TEST_F(Map, BoughtMonstersWaitUntilTheyHaveMarched) {
-  battle_.SendCommand(qz::command::BuyMonster{qz::Tables().actors.GetMonBuyInfo(1)->monster_id});
+  battle_.SendCommand(qz::command::BuyMonster{qz::Tables().actors.GetMonBuyInfo(1)->id});
   game_.Advance(0.1);
   EXPECT_EQ(CountShown("BoughtMonster"), 1);
   battle_.waves.CallMonsterEarly();
