@@ -8,6 +8,7 @@
 #include "client/battle/BattleScreens.h"
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
+#include "engine/scene/Director.h"
 #include "protocol/PulibcFunc.h"
 #include "sim/Matches.h"
 #include "support/battle/ShippedContent.h"
@@ -89,6 +90,19 @@ battle::LoadingParams ReplayParams(int players, const std::string& left, const s
     player.set_image_id(player.stand());
   }
   return battle::MakeReplayParams(ShippedContent(), recording.match, recording.turns).value();
+}
+
+void SkipToFight(Game& game, int wave) {
+  const battle::GameDataManager& battle = BattleOf(game);
+  const auto findFight = [&] {
+    return battle.fighting[qz::WorldType::Left].GetFightPos(qz::GroupType::Self);
+  };
+  game.GetDirector().SetTimeScale(30);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return battle.waves.GetCurWave() == wave; }, 60));
+  game.GetDirector().SetTimeScale(1);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return findFight().has_value(); }, 60));
+  SceneOf(game).GetMap().LookAt(*findFight());
+  game.Advance(2);
 }
 
 MatchListener::MatchListener(Game& game) {

@@ -21,6 +21,9 @@ client::BattleSceneBase& StartGuideBattle(Game& game, int missionId = 104);
 battle::LoadingParams ReplayParams(int players = 2, const std::string& left = "baiyin3",
                                    const std::string& right = "baiyin3");
 
+// Runs a replay on until the left world has fought that wave for a moment, and looks at the fight.
+void SkipToFight(Game& game, int wave);
+
 // Puts an entry record together from what the server tells a client of its room, as the screens of
 // matchmaking do.
 class MatchListener {

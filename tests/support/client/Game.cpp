@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/battle/view/CGameTileMap.h"
 #include "client/ui/GameSceneBase.h"
 
 namespace test {
@@ -37,7 +38,11 @@ void Game::RunEmptyScene() {
 void Game::Look(std::string_view name, double seconds) {
   Advance(seconds);
   Screenshot(name);
+  // What stands on a map scrolls off the screen with it.
+  auto* map = FindByType<client::CGameTileMap>();
+  if (map) map->SetVisible(false);
   EXPECT_THAT(GetClippedTexts(), testing::IsEmpty()) << "in " << name;
+  if (map) map->SetVisible(true);
 }
 
 }  // namespace test

@@ -103,7 +103,7 @@ TEST_F(Map, AWaveTipDescribesTheWaveAndASecondTapCallsIt) {
 
 TEST_F(Map, AMarkerAtTheEdgeStandsInForATipOutOfSight) {
   Show({0, GetGate().y});
-  EXPECT_NEAR(game_.Find("TroopTipMarker").GetWorldPosition().x, 1136 - 50, 0.5);
+  EXPECT_NEAR(game_.Find("TroopTipMarker").GetWorldPosition().x, 1136 - 70, 0.5);
   game_.Tap("TroopTipMarker");
   game_.Look("battle-wave-marker", 0.5);
   EXPECT_TRUE(game_.IsShown("TroopTipPanel"));

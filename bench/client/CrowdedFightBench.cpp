@@ -1,0 +1,40 @@
+// What a display frame of a late 2v2 wave costs: simulation, views, interface and filling the
+// batches. The graphics device stays closed, so that a software rasteriser's time is not counted.
+#include <benchmark/benchmark.h>
+
+#include "battle/actor/ActorManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "support/client/Battles.h"
+
+namespace client {
+namespace {
+
+// Eight seconds of the fight.
+constexpr int kFrames = 480;
+
+void CrowdedFight(benchmark::State& state) {
+  test::Game game;
+  test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
+  test::SkipToFight(game, static_cast<int>(state.range()));
+  std::size_t actors = 0;
+  for (const auto world : qz::kWorlds) actors += qz::gdMng->ActorMng(world).GetAllActors().size();
+
+  Director& director = game.GetDirector();
+  int mostDrawCalls = 0;
+  for ([[maybe_unused]] const auto frame : state) {
+    director.Step(test::Driver::kFrameSeconds);
+    director.DrawFrame();
+    mostDrawCalls = std::max(mostDrawCalls, director.GetRenderer().GetStats().drawCalls);
+  }
+  state.counters["actors"] = static_cast<double>(actors);
+  state.counters["most draw calls"] = mostDrawCalls;
+}
+BENCHMARK(CrowdedFight)
+    ->ArgName("wave")
+    ->DenseRange(8, 14, 2)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace client
