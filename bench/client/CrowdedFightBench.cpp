@@ -32,7 +32,7 @@ void CrowdedFight(benchmark::State& state) {
 }
 BENCHMARK(CrowdedFight)
     ->ArgName("wave")
-    ->DenseRange(8, 14, 2)
+    ->DenseRange(8, 12, 2)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "battle/actor/ActorManager.h"
 #include "battle/driver/NetworkDriver.h"
 #include "client/app/Services.h"
@@ -24,9 +23,7 @@ struct Player : test::OnlineGame {
   int GetId() { return *BattleOf(*this).room.playerId; }
   int GetTurn() { return BattleOf(*this).turns.GetLockStepTurnID(); }
   int GetTurnsBehind() { return BattleOf(*this).turns.GetServerLockStepTurnID() - GetTurn(); }
-  battle::NetworkDriver& GetDriver() {
-    return dynamic_cast<BattleScene&>(GetScene()).GetDriver();
-  }
+  battle::NetworkDriver& GetDriver() { return dynamic_cast<BattleScene&>(GetScene()).GetDriver(); }
   void Send(qz::BattleCommand::Data command) { BattleOf(*this).SendCommand(std::move(command)); }
   void Build(int tile) {
     Send(qz::command::AddUnit{50, BattleOf(*this).seat.GetCampRole().front(), tile});
@@ -206,7 +203,8 @@ TEST_F(NetworkScene, ALinkLostWhileLoadingMissesNoTurn) {
     players_.push_back(std::make_unique<Player>(world_, world_.server.CreatePlayer(name)));
   }
   const auto records = test::FindMatch({&Seat(1), &Seat(2)});
-  for (const int seat : {1, 2}) Seat(seat).GetApp().router->RunScene(screen::Battle{records[seat - 1]});
+  for (const int seat : {1, 2})
+    Seat(seat).GetApp().router->RunScene(screen::Battle{records[seat - 1]});
   Seat(1).Advance(1);
   world_.server.DropLink(Seat(2).account);
   Seat(1).Advance(20);

@@ -26,7 +26,8 @@ class BattleViewTest : public testing::Test {
     return map_.GetWorldPosFromMapPos(mapPoint);
   }
   int CountShown(std::string_view name) const {
-    return static_cast<int>(std::ranges::count(game_.GetShownNodes(), name, &engine::Node::GetName));
+    return static_cast<int>(
+        std::ranges::count(game_.GetShownNodes(), name, &engine::Node::GetName));
   }
 
   Game game_;
