@@ -25,7 +25,12 @@ void RerollUnits(GameDataManager& battle) {
     for (int position = 1; position <= qz::kUnitSlots; ++position) {
       const std::vector<int> owned = OwnedAt(battle, position);
       const int choices = static_cast<int>(owned.size());
-      if (choices > 0) offer[position - 1] = owned[choices > 1 ? battle.random(choices) - 1 : 0];
+      int& slot = offer[position - 1];
+      if (choices > 0) {
+        slot = owned[choices > 1 ? battle.random(choices) - 1 : 0];
+      } else {
+        slot = battle.seat.GetCampRole(position).value_or(slot);
+      }
     }
   }
   battle.seat.SetCampRole(std::move(offer));

@@ -22,7 +22,7 @@ class BattleHud : public Listening<Layer> {
 
   // As large as the screen and unscaled: the wave tips put their edge markers there.
   virtual Node& GetUIRoot() = 0;
-  // "Panel_top", of the design size: the goal banner goes there.
+  // "Panel_top", of the design height: the goal banner goes there.
   virtual Node& GetTopPanel() = 0;
 };
 

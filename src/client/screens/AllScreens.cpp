@@ -7,6 +7,7 @@ namespace client {
 void AddBattleScenes(ScreenTable& table);
 void AddCommonScreens(ScreenTable& table);
 void AddDormantScreens(ScreenTable& table);
+void AddHudScreens(ScreenTable& table);
 void AddLoginScreens(ScreenTable& table);
 void AddMenuScreens(ScreenTable& table);
 void AddPvpScreens(ScreenTable& table);
@@ -16,6 +17,7 @@ ScreenTable AllScreens() {
   AddBattleScenes(table);
   AddCommonScreens(table);
   AddDormantScreens(table);
+  AddHudScreens(table);
   AddLoginScreens(table);
   AddMenuScreens(table);
   AddPvpScreens(table);

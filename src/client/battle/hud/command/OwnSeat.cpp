@@ -1,0 +1,54 @@
+#include "client/battle/hud/command/OwnSeat.h"
+
+#include "client/app/Services.h"
+#include "client/battle/scene/BattleSceneBase.h"
+#include "client/ui/toolkit/Toast.h"
+#include "rules/GameTables.h"
+#include "rules/Players.h"
+
+namespace client::own {
+namespace {
+
+MapView& Map() { return BattleSceneBase::GetRunning()->GetMap(); }
+
+}  // namespace
+
+battle::ActorManager& Actors() { return qz::gdMng->ActorMng(qz::GetWorldByPlayerId(PlayerId())); }
+
+std::optional<qz::ActorInfo> UnitInfo(int unitId) {
+  if (const auto* trained = qz::gdMng->players.GetUnitData(PlayerId(), unitId))
+    return trained->info;
+  return qz::Tables().strong.GetUnitFinalInfo(unitId);
+}
+
+bool Allows(qz::ErrorCode result) {
+  if (result != qz::ErrorCode::SUCCESS) qz::alertErrorMsg(result);
+  return result == qz::ErrorCode::SUCCESS;
+}
+
+bool AllowsBuild(const Price& price) {
+  const qz::ErrorCode result = CheckBuild(qz::gdMng->IsPreparing(), Purse(), price);
+  if (result != qz::ErrorCode::POWER_NOT_ENOUGH) return Allows(result);
+  qz::alert(qz::w("兵力不足，需要达到%d", *price.power), true);
+  return false;
+}
+
+void ShowBuildTiles(bool show) { Map().SetTroopTileVisible(show); }
+
+std::optional<int> PickBuildTile(qz::Point screenPoint) {
+  const qz::Point mapPoint = Map().GetMapPosFromWorldPos(ToVec2(screenPoint));
+  const battle::TroopCheck tile = qz::gdMng->gameMap.CheckPosCanTroop(PlayerId(), mapPoint);
+  return Allows(tile.result) ? std::optional(tile.index) : std::nullopt;
+}
+
+bool Issue(const qz::BattleCommand::Data& command, Mirrored mirrored) {
+  if (!BattleSession::GetInstance().CanSendCommands()) return false;
+  if (mirrored == Mirrored::Yes) {
+    qz::gdMng->SendUnitCommand(command);
+  } else {
+    qz::gdMng->SendCommand(command);
+  }
+  return true;
+}
+
+}  // namespace client::own

@@ -1,0 +1,108 @@
+#include "client/battle/hud/controls/SoldierButton.h"
+
+#include "client/battle/hud/command/OwnSeat.h"
+#include "client/battle/hud/panels/ActorInfoTip.h"
+#include "client/ui/Toolkit.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr int kSparkleZ = 10;
+
+}  // namespace
+
+SoldierButton::SoldierButton(int index) : index_(index) {
+  SetSize(AddChild(LoadLayout("SoldierButton")).GetSize()).SetAnchor(anchor::kCenter);
+  SetTouchEnabled(true);
+  costLabel_ = &Find<Label>("Text_cost");
+  Shut();
+}
+
+void SoldierButton::onExit() { qz::gdMng->focus.Forget(*this); }
+
+void SoldierButton::UpdateSelf() {
+  const std::optional<int> offer = qz::gdMng->seat.GetCampRole(index_);
+  if (const qz::ActorInfo* row = offer ? qz::Tables().actors.GetSoldierInfo(*offer) : nullptr) {
+    ShowUnit(*row);
+  } else if (unit_) {
+    Shut();
+  }
+}
+
+void SoldierButton::Shut() {
+  if (IsActive()) qz::gdMng->focus.SetFocusNode(nullptr);
+  unit_ = nullptr;
+  Find("Node_unit").SetVisible(false);
+  Find("Node_price").SetVisible(false);
+  door_.Remove();
+  door_ = Find("Node_door").Add<SkeletonUnit>(qz::UIEffect("EFT_zhandoumen_01"));
+}
+
+void SoldierButton::ShowUnit(const qz::ActorInfo& unit) {
+  if (!std::exchange(unit_, &unit)) door_->PlayAni("animation", false);
+  Find("Node_unit").SetVisible(true);
+  Find("Node_price").SetVisible(true);
+  Find<Sprite>("Image_head").SetPicture(qz::Png(unit.head));
+  Find<Sprite>("Image_career").SetPicture(qz::CAREER_ICON(unit.career));
+  Find<Sprite>("Image_frame")
+      .SetPicture(fmt::format("UI/battle/yingxiongkuang_{}.png", qz::ToInt(unit.career)));
+  costLabel_->SetNumber(unit.cost);
+  qz::CreateUIEffect(*this, qz::UIEffect("UI_iconchuxian_01"), {.zorder = kSparkleZ});
+  Update();
+  if (IsActive()) ShowDetail();
+}
+
+void SoldierButton::Update() {
+  if (unit_) costLabel_->SetColor(unit_->cost > own::Purse().coinNum ? qz::RED : qz::YELLOW);
+}
+
+bool SoldierButton::IsActive() const { return qz::gdMng->focus.GetFocusNode() == this; }
+
+void SoldierButton::onPress(PressPhase phase, const Touch& /*touch*/) {
+  const bool released = phase == PressPhase::Ended || phase == PressPhase::Cancelled;
+  if (!released || !unit_ || !g_MC->GetEnableUI()) return;
+  if (IsActive()) {
+    qz::gdMng->focus.SetFocusNode(nullptr);
+  } else if (phase == PressPhase::Ended) {
+    qz::gdMng->focus.SetFocusNode(this);
+    qz::dispatchEvent(qz::GUIDE_FINISHED{qz::UIModule::BattleUI});
+    G_SoundUtil->PlaySound(sound::kButton);
+  }
+}
+
+void SoldierButton::ActiveFocus() {
+  qz::gdMng->focus.SetActorCanTouch(false);
+  own::ShowBuildTiles(true);
+  Find("Image_selected").SetVisible(true);
+  ShowDetail();
+}
+
+void SoldierButton::InactiveFocus() {
+  qz::gdMng->focus.SetActorCanTouch(true);
+  own::ShowBuildTiles(false);
+  Find("Image_selected").SetVisible(false);
+  pTip_.Remove();
+}
+
+void SoldierButton::DoFocus(qz::Point screenPoint) {
+  AddSoldier(screenPoint);
+  qz::gdMng->focus.SetFocusNode(nullptr);
+}
+
+void SoldierButton::ShowDetail() {
+  pTip_.Remove();
+  const std::optional<qz::ActorInfo> info = own::UnitInfo(unit_->id);
+  if (!info) return;
+  pTip_ = Find("Node_tip").AddChild(MakeActorInfoTip(*info));
+  pTip_->SetAnchor(anchor::kBottom).SetPosition(0, 0);
+}
+
+void SoldierButton::AddSoldier(qz::Point screenPoint) {
+  if (!own::AllowsBuild({.coin = unit_->cost})) return;
+  if (const std::optional<int> tile = own::PickBuildTile(screenPoint)) {
+    own::Issue(qz::command::AddUnit{unit_->cost, unit_->id, *tile}, own::Mirrored::Yes);
+  }
+}
+
+}  // namespace client

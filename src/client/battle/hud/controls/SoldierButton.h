@@ -1,0 +1,46 @@
+// One slot of the unit offer. A tap arms it, and the next tap on the map places its unit there.
+#pragma once
+
+#include "battle/core/Focus.h"
+#include "client/app/Prelude.h"
+#include "engine/animation/SkeletonUnit.h"
+#include "engine/text/Label.h"
+
+namespace qz {
+struct ActorInfo;
+}  // namespace qz
+
+namespace client {
+
+class SoldierButton final : public Widget, public battle::FocusNode {
+ public:
+  // Slots count from 1.
+  explicit SoldierButton(int index);
+
+  // Shows the unit now offered in this slot; without one, the slot is shut.
+  void UpdateSelf();
+  // Colours the price by whether the player can pay it.
+  void Update();
+  bool IsActive() const;
+
+  void ActiveFocus() override;
+  void InactiveFocus() override;
+  void DoFocus(qz::Point screenPoint) override;
+
+ private:
+  void onExit() override;
+  void onPress(PressPhase phase, const Touch& touch) override;
+
+  void Shut();
+  void ShowUnit(const qz::ActorInfo& unit);
+  void ShowDetail();
+  void AddSoldier(qz::Point screenPoint);
+
+  const int index_;
+  const qz::ActorInfo* unit_ = nullptr;  // its row; null while the slot is shut
+  Label* costLabel_;
+  NodeRef<SkeletonUnit> door_;
+  NodeRef<> pTip_;
+};
+
+}  // namespace client

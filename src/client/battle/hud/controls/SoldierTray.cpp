@@ -1,0 +1,101 @@
+#include "client/battle/hud/controls/SoldierTray.h"
+
+#include <algorithm>
+
+#include "battle/core/UnitOffer.h"
+#include "client/battle/BattleEvents.h"
+#include "client/battle/hud/command/OwnSeat.h"
+#include "client/battle/hud/controls/SoldierButton.h"
+#include "client/net/NetManager.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/RoleProto.pb.h"
+
+namespace client {
+namespace {
+
+constexpr int kSlotTag = 1;  // by which the tutorial finds a slot in its holder
+constexpr Vec2 kSlideDown{0, -200};
+constexpr double kSlideSeconds = 0.3;
+constexpr double kSlideStagger = 0.05;
+
+bool HasOtherUnitsToOffer() {
+  return qz::gdMng->room.roomType != qz::RoomType::Arena &&
+         std::ssize(qz::gdMng->players.GetUnitData(own::PlayerId())) > qz::kUnitSlots;
+}
+
+void AskServerForOffer() {
+  war::GetRoelsRequest request;
+  request.set_refresh(1);
+  g_Net->Send<qz::RequestID::RefreshUnit>(request);
+}
+
+}  // namespace
+
+SoldierTray::SoldierTray(Node& controls)
+    : controls_(controls), refreshBtn_(controls.Find<Button>("Button_refresh")) {
+  for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
+    Node& holder = controls.Find(fmt::format("SoldierBtn_{}", slot));
+    soldierBtns_.push_back(&holder.AddAt<SoldierButton>(kSlideDown, slot));
+    soldierBtns_.back()->SetTag(kSlotTag);
+  }
+  ShowOffer();
+
+  refreshBtn_.SetPosition(refreshBtn_.GetPosition() + kSlideDown);
+  refreshBtn_.SetVisible(HasOtherUnitsToOffer());
+  qz::BtnAddTouch(refreshBtn_, [this] { RefreshUnit(); });
+  ShowRefreshCost();
+}
+
+void SoldierTray::onEnter() {
+  AddCustomEvent<qz::UPDATE_REFRESH_UNIT>([this] { ShowRefreshCost(); });
+}
+
+void SoldierTray::Update() {
+  for (SoldierButton* slot : soldierBtns_) slot->Update();
+}
+
+void SoldierTray::ShowOffer() {
+  for (SoldierButton* slot : soldierBtns_) slot->UpdateSelf();
+}
+
+void SoldierTray::HideSoldierBtns() {
+  if (std::ranges::any_of(soldierBtns_, &SoldierButton::IsActive)) {
+    qz::gdMng->focus.SetFocusNode(nullptr);
+  }
+  Slide(Ease(MoveBy(kSlideSeconds, kSlideDown), ease::BackIn));
+}
+
+void SoldierTray::ShowSoldierBtns() {
+  Slide(Ease(MoveBy(kSlideSeconds, -kSlideDown), ease::BackOut));
+}
+
+void SoldierTray::Slide(const Action& move) {
+  double wait = kSlideStagger;
+  for (SoldierButton* slot : soldierBtns_) {
+    slot->Run(Sequence(Delay(wait), move));
+    wait += kSlideStagger;
+  }
+  controls_.SetVisible(true);
+  refreshBtn_.Run(Sequence(
+      Delay(wait), move, Call([this] { controls_.SetVisible(refreshBtn_.GetPosition().y > 0); })));
+}
+
+void SoldierTray::ShowRefreshCost() {
+  refreshBtn_.Find<Label>("Text_price")
+      .SetNumber(qz::gdMng->economy.GetRefreshCost(own::PlayerId()));
+}
+
+void SoldierTray::RefreshUnit() {
+  const int cost = qz::gdMng->economy.GetRefreshCost(own::PlayerId());
+  if (!own::Allows(CheckRefreshUnit(own::Purse(), qz::gdMng->constants, cost))) return;
+
+  if (own::IsOnline()) {
+    AskServerForOffer();
+  } else {
+    battle::RerollUnits(*qz::gdMng);
+    ShowOffer();
+  }
+  if (own::Issue(qz::command::RefreshUnit{cost})) qz::alert(qz::w("a00017", cost));
+}
+
+}  // namespace client

@@ -1,0 +1,118 @@
+#include "client/battle/hud/menus/RingMenu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "client/battle/BattleSession.h"
+#include "client/guide/GuideManager.h"
+#include "client/ui/Toolkit.h"
+
+namespace client {
+namespace {
+
+constexpr int kOpenSound = 54;
+constexpr double kFoldedScale = 0.01;
+constexpr double kGrowSeconds = 0.3;
+constexpr double kGuideSeconds = 0.1;
+constexpr double kSpinSeconds = 0.2;
+constexpr double kFullTurn = 360;
+constexpr double kHalfTurn = 180;
+constexpr double kClosingTurn = -270;
+constexpr double kFloorMargin = 1.5;  // in ring heights: room for the actor's details
+constexpr double kTipDistance = 275;
+
+void MarkSelected(Node& button, bool selected) {
+  button.Find("Image_icon").SetVisible(!selected);
+  button.Find("Image_check").SetVisible(selected);
+}
+
+}  // namespace
+
+RingMenu::RingMenu(const Kind& kind)
+    : uiId(kind.uiId), kind_(kind), bg_(Add<Sprite>("UI/battle/huan.png")) {
+  bg_.SetName(kind.ringName).SetScale(kFoldedScale);
+  SetTouchListener({.ended = [this](const Touch&) {
+    if (bIsAniOver_ && !closing_) RequestClose();
+  }});
+}
+
+void RingMenu::onCreate() {
+  const std::vector<Entry> entries = GetConfig();
+  double degrees = kHalfTurn;
+  for (const Entry& entry : entries) {
+    AddButton(entry, degrees);
+    degrees += kFullTurn / static_cast<double>(entries.size());
+  }
+}
+
+void RingMenu::AddButton(const Entry& entry, double degrees) {
+  auto& button = static_cast<Button&>(bg_.AddChild(LoadLayout("RingButton")));
+  const double radians = degrees * std::numbers::pi / kHalfTurn;
+  const double radius = bg_.GetWidth() / 2;
+  button.SetPosition(bg_.GetSize().Center() + Vec2{std::sin(radians), std::cos(radians)} * radius);
+  button.SetTag(entry.tag);
+
+  button.Find<Sprite>("Image_icon").SetPicture(qz::Png(entry.image));
+  button.Find("Image_price").SetVisible(entry.cost.has_value());
+  button.Find<Label>("Text_cost").SetNumber(entry.cost.value_or(0));
+  button.Find(kind_.currency == Currency::Coin ? "Image_coin" : "Image_wood").SetVisible(true);
+
+  button.OnTap([this, &button, entry] { BtnClicked(button, entry); }).SetEnabled(false);
+  button.Run(
+      Sequence(RotateBy(kSpinSeconds, kFullTurn), Call([&button] { button.SetEnabled(true); })));
+}
+
+void RingMenu::PlaceNear(Vec2 point) {
+  const Size ring = bg_.GetSize() * qz::GetAutoScale();
+  bg_.SetPosition(std::clamp(point.x, ring.width, GetWidth() - ring.width),
+                  std::clamp(point.y, kFloorMargin * ring.height, GetHeight() - ring.height));
+}
+
+void RingMenu::onEnter() {
+  G_SoundUtil->PlaySound(kOpenSound);
+  std::vector<Action> opening{ScaleTo(kGrowSeconds, qz::GetAutoScale())};
+  if (kind_.guided)
+    opening.push_back(Sequence(Call([this] { StartGuide(); }), Delay(kGuideSeconds)));
+  opening.push_back(Call([this] { bIsAniOver_ = true; }));
+  bg_.Run(Sequence(std::move(opening)));
+}
+
+void RingMenu::StartGuide() {
+  const auto CheckGuide = [this] {
+    if (!closing_) g_Guide->GuideUI(uiId, *this);
+  };
+  AddCustomEvent<qz::CHECK_GUIDE>(CheckGuide);
+  CheckGuide();
+}
+
+void RingMenu::BtnClicked(Button& button, const Entry& entry) {
+  if (closing_ || (!kind_.guided && !g_MC->GetEnableUI())) return;
+  G_SoundUtil->PlaySound(sound::kButton);
+  if (kind_.guided) qz::dispatchEvent(qz::GUIDE_FINISHED{uiId});
+  if (iSeleBtn_ == &button) return OnConfirmed(entry);
+
+  if (Button* previous = std::exchange(iSeleBtn_, &button)) MarkSelected(*previous, false);
+  MarkSelected(button, true);
+  OnSelected(entry);
+}
+
+Node& RingMenu::SetTip(Owned<Node> tip) {
+  pTip.Remove();
+  const double scale = qz::GetAutoScale();
+  const double side = bg_.GetPosition().x > GetWidth() / 2 ? -1 : 1;
+  tip->SetScale(scale).SetPosition(bg_.GetPosition() + Vec2{side * kTipDistance * scale, 0});
+  pTip = AddChild(std::move(tip));
+  return *pTip;
+}
+
+void RingMenu::Disapear() {
+  if (std::exchange(closing_, true)) return;
+  pTip.Remove();
+  bg_.StopAllActions();
+  bg_.Run(Parallel(RotateBy(kGrowSeconds, kClosingTurn), ScaleTo(kGrowSeconds, kFoldedScale)));
+  After(kGrowSeconds, [this] { RemoveFromParent(); });
+  qz::gdMng->focus.SetFocusNode(nullptr);
+}
+
+}  // namespace client

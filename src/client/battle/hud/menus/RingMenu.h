@@ -1,0 +1,75 @@
+// A ring of buttons around an actor. The first tap on a button selects it, and a further one
+// confirms it; a tap anywhere else closes the ring. No touch reaches what lies under it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/app/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/widget/Button.h"
+#include "rules/enums/InterfaceEnums.h"
+
+namespace client {
+
+class RingMenu : public Listening<Layer> {
+ public:
+  // Puts the ring as near to this point of the screen as shows it whole.
+  void PlaceNear(Vec2 point);
+  // Spins away and clears the focus. From now on it only swallows touches.
+  void Disapear();
+
+  const qz::UIModule uiId;
+
+ protected:
+  struct Entry {
+    int tag = 0;
+    std::string image;  // without ".png"
+    std::optional<int> cost;
+    int id = 0;  // of the unit or hero that it offers
+  };
+
+  enum class Currency { Coin, Wood };
+
+  // The tutorial can point into a guided ring, which also takes taps while input is switched off.
+  struct Kind {
+    qz::UIModule uiId;
+    const char* ringName;
+    Currency currency;
+    bool guided;
+  };
+
+  static constexpr int kSellTag = 3;
+  static Entry SellEntry() { return {.tag = kSellTag, .image = "UI/icon/camp/maichu"}; }
+
+  explicit RingMenu(const Kind& kind);
+
+  void onCreate() override;
+  void onEnter() override;
+
+  // The first sits at the bottom, and the others follow clockwise.
+  virtual std::vector<Entry> GetConfig() const = 0;
+  virtual void OnSelected(const Entry& entry) = 0;
+  virtual void OnConfirmed(const Entry& entry) = 0;
+  // Sends the event on which the interface closes this kind of ring.
+  virtual void RequestClose() = 0;
+
+  // Shows a tip beside the ring, on the roomier side, in place of any other.
+  Node& SetTip(Owned<Node> tip);
+
+  NodeRef<> pTip;
+
+ private:
+  void AddButton(const Entry& entry, double degrees);
+  void BtnClicked(Button& button, const Entry& entry);
+  void StartGuide();
+
+  const Kind kind_;
+  Node& bg_;
+  Button* iSeleBtn_ = nullptr;
+  bool bIsAniOver_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace client

@@ -1,0 +1,71 @@
+#include "client/battle/hud/panels/WaveBanners.h"
+
+#include "client/battle/hud/panels/ActorInfoTip.h"
+#include "client/ui/Toolkit.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr int kDigitZ = 100;
+constexpr Vec2 kDigitPlace{0.5, 0.65};
+constexpr double kDigitScale = 3;
+constexpr double kDigitEndScale = 2;
+constexpr double kDigitSeconds = 0.7;
+constexpr double kDigitGapSeconds = 0.3;
+
+constexpr double kOpenSeconds = 0.3;
+constexpr double kStaySeconds = 2;
+constexpr double kShutSeconds = 0.5;
+
+// Gives the banner's group of that name, which shows while it is open.
+Node& OpenBanner(Node& panel, std::string_view contentName, std::function<void()> onOpened = {}) {
+  Node& banner = panel.AddChild(LoadLayout("WaveBanner"));
+  Node& content = banner.Find(contentName);
+  const Action reveal = Call([&content, onOpened = std::move(onOpened)] {
+    content.SetVisible(true);
+    if (onOpened) onOpened();
+  });
+  banner.SetScaleY(0).Run(Sequence(ScaleTo(kOpenSeconds, 1), reveal, Delay(kStaySeconds),
+                                   Call([&content] { content.SetVisible(false); }),
+                                   ScaleTo(kShutSeconds, 1, 0), RemoveSelf()));
+  return content;
+}
+
+void NameMonsters(Node& content, const qz::MonsterPlanEntry& wave) {
+  const qz::ActorInfo* monster = qz::Tables().actors.GetMonsterInfo(wave.monster_id);
+  if (!monster) return;
+  ShowCareer(content, monster->career);
+  content.Find<Label>("Text_monster")
+      .SetText(fmt::format("{}({}:{})", monster->name, qz::w("a00092"), wave.monster_comat));
+  content.Find<Label>("Text_count")
+      .SetText(fmt::format("{}:{}", qz::w("a00093"), wave.monster_num));
+}
+
+}  // namespace
+
+void ShowWaveStart(Node& panel, const qz::MonsterPlanEntry& wave, std::function<void()> onOpened) {
+  Label& digit = qz::AddRelaPos(panel, qz::CreateBMF({}, qz::kPowerFont), kDigitZ, kDigitPlace);
+  std::vector<Action> steps;
+  for (int second = kCountdownSeconds; second > 0; --second) {
+    steps.push_back(
+        Sequence(Call([&digit, second] { digit.SetNumber(second).SetScale(kDigitScale); }), Show(),
+                 ScaleTo(kDigitSeconds, kDigitEndScale), Hide()));
+    if (second > 1) steps.push_back(Delay(kDigitGapSeconds));
+  }
+  steps.push_back(Call([&panel, wave, onOpened = std::move(onOpened)] {
+    NameMonsters(OpenBanner(panel, "Node_start", onOpened), wave);
+  }));
+  steps.push_back(RemoveSelf());
+  digit.Run(Sequence(std::move(steps)));
+}
+
+void ShowPrepareBanner(Node& panel) { OpenBanner(panel, "Node_prepare"); }
+
+void ShowRewardBanner(Node& panel, int reward, int income) {
+  Node& content = OpenBanner(panel, "Node_reward");
+  content.Find<Label>("Text_reward").SetText(qz::w("a00094", reward));
+  content.Find<Label>("Text_bonus").SetText(qz::w("a00095", income));
+}
+
+}  // namespace client
