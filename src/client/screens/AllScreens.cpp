@@ -11,6 +11,7 @@ void AddHudScreens(ScreenTable& table);
 void AddLoginScreens(ScreenTable& table);
 void AddMenuScreens(ScreenTable& table);
 void AddPvpScreens(ScreenTable& table);
+void AddMissionScreens(ScreenTable& table);
 
 ScreenTable AllScreens() {
   ScreenTable table;
@@ -21,6 +22,7 @@ ScreenTable AllScreens() {
   AddLoginScreens(table);
   AddMenuScreens(table);
   AddPvpScreens(table);
+  AddMissionScreens(table);
   return table;
 }
 

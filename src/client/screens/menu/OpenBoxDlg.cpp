@@ -1,0 +1,140 @@
+#include "client/screens/menu/OpenBoxDlg.h"
+
+#include <cmath>
+
+#include "client/app/PlatformUtils.h"
+#include "client/net/NetManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/screens/menu/Chest.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/BoxProto.pb.h"
+#include "rules/Chests.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr double kSecondsPerDiamond = 600;
+constexpr int kShakeTag = 1;
+constexpr int kInFrontZ = 10;
+// Of the opening panel's width.
+constexpr double kInstantAloneX = 0.5;
+constexpr double kInstantBesideAdvertX = 0.25;
+
+}  // namespace
+
+Owned<Node> OpenBoxDlg::Create(const screen::OpenBox& request) {
+  const qz::ChestInfo* chest = qz::GetChestInfo(request.item_id);
+  return chest ? Make<OpenBoxDlg>(*chest, request.position) : nullptr;
+}
+
+OpenBoxDlg::OpenBoxDlg(const qz::ChestInfo& chest, std::optional<int> position)
+    : BaseDlg(qz::UIModule::OpenBox), chest_(chest), position_(position) {}
+
+void OpenBoxDlg::onCreate() {
+  LoadUI("OpenBoxDlg");
+  CloseOnTouchOutside(Find("Image_bg"));
+  qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
+  ShowContents();
+  Find("Panel_preview").SetVisible(!position_);
+  if (!position_) return;
+
+  const auto wire = [this](std::string_view button, void (OpenBoxDlg::*action)()) {
+    qz::BtnAddTouch(Find<Button>(button), std::bind_front(action, this),
+                    qz::ButtonEffectType::Short);
+  };
+  wire("Button_start", &OpenBoxDlg::Start);
+  wire("Button_instant", &OpenBoxDlg::OpenInstantly);
+  wire("Button_ad", &OpenBoxDlg::WatchAdvert);
+  AddCustomEvent<qz::BOX_UPDATE>([this] { ShowSlot(); });
+}
+
+void OpenBoxDlg::onEnter() {
+  BaseDlg::onEnter();
+  if (position_) ShowSlot();
+  AddCustomEvent<qz::CHECK_GUIDE>([this] { CheckGuide(); });
+  CheckGuide();
+}
+
+// The chest hops out from behind the panel, and lands on it.
+void OpenBoxDlg::PlayEnterAni() {
+  Find("Image_chest")
+      .Run(Sequence(MoveBy(0.2, {0, 150}), CallWith([](Node& icon) { icon.SetZOrder(kInFrontZ); }),
+                    MoveBy(0.1, {0, -100}), ScaleTo(0.2, 1.8, 2.2), ScaleTo(0.2, 1.2, 1.5),
+                    ScaleTo(0.2, 1.5)));
+}
+
+void OpenBoxDlg::ShowContents() {
+  if (const qz::ItemInfo* item = qz::Tables().items.GetItemInfo(chest_.id)) {
+    Find<Sprite>("Image_chest").SetPicture(qz::Png(item->icon));
+    Find<Label>("Text_name").SetText(item->name);
+  }
+  for (const qz::ChestContent& content : chest_.item) {
+    Find<Label>(content.id == qz::ItemID::Gold ? "Text_goldNum" : "Text_itemNum")
+        .SetText(fmt::format("{}-{}", content.min, content.max));
+  }
+  ShowCardCount("total", chest_.total);
+  ShowCardCount("gold", chest_.gold);
+  ShowCardCount("purple", chest_.purple);
+}
+
+void OpenBoxDlg::ShowCardCount(std::string_view kind, std::optional<int> count) {
+  Find(fmt::format("spr_{}", kind)).SetVisible(count.has_value());
+  if (count) Find<Label>(fmt::format("Text_num_{}", kind)).SetText(fmt::format("x{}", *count));
+}
+
+void OpenBoxDlg::ShowSlot() {
+  const BoxData* box = g_User->GetBoxData(*position_);
+  if (!box || box->type == qz::BoxState::Empty) return close();
+
+  Find("Panel_1").SetVisible(box->type == qz::BoxState::Normal);
+  Find("Panel_2").SetVisible(box->type == qz::BoxState::Opening);
+  const int hours = chest_.time.value_or(0) / qz::kSecondsPerHour;
+  Find<Label>("Text_time").SetText(std::to_string(hours) + qz::w("a00204"));
+  if (box->type == qz::BoxState::Opening) ShowOpening();
+}
+
+void OpenBoxDlg::ShowOpening() {
+  const bool advert = g_User->GetWatchAdvertisTime() > 0 && pu->HasAd("video");
+  Find("Button_ad").SetVisible(advert);
+  Find("Button_instant")
+      .SetX(Find("Panel_2").GetWidth() * (advert ? kInstantBesideAdvertX : kInstantAloneX));
+
+  if (Node& icon = Find("Image_chest"); !icon.HasAction(kShakeTag)) {
+    icon.Run(ShakeChest(), kShakeTag);
+  }
+  cdTime_ = static_cast<double>(g_User->GetBoxRemainingTime(*position_));
+  EveryFrame([this](double dt) { CountDown(dt); }, "countdown");
+}
+
+void OpenBoxDlg::CountDown(double dt) {
+  cdTime_ = std::max(0.0, cdTime_ - dt);
+  Find<Label>("Text_cd").SetText(FormatCountdown(cdTime_));
+  Find<Label>("Text_cost").SetText(fmt::format("x{}", GetInstantPrice()));
+  if (cdTime_ <= 0) close();
+}
+
+int OpenBoxDlg::GetInstantPrice() const {
+  return static_cast<int>(std::ceil(cdTime_ / kSecondsPerDiamond));
+}
+
+void OpenBoxDlg::Start() {
+  qz::dispatchEvent(qz::GUIDE_FINISHED{qz::UIModule::OpenBox});
+  if (!g_User->CheckCanStartBox()) return qz::alert(qz::w("a00100"));
+  war::OpenBoxRequest request;
+  request.set_id(*position_);
+  g_Net->Send<qz::RequestID::OpenBox>(request);
+}
+
+void OpenBoxDlg::OpenInstantly() {
+  if (g_User->GetItemNum(qz::ItemID::Diamond) < GetInstantPrice()) {
+    return qz::alertErrorMsg(qz::ErrorCode::DIAMOND_NOT_ENOUGH);
+  }
+  SendReceiveBox(*position_);
+}
+
+void OpenBoxDlg::WatchAdvert() {
+  advert_ = pu->ShowVideoAd([] { g_Net->Send<qz::RequestID::WatchAdvertis>(); });
+}
+
+}  // namespace client

@@ -1,0 +1,62 @@
+#include "client/screens/missions/DungeonLayer.h"
+
+#include "client/screens/missions/TrainingEntry.h"
+#include "client/ui/Toolkit.h"
+#include "client/ui/popups/InformationManager.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr TrainingEntry kEntries[] = {{139, 101, 0}, {140, 102, 1}, {141, 103, 2}, {145, {}, 3}};
+constexpr double kStampStagger = 0.2;
+constexpr double kClaimEffectScale = 1.8;
+
+Button& FindEntryButton(Node& layout, int number) {
+  return layout.Find<Button>(fmt::format("Button_{}", number));
+}
+
+}  // namespace
+
+void DungeonLayer::onCreate() {
+  LoadUI("DungeonLayer", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
+  DrawEntries();
+  Hold(OnAchievementClaimed([this](int achievementId) { OnClaimed(achievementId); }));
+}
+
+void DungeonLayer::DidEnter() {
+  for (int number = 1; const TrainingEntry& entry : kEntries) {
+    qz::BtnAddTouch(FindEntryButton(*uiRoot, number++), [&entry] { entry.OnTapped(); });
+  }
+  CheckGuide();
+}
+
+void DungeonLayer::DrawEntries() {
+  for (int number = 1; const TrainingEntry& entry : kEntries) {
+    Button& button = FindEntryButton(*uiRoot, number);
+    Node& holder = button.Find("Panel");
+    entry.ShowAward(holder, kStampStagger * number++);
+
+    const TrainingEntry::State state = entry.GetState();
+    const bool locked = state == TrainingEntry::State::Forbidden;
+    if (state == TrainingEntry::State::Complete) {
+      qz::CreateUIEffect(holder, qz::UIEffect("UI_shengjitishi_02"),
+                         {.scale = kClaimEffectScale, .loop = true});
+    }
+    button.SetDimmed(locked).SetCascadeColor(false);
+    for (Node* part : {static_cast<Node*>(&button), &holder}) {
+      part->SetColor(locked ? qz::BTN_PRESSED_COLOR : kWhite);
+    }
+    button.Find("Image_lock").SetVisible(locked);
+    button.Find("Image_claim").SetVisible(state == TrainingEntry::State::Complete);
+  }
+}
+
+void DungeonLayer::OnClaimed(int achievementId) {
+  if (const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievementId)) {
+    InformationManager::GetInstance().ShowInfoDlg(ItemReward{info->award});
+  }
+  DrawEntries();
+}
+
+}  // namespace client

@@ -1,0 +1,20 @@
+// The training dungeon: three training battles, and the door to the mirror trials.
+#pragma once
+
+#include "client/ui/BaseDlg.h"
+
+namespace client {
+
+class DungeonLayer final : public BaseDlg {
+ public:
+  DungeonLayer() : BaseDlg(qz::UIModule::Dungeon, Backdrop::Picture) {}
+
+ private:
+  void onCreate() override;
+  void DidEnter() override;
+  void DrawEntries();
+  // Also for a claim in the mirror trials, which lie on top of this screen.
+  void OnClaimed(int achievementId);
+};
+
+}  // namespace client

@@ -1,0 +1,17 @@
+#include "client/screens/missions/OfflineBattle.h"
+
+#include "client/app/ModuleControl.h"
+#include "client/battle/BattleScreens.h"
+#include "client/net/NetManager.h"
+#include "protocol/pb/UserProto.pb.h"
+
+namespace client {
+
+void StartOfflineBattle(qz::RoomType roomType, int missionId) {
+  war::ModifyUserStatusRequest request;
+  request.set_status(qz::ToInt(qz::BattleState::Matching));
+  g_Net->Send<qz::RequestID::PVEStateUpdate>(request);
+  g_MC->RunScene(screen::Battle{{.roomType = roomType, .missionId = missionId}});
+}
+
+}  // namespace client

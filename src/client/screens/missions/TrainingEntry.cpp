@@ -1,0 +1,87 @@
+#include "client/screens/missions/TrainingEntry.h"
+
+#include "client/net/NetManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/screens/missions/OfflineBattle.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/AchievementProto.pb.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr double kAwardPitch = 84;
+
+qz::AchieveState StateOf(int achievementId) {
+  const AchievementData* record = g_User->GetAchievements(achievementId);
+  return record ? record->receive : qz::AchieveState::Incomplete;
+}
+
+void Claim(int achievementId) {
+  war::GetAchievementAwardRequest request;
+  request.set_aid(achievementId);
+  g_Net->Send<qz::RequestID::RewardAchievement>(request, RewardCall{.taskId = achievementId});
+}
+
+void AddStamp(Node& holder, double delay) {
+  Node& stamp = qz::AddRelaPos(holder, Make<Sprite>(qz::WordPicture("yiwancheng.png")));
+  stamp.SetName("Image_stamp").SetOpacity(0).SetScale(2);
+  stamp.Run(Sequence(Delay(delay), FadeIn(0.3), ScaleTo(0.3, 1.5)));
+}
+
+void AddAwards(Node& holder, const std::vector<qz::ItemAmount>& awards) {
+  Vec2 place = holder.GetSize().Center();
+  place.x -= kAwardPitch * static_cast<double>(std::ssize(awards) - 1) / 2;
+  for (const qz::ItemAmount& award : awards) {
+    auto icon = qz::CreateItemIcon(award.itemId);
+    if (!icon) continue;
+    Node& cell = holder.AddChild(LoadLayout("TrainingAward")).SetPosition(place);
+    qz::AddRelaPos(cell, std::move(icon), -1);
+    cell.Find<Label>("Text_num").SetText(fmt::format("x{}", award.num));
+    place.x += kAwardPitch;
+  }
+}
+
+}  // namespace
+
+TrainingEntry::State TrainingEntry::GetState() const {
+  const int progress = qz::AchievementInfoManager::GetGuideStatus(UserDataManager::GetInstance());
+  if (progress < progressNeeded) return State::Forbidden;
+  const qz::AchieveState state = StateOf(achievementId);
+  if (state == qz::AchieveState::Received) return State::Received;
+  return state == qz::AchieveState::Completed ? State::Complete : State::Incomplete;
+}
+
+void TrainingEntry::OnTapped() const {
+  const State state = GetState();
+  if (state == State::Forbidden) {
+    qz::alert(qz::w("a00120"));
+  } else if (state == State::Complete) {
+    Claim(achievementId);
+  } else if (battleId) {
+    StartOfflineBattle(qz::RoomType::Guide, *battleId);
+  } else {
+    g_MC->OpenModule(screen::MirrorDlg{});
+  }
+}
+
+void TrainingEntry::ShowAward(Node& holder, double stampDelay) const {
+  holder.RemoveAllChildren();
+  if (StateOf(achievementId) == qz::AchieveState::Received) {
+    AddStamp(holder, stampDelay);
+  } else if (const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievementId)) {
+    AddAwards(holder, info->award);
+  }
+}
+
+Token OnAchievementClaimed(std::function<void(int)> handler) {
+  return g_Net->Register<qz::RequestID::RewardAchievement>(
+      [handler = std::move(handler)](const war::GetAchievementAwardResponse& reply,
+                                     const RewardCall* call) {
+        if (!call || !qz::IsSuccess(reply.state())) return;
+        g_User->MarkAchievementReceived(call->taskId);
+        handler(call->taskId);
+      });
+}
+
+}  // namespace client
