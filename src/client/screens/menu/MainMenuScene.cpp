@@ -1,5 +1,7 @@
 #include "client/screens/menu/MainMenuScene.h"
 
+#include "client/guide/GuideManager.h"
+#include "client/guide/trigger/TriggerManager.h"
 #include "client/net/NetManager.h"
 #include "client/player/ActivityDataManager.h"
 #include "client/player/UserDataManager.h"
@@ -68,6 +70,7 @@ void MainMenuScene::onEnter() {
     PlayEnterAni([] {});
   } else {
     PlayEnterAni([this] {
+      g_Triggers->AddTriggerByType(qz::TriggerType::TaskGuide);
       CheckFirstEnter();
       DidEnter();
     });
@@ -78,6 +81,8 @@ void MainMenuScene::onEnter() {
 void MainMenuScene::Listen() {
   AddCustomEvent<qz::CHECK_FIRST_ENTER>([this] { CheckFirstEnter(); });
   AddCustomEvent<qz::JOIN_GAME>([] { CheckMatchStatus(); });
+  AddCustomEvent<qz::CHECK_GUIDE>([this] { CheckGuide(); });
+  AddCustomEvent<qz::ON_All_DLG_CLOSE>([this] { CheckGuide(); });
 
   Hold(g_Net->Register<RequestID::FriendFightPush>([](const war::FriendBattleAnswerResponse& push) {
     g_MC->OpenModule(screen::BattleFriendReady{.bSend = false, .fid = push.fid()});
@@ -109,12 +114,20 @@ void MainMenuScene::CheckFirstEnter() {
     g_MC->OpenModule(screen::Name{});
     return;
   }
+  if (g_Guide->CheckForceGuide()) {
+    g_Net->Send<RequestID::GetBoxList>();
+    return;
+  }
   if (!g_MC->IsFirstEnter(qz::UIModule::MainMenu) || CheckMatchStatus()) return;
 
   g_MC->UpdateHistory(qz::UIModule::MainMenu);
   RequestMenuData();
   g_MC->OpenModule(screen::Activity{});
   qz::ShowRP(uiRoot->Find("Button_act"), false);
+}
+
+void MainMenuScene::CheckGuide() {
+  if (g_MC->IsAllModuleClose()) g_Guide->GuideUI(qz::UIModule::MainMenu, *uiRoot);
 }
 
 void MainMenuScene::ShowPendingRankUp() {

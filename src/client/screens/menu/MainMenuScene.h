@@ -23,6 +23,7 @@ class MainMenuScene final : public GameSceneBase {
 
   // Deals with the first thing that stands between the player and the menu, if anything does.
   void CheckFirstEnter();
+  void CheckGuide();
   void ShowPendingRankUp();
 
   ModuleButtons* moduleButtons_;

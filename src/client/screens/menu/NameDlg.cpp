@@ -1,6 +1,7 @@
 #include "client/screens/menu/NameDlg.h"
 
 #include "client/app/PlatformUtils.h"
+#include "client/guide/GuideManager.h"
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
@@ -50,6 +51,7 @@ void NameDlg::onEnter() {
         if (!qz::IsSuccess(reply.state())) return qz::alert(qz::w("a00057"));
         if (sent) OnAccepted(sent->name());
       }));
+  if (!haveName_) GuideManager::H_StartGuideGroup(guide::kNameGroup);
   qz::SeedMenuRandom();
 }
 

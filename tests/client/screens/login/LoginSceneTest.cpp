@@ -1,0 +1,156 @@
+#include "client/screens/login/LoginScene.h"
+
+#include "client/app/LocalDataUtil.h"
+#include "client/app/NativeShell.h"
+#include "client/player/UserDataManager.h"
+#include "client/screens/login/NoticeDlg.h"
+#include "client/screens/menu/MainMenuScene.h"
+#include "client/ui/Toolkit.h"
+#include "support/client/OnlineGame.h"
+
+namespace client {
+namespace {
+
+// An iOS device with a login of its own.
+class Phone final : public NativeShell {
+ public:
+  DevicePlatform GetDevicePlatform() const override { return DevicePlatform::IOS; }
+  std::optional<std::string> Call(const NativeCall& call) override {
+    ++calls[call.method];
+    if (call.method == "showLoginDlg") answerLogin = std::get<NativeCallback>(call.arguments[0].value);
+    if (call.method == "isWXAppInstalled") return "true";
+    return std::nullopt;
+  }
+
+  std::map<std::string, int> calls;
+  NativeCallback answerLogin;
+};
+
+void ShowForm(test::Game& game) {
+  game.GetApp().router->RunScene(screen::Login{});
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.IsShown("Button_login"); }));
+}
+
+void AwaitServerList(test::Game& game) {
+  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("Button_yes"); }));
+  game.Tap("Button_yes");
+  game.Advance(0.5);
+}
+
+class Login : public testing::Test {
+ protected:
+  void ShowEnterButton() {
+    g_LD->SetWXUId(game.account.id);
+    g_MC->RunScene(screen::Login{});
+    AwaitServerList(game);
+  }
+
+  test::World world;
+  test::OnlineGame game{world, "Ann"};
+};
+
+TEST_F(Login, RefusesAnEmptyOrWrongFormAndRemembersTheRightOne) {
+  ShowForm(game);
+  EXPECT_FALSE(game.IsShown("Button_wx"));
+  game.Tap("Button_login");
+  EXPECT_TRUE(game.Shows(qz::w("a00046")));
+
+  game.TypeInto("Edit_name", game.account.username);
+  game.TypeInto("Edit_password", "mistaken");
+  game.PressKey(Key::Enter);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(qz::w("a00048")); }));
+  EXPECT_FALSE(game.IsShown("Button_enter"));
+
+  game.TypeInto("Edit_password", game.account.password);
+  game.PressKey(Key::Enter);
+  AwaitServerList(game);
+  EXPECT_FALSE(game.IsShown("Button_login"));
+  EXPECT_EQ(g_LD->GetWXUId(), game.account.id);
+}
+
+TEST_F(Login, RegistrationChecksTheFormInOrder) {
+  ShowForm(game);
+  game.Tap("Button_regist");
+  const struct {
+    std::string name, password, repeated, toast;
+  } cases[] = {{"Bob", "short", "", "a00046"},
+               {"Bob", "short", "other", "a00043"},
+               {"Bob", "thirteenchars", "thirteenchars", "a00043"},
+               {"Bob", "twelve_chars", "secret", "a00088"},
+               {game.account.username, "secret", "secret", "a00048"}};
+  for (const auto& form : cases) {
+    game.Advance(4);
+    game.TypeInto("Edit_name", form.name);
+    game.TypeInto("Edit_password", form.password);
+    game.TypeInto("Edit_repeat", form.repeated);
+    game.Tap("Button_register");
+    // The hint in the password box has the words of one toast, so look at the topmost text.
+    EXPECT_TRUE(game.WaitUntil([&] { return game.GetVisibleTexts().back() == qz::w(form.toast); }))
+        << form.toast;
+  }
+  EXPECT_TRUE(game.IsShown("Button_register"));
+  EXPECT_EQ(g_LD->GetWXUId(), "");
+}
+
+TEST_F(Login, ALongNoticeScrollsAndKeepsItsBrokenEscapes) {
+  game.RunEmptyScene();
+  qz::popView(Make<NoticeDlg>("a%20b+100%" + std::string(40, '\n')));
+  EXPECT_TRUE(game.Shows("a b 100%"));
+  EXPECT_GT(game.Find<ScrollView>("ScrollView_1").GetMaxOffset(), 0);
+}
+
+TEST_F(Login, AServerUnderMaintenanceCannotBeEntered) {
+  ShowEnterButton();
+  game.FindByType<LoginScene>()->UpdateServer({.open = 1});
+  game.Tap("Button_enter");
+  EXPECT_TRUE(game.Shows(qz::w("a00047")));
+  EXPECT_TRUE(game.Find<Button>("Button_enter").IsEnabled());
+}
+
+TEST_F(Login, AMissingServerEndsInAMessageAndEnterUnlocksAfterTwentySeconds) {
+  ShowEnterButton();
+  world.server.Stop();
+  game.Tap("Button_enter");
+  game.Advance(19.5);
+  EXPECT_FALSE(game.Find<Button>("Button_enter").IsEnabled());
+  game.Advance(1);
+  EXPECT_TRUE(game.Find<Button>("Button_enter").IsEnabled());
+
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(qz::w("a00004")); }));
+  world.server.Start();
+  game.Advance(1);
+  game.TapText(qz::w("a00004"));
+  EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<MainMenuScene>(); }));
+}
+
+TEST(PhoneLogin, ATouchReopensACancelledNativeLoginUntilThereIsAnAccount) {
+  test::World world;
+  const auto phone = std::make_shared<Phone>();
+  Settings settings = test::TestSettings();
+  settings.nativeShell = phone;
+  test::OnlineGame game(world, "Ann", settings);
+  ShowForm(game);
+  EXPECT_EQ(g_LD->GetInt("idfa"), 1);
+
+  game.Tap("Button_wx");
+  game.TapAt({5, 5});
+  EXPECT_EQ(phone->calls["showLoginDlg"], 1);
+  phone->answerLogin("");
+  game.TapAt({5, 5});
+  EXPECT_EQ(phone->calls["showLoginDlg"], 2);
+  phone->answerLogin(game.account.id);
+  AwaitServerList(game);
+  game.TapAt({5, 5});
+  EXPECT_EQ(phone->calls["showLoginDlg"], 2);
+
+  // Any seven of the initial data's events open the gate, and more do nothing.
+  for (int count = 0; count < 6; ++count) qz::dispatchEvent(qz::ITEM_UPDATE{});
+  EXPECT_FALSE(g_User->DidGetAllData());
+  for (int count = 0; count < 3; ++count) qz::dispatchEvent(qz::ITEM_UPDATE{});
+  game.Step();
+  EXPECT_TRUE(game.FindByType<MainMenuScene>());
+  EXPECT_EQ(phone->calls["getUniqCode"], 1);
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,156 @@
+#include "client/net/NetManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/screens/menu/BoxButton.h"
+#include "client/screens/menu/OpenBoxLayer.h"
+#include "client/ui/Toolkit.h"
+#include "support/client/OnlineGame.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using qz::BoxState;
+
+constexpr int kTwoHourChest = 40003;
+constexpr int kInstantChest = 40007;
+constexpr int kEightHourChest = 40008;
+
+class Chests : public testing::Test {
+ protected:
+  void EnterWith(std::initializer_list<int> chests) {
+    for (const int chest : chests) world.server.GrantChest(game.account, chest);
+    game.EnterMainMenu();
+  }
+  BoxState StateOf(std::string_view slot) { return game.Find<BoxButton>(slot).GetState(); }
+  void Start(std::string_view slot) {
+    game.Tap(slot);
+    game.Tap("Button_start");
+    game.Advance(0.5);
+  }
+  void SkipReveal() {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.FindByType<OpenBoxLayer>(); }));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.IsShown("Text_hint"); }, 30));
+    game.TapAt({5, 5});
+    game.Advance(0.2);
+  }
+
+  test::World world;
+  test::OnlineGame game{world, "Ann"};
+};
+
+TEST_F(Chests, OneOpensAtATimeAndAnAdvertOrDiamondsShortenTheWait) {
+  EnterWith({kTwoHourChest, kEightHourChest});
+  game.Tap("box1");
+  game.Look("chest_dialog");
+  EXPECT_EQ(game.GetText("Text_time"), "2" + qz::w("a00204"));
+  EXPECT_FALSE(game.IsShown("spr_gold"));
+  game.Tap("Button_start");
+  game.Look("chest_opening", 0.5);
+  EXPECT_EQ(game.GetText("Panel_2/Text_cd"), "01:59:59");
+  EXPECT_EQ(game.GetText("Text_cost"), "x12");
+  game.Tap("Button_instant");
+  EXPECT_TRUE(game.Shows(qz::w("error2000")));
+  game.Tap("Button_ad");
+  game.Advance(1);
+  EXPECT_EQ(game.GetText("Text_cost"), "x9");
+  game.PressBack();
+  game.Advance(0.2);
+  EXPECT_FALSE(game.IsShown("Image_tip"));
+
+  Start("box2");
+  EXPECT_TRUE(game.Shows(qz::w("a00100")));
+  game.TapAt({5, 5});
+  world.server.Grant(game.account, {{qz::ItemID::Diamond, 9}});
+  game.Look("chest_slots", 3);
+  game.Tap("box1");
+  game.Tap("Button_instant");
+  SkipReveal();
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+  EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Diamond), 0);
+  EXPECT_EQ(StateOf("box1"), BoxState::Empty);
+  EXPECT_TRUE(game.IsShown("box2/Image_tip"));
+}
+
+TEST_F(Chests, TheWaitGoesOnInTheBackgroundAndEndsTheDialog) {
+  EnterWith({kTwoHourChest, kEightHourChest});
+  Start("box1");
+  game.GetDirector().SetInBackground(true);
+  world.server.SkipTime(2h - 3s);
+  game.GetDirector().SetInBackground(false);
+  game.Advance(1);
+  EXPECT_EQ(StateOf("box1"), BoxState::Opening);
+  game.Look("chest_ready", 3);
+  EXPECT_EQ(StateOf("box1"), BoxState::Opened);
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+}
+
+TEST_F(Chests, SharingDoublesTheGoldAndTheNextChestFliesIntoTheFreedSlot) {
+  EnterWith({kInstantChest});
+  Start("box1");
+  game.Tap("box1");
+  game.Look("chest_share");
+  game.TapText("分享");
+  SkipReveal();
+  EXPECT_GE(g_User->GetItemNum(qz::ItemID::Gold), 2 * 999);
+
+  world.server.GrantChest(game.account, kInstantChest);
+  g_Net->Send<qz::RequestID::GetBoxList>();
+  game.Look("chest_flying", 1.4);
+  EXPECT_EQ(StateOf("box1"), BoxState::Empty);
+  game.Advance(1);
+  EXPECT_EQ(StateOf("box1"), BoxState::Normal);
+
+  const int gold = g_User->GetItemNum(qz::ItemID::Gold);
+  Start("box1");
+  game.Tap("box1");
+  game.Advance(1);
+  game.TapText("直接打开");
+  SkipReveal();
+  EXPECT_NEAR(g_User->GetItemNum(qz::ItemID::Gold) - gold, 1000, 1);
+}
+
+TEST_F(Chests, WhatCannotLieInASlotShowsEmptyAndOnlyChestsHaveAPreview) {
+  EnterWith({});
+  for (const int itemId : {qz::ItemID::Gold, 40000}) {
+    const BoxData box{.id = 1, .type = BoxState::Normal, .item_id = itemId, .position = 1};
+    game.Find<BoxButton>("box1").SetData(&box);
+    game.Tap("box1");
+    EXPECT_EQ(StateOf("box1"), BoxState::Empty);
+  }
+  g_MC->OpenModule(screen::OpenBox{qz::ItemID::Gold});
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+
+  g_MC->OpenModule(screen::OpenBox{40002});
+  qz::dispatchEvent(qz::BOX_UPDATE{});
+  game.Look("chest_preview");
+  EXPECT_EQ(game.GetText("Text_goldNum"), "4000-5000");
+  EXPECT_EQ(game.GetText("Text_num_gold"), "x20");
+  EXPECT_FALSE(game.IsShown("Button_start"));
+}
+
+TEST(ChestReveal, TouchesSkipAheadToAnOverviewWithTheBestFirst) {
+  test::Game game;
+  game.RunEmptyScene();
+  const std::vector<qz::ItemAmount> items{{20002, 1}, {20001, 2}, {999, 9},   {30140, 3},
+                                          {30120, 4}, {30110, 5}, {32002, 6}, {32010, 7}};
+  g_MC->PopUp(screen::BoxReveal{items});
+  game.Look("chest_reveal_one", 0.7);
+  for (int touch = 0; touch < 8; ++touch) game.TapAt({5, 5});
+  game.Look("chest_reveal", 1.5);
+
+  std::map<std::string, Vec2> places;
+  for (Node* icon : game.Find("Panel_items").GetChildren()) {
+    places[icon->Find<Label>("Text_num").GetText()] = icon->GetPosition();
+  }
+  EXPECT_EQ(places.size(), 7u);
+  EXPECT_EQ(places["x3"], (Vec2{100, 250}));
+  EXPECT_EQ(places["x4"], (Vec2{250, 250}));
+  EXPECT_EQ(places["x7"], (Vec2{250, 50}));
+
+  game.TapAt({5, 5});
+  game.Advance(0.2);
+  EXPECT_FALSE(game.FindByType<OpenBoxLayer>());
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,233 @@
+#include "client/app/LocalDataUtil.h"
+#include "client/net/NetManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/ui/BaseDlg.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/FriendProto.pb.h"
+#include "support/client/OnlineGame.h"
+#include "support/server/Bot.h"
+
+namespace client {
+namespace {
+
+using qz::UIModule;
+
+class MainMenu : public testing::Test {
+ protected:
+  // Puts a blank dialog in place of a screen, and collects the requests for it.
+  template <class Request>
+  std::shared_ptr<std::vector<Request>> Intercept() {
+    auto requests = std::make_shared<std::vector<Request>>();
+    g_MC->GetScreens().Add<Request>([requests](const Request& request) -> Owned<Node> {
+      requests->push_back(request);
+      return Make<BaseDlg>(Request::kId);
+    });
+    return requests;
+  }
+
+  template <class Request>
+  void ExpectOpens(std::string_view button) {
+    const auto requests = Intercept<Request>();
+    game.Tap(button);
+    EXPECT_EQ(requests->size(), 1u) << button;
+    game.PressBack();
+    game.Advance(0.2);
+    EXPECT_TRUE(g_MC->IsAllModuleClose()) << button;
+  }
+
+  void ReturnFromBattle() {
+    g_MC->RunScene(screen::Clear{});
+    game.Advance(2);
+  }
+
+  test::World world;
+  test::OnlineGame game{world, "Ann"};
+};
+
+TEST_F(MainMenu, EveryButtonOpensItsScreenAndTheBackKeyClosesIt) {
+  game.EnterMainMenu();
+  ExpectOpens<screen::Mission>("Button_mission");
+  ExpectOpens<screen::Mail>("Button_mail");
+  ExpectOpens<screen::Activity>("Button_act");
+  ExpectOpens<screen::Friend>("Button_friend");
+  ExpectOpens<screen::Task>("Button_task");
+  ExpectOpens<screen::Strengthen>("Button_1");
+  ExpectOpens<screen::Unit>("Button_2");
+  ExpectOpens<screen::Rank>("Button_3");
+  ExpectOpens<screen::Video>("Button_4");
+  ExpectOpens<screen::Store>("Button_5");
+  ExpectOpens<screen::Dungeon>("Button_6");
+  ExpectOpens<screen::ChatDlg>("Button_chat");
+  ExpectOpens<screen::RoleDetails>("Button_head");
+  ExpectOpens<screen::StoreDiamonds>("Button_gold");
+  ExpectOpens<screen::StoreDiamonds>("Button_strength");
+  ExpectOpens<screen::BattleReady>("Button_battle");
+  ExpectOpens<screen::Arena>("Button_arena");
+
+  g_Net->Close();
+  for (const char* button : {"Button_diamond", "Button_battle", "Button_arena"}) game.Tap(button);
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+}
+
+TEST_F(MainMenu, ARunningMatchComesBeforeTheActivitiesWhichOpenOnceALogin) {
+  const auto activities = Intercept<screen::Activity>();
+  const auto matches = Intercept<screen::BattleReady>();
+  game.Join();
+  g_User->SetStatus(qz::BattleState::InBattle);
+  g_MC->RunScene(screen::MainMenu{});
+  game.Advance(0.9);
+  game.TapAt(game.Find("Button_battle").GetWorldPosition());
+  EXPECT_TRUE(matches->empty());
+  game.Advance(0.5);
+  ASSERT_EQ(matches->size(), 1u);
+  EXPECT_TRUE(matches->front().isReconnect);
+  EXPECT_TRUE(activities->empty());
+
+  g_User->SetStatus(qz::BattleState::Idle);
+  ReturnFromBattle();
+  EXPECT_EQ(activities->size(), 1u);
+  ReturnFromBattle();
+  EXPECT_EQ(activities->size(), 1u);
+}
+
+TEST_F(MainMenu, FollowsThePlayersDataAndMarksWhatIsNew) {
+  game.EnterMainMenu();
+  EXPECT_FALSE(game.IsShown("Button_friend/RedPoint"));
+  world.server.Grant(game.account, {{qz::ItemID::Gold, 50000}, {qz::ItemID::WarGold, 700}});
+  world.server.SendMail(game.account, "Hello", "A word");
+  test::Bot bob(world.server, world.server.CreatePlayer("Bob"));
+  bob.Order<qz::RequestID::AddFriend>(fmt::format("fid: '{}' type: 1", game.account.uid));
+  game.Step(3);
+  EXPECT_EQ(game.GetText("Button_strength/Text_count"), "700");
+  EXPECT_NE(game.GetText("Button_gold/Text_count"), "50000");
+  qz::dispatchEvent(qz::UPDATE_RANK{41});
+  qz::dispatchEvent(qz::RECEIVED_CHAT{});
+  game.Look("menu_marked", 2);
+  EXPECT_EQ(game.GetText("Button_gold/Text_count"), "50000");
+  EXPECT_TRUE(game.Shows("黄金"));
+  for (const std::string button : {"Button_mail", "Button_friend", "Button_chat"}) {
+    EXPECT_TRUE(game.IsShown(button + "/RedPoint")) << button;
+  }
+}
+
+TEST_F(MainMenu, InvitationsOpenOverWhateverIsShowing) {
+  const test::Account account = world.server.CreatePlayer("Bob");
+  world.server.MakeFriends(game.account, account);
+  test::Bot bob(world.server, account);
+  const auto invitations = Intercept<screen::TeamInvite>();
+  game.EnterMainMenu();
+  game.Tap("Button_setting");
+
+  const int team = bob.Ask<qz::RequestID::CreateTeam>().team_id();
+  bob.Send<qz::RequestID::InviteTeam>(fmt::format("uid: '{}'", game.account.uid));
+  ASSERT_TRUE(game.WaitUntil([&] { return !invitations->empty(); }));
+  EXPECT_EQ(invitations->front().team_id, team);
+  EXPECT_EQ(invitations->front().invite_uid, account.uid);
+}
+
+TEST_F(MainMenu, ClosedModesLockOnlyWhenTapped) {
+  const auto rooms = Intercept<screen::TeamReadyRoom>();
+  game.EnterMainMenu();
+  qz::Rules().ARENA_CLOSE_TIME = qz::Rules().COOP_CLOSE_TIME = 11;
+  game.Advance(1);
+  EXPECT_FALSE(game.IsShown("Image_lock"));
+  game.Tap("Button_arena");
+  game.Tap("Button_battle_2");
+  EXPECT_TRUE(game.Shows(qz::w("a00218", 0, 11)));
+  EXPECT_TRUE(game.Shows("2V2合作模式于每天0点至11点"));
+  EXPECT_TRUE(game.IsShown("Button_arena/Image_lock"));
+  game.Look("menu_locked");
+  EXPECT_TRUE(rooms->empty());
+
+  qz::Rules().COOP_CLOSE_TIME = 24;
+  game.Advance(3);
+  game.Tap("Button_battle_2");
+  ASSERT_TRUE(game.WaitUntil([&] { return !rooms->empty(); }));
+  EXPECT_TRUE(rooms->front().isMaster);
+  EXPECT_FALSE(game.IsShown("Button_battle_2/Image_lock"));
+  EXPECT_FALSE(game.AdvanceUntil([&] { return game.Shows("请求创建队伍超时"); }, 11));
+}
+
+TEST_F(MainMenu, AnUnansweredTeamRequestTimesOut) {
+  game.EnterMainMenu();
+  game.Tap("Button_battle_2");
+  g_Net->Close();
+  game.Advance(10.1);
+  EXPECT_TRUE(game.Shows("请求创建队伍超时"));
+  game.Advance(0.2);
+  game.Tap("Button_setting");
+}
+
+TEST_F(MainMenu, InputWaitsForAHeartbeatAfterTheBackgroundButNotBeyondTheMenu) {
+  game.EnterMainMenu();
+  const auto minimiseAndRestore = [&] {
+    game.GetDirector().SetInBackground(true);
+    game.GetDirector().SetInBackground(false);
+  };
+  minimiseAndRestore();
+  EXPECT_FALSE(g_MC->GetEnableUI());
+  EXPECT_TRUE(game.WaitUntil([] { return g_MC->GetEnableUI(); }));
+
+  minimiseAndRestore();
+  game.GetDirector().EndScene();
+  g_MC->SetEnableUI(false);
+  game.RunEmptyScene();
+  game.Advance(1);
+  EXPECT_FALSE(g_MC->GetEnableUI());
+}
+
+TEST_F(MainMenu, TheSwitchesAreStoredAndATouchOutsideClosesTheSettings) {
+  game.EnterMainMenu();
+  game.Tap("Button_setting");
+  game.Tap("Button_sound");
+  EXPECT_FALSE(g_LD->GetBool("sound", true));
+  EXPECT_TRUE(G_SoundUtil->IsMusicOn());
+  game.TapAt({5, 5});
+  game.Advance(0.2);
+
+  game.Tap("Button_setting");
+  EXPECT_EQ(game.Find<Sprite>("Button_sound").GetPictureName(), "UI/button/off_button.png");
+  game.Tap("Button_sound");
+  game.Tap("Button_music");
+  EXPECT_TRUE(g_LD->GetBool("sound", false));
+  EXPECT_FALSE(g_LD->GetBool("music", true));
+}
+
+TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
+  world.server.CreatePlayer("Bob");
+  world.server.Grant(game.account, {{qz::ItemID::Diamond, 187}});
+  game.EnterMainMenu();
+  const auto tryName = [&](std::string_view name, const std::string& expected) {
+    g_MC->OpenModule(screen::Name{});
+    game.TypeInto("Edit_name", name);
+    game.Tap("Image_bg/Button_1");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(expected); }, 2)) << name;
+    game.Advance(3);
+  };
+  tryName("", qz::w("a00055"));
+  tryName("一二三四五六七八", qz::w("a00259", 7));
+  game.Look("menu_rename");
+  tryName("一二三四五六七", qz::w("error2000"));
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+
+  world.server.Grant(game.account, {{qz::ItemID::Diamond, 1}});
+  tryName("Bob", qz::w("a00057"));
+  EXPECT_TRUE(g_MC->IsModuleShowing(UIModule::Name));
+  tryName("一二三四五六七", "一二三四五六七");
+  EXPECT_EQ(game.GetText("Text_name"), "一二三四五六七");
+  EXPECT_EQ(game.GetText("Button_diamond/Text_count"), "0");
+}
+
+TEST_F(MainMenu, LoggingOutUnderTheNameDialogOpensNothingMore) {
+  game.EnterMainMenu();
+  g_MC->OpenModule(screen::Name{});
+  int checks = 0;
+  const Token listener =
+      EventDispatcher::GetInstance().AddEventListener<qz::CHECK_FIRST_ENTER>([&] { ++checks; });
+  GameControl::Logout();
+  game.Advance(1);
+  EXPECT_EQ(checks, 0);
+}
+
+}  // namespace
+}  // namespace client
