@@ -13,7 +13,6 @@ class MirrorDlg final : public BaseDlg {
   void onCreate() override;
   void DrawEntries();
   Node& FindItem(int number) const;
-
 };
 
 }  // namespace client

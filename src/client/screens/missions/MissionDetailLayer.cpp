@@ -72,7 +72,8 @@ void MissionDetailLayer::PlayEnterAni() {
   Find("Image_ribbon").Run(Sequence(Delay(0.55), FadeIn(0.3)));
 
   for (int number = 1; Node * part : Find("Panel_right").GetChildren()) {
-    part->Run(Sequence(Delay(0.3 + 0.05 * number++), Ease(MoveBy(0.3, kSlide * -1), ease::BackOut)));
+    part->Run(
+        Sequence(Delay(0.3 + 0.05 * number++), Ease(MoveBy(0.3, kSlide * -1), ease::BackOut)));
   }
   G_SoundUtil->PlaySound(kSlideSound);
 }

@@ -17,7 +17,8 @@ class Phone final : public NativeShell {
   DevicePlatform GetDevicePlatform() const override { return DevicePlatform::IOS; }
   std::optional<std::string> Call(const NativeCall& call) override {
     ++calls[call.method];
-    if (call.method == "showLoginDlg") answerLogin = std::get<NativeCallback>(call.arguments[0].value);
+    if (call.method == "showLoginDlg")
+      answerLogin = std::get<NativeCallback>(call.arguments[0].value);
     if (call.method == "isWXAppInstalled") return "true";
     return std::nullopt;
   }
