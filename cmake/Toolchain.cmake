@@ -2,6 +2,7 @@
 
 option(TC_OPTIMIZE "Optimise (assertions stay on)" ON)
 option(TC_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TC_FUZZ "Instrument for libFuzzer (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -24,6 +25,10 @@ if(TC_SANITIZE)
   add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TC_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
