@@ -1,0 +1,34 @@
+#include "client/battle/result/Fanfare.h"
+
+#include "client/ui/Toolkit.h"
+#include "engine/animation/ParticleManager.h"
+
+namespace client {
+namespace {
+
+constexpr int kVictorySound = 51;
+constexpr int kDefeatSound = 52;
+constexpr const char* kDefeatBanner = "UI_zhandoujiesuan_02";
+constexpr const char* kUnfoldClip = "animation_01";
+constexpr const char* kShineClip = "animation_02";
+
+}  // namespace
+
+void PlayOutcomeSound(bool won) {
+  G_SoundUtil->StopAll();
+  G_SoundUtil->PlaySound(won ? kVictorySound : kDefeatSound);
+}
+
+void ShowOutcomeBanner(Node& screen, bool won, std::string_view victory,
+                       std::function<void()> onUnfolded) {
+  auto& banner = screen.Find("Node_banner").Add<SkeletonUnit>(qz::UIEffect(won ? victory : kDefeatBanner));
+  banner.PlayAni(kUnfoldClip, false);
+  banner.OnComplete([&banner, onUnfolded = std::move(onUnfolded)](const std::string& clip) {
+    if (clip != kUnfoldClip) return;
+    banner.PlayAni(kShineClip, true);
+    onUnfolded();
+  });
+  if (won) screen.AddChild(ParticleManager::CreateParticle("Effect/confetti.plist")).PlaceAt(anchor::kTop);
+}
+
+}  // namespace client

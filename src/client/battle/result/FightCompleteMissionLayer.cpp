@@ -1,0 +1,56 @@
+#include "client/battle/result/FightCompleteMissionLayer.h"
+
+#include "battle/GameDataManager.h"
+#include "client/battle/BattleSession.h"
+#include "client/battle/result/ExpRow.h"
+#include "client/battle/result/Fanfare.h"
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/PulibcFunc.h"
+#include "protocol/pb/TaskProto.pb.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+constexpr double kMakeRoomSeconds = 0.6;
+
+}  // namespace
+
+FightCompleteMissionLayer::FightCompleteMissionLayer(const battle::FightOverData& data)
+    : TapToLeaveLayer(data.bWin),
+      missionId_(qz::gdMng->room.missionId),
+      isFirstClear_(data.bWin && !g_User->GetMissionData(missionId_)) {
+  const qz::MissionInfo* mission = qz::Tables().missions.GetMissionInfo(missionId_);
+  if (mission && isFirstClear_) gains_ = GetMissionGains(*mission);
+}
+
+void FightCompleteMissionLayer::onCreate() {
+  LoadUI("FightCompleteMissionLayer");
+  ShowOutcomeBanner(*this, bWin_, "UI_shilianshengli_02", [this] { ShowGains(); });
+}
+
+void FightCompleteMissionLayer::onEnter() {
+  TapToLeaveLayer::onEnter();
+  if (!isFirstClear_) return;
+
+  // The player's data records the clear itself, however late the answer comes.
+  war::GameOverRequest clear;
+  clear.set_mission_id(missionId_);
+  clear.set_sign(qz::Signer().GetSignStr(protocol::GameMissionResultText(g_User->GetUId(), missionId_)));
+  Report<qz::RequestID::GameMissionResult>(clear, [this] { StoreGains(gains_); });
+}
+
+void FightCompleteMissionLayer::ShowGains() {
+  if (!gains_.empty()) {
+    const Vec2 above = Find("Node_above").GetPosition();
+    Find("Node_banner").Run(Ease(MoveTo(kMakeRoomSeconds, above), ease::SineInOut));
+    Find("Panel_exp").SetVisible(true).SetOpacity(0).Run(Sequence(Delay(kMakeRoomSeconds), FadeIn(kMakeRoomSeconds)));
+  }
+  // Only a list that needs to scroll may keep the tap from the screen.
+  ListView& list = Find<ListView>("List_exp");
+  ExpRow::CreateRole(list, gains_, [this] { SetActionOver(); });
+  list.SetTouchEnabled(list.GetMaxOffset() > 0);
+}
+
+}  // namespace client

@@ -1,0 +1,23 @@
+#include "client/battle/result/Surrender.h"
+
+#include "battle/GameDataManager.h"
+#include "client/app/Services.h"
+#include "client/battle/BattleSession.h"
+#include "client/ui/popups/MessageBoxDlg.h"
+
+namespace client {
+
+void ConfirmSurrender(std::function<void()> onConfirm) {
+  MessageBoxDlg::Show({.size = MessageBoxDlg::kUsualSize,
+                              .title = qz::w("a00006"),
+                              .content = qz::w("a00003"),
+                              .buttons = {{qz::w("a00004"), std::move(onConfirm)}, {qz::w("a00005")}}});
+}
+
+bool SendSurrenderCommand(const qz::BattleCommand::Data& command) {
+  if (!qz::gdMng || !BattleSession::GetInstance().CanSendCommands()) return false;
+  qz::gdMng->SendCommand(command);
+  return true;
+}
+
+}  // namespace client
