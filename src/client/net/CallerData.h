@@ -36,7 +36,7 @@ constexpr bool KeepsRequest(qz::RequestID id) {
   using enum qz::RequestID;
   for (const auto kept :
        {JoinGame, ChangeName, GetBattleData, HeroEvo, HeroEquipSkill, SkillEvo, OpenBox, ReceiveBox,
-        GetRankList, GetMyRank, ReceiveMail, GetActivityAward}) {
+        GetRankList, GetMyRank, ReceiveMail, GetActivityAward, GameMissionResult}) {
     if (id == kept) return true;
   }
   return false;

@@ -11,6 +11,7 @@ Milestones::Milestones() {
   handlers_.Add<qz::RequestID::GetAchievements>(this, &Milestones::OnGetAchievements);
   handlers_.Add<qz::RequestID::GetTaskList>(this, &Milestones::OnGetTaskList);
   handlers_.Add<qz::RequestID::GetMission>(this, &Milestones::OnGetMission);
+  handlers_.Add<qz::RequestID::GameMissionResult>(this, &Milestones::OnMissionResult);
   handlers_.Add<qz::RequestID::NeedUpdate>(this, &Milestones::NeedUpdateResponse);
 }
 
@@ -61,6 +62,11 @@ void Milestones::OnGetTaskList(const war::GetTasksResponse& reply, const TaskLis
 void Milestones::OnGetMission(const war::SelMissionsResponse& reply) {
   for (const int missionId : reply.mission_id()) UpdateMission(missionId);
   qz::dispatchEvent(qz::MISSION_UPDATE{});
+}
+
+// Any answer counts: one to a report sent twice says that the clear is known already.
+void Milestones::OnMissionResult(const war::GameOverResponse& /*reply*/, const war::GameOverRequest* sent) {
+  if (sent) UpdateMission(sent->mission_id());
 }
 
 }  // namespace client

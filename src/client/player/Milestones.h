@@ -49,6 +49,7 @@ class Milestones {
   void OnGetAchievements(const war::GetAchievementsResponse& push);
   void OnGetTaskList(const war::GetTasksResponse& reply, const TaskListCall* call);
   void OnGetMission(const war::SelMissionsResponse& reply);
+  void OnMissionResult(const war::GameOverResponse& reply, const war::GameOverRequest* sent);
   void NeedUpdateResponse() { hasTodaysTasks_ = false; }
 
   std::map<int, AchievementData> achievements_;

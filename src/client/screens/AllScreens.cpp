@@ -12,6 +12,7 @@ void AddLoginScreens(ScreenTable& table);
 void AddMenuScreens(ScreenTable& table);
 void AddPvpScreens(ScreenTable& table);
 void AddMissionScreens(ScreenTable& table);
+void AddResultScreens(ScreenTable& table);
 
 ScreenTable AllScreens() {
   ScreenTable table;
@@ -23,6 +24,7 @@ ScreenTable AllScreens() {
   AddMenuScreens(table);
   AddPvpScreens(table);
   AddMissionScreens(table);
+  AddResultScreens(table);
   return table;
 }
 

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameDataManager.h"
+#include "client/battle/BattleScreens.h"
+#include "client/battle/result/ExpRow.h"
+#include "client/ui/BaseDlg.h"
+#include "rules/Growth.h"
+#include "rules/Players.h"
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+#include "rules/GameTables.h"
+#include "support/client/Battles.h"
+
+namespace client {
+namespace {
+
+constexpr Vec2 kAnywhere{40, 300};
+
+bool IsInBattle(test::Game& game) {
+  game.GetApp();
+  return BattleSceneBase::GetRunning() != nullptr;
+}
+
+void EndBattle(test::Game& game, bool won) {
+  battle::GameDataManager& battle = test::BattleOf(game);
+  const qz::WorldType own = *battle.room.selfWorld;
+  battle.SetLoser(won ? qz::GetOtherWorld(own) : own);
+}
+
+void TapToLeave(test::Game& game) {
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.IsShown("Text_hint"); }, 30));
+  game.TapAt(kAnywhere);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return !IsInBattle(game); }, 30));
+}
+
+void Build(test::Game& game, int unitId, int tile) {
+  test::BattleOf(game).SendUnitCommand(qz::command::AddUnit{.id = unitId, .pos = tile});
+}
+
+void Surrender(test::Game& game) {
+  game.GetApp();
+  g_MC->OpenModule(screen::Pause{});
+  game.Advance(1);
+  game.Tap("Button_action");
+  game.Advance(1);
+  game.TapText(qz::w("a00004"));
+}
+
+TEST(ResultScreens, AFirstTutorialWinIsReportedAlsoOverALostLink) {
+  test::World world;
+  test::OnlineGame ann(world, world.server.CreateAccount("ann"));
+  ann.Join();
+  test::StartGuideBattle(ann, 101);
+
+  world.server.DropLink(ann.account);
+  EndBattle(ann, true);
+  ann.TapAt(kAnywhere);
+  ann.Look("result-tutorial", 2);
+  TapToLeave(ann);
+  EXPECT_TRUE(g_User->IsAchieveReached(139));
+}
+
+TEST(ResultScreens, ALostLessonReportsNothingAndTheBackKeyLeaves) {
+  test::World world;
+  test::OnlineGame ann(world, world.server.CreateAccount("ann"));
+  ann.Join();
+  test::StartGuideBattle(ann, 101);
+
+  EndBattle(ann, false);
+  ann.Look("result-defeat", 2);
+  g_MC->CloseTopModule();
+  EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); }));
+  EXPECT_FALSE(g_User->IsAchieveReached(139));
+}
+
+TEST(ResultScreens, OnlyAMissionsFirstClearEarnsExperience) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  ann.Join();
+  const qz::MissionInfo& mission = *qz::Tables().missions.GetMissionInfo(101);
+  const int unitId = mission.units.front();
+  const int quality = qz::Tables().strong.GetSoldierStrongInfo(unitId)->quality;
+  const qz::UnitLevel grown = qz::CalSoldierUpgrade({}, quality, mission.exp, 100);
+
+  for (const bool first : {true, false}) {
+    test::StartMission(ann, 101);
+    EndBattle(ann, true);
+    ann.Look(first ? "result-mission" : "result-mission-again", 5);
+    EXPECT_EQ(ann.IsShown("text_add"), first);
+    TapToLeave(ann);
+    EXPECT_TRUE(g_User->GetMissionData(101));
+    EXPECT_EQ(g_User->GetUnitData(unitId)->level, grown.level);
+    EXPECT_EQ(g_User->GetUnitData(unitId)->exp, grown.exp);
+  }
+}
+
+TEST(ResultScreens, ARankedWinLeadsToTheRankAnimationAndALossToTheMenu) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TestSettings(test::kScreenShapes[1]));
+  test::OnlineGame bob(world, "Bob", test::TestSettings(test::kScreenShapes[0]));
+  ann.Join();
+  bob.Join();
+  test::StartNetworkBattle({&ann, &bob});
+  int tile = 0;
+  for (const int unitId : {1003, 1000, 1003, 1006, 1008, 1011, 1014}) Build(ann, unitId, ++tile);
+  Build(bob, 1000, 1);
+  ann.Advance(2);
+
+  Surrender(bob);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 30));
+  ann.Look("result-ranked-win", 2);
+  bob.Look("result-ranked-loss");
+  EXPECT_TRUE(ann.Shows("Ann"));
+  EXPECT_EQ(ann.Find<ListView>("List_exp").GetItem(0)->Find<Label>("text_add").GetText(), "20");
+  EXPECT_EQ(g_User->GetUnitData(1003)->exp, 20);
+
+  ann.Tap("Button_share2");
+  EXPECT_FALSE(ann.IsShown("Button_next"));
+  ann.Advance(3.1);
+  ann.Tap("Button_next");
+  ann.Advance(1);
+  EXPECT_TRUE(IsInBattle(ann));
+  EXPECT_FALSE(g_MC->IsModuleShowing(qz::UIModule::FightOver));
+
+  bob.Tap("Button_next");
+  EXPECT_TRUE(bob.AdvanceUntil([&] { return !IsInBattle(bob); }));
+}
+
+TEST(ResultScreens, AnArenaResultWithUnknownBestsShowsNoExperienceAndAsksAgainAfterARejoin) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TestSettings(test::kScreenShapes[2]));
+  ann.Join();
+  test::StartGuideBattle(ann);
+  Build(ann, 1000, 1);
+  ann.Advance(1);
+
+  g_MC->OpenModule(screen::FightOver{{.type = qz::RoomType::Arena,
+                                      .bWin = true,
+                                      .bests = {.max_attack = {.value = 1234, .playerId = 1}}}});
+  ann.Advance(4.9);
+  world.server.DropLink(ann.account);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 30));
+  ann.Look("result-arena");
+  EXPECT_FALSE(ann.IsShown("text_add"));
+  EXPECT_EQ(ann.GetText("Panel_1/Text_num"), "1234");
+  ann.Tap("Button_next");
+  EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); }));
+}
+
+TEST(ResultScreens, AReplayComparesTheSides) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  ann.Join();
+  for (const int players : {2, 4}) {
+    test::StartBattle(ann, test::ReplayParams(players));
+    g_MC->OpenModule(screen::FightOver{
+        {.type = qz::RoomType::Video,
+         .win = qz::WorldType::Right,
+         .sides = {.power = {500, 450}, .wood = {10.9, 2000}, .kills = {7, 7}}}});
+    ann.Look(fmt::format("result-replay-{}", players));
+
+    EXPECT_EQ(ann.Find<Sprite>("Image_result_0").GetPictureName(), "UI/words/wenzi_shengli.png");
+    EXPECT_EQ(ann.GetText("Text_wood"), "10");
+    EXPECT_EQ(ann.Find("Text_power_0").GetColor(), qz::WHITE);
+    for (const char* label : {"Text_power", "Text_monster", "Text_monster_0"}) {
+      EXPECT_NE(ann.Find(label).GetColor(), qz::WHITE) << label;
+    }
+    TapToLeave(ann);
+  }
+}
+
+TEST(ExpRow, RollsThroughLevelsAndStopsAtTheCap) {
+  test::Game game;
+  game.RunEmptyScene();
+  constexpr int kUnit = 1000;
+  const int quality = qz::Tables().strong.GetSoldierStrongInfo(kUnit)->quality;
+  const int cap = qz::Rules().ROLE_MAX_LEVEL;
+  auto& list = game.GetScene().Add<ListView>(Size{400, 200});
+  ExpRow::CreateRole(list, {{kUnit, 1, 40, 30},
+                            {kUnit, cap - 1, qz::CalSoldierExp(cap - 1, quality) - 1, 500}});
+  game.Advance(6);
+
+  const auto read = [&](int row) {
+    std::string texts;
+    for (const char* name : {"Text_LV", "text_nowExp", "text_needExp", "text_add"}) {
+      texts += list.GetItem(row)->Find<Label>(name).GetText() + " ";
+    }
+    return texts;
+  };
+  const int need = qz::CalSoldierExp(2, quality);
+  EXPECT_EQ(read(0), fmt::format("LV2 20 {} 30 ", need));
+  EXPECT_NEAR(list.GetItem(0)->Find<ProgressBar>("LoadingBar").GetPercent(), 2000.0 / need, 0.01);
+  EXPECT_EQ(read(1), "Max 0 0 500 ");
+}
+
+TEST(PauseDlg, LeavesAnOfflineBattleThatGoesOnBehindIt) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  ann.Join();
+  test::StartMission(ann);
+  g_MC->OpenModule(screen::Pause{});
+  ann.Look("pause");
+  EXPECT_FALSE(test::BattleOf(ann).IsPause());
+  ann.Tap("Button_action");
+  EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); }));
+}
+
+TEST(PauseDlg, ATeamVotesOnSurrenderFromWaveSevenOnceAWave) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann"), bob(world, "Bob"), cy(world, "Cy"), di(world, "Di");
+  const std::vector<test::OnlineGame*> games{&ann, &bob, &cy, &di};
+  for (test::OnlineGame* game : games) game->Join();
+  test::StartNetworkBattle(games, qz::RoomType::Double);
+  const std::optional<int> partnerId = qz::GetTeamatePlayerId(*test::BattleOf(ann).room.playerId);
+  test::Game& partner = **std::ranges::find(
+      games, partnerId, [](test::Game* game) { return test::BattleOf(*game).room.playerId; });
+  const auto setWave = [&](int wave) {
+    for (test::Game* game : games) test::BattleOf(*game).waves.SetCurWave(wave);
+  };
+  const auto expectRefusal = [&](const char* key) {
+    ann.GetApp();
+    BaseDlg* pause = g_MC->OpenModule(screen::Pause{});
+    ann.Tap("Button_action");
+    EXPECT_TRUE(ann.Shows(qz::w(key))) << key;
+    pause->close();
+  };
+  const auto awaitVote = [&] {
+    return partner.AdvanceUntil([&] { return partner.IsShown("Button_yield"); });
+  };
+
+  setWave(6);
+  expectRefusal("a00250");
+
+  setWave(7);
+  Surrender(ann);
+  ASSERT_TRUE(awaitVote());
+  partner.Look("surrender-vote");
+  partner.Tap("Button_refuse");
+  EXPECT_TRUE(ann.AdvanceUntil([&] { return ann.Shows(qz::w("a00264")); }));
+  expectRefusal("a00251");
+
+  // The time runs out under the confirmation, which still counts.
+  setWave(8);
+  Surrender(ann);
+  ASSERT_TRUE(awaitVote());
+  partner.Tap("Button_yield");
+  ASSERT_TRUE(partner.AdvanceUntil([&] { return !partner.IsShown("Button_yield"); }, 11));
+  partner.TapText(qz::w("a00004"));
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 30));
+  EXPECT_EQ(test::BattleOf(ann).outcome.GetLoser(), test::BattleOf(ann).room.selfWorld);
+}
+
+}  // namespace
+}  // namespace client
