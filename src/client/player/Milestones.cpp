@@ -65,7 +65,8 @@ void Milestones::OnGetMission(const war::SelMissionsResponse& reply) {
 }
 
 // Any answer counts: one to a report sent twice says that the clear is known already.
-void Milestones::OnMissionResult(const war::GameOverResponse& /*reply*/, const war::GameOverRequest* sent) {
+void Milestones::OnMissionResult(const war::GameOverResponse& /*reply*/,
+                                 const war::GameOverRequest* sent) {
   if (sent) UpdateMission(sent->mission_id());
 }
 

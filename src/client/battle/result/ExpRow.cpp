@@ -60,14 +60,16 @@ void ExpRow::RollOn() {
   const int need = GetNeedExp();
   const int goal = std::min(endExp_, need);
   textNowExp_->SetNumber(goal);
-  qz::ProgressTo(bar_, kFull * goal / need, {}, [this] { ShowLVUp(); }, kShowExpSpeed);
+  qz::ProgressTo(
+      bar_, kFull * goal / need, {}, [this] { ShowLVUp(); }, kShowExpSpeed);
 }
 
 void ExpRow::ShowLVUp() {
   endExp_ -= GetNeedExp();
   ++level_;
   ShowLevel();
-  qz::CreateUIEffect(Find("Image_LV"), qz::UIEffect("UI_zuanshishanguang_01"), {.scale = kSparkleScale});
+  qz::CreateUIEffect(Find("Image_LV"), qz::UIEffect("UI_zuanshishanguang_01"),
+                     {.scale = kSparkleScale});
   textNowExp_ = &MakeRolling(plate_, "text_nowExp");
   if (level_ < qz::Rules().ROLE_MAX_LEVEL) RollOn();
 }

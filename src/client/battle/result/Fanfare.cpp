@@ -21,14 +21,16 @@ void PlayOutcomeSound(bool won) {
 
 void ShowOutcomeBanner(Node& screen, bool won, std::string_view victory,
                        std::function<void()> onUnfolded) {
-  auto& banner = screen.Find("Node_banner").Add<SkeletonUnit>(qz::UIEffect(won ? victory : kDefeatBanner));
+  auto& banner =
+      screen.Find("Node_banner").Add<SkeletonUnit>(qz::UIEffect(won ? victory : kDefeatBanner));
   banner.PlayAni(kUnfoldClip, false);
   banner.OnComplete([&banner, onUnfolded = std::move(onUnfolded)](const std::string& clip) {
     if (clip != kUnfoldClip) return;
     banner.PlayAni(kShineClip, true);
     onUnfolded();
   });
-  if (won) screen.AddChild(ParticleManager::CreateParticle("Effect/confetti.plist")).PlaceAt(anchor::kTop);
+  if (won)
+    screen.AddChild(ParticleManager::CreateParticle("Effect/confetti.plist")).PlaceAt(anchor::kTop);
 }
 
 }  // namespace client

@@ -37,7 +37,8 @@ void FightCompleteMissionLayer::onEnter() {
   // The player's data records the clear itself, however late the answer comes.
   war::GameOverRequest clear;
   clear.set_mission_id(missionId_);
-  clear.set_sign(qz::Signer().GetSignStr(protocol::GameMissionResultText(g_User->GetUId(), missionId_)));
+  clear.set_sign(
+      qz::Signer().GetSignStr(protocol::GameMissionResultText(g_User->GetUId(), missionId_)));
   Report<qz::RequestID::GameMissionResult>(clear, [this] { StoreGains(gains_); });
 }
 
@@ -45,7 +46,10 @@ void FightCompleteMissionLayer::ShowGains() {
   if (!gains_.empty()) {
     const Vec2 above = Find("Node_above").GetPosition();
     Find("Node_banner").Run(Ease(MoveTo(kMakeRoomSeconds, above), ease::SineInOut));
-    Find("Panel_exp").SetVisible(true).SetOpacity(0).Run(Sequence(Delay(kMakeRoomSeconds), FadeIn(kMakeRoomSeconds)));
+    Find("Panel_exp")
+        .SetVisible(true)
+        .SetOpacity(0)
+        .Run(Sequence(Delay(kMakeRoomSeconds), FadeIn(kMakeRoomSeconds)));
   }
   // Only a list that needs to scroll may keep the tap from the screen.
   ListView& list = Find<ListView>("List_exp");

@@ -60,7 +60,8 @@ void FightStatisticsLayer::onCreate() {
 
   qz::BtnAddTouch(Find<Button>("Button_next"), [this] { OnNextBtnClicked(); });
   qz::BtnAddTouch(Find<Button>("Button_share1"), [this] { OnShareBtnClicked(qz::ShareType::FB); });
-  qz::BtnAddTouch(Find<Button>("Button_share2"), [this] { OnShareBtnClicked(qz::ShareType::Wechat); });
+  qz::BtnAddTouch(Find<Button>("Button_share2"),
+                  [this] { OnShareBtnClicked(qz::ShareType::Wechat); });
 }
 
 void FightStatisticsLayer::onEnter() {
@@ -89,7 +90,8 @@ void FightStatisticsLayer::UpdataStatistics() {
   Find("Panel_statistics").SetVisible(true);
   const battle::RoomBests& bests = data_.bests;
   int number = 0;
-  for (const auto& best : {bests.max_attack, bests.max_crystal, bests.max_income, bests.kill_role}) {
+  for (const auto& best :
+       {bests.max_attack, bests.max_crystal, bests.max_income, bests.kill_role}) {
     ShowBest(++number, best);
   }
 }
@@ -99,12 +101,14 @@ void FightStatisticsLayer::ShowBest(int number, const battle::BestValue& best) {
   if (best.playerId && qz::gdMng->players.Has(*best.playerId)) {
     const battle::BattlePlayerInfo& player = qz::gdMng->players[*best.playerId];
     panel.Find<Sprite>("Image").SetPicture(qz::GetPortrait(player.head));
-    panel.Find<Label>("Text_name").SetText(player.name).SetColor(qz::GetPlayerNameColor(*best.playerId, qz::gdMng->room.playerId));
+    panel.Find<Label>("Text_name")
+        .SetText(player.name)
+        .SetColor(qz::GetPlayerNameColor(*best.playerId, qz::gdMng->room.playerId));
   }
 
   RollNumberLabel& value = MakeRolling(panel, "Text_num");
-  panel.Run(Sequence(SlideFromRight(panel, number * kNextInterval, ease::SineOut), Delay(kCountDelay),
-                     Call([&value, best] { value.SetNumber(best.value); })));
+  panel.Run(Sequence(SlideFromRight(panel, number * kNextInterval, ease::SineOut),
+                     Delay(kCountDelay), Call([&value, best] { value.SetNumber(best.value); })));
 }
 
 void FightStatisticsLayer::ShowGains() {

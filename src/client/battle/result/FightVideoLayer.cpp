@@ -30,8 +30,10 @@ void FightVideoLayer::ShowPlayers() {
   const battle::Players& players = qz::gdMng->players;
   const bool inTeams = players.size() > 2;
   for (int id = 1; id <= players.size(); ++id) {
-    Node& seat = Find(fmt::format("{}_{}", inTeams ? "Node_team" : "Node_solo", id)).SetVisible(true);
-    qz::AddRelaPos(seat.Find("Node_portrait"), qz::CreatePortrait(players[id].head, players[id].star));
+    Node& seat =
+        Find(fmt::format("{}_{}", inTeams ? "Node_team" : "Node_solo", id)).SetVisible(true);
+    qz::AddRelaPos(seat.Find("Node_portrait"),
+                   qz::CreatePortrait(players[id].head, players[id].star));
     seat.Find<Label>("Text_name").SetText(players[id].name);
   }
 }

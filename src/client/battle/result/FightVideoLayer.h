@@ -9,7 +9,8 @@ namespace client {
 class FightVideoLayer final : public TapToLeaveLayer {
  public:
   // The onlooker hears the tune of victory, whichever side has won.
-  explicit FightVideoLayer(const battle::FightOverData& data) : TapToLeaveLayer(true), data_(data) {}
+  explicit FightVideoLayer(const battle::FightOverData& data)
+      : TapToLeaveLayer(true), data_(data) {}
 
  private:
   void onCreate() override;

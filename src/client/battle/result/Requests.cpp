@@ -14,7 +14,8 @@ Token SendUntilAnswered(std::function<void()> send) {
 }
 
 void LeaveBattle(Node& owner) {
-  owner.Hold(g_Net->Register<qz::RequestID::PVEStateUpdate>([] { g_MC->RunScene(screen::Clear{}); }));
+  owner.Hold(
+      g_Net->Register<qz::RequestID::PVEStateUpdate>([] { g_MC->RunScene(screen::Clear{}); }));
   owner.Hold(SendUntilAnswered([] {
     war::ModifyUserStatusRequest idle;
     idle.set_status(qz::ToInt(qz::BattleState::Idle));

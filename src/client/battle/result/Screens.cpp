@@ -1,5 +1,5 @@
-#include "client/app/ScreenTable.h"
 #include "client/app/Screens.h"
+#include "client/app/ScreenTable.h"
 #include "client/battle/BattleScreens.h"
 #include "client/battle/result/AskYieldDlg.h"
 #include "client/battle/result/FightCompleteLayer.h"

@@ -9,9 +9,9 @@ namespace client {
 
 void ConfirmSurrender(std::function<void()> onConfirm) {
   MessageBoxDlg::Show({.size = MessageBoxDlg::kUsualSize,
-                              .title = qz::w("a00006"),
-                              .content = qz::w("a00003"),
-                              .buttons = {{qz::w("a00004"), std::move(onConfirm)}, {qz::w("a00005")}}});
+                       .title = qz::w("a00006"),
+                       .content = qz::w("a00003"),
+                       .buttons = {{qz::w("a00004"), std::move(onConfirm)}, {qz::w("a00005")}}});
 }
 
 bool SendSurrenderCommand(const qz::BattleCommand::Data& command) {

@@ -15,7 +15,8 @@ void TapToLeaveLayer::onEnter() {
   BaseDlg::onEnter();
   PlayOutcomeSound(bWin_);
   SetTouchListener({.ended = [this](const Touch& /*touch*/) { onTouchEnded(); }});
-  Find("Text_hint").Run(Forever(Sequence(FadeTo(kBreathSeconds, kFaintOpacity), FadeIn(kBreathSeconds))));
+  Find("Text_hint")
+      .Run(Forever(Sequence(FadeTo(kBreathSeconds, kFaintOpacity), FadeIn(kBreathSeconds))));
   UpdateHint();
 }
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "client/net/NetManager.h"
 #include "client/battle/result/Requests.h"
+#include "client/net/NetManager.h"
 #include "client/ui/BaseDlg.h"
 
 namespace client {

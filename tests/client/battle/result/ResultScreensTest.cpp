@@ -3,12 +3,12 @@
 #include "battle/GameDataManager.h"
 #include "client/battle/BattleScreens.h"
 #include "client/battle/result/ExpRow.h"
-#include "client/ui/BaseDlg.h"
-#include "rules/Growth.h"
-#include "rules/Players.h"
 #include "client/player/UserDataManager.h"
+#include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
+#include "rules/Growth.h"
+#include "rules/Players.h"
 #include "support/client/Battles.h"
 
 namespace client {
@@ -153,10 +153,10 @@ TEST(ResultScreens, AReplayComparesTheSides) {
   ann.Join();
   for (const int players : {2, 4}) {
     test::StartBattle(ann, test::ReplayParams(players));
-    g_MC->OpenModule(screen::FightOver{
-        {.type = qz::RoomType::Video,
-         .win = qz::WorldType::Right,
-         .sides = {.power = {500, 450}, .wood = {10.9, 2000}, .kills = {7, 7}}}});
+    g_MC->OpenModule(
+        screen::FightOver{{.type = qz::RoomType::Video,
+                           .win = qz::WorldType::Right,
+                           .sides = {.power = {500, 450}, .wood = {10.9, 2000}, .kills = {7, 7}}}});
     ann.Look(fmt::format("result-replay-{}", players));
 
     EXPECT_EQ(ann.Find<Sprite>("Image_result_0").GetPictureName(), "UI/words/wenzi_shengli.png");
@@ -176,8 +176,8 @@ TEST(ExpRow, RollsThroughLevelsAndStopsAtTheCap) {
   const int quality = qz::Tables().strong.GetSoldierStrongInfo(kUnit)->quality;
   const int cap = qz::Rules().ROLE_MAX_LEVEL;
   auto& list = game.GetScene().Add<ListView>(Size{400, 200});
-  ExpRow::CreateRole(list, {{kUnit, 1, 40, 30},
-                            {kUnit, cap - 1, qz::CalSoldierExp(cap - 1, quality) - 1, 500}});
+  ExpRow::CreateRole(
+      list, {{kUnit, 1, 40, 30}, {kUnit, cap - 1, qz::CalSoldierExp(cap - 1, quality) - 1, 500}});
   game.Advance(6);
 
   const auto read = [&](int row) {
