@@ -98,9 +98,9 @@ Node& BaseUILayer::GetPortraitNode(int playerId) const {
   return panel_top->Find(fmt::format("Node_head_{}", playerId));
 }
 
-void BaseUILayer::AddPortrait(int playerId, double scale) {
+Node& BaseUILayer::AddPortrait(Node& holder, int playerId) {
   const battle::BattlePlayerInfo& player = qz::gdMng->players[playerId];
-  GetPortraitNode(playerId).AddChild(qz::CreatePortrait(player.head, player.star)).SetScale(scale);
+  return holder.AddChild(qz::CreatePortrait(player.head, player.star));
 }
 
 void BaseUILayer::FreezeBanners(bool frozen) {

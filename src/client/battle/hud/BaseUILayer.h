@@ -53,7 +53,7 @@ class BaseUILayer : public BattleHud {
   // Keeps these labels up to date from now on.
   void ShowPlayer(int playerId, const PlayerLabels& labels);
   Node& GetPortraitNode(int playerId) const;
-  void AddPortrait(int playerId, double scale);
+  static Node& AddPortrait(Node& holder, int playerId);
   // Stops the banners where they are, or lets them go on.
   void FreezeBanners(bool frozen);
 

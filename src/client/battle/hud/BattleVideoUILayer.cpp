@@ -27,7 +27,8 @@ void BattleVideoUILayer::InitPlayer(int playerId) {
                         &figures.Find<Label>("Text_income"),
                         &Reveal("CoinLabelNode").Find<Label>("Text_coin"),
                         &Reveal("WoodLabelNode").Find<Label>("Text_wood")});
-  AddPortrait(playerId, kPortraitScale);
+  AddPortrait(Reveal("Node_owner"), playerId);
+  AddPortrait(GetPortraitNode(playerId), playerId).SetScale(kPortraitScale);
 }
 
 void BattleVideoUILayer::AddBtnEvent() {

@@ -66,9 +66,9 @@ void PlayerUILayer::InitPortraits() {
   const int players = qz::gdMng->players.size();
   const bool hasTeams = players > 2;
   for (int playerId = 1; playerId <= players; ++playerId) {
-    AddPortrait(playerId, hasTeams ? kTeamPortraitScale : kLonePortraitScale);
-    if (hasTeams) continue;
     Node& node = GetPortraitNode(playerId);
+    AddPortrait(node, playerId).SetScale(hasTeams ? kTeamPortraitScale : kLonePortraitScale);
+    if (hasTeams) continue;
     const int outward = qz::ToInt(qz::GetWorldByPlayerId(playerId));
     node.SetX(node.GetPosition().x + kLonePortraitShift * outward);
   }

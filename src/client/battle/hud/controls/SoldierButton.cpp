@@ -9,6 +9,7 @@ namespace client {
 namespace {
 
 constexpr int kSparkleZ = 10;
+constexpr int kTipOpacity = 225;  // the build tiles under it show through
 
 }  // namespace
 
@@ -95,7 +96,7 @@ void SoldierButton::ShowDetail() {
   const std::optional<qz::ActorInfo> info = own::UnitInfo(unit_->id);
   if (!info) return;
   pTip_ = Find("Node_tip").AddChild(MakeActorInfoTip(*info));
-  pTip_->SetAnchor(anchor::kBottom).SetPosition(0, 0);
+  pTip_->SetAnchor(anchor::kBottom).SetPosition(0, 0).SetOpacity(kTipOpacity);
 }
 
 void SoldierButton::AddSoldier(qz::Point screenPoint) {

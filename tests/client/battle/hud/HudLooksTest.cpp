@@ -1,0 +1,95 @@
+// Every part of the battle's interface, whole on each shape of screen.
+
+#include <gtest/gtest.h>
+
+#include "client/battle/BattleEvents.h"
+#include "client/ui/Toolkit.h"
+#include "support/client/HudPlayer.h"
+
+namespace test {
+namespace {
+
+class HudLooks : public testing::TestWithParam<ScreenShape> {
+ protected:
+  void Look(Game& game, std::string_view name, double seconds = 0.6) {
+    game.Look(fmt::format("hud-{}-{}", name, GetParam().name), seconds);
+  }
+};
+
+TEST_P(HudLooks, WhileBuilding) {
+  Game game(GetParam());
+  StartGuideBattle(game, 0);
+  HudPlayer player(game);
+  player.Battle().waves.SetTimeInterval(60);
+  game.Advance(3);
+
+  player.Place(2, 13);
+  player.ArmSlot(4);
+  Look(game, "slot");
+  game.Tap("Button_hero");
+  Look(game, "altar");
+  player.TapTile(15);
+  player.TapActorOn(15);
+  player.SelectAndConfirm("HeroMenu", HudPlayer::kSummon);
+  player.TapActorOn(15);
+  player.Select("HeroMenu", HudPlayer::kRaiseHero);
+  Look(game, "hero");
+  game.Tap("Button_3");
+  Look(game, "hero-skill");
+  player.TapOutside();
+
+  player.TapActorOn(13);
+  player.Select("CircleMenu", 1);
+  Look(game, "unit");
+  player.TapOutside();
+  player.TapKing(qz::WorldType::Left);
+  player.Select("KingMenu", 1);
+  Look(game, "king");
+  player.TapOutside();
+  player.OpenTechMenu();
+  player.Select("bg", HudPlayer::kTech);
+  Look(game, "tech");
+  player.TapOutside();
+  game.Tap("Button_monster");
+  Look(game, "shop", 1);
+}
+
+TEST_P(HudLooks, WhileFighting) {
+  Game game(GetParam());
+  StartMission(game);
+  HudPlayer player(game);
+  Look(game, "mission", 3);
+  player.Place(1, 13);
+  player.Battle().waves.CallMonsterEarly();
+  Look(game, "wave", 3.8);
+  game.Advance(3);
+  qz::dispatchEvent(qz::SHOW_MAGIC_BANNER{"雷霆万钧", 110, qz::WorldType::Left});
+  qz::dispatchEvent(qz::KING_BE_HURT{qz::WorldType::Left});
+  Look(game, "cast", 1.5);
+  client::g_MC->OpenModule(client::screen::CareerRes{});
+  game.Advance(1);
+  Look(game, "counters");
+  player.TapOutside();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().IsPreparing(); }, 200));
+  Look(game, "reward", 1);
+}
+
+TEST_P(HudLooks, InALesson) {
+  Game game(GetParam());
+  StartGuideBattle(game, 104);
+  game.Advance(3);
+  qz::dispatchEvent(qz::GUIDE_DATA{});
+  Look(game, "showcase", 2.5);
+}
+
+TEST_P(HudLooks, InAReplay) {
+  Game game(GetParam());
+  StartBattle(game, ReplayParams(4));
+  Look(game, "replay", 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudLooks, testing::ValuesIn(kScreenShapes),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace test

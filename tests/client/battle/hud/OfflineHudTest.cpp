@@ -1,0 +1,346 @@
+// A player commands an offline battle by taps.
+
+#include <gmock/gmock.h>
+
+#include "battle/actor/ActorManager.h"
+#include "battle/actor/King.h"
+#include "battle/actor/Troop.h"
+#include "battle/core/Placement.h"
+#include "client/battle/BattleEvents.h"
+#include "client/battle/hud/controls/SoldierTray.h"
+#include "client/battle/hud/panels/MagicBannerLayer.h"
+#include "client/ui/Toolkit.h"
+#include "rules/GameTables.h"
+#include "support/client/HudPlayer.h"
+
+namespace test {
+namespace {
+
+using client::g_MC;
+using enum qz::ErrorCode;
+using qz::WorldType;
+
+constexpr int kTile = 13;
+constexpr int kOtherTile = 15;
+constexpr int kDebugBattle = 0;  // rich, with a hero
+constexpr int kMirrorBattle = 104;
+
+class OfflineHud : public testing::Test {
+ protected:
+  void Start(int guideBattle) {
+    StartGuideBattle(game, guideBattle);
+    player.Battle().waves.SetTimeInterval(1000);
+    game.Advance(3);
+  }
+  // The slots slide away a little later.
+  void StartWave() {
+    player.Battle().waves.SetTimeInterval(0);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !player.Battle().IsPreparing(); }));
+  }
+  const qz::ActorInfo& Offer(int slot) {
+    return *qz::Tables().actors.GetSoldierInfo(*player.Battle().seat.GetCampRole(slot));
+  }
+
+  Game game;
+  HudPlayer player{game};
+};
+
+TEST_F(OfflineHud, PlacesEvolvesAndSellsAUnitAndTheMirrorFollows) {
+  constexpr int kSlot = 4;  // its unit has two branches
+  Start(kMirrorBattle);
+  const auto Mirrored = [&] { return battle::FindTroopOnTile(player.Battle(), 2, kTile); };
+  const double coins = player.Purse().coinNum;
+
+  player.Place(kSlot, kTile);
+  ASSERT_NE(player.TroopOn(kTile), nullptr);
+  EXPECT_EQ(game.GetText("Text_coin"), fmt::format("{}", coins - Offer(kSlot).cost));
+  EXPECT_EQ(game.GetText("Text_power"), std::to_string(Offer(kSlot).cost));
+
+  player.TapActorOn(kTile);
+  EXPECT_EQ(game.GetText("Text_name"), Offer(kSlot).name);
+  player.Select("CircleMenu", 1);
+  player.SelectAndConfirm("CircleMenu", 2);
+  EXPECT_EQ(player.TroopOn(kTile)->GetData().id, Offer(kSlot).next_id[1]);
+  ASSERT_NE(Mirrored(), nullptr);
+  EXPECT_EQ(Mirrored()->GetLevel(), 2);
+  EXPECT_FALSE(game.IsShown("CircleMenu") || game.IsShown("Image_hp"));
+
+  player.TapActorOn(kTile);
+  player.SelectAndConfirm("CircleMenu", HudPlayer::kSell);
+  EXPECT_EQ(player.TroopOn(kTile), nullptr);
+  EXPECT_EQ(Mirrored(), nullptr);
+  EXPECT_EQ(player.Purse().coinNum, coins);
+}
+
+TEST_F(OfflineHud, RefusedPlacementsSayWhyAndDisarmTheSlot) {
+  Start(kMirrorBattle);
+  player.Place(1, kTile);
+  player.Place(1, kTile);
+  EXPECT_TRUE(player.SeesRefusal(POS_USED));
+  player.ArmSlot(1);
+  player.TapOutside();
+  EXPECT_TRUE(player.SeesRefusal(POS_INVALID));
+
+  player.Purse().coinNum = Offer(1).cost - 1;
+  player.Place(1, kOtherTile);
+  EXPECT_TRUE(player.SeesRefusal(COIN_NOT_ENOUGH));
+  EXPECT_EQ(game.Find("SoldierBtn_1/Text_cost").GetColor(), qz::RED);
+
+  player.ArmSlot(2);
+  StartWave();
+  player.TapTile(kTile);
+  EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  EXPECT_EQ(player.TroopOn(kOtherTile), nullptr);
+  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+  EXPECT_TRUE(player.Battle().focus.GetActorCanTouch());
+}
+
+TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
+  Start(kMirrorBattle);
+  for (int tile = 1; tile <= 4; ++tile) player.Place(1, tile);
+  player.ArmSlot(1);
+  player.Battle().waves.CallMonsterEarly();
+  game.Advance(4.5);
+  EXPECT_TRUE(game.Shows(qz::w("a00091")));
+  EXPECT_EQ(game.GetText("Text_time"), qz::w("a00219"));
+  EXPECT_FALSE(game.IsShown("SoldierBtn_1"));
+  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+
+  ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().IsPreparing(); }, 120));
+  game.Advance(1);
+  EXPECT_TRUE(game.Shows(qz::w("a00094", player.Battle().waves.GetMonsterPlan(1)->reward)));
+  EXPECT_EQ(game.GetText("Text_wave"), "2");
+  player.Place(1, kTile);
+  EXPECT_NE(player.TroopOn(kTile), nullptr);
+}
+
+TEST_F(OfflineHud, AnOfferWithoutAUnitShutsItsSlot) {
+  StartMission(game);
+  game.Advance(3);
+  player.ArmSlot(1);
+  player.Battle().seat.SetCampRole({0, 1003});
+  game.FindByType<client::SoldierTray>()->ShowOffer();
+  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+  game.TapAt(game.Find("SoldierBtn_1").GetWorldPosition());
+  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+  EXPECT_FALSE(game.IsShown("Button_monster") || game.IsShown("Button_chat"));
+}
+
+TEST_F(OfflineHud, AClosingRingRepeatsNothing) {
+  Start(kDebugBattle);
+  player.Place(2, kTile);
+  player.TapActorOn(kTile);
+  for (int tap = 0; tap < 3; ++tap) player.Select("CircleMenu", 1);
+  player.TapOutside();
+  EXPECT_EQ(player.TroopOn(kTile)->GetLevel(), 2);
+}
+
+TEST_F(OfflineHud, ARingLeftOpenIntoTheWaveRefusesAndStays) {
+  Start(kDebugBattle);
+  player.Place(2, kTile);
+  player.TapActorOn(kTile);
+  StartWave();
+  g_MC->SetEnableUI(false);  // which this ring ignores
+  player.SelectAndConfirm("CircleMenu", HudPlayer::kSell);
+  EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  EXPECT_TRUE(game.IsShown("CircleMenu"));
+}
+
+TEST_F(OfflineHud, BuildsRaisesAndSellsAHero) {
+  Start(kDebugBattle);
+  const qz::Constants& rules = player.Battle().constants;
+  const auto SeesWantOf = [&](int power) {
+    return game.Shows(qz::w("兵力不足，需要达到%d", power));
+  };
+  player.Purse().iTotalPower = rules.ADD_HERO_POWER - 1;
+  player.PlaceAltar(kTile);
+  EXPECT_TRUE(SeesWantOf(rules.ADD_HERO_POWER));
+
+  player.Purse().iTotalPower = rules.ADD_HERO_POWER;
+  player.PlaceAltar(kTile);
+  EXPECT_FALSE(game.IsShown("Button_hero") || game.IsShown("Text_msg"));
+  player.TapActorOn(kTile);
+  player.SelectAndConfirm("HeroMenu", HudPlayer::kSummon);
+  for (int raise = 0; raise < 4; ++raise) {
+    player.TapActorOn(kTile);
+    player.SelectAndConfirm("HeroMenu", HudPlayer::kRaiseHero);
+  }
+  EXPECT_EQ(game.GetText("Text_lvl"), "LV.4");
+  EXPECT_TRUE(SeesWantOf(rules.HERO_FIVE_POWER));
+  EXPECT_EQ(game.Find("Image_icon2").GetColor(), qz::BTN_PRESSED_COLOR);
+
+  player.Purse().iTotalPower = rules.HERO_FIVE_POWER;
+  player.Select("HeroMenu", HudPlayer::kRaiseHero);
+  game.Advance(1);
+  player.TapActorOn(kTile);
+  EXPECT_EQ(game.Find("Image_icon2").GetColor(), qz::WHITE);
+  player.SelectAndConfirm("HeroMenu", HudPlayer::kSell);
+  EXPECT_TRUE(game.IsShown("Button_hero"));
+}
+
+TEST_F(OfflineHud, UpgradesTheKingForAsLongAsThereIsWood) {
+  Start(kDebugBattle);
+  const battle::King& king = *player.Battle().ActorMng(WorldType::Left).FindKing();
+  const qz::KingLevelInfo& step = *qz::Tables().actors.GetKingLevelInfo();
+  player.Purse().woodNum = 2 * step.cost;
+  player.TapKing(WorldType::Left);
+  player.SelectAndConfirm("KingMenu", 2);
+  player.SelectAndConfirm("KingMenu", 2);
+  EXPECT_EQ(game.GetText("Text_level"), fmt::format("LV.{}", king.GetLevel(qz::Property::Atk)));
+  EXPECT_GE(king.GetLevel(qz::Property::Atk), 2);
+  EXPECT_EQ(game.GetText("Text_atk"), fmt::format("{}", king.GetAttackValue()));
+  EXPECT_EQ(game.GetText("Text_income"), fmt::format("{}", player.Purse().iCoinReward));
+
+  player.Select("KingMenu", 2);
+  EXPECT_TRUE(player.SeesRefusal(WOOD_NOT_ENOUGH));
+  player.TapOutside();
+  EXPECT_FALSE(game.IsShown("KingMenu"));
+}
+
+TEST_F(OfflineHud, BuysTechAndFarmersUpToTheirLimits) {
+  Start(kDebugBattle);
+  for (const int offer : {HudPlayer::kFarmer, HudPlayer::kTech}) {
+    player.OpenTechMenu();
+    player.SelectAndConfirm("bg", offer);
+  }
+  EXPECT_EQ(game.GetText("Text_tech"), "2/2");
+
+  player.Purse().farmNum = player.Battle().constants.MAX_FARMER;
+  player.Purse().iTotalPower = 0;
+  player.OpenTechMenu();
+  EXPECT_EQ(game.Find("bg").GetChildByTag(HudPlayer::kFarmer), nullptr);
+  player.SelectAndConfirm("bg", HudPlayer::kTech);
+  EXPECT_TRUE(player.SeesRefusal(POWER_NOT_ENOUGH));
+  player.TapOutside();
+
+  player.Purse().techLvl = qz::Tables().missions.GetMaxTech();
+  player.OpenTechMenu();
+  EXPECT_TRUE(player.SeesRefusal(MAX_TECH));
+  EXPECT_FALSE(game.IsShown("bg"));
+}
+
+TEST_F(OfflineHud, SendsAMonsterAndWaitsForItsCooldown) {
+  Start(kMirrorBattle);
+  const qz::MonBuyInfo& offer = *qz::Tables().actors.GetMonBuyInfo(1);
+  const int superWave = player.Battle().constants.BUY_SUPER_MONSTER_WAVE;
+  const auto CanBuy = [&] { return game.Find<engine::Button>("Button_buy").IsEnabled(); };
+  const auto OpenShop = [&] {
+    game.Tap("Button_monster");
+    game.Advance(0.7);
+  };
+
+  OpenShop();
+  game.Tap("Button_buy");
+  game.Advance(0.2);
+  EXPECT_EQ(player.Purse().iCoinReward, offer.gold);
+  player.TapOutside();
+  OpenShop();
+  EXPECT_FALSE(CanBuy());
+  ASSERT_TRUE(game.AdvanceUntil(CanBuy, offer.cd));
+
+  game.Tap("Button_tab2");
+  EXPECT_TRUE(game.Shows(qz::w("a00015", superWave)));
+  player.Battle().waves.SetCurWave(superWave);
+  game.Tap("Button_tab2");
+  game.Tap("Button_buy");
+  EXPECT_TRUE(player.SeesRefusal(WOOD_NOT_ENOUGH));
+  EXPECT_TRUE(CanBuy());
+}
+
+TEST_F(OfflineHud, DetailsFollowTheirOwnWorldsActor) {
+  Start(kMirrorBattle);
+  player.TapKing(WorldType::Right);
+  qz::dispatchEvent(qz::ACTOR_REMOVE{WorldType::Left, battle::King::kTag});
+  EXPECT_TRUE(game.IsShown("Image_hp"));
+  qz::dispatchEvent(qz::ACTOR_REMOVE{WorldType::Right, battle::King::kTag});
+  EXPECT_FALSE(game.IsShown("Image_hp"));
+
+  constexpr int kUnknownTag = 9999;
+  qz::dispatchEvent(qz::SHOW_UNIT_MENU{{{.tag = kUnknownTag}}});
+  qz::dispatchEvent(qz::SHOW_UNIT_MENU{});
+  qz::dispatchEvent(qz::SHOW_ACTOR_DETAIL{{{kUnknownTag, WorldType::Left, qz::ActorType::Hero}}});
+  EXPECT_FALSE(game.IsShown("CircleMenu") || game.IsShown("Image_hp"));
+}
+
+TEST_F(OfflineHud, WarnsOnceWhileTheOwnKingIsHit) {
+  Start(kMirrorBattle);
+  qz::dispatchEvent(qz::KING_BE_HURT{WorldType::Right});
+  game.Advance(0.2);
+  EXPECT_FALSE(game.IsShown("HitWarning"));
+  for (int hit = 0; hit < 5; ++hit) {
+    qz::dispatchEvent(qz::KING_BE_HURT{WorldType::Left});
+    game.Advance(1);
+    EXPECT_TRUE(game.IsShown("HitWarning"));
+  }
+  EXPECT_FALSE(game.Shows(qz::w("a00007")));
+  game.Advance(2.2);
+  EXPECT_FALSE(game.IsShown("HitWarning"));
+}
+
+TEST_F(OfflineHud, TheSkillBannerStampsEveryLetter) {
+  Start(kMirrorBattle);
+  qz::dispatchEvent(qz::SHOW_MAGIC_BANNER{"雷Ωx", 110, WorldType::Right});
+  game.Advance(1.5);
+  EXPECT_THAT(game.GetVisibleTexts(), testing::IsSupersetOf({"雷", "Ω", "x"}));
+  game.Advance(1.1);
+  EXPECT_EQ(game.FindByType<client::MagicBannerLayer>(), nullptr);
+}
+
+TEST_F(OfflineHud, TheCounterChartStopsTheBattle) {
+  Start(kMirrorBattle);
+  g_MC->OpenModule(client::screen::CareerRes{});
+  const int frame = player.Battle().GetFrameCount();
+  game.Advance(1);
+  EXPECT_EQ(player.Battle().GetFrameCount(), frame);
+  player.TapOutside();
+  EXPECT_GT(player.Battle().GetFrameCount(), frame);
+}
+
+TEST_F(OfflineHud, ALessonBringsHiddenPartsInAndThenGoesOn) {
+  Start(kMirrorBattle);
+  SceneOf(game).GetHud()->HideComponents({"Button_hero", "CoinLabelNode"});
+  const engine::Vec2 place = game.Find("CoinLabelNode").GetWorldPosition();
+  int continues = 0;
+  const engine::Token token =
+      client::EventDispatcher::GetInstance().AddEventListener<qz::GUIDE_CONTINUE>(
+          [&] { ++continues; });
+
+  qz::dispatchEvent(qz::GUIDE_HERO{});
+  qz::dispatchEvent(qz::GUIDE_GOLD{});
+  game.Advance(3);
+  EXPECT_EQ(continues, 1);
+  EXPECT_TRUE(game.IsShown("Button_hero") && game.Shows(qz::w("gu1039")));
+  game.Advance(1.5);
+  EXPECT_EQ(continues, 2);
+  EXPECT_EQ(game.Find("CoinLabelNode").GetWorldPosition(), place);
+}
+
+TEST(ReplayHud, PausesAndChangesSpeedButCommandsNothing) {
+  Game game;
+  StartBattle(game, ReplayParams(4));
+  const battle::GameDataManager& battle = BattleOf(game);
+  const auto FramesInFiveSeconds = [&] {
+    const int before = battle.GetFrameCount();
+    game.Advance(5);
+    return battle.GetFrameCount() - before;
+  };
+
+  for (const int speed : {2, 4, 1}) {
+    game.Tap("Button_acc");
+    EXPECT_EQ(game.GetText("Text_time_scale"), fmt::format("{}x", speed));
+    EXPECT_NEAR(FramesInFiveSeconds(), 5 * speed * qz::GameFramesPerSecond, 2);
+  }
+  game.Tap("Button_pause");
+  EXPECT_EQ(FramesInFiveSeconds(), 0);
+  game.Tap("Button_pause");
+  EXPECT_GT(FramesInFiveSeconds(), 0);
+
+  qz::dispatchEvent(qz::SELL_HERO{});
+  EXPECT_FALSE(game.IsShown("Button_hero"));
+  EXPECT_GT(battle.economy[4].iTotalPower, 0);
+  EXPECT_EQ(game.GetText("Node_display4/Text_power"),
+            fmt::format("{}", battle.economy[4].iTotalPower));
+}
+
+}  // namespace
+}  // namespace test

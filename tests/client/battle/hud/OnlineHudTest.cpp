@@ -1,0 +1,185 @@
+// The interface against the real server: rerolls, locks, chat, and a link that is down.
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "client/battle/BattleEvents.h"
+#include "client/net/NetManager.h"
+#include "client/ui/Toolkit.h"
+#include "rules/GameTables.h"
+#include "support/client/HudPlayer.h"
+
+namespace test {
+namespace {
+
+using enum qz::ErrorCode;
+
+constexpr int kTile = 13;
+
+// Against the computer no other client keeps the books, so a test may fill the purse.
+class LoneOnlineHud : public testing::Test {
+ protected:
+  LoneOnlineHud() {
+    for (const auto& [id, row] : qz::Tables().strong.GetSoldierStrongInfos()) {
+      world.server.GrantUnit(game.account, id);
+    }
+    game.Join();
+    StartNetworkBattle({&game});
+    game.Advance(3);
+    player.Purse().coinNum = player.Purse().woodNum = player.Purse().iTotalPower = 5000;
+  }
+  bool IsEnabled(std::string_view button) { return game.Find<engine::Button>(button).IsEnabled(); }
+
+  World world;
+  OnlineGame game{world, "Ann"};
+  HudPlayer player{game};
+};
+
+TEST_F(LoneOnlineHud, RerollsAtARisingPriceUntilTheLimit) {
+  const qz::Constants& rules = player.Battle().constants;
+  const std::vector<int> first = player.Battle().seat.GetCampRole();
+  for (int reroll = 0; reroll < rules.MAX_REFRESH; ++reroll) {
+    const int price = rules.REFRESH_COST + reroll * rules.REFRESH_COST_ADD;
+    EXPECT_EQ(game.GetText("Button_refresh/Text_price"), std::to_string(price));
+    game.Tap("Button_refresh");
+    EXPECT_TRUE(game.Shows(qz::w("a00017", price)));
+    game.Advance(1);
+  }
+  const std::vector<int> offer = player.Battle().seat.GetCampRole();
+  EXPECT_NE(offer, first);
+  EXPECT_EQ(game.Find<engine::Sprite>("SoldierBtn_6/Image_head").GetPictureName(),
+            qz::Png(qz::Tables().actors.GetSoldierInfo(offer.back())->head));
+  game.Tap("Button_refresh");
+  EXPECT_TRUE(player.SeesRefusal(CHANCE_NOT_ENOUGH));
+}
+
+TEST_F(LoneOnlineHud, APurchaseLocksTheTechButton) {
+  player.OpenTechMenu();
+  player.SelectAndConfirm("bg", HudPlayer::kFarmer);
+  game.Advance(12);
+  EXPECT_EQ(player.Purse().farmNum, 2);
+  EXPECT_FALSE(IsEnabled("Button_tech"));
+  game.Tap("Button_chat");
+  game.Look("hud-duel");
+  game.Advance(6.5);
+  EXPECT_TRUE(IsEnabled("Button_tech"));
+}
+
+// The last tap of each comes just after the link has gone, before an overlay covers the screen.
+using DroppedCommandHud = LoneOnlineHud;
+
+TEST_F(DroppedCommandHud, KeepsTheHeroButtonAndShowsNoReceipt) {
+  game.Tap("Button_hero");
+  client::g_Net->Close();
+  game.TapAt(ShowTroopTile(game, kTile));
+  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+  EXPECT_TRUE(game.IsShown("Button_hero"));
+  game.Tap("Button_refresh");
+  EXPECT_FALSE(game.Shows(qz::w("a00017", player.Battle().constants.REFRESH_COST)));
+}
+
+TEST_F(DroppedCommandHud, LeavesTheTechButtonOpen) {
+  player.OpenTechMenu();
+  player.Select("bg", HudPlayer::kFarmer);
+  client::g_Net->Close();
+  player.Select("bg", HudPlayer::kFarmer);
+  EXPECT_TRUE(IsEnabled("Button_tech"));
+}
+
+TEST_F(DroppedCommandHud, StartsNoWaitForChat) {
+  game.Tap("Button_chat");
+  game.Advance(0.6);
+  client::g_Net->Close();
+  game.Tap("Button_face1");
+  EXPECT_LT(player.Battle().seat.lastChatTurn, 0);
+}
+
+TEST_F(DroppedCommandHud, StartsNoCooldownInTheShop) {
+  game.Tap("Button_monster");
+  game.Advance(0.7);
+  client::g_Net->Close();
+  game.Tap("Button_buy");
+  EXPECT_TRUE(IsEnabled("Button_buy"));
+}
+
+TEST_F(LoneOnlineHud, IgnoresWhatItCannotShow) {
+  using qz::ChatType;
+  for (const qz::SHOW_CHAT& chat : {qz::SHOW_CHAT{{ChatType::Face, 99}, 1},
+                                    {{ChatType::Face, 0}, 1},
+                                    {{ChatType::Phrase, -1}, 1},
+                                    {{static_cast<ChatType>(7), 1}, 1},
+                                    {{ChatType::Face, 1}, 3}}) {
+    qz::dispatchEvent(chat);
+  }
+  qz::dispatchEvent(qz::UPDATE_NET{17});
+  game.Advance(0.5);
+  EXPECT_FALSE(game.IsShown("Image_face"));
+}
+
+class TeamHud : public testing::Test {
+ protected:
+  TeamHud() {
+    std::vector<OnlineGame*> all;
+    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+      all.push_back(&games.emplace_back(world, name));
+      games.back().Join();
+    }
+    StartNetworkBattle(all, qz::RoomType::Double);
+    games.front().Advance(3);
+  }
+  OnlineGame& Seat(int playerId) {
+    return *std::ranges::find_if(
+        games, [&](OnlineGame& game) { return BattleOf(game).room.playerId == playerId; });
+  }
+  OnlineGame& OpenChat(int playerId) {
+    OnlineGame& game = Seat(playerId);
+    game.Tap("Button_chat");
+    game.Advance(0.6);
+    return game;
+  }
+
+  World world;
+  std::deque<OnlineGame> games;
+};
+
+TEST_F(TeamHud, FacesReachAllButWordsOnlyTheTeam) {
+  const std::string phrase = qz::Tables().common.GetFightChatInfo(qz::ChatType::Phrase, 2)->file;
+  const std::string line = "下一波我来派怪，你先升级国王";
+  OpenChat(1).Tap("Button_face2");
+  OpenChat(4).TapText(phrase);
+  OnlineGame& typist = OpenChat(2);
+  typist.Tap("Button_send");  // nothing typed yet: the menu stays
+  typist.TypeInto("Edit_line", line);
+  typist.Look("hud-team-chat", 0.1);
+  typist.Tap("Button_send");
+  typist.Advance(1.3);
+
+  EXPECT_TRUE(Seat(4).Shows(line));
+  EXPECT_TRUE(Seat(2).Shows(phrase));
+  EXPECT_FALSE(Seat(1).Shows(line) || Seat(3).Shows(phrase));
+  EXPECT_TRUE(Seat(4).IsShown("Node_head_1/Image_face"));
+  Seat(4).Look("hud-team-bubbles", 0);
+
+  OpenChat(2).Tap("Button_face1");
+  EXPECT_TRUE(typist.Shows(qz::w("hud_chat_too_often")));
+}
+
+TEST_F(TeamHud, ShowsTheTeammatesFiguresForAWhile) {
+  HudPlayer(Seat(4)).Place(1, kTile);
+  OnlineGame& game = Seat(2);
+  game.Tap("Button_change");
+  game.Look("hud-team-figures");
+  const double power = BattleOf(game).economy[4].iTotalPower;
+  EXPECT_GT(power, 0);
+  EXPECT_TRUE(game.IsShown("Text_power2"));
+  EXPECT_EQ(game.GetText("Text_power2"), fmt::format("{}", power));
+  EXPECT_GT(game.Find("Node_display").GetWorldPosition().x, qz::kDesignSize.width / 2);
+
+  game.Advance(5);
+  EXPECT_FALSE(game.IsShown("Text_power2"));
+  game.Tap("Button_change");
+}
+
+}  // namespace
+}  // namespace test
