@@ -107,6 +107,19 @@ TEST_F(RenderTest, ClippingAndNestedStencils) {
                 {{100, 250}, kBlue}});
 }
 
+TEST_F(RenderTest, PiecesOfOneTextureShareACallUnlessAnotherLiesBetweenThem) {
+  for (const int x : {50, 150, 250}) {
+    scene.AddAt<Panel>({x, 50}, Size{40, 40}, kBlue);
+    scene.AddAt<Sprite>({x, 50}, "red.png");
+  }
+  ExpectPixels({{{54, 54}, kRed}, {{254, 54}, kRed}, {{280, 80}, kBlue}});
+  EXPECT_EQ(director.GetRenderer().GetStats().drawCalls, 2);
+
+  scene.AddAt<Panel>({50, 50}, Size{40, 40}, kGreen);
+  ExpectPixels({{{54, 54}, kGreen}, {{46, 46}, kRed}});
+  EXPECT_EQ(director.GetRenderer().GetStats().drawCalls, 3);
+}
+
 TEST_F(RenderTest, TextIsBatchedAndRasterisedOnce) {
   const TextStyle style{.size = 40, .color = kGreen, .outline = 4, .outlineColor = kRed};
   auto& label = scene.AddAt<Label>({100, 100}, "■", style);

@@ -17,6 +17,16 @@ SDL_FPoint ToDevicePoint(Vec2 point) {
   return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
+Rect BoxAround(std::span<const SDL_Vertex> vertices) {
+  SDL_FPoint low = vertices.front().position;
+  SDL_FPoint high = low;
+  for (const SDL_Vertex& vertex : vertices) {
+    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+  }
+  return Rect::Between({low.x, low.y}, {high.x, high.y});
+}
+
 // Multiplies what is there by the stencil's coverage, or by what that leaves.
 SDL_BlendMode StencilBlend(bool inverted) {
   const auto kept = inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA;
@@ -43,36 +53,37 @@ void Batch::BeginFrame(Size targetPixels) {
 
 void Batch::Add(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                 const Paint& paint) {
-  if (texture != texture_ || paint.grey != grey_) {
-    Flush();
-    texture_ = texture;
-    grey_ = paint.grey;
-  }
-  const int first = static_cast<int>(vertices_.size());
-  for (const int index : indices) indices_.push_back(first + index);
-
+  if (indices.empty()) return;
   const SDL_Color plain = ToDeviceColor(kWhite, paint);
+  piece_.clear();
   for (const Vertex& vertex : vertices) {
-    vertices_.push_back({ToDevicePoint(paint.transform.Apply(vertex.position)),
-                         vertex.color == kWhite ? plain : ToDeviceColor(vertex.color, paint),
-                         ToDevicePoint(vertex.uv)});
+    piece_.push_back({ToDevicePoint(paint.transform.Apply(vertex.position)),
+                      vertex.color == kWhite ? plain : ToDeviceColor(vertex.color, paint),
+                      ToDevicePoint(vertex.uv)});
   }
+  const Rect box = BoxAround(piece_);
+  if (!box.Intersects(clip_)) return;
+
+  RunQueue::Run& run = queue_.Place(texture, paint.grey, box);
+  const int first = static_cast<int>(run.vertices.size());
+  for (const int index : indices) run.indices.push_back(first + index);
+  run.vertices.insert(run.vertices.end(), piece_.begin(), piece_.end());
 }
 
 void Batch::Flush() {
-  if (!indices_.empty()) {
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(indices_.size() / 3);
-    SDL_Texture* pixels =
-        texture_ && device_.IsOpen() ? texture_->Resolve(device_, grey_) : nullptr;
-    if (pixels || !texture_) {
-      SDL_RenderGeometry(device_.GetRenderer(), pixels, vertices_.data(),
-                         static_cast<int>(vertices_.size()), indices_.data(),
-                         static_cast<int>(indices_.size()));
-    }
-  }
-  vertices_.clear();
-  indices_.clear();
+  for (const RunQueue::Run& run : queue_.GetRuns()) Send(run);
+  queue_.Clear();
+}
+
+void Batch::Send(const RunQueue::Run& run) {
+  ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(run.indices.size() / 3);
+  if (!device_.IsOpen()) return;
+  SDL_Texture* pixels = run.texture ? run.texture->Resolve(device_, run.grey) : nullptr;
+  if (run.texture && !pixels) return;
+  SDL_RenderGeometry(device_.GetRenderer(), pixels, run.vertices.data(),
+                     static_cast<int>(run.vertices.size()), run.indices.data(),
+                     static_cast<int>(run.indices.size()));
 }
 
 void Batch::SetClip(const Rect& area) {

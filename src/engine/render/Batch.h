@@ -10,6 +10,7 @@
 
 #include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RunQueue.h"
 
 namespace engine {
 
@@ -30,15 +31,14 @@ class Batch {
   Device& GetDevice() const { return device_; }
 
  private:
+  void Send(const RunQueue::Run& run);
   SDL_Texture* GetLayer(std::size_t index);
   void SwitchTarget(SDL_Texture* target);
   void DrawOnLayer(SDL_Texture* layer, const std::function<void()>& draw);
 
   Device& device_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
-  Texture* texture_ = nullptr;
-  bool grey_ = false;
+  RunQueue queue_;
+  std::vector<SDL_Vertex> piece_;  // the one being added
   Size targetPixels_;
   Rect clip_;
   std::vector<GpuTexture> layers_;  // as large as the target; two for each mask being drawn

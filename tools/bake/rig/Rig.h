@@ -31,6 +31,7 @@ struct Bone {
   std::vector<PartStack> parts;
   std::vector<Color> tints;
   Point offset;  // of the parts from the bone
+  std::optional<std::string> atlas;  // of a skeleton's parts, when it has none to itself
   Declarations variables;
 
   int copies = 1;

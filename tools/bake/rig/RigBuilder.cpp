@@ -102,7 +102,7 @@ const std::map<std::string, RigBuilder::Handler>& RigBuilder::Handlers() {
       {"color", &RigBuilder::ReadColors},      {"scale", &RigBuilder::ReadScale},
       {"density", &RigBuilder::ReadDensity},   {"clip", &RigBuilder::ReadClip},
       {"drop", &RigBuilder::ReadDrop},         {"only", &RigBuilder::ReadOnly},
-      {"portrait", &RigBuilder::ReadPortrait},
+      {"portrait", &RigBuilder::ReadPortrait}, {"atlas", &RigBuilder::ReadAtlas},
   };
   return handlers;
 }
@@ -178,6 +178,8 @@ void RigBuilder::ReadColors(Words words) {
 void RigBuilder::ReadScale(Words words) {
   SetScale(rig_.bones.front(), WordAt(words, 0, "the scale"));
 }
+
+void RigBuilder::ReadAtlas(Words words) { rig_.atlas = WordAt(words, 0, "the atlas"); }
 
 void RigBuilder::ReadDensity(Words words) {
   rig_.density = ParseNumber(WordAt(words, 0, "the density"));

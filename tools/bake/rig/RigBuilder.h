@@ -30,6 +30,7 @@ class RigBuilder {
   void ReadColors(Words words);
   void ReadScale(Words words);
   void ReadDensity(Words words);
+  void ReadAtlas(Words words);
   void ReadClip(Words words);
   void ReadDrop(Words words);
   void ReadOnly(Words words);

@@ -49,7 +49,7 @@ class SkeletonWriter {
           std::min(use.largestScale, kSharpestGrowth) * rig.density.value_or(kDefaultDensity);
       const double scale = std::max(1.0, std::round(wanted / kScaleStep)) * kScaleStep;
       pictures.push_back({.name = format::PictureName(rig.name, pictures.size()),
-                          .atlas = rig.name,
+                          .atlas = rig.atlas.value_or(rig.name),
                           .place = rig.place,
                           .key = fmt::format("part {} {}", puppet_->KeyOf(use.piece), scale),
                           .draw = [puppet = puppet_, piece = use.piece, scale] {
