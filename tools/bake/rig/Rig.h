@@ -31,7 +31,6 @@ struct Bone {
   std::vector<PartStack> parts;
   std::vector<Color> tints;
   Point offset;  // of the parts from the bone
-  std::optional<std::string> atlas;  // of a skeleton's parts, when it has none to itself
   Declarations variables;
 
   int copies = 1;
@@ -80,6 +79,7 @@ struct Rig {
   std::string name;
   std::string place;
   std::optional<double> density;  // texels per design pixel
+  std::optional<std::string> atlas;  // of a skeleton's parts, when it has none to itself
   Declarations variables;
   std::vector<Bone> bones;  // the root first
   std::vector<Clip> clips;

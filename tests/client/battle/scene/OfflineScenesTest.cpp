@@ -88,7 +88,10 @@ TEST(Mission, OpensWithCloudsAndMusicAndIsLostWhenNobodyDefends) {
   EXPECT_THAT(G_SoundUtil->GetAudio().Playing(), testing::Contains(testing::HasSubstr("battle")));
   game.Look("battle-mission", 3);
   EXPECT_FALSE(game.FindByType<EntryFlash>());
-  EXPECT_FALSE(game.IsShown("Farmer"));
+  EXPECT_TRUE(game.Shows(qz::w("a00222", qz::gdMng->waves.GetWaveCount())));
+  for (const char* absent : {"Farmer", "Button_monster", "Button_refresh", "Button_tech"}) {
+    EXPECT_FALSE(game.IsShown(absent)) << absent;
+  }
 
   game.GetDirector().SetTimeScale(3);
   ASSERT_TRUE(game.AdvanceUntil([&] { return catcher.result.has_value(); }, 600));
