@@ -1,4 +1,4 @@
-// What a display frame of a late 2v2 wave costs: simulation, views, interface and filling the
+// What a display frame of a crowded 2v2 wave costs: simulation, views, interface and filling the
 // batches. The graphics device stays closed, so that a software rasteriser's time is not counted.
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ void CrowdedFight(benchmark::State& state) {
 }
 BENCHMARK(CrowdedFight)
     ->ArgName("wave")
-    ->DenseRange(8, 12, 2)
+    ->DenseRange(4, 8, 2)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 

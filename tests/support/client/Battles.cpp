@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/Content.h"
+#include "battle/ai/AIManager.h"
+#include "battle/driver/FrameDriver.h"
 #include "battle/setup/LoadBattle.h"
 #include "client/app/ModuleControl.h"
 #include "client/app/Services.h"
@@ -10,7 +13,9 @@
 #include "client/player/UserDataManager.h"
 #include "engine/scene/Director.h"
 #include "protocol/PulibcFunc.h"
-#include "sim/Matches.h"
+#include "rules/GameTables.h"
+#include "rules/Players.h"
+#include "sim/LocalRoom.h"
 #include "support/battle/ShippedContent.h"
 
 namespace test {
@@ -22,7 +27,8 @@ using client::g_User;
 using qz::RequestID;
 
 constexpr double kFlashSeconds = 0.6;
-constexpr int kPartnerOffset = 2;
+
+qz::Constants ShippedConstants() { return ShippedContent().tables().common.GetConstants(); }
 
 bool HasStarted(Game& game) {
   game.GetApp();
@@ -38,20 +44,28 @@ void EnterLoader(Game& game, const battle::LoadingParams& params) {
   game.Step();
 }
 
-void AddPartners(sim::Recording& recording) {
-  const auto players = recording.match.arenaprotos();
-  for (war::BattleArenaProto partner : players) {
-    partner.set_uid(partner.uid() + kPartnerOffset);
-    partner.set_stand(partner.stand() + kPartnerOffset);
-    *recording.match.add_arenaprotos() = partner;
+// Each player has a client of its own, which plays its script and reports its kills.
+war::ReconnectedResponse Record(battle::LoadingParams params,
+                                const battle::PerWorld<battle::AIFileData>& files) {
+  params.roomType = params.vPlayerData.size() > 2 ? qz::RoomType::Double : qz::RoomType::Single;
+  sim::LocalRoom room;
+  std::vector<std::unique_ptr<battle::GameDataManager>> clients;
+  std::vector<std::unique_ptr<battle::FrameDriver>> drivers;
+  for (const war::BattleArenaProto& player : params.vPlayerData) {
+    battle::GameDataManager& client = *clients.emplace_back(
+        battle::LoadBattle(ShippedContent(), ShippedConstants(), params, player).battle);
+    const battle::AIScript& script = files[*client.room.selfWorld].vActionsData;
+    client.AddAI(std::make_unique<battle::AIManager>(client, script, player.stand()));
+    room.Seat(client);
+    battle::BuildBattle(client);
+    drivers.push_back(battle::MakeDriver(client));
   }
-  for (war::BattleResponse& turn : *recording.turns.mutable_battleresponse()) {
-    const auto actions = turn.actionproto();
-    for (war::ActionProto action : actions) {
-      action.set_uid(action.uid() + kPartnerOffset);
-      *turn.add_actionproto() = action;
-    }
+  while (!clients.front()->outcome.GetLoser()) {
+    const war::BattleResponse turn = room.CloseTurn();
+    for (const auto& client : clients) client->OnGameLogicRes(turn);
+    for (const auto& driver : drivers) driver->Update(qz::TurnLength);
   }
+  return room.GetHistory();
 }
 
 void SendStartMatch(const Account& account, qz::RoomType type) {
@@ -67,6 +81,8 @@ void SendStartMatch(const Account& account, qz::RoomType type) {
 }  // namespace
 
 BattleSceneBase& StartBattle(Game& game, const battle::LoadingParams& params) {
+  // A replay follows its recording only under the rules that a login would have brought.
+  if (params.roomType == qz::RoomType::Video) game.GetApp().constants = ShippedConstants();
   EnterLoader(game, params);
   EXPECT_TRUE(game.AdvanceUntil([&] { return HasStarted(game); }, 30));
   game.Advance(kFlashSeconds);
@@ -82,14 +98,18 @@ BattleSceneBase& StartGuideBattle(Game& game, int missionId) {
 }
 
 battle::LoadingParams ReplayParams(int players, const std::string& left, const std::string& right) {
-  sim::Recording recording;
-  sim::PlayDuel(ShippedContent(), ShippedAIFile(left), ShippedAIFile(right), 1, &recording);
-  if (players > 2) AddPartners(recording);
-  for (war::BattleArenaProto& player : *recording.match.mutable_arenaprotos()) {
-    player.set_name(fmt::format("Player {}", player.stand()));
-    player.set_image_id(player.stand());
+  const battle::PerWorld<battle::AIFileData> files{ShippedAIFile(left), ShippedAIFile(right)};
+  battle::LoadingParams params{.roomType = qz::RoomType::Video, .roomId = 1};
+  for (int seat = 1; seat <= players; ++seat) {
+    war::BattleArenaProto& player = params.vPlayerData.emplace_back();
+    player.set_uid(seat);
+    player.set_stand(seat);
+    player.set_name(fmt::format("Player {}", seat));
+    player.set_image_id(seat);
+    battle::CopyArmy(files[qz::GetWorldByPlayerId(seat)].playerData, player);
   }
-  return battle::MakeReplayParams(ShippedContent(), recording.match, recording.turns).value();
+  params.battleData = Record(params, files);
+  return params;
 }
 
 void SkipToFight(Game& game, int wave) {

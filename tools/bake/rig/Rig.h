@@ -78,7 +78,7 @@ struct Rig {
   Kind kind = Kind::Skeleton;
   std::string name;
   std::string place;
-  std::optional<double> density;  // texels per design pixel
+  std::optional<double> density;     // texels per design pixel
   std::optional<std::string> atlas;  // of a skeleton's parts, when it has none to itself
   Declarations variables;
   std::vector<Bone> bones;  // the root first

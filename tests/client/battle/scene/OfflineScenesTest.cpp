@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/Content.h"
 #include "battle/actor/ActorManager.h"
 #include "battle/actor/King.h"
 #include "battle/driver/FrameDriver.h"
@@ -11,6 +12,7 @@
 #include "client/battle/scene/EntryFlash.h"
 #include "client/battle/scene/HashLog.h"
 #include "client/battle/scene/ResultCatcher.h"
+#include "rules/GameTables.h"
 #include "rules/Players.h"
 #include "support/battle/ShippedContent.h"
 
@@ -25,7 +27,9 @@ struct BareRun {
 };
 
 BareRun RunWithoutViews(const battle::LoadingParams& params) {
-  const auto loaded = battle::LoadBattle(test::ShippedContent(), {}, params, std::nullopt);
+  const battle::Content& content = test::ShippedContent();
+  const auto loaded =
+      battle::LoadBattle(content, content.tables().common.GetConstants(), params, std::nullopt);
   battle::GameDataManager& battle = *loaded.battle;
   battle::BuildBattle(battle);
   const auto driver = battle::MakeDriver(battle);

@@ -12,7 +12,7 @@ constexpr int kMostDrawCalls = 100;
 TEST(CrowdedFight, IsDrawnInFewCalls) {
   test::Game game;
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
-  for (const int wave : {4, 8, 11}) {
+  for (const int wave : {4, 6, 8}) {
     test::SkipToFight(game, wave);
     game.Screenshot(fmt::format("fight-2v2-wave-{}", wave));
     EXPECT_LT(game.GetDirector().GetRenderer().GetStats().drawCalls, kMostDrawCalls)
