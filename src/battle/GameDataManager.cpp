@@ -74,13 +74,19 @@ void GameDataManager::SendCommands(std::span<const qz::BattleCommand> commands) 
   } else if (room.gameType == qz::GameType::Network && !commands.empty()) {
     war::BattleRequest request;
     request.set_room_id(room.roomId);
-    for (const auto& command : commands) *request.add_actionproto() = qz::MakeAction(command);
+    for (const auto& command : commands) {
+      *request.add_actionproto() = qz::MakeAction(command);
+      for (const auto& ai : aiMng_) ai->OnCommandSent(command);
+    }
     link_->SendGameLogic(request);
   }
 }
 
 void GameDataManager::OnGameLogicRes(const war::BattleResponse& turn) {
-  for (const qz::BattleCommand& command : turns.File(turn)) reports.HandleResp(command);
+  for (const qz::BattleCommand& command : turns.File(turn)) {
+    reports.HandleResp(command);
+    for (const auto& ai : aiMng_) ai->OnCommandFiled(command, turn.id());
+  }
 }
 
 void GameDataManager::OnHistory(const war::ReconnectedResponse& history) {

@@ -41,6 +41,9 @@ struct BattleReport {
   std::vector<Foul> fouls;
 };
 
+// Of this thread alone, so that battles may run side by side.
+double CpuSeconds();
+
 // "winner=left turns=3012 hash=... speed=2400x"
 std::string FormatSummary(const BattleReport& report);
 std::string FormatWave(const WaveFigures& wave);

@@ -3,7 +3,6 @@
 #include "battle/Content.h"
 #include "battle/GameDataManager.h"
 #include "battle/ai/AIManager.h"
-#include "battle/setup/LoadBattle.h"
 #include "rules/GameTables.h"
 #include "sim/LocalRoom.h"
 #include "sim/Referee.h"
@@ -20,16 +19,22 @@ war::BattleArenaProto MakePlayer(const battle::AIFileData& file, int seat) {
   return player;
 }
 
-battle::LoadedBattle Load(const battle::Content& content, const battle::LoadingParams& params,
-                          const std::optional<war::BattleArenaProto>& user) {
-  return battle::LoadBattle(content, content.tables().common.GetConstants(), params, user);
-}
-
 void AddScript(battle::GameDataManager& battle, const battle::AIFileData& file, int playerId) {
   battle.AddAI(std::make_unique<battle::AIManager>(battle, file.vActionsData, playerId));
 }
 
 }  // namespace
+
+battle::LoadedBattle Load(const battle::Content& content, const battle::LoadingParams& params,
+                          const std::optional<war::BattleArenaProto>& user) {
+  return battle::LoadBattle(content, content.tables().common.GetConstants(), params, user);
+}
+
+battle::LoadedBattle LoadReplay(const battle::Content& content, const Recording& recording) {
+  const auto params = battle::MakeReplayParams(content, recording.match, recording.turns);
+  if (!params) return {.error = "the action file of its computer opponent cannot be read"};
+  return Load(content, *params, std::nullopt);
+}
 
 BattleReport PlayDuel(const battle::Content& content, const battle::AIFileData& left,
                       const battle::AIFileData& right, int roomId, Recording* recording) {
@@ -56,9 +61,7 @@ BattleReport PlayDuel(const battle::Content& content, const battle::AIFileData& 
 }
 
 BattleReport PlayReplay(const battle::Content& content, const Recording& recording) {
-  const auto params = battle::MakeReplayParams(content, recording.match, recording.turns);
-  if (!params) return {"the action file of its computer opponent cannot be read"};
-  const auto [battle, error, players] = Load(content, *params, std::nullopt);
+  const auto [battle, error, players] = LoadReplay(content, recording);
   return battle ? Referee(*battle).Run() : BattleReport{error};
 }
 

@@ -3,11 +3,8 @@
 #pragma once
 
 #include "battle/ai/AIFile.h"
+#include "battle/setup/LoadBattle.h"
 #include "sim/BattleReport.h"
-
-namespace battle {
-class Content;
-}
 
 namespace sim {
 
@@ -16,6 +13,12 @@ struct Recording {
   war::MatchSuccessResponse match;
   war::ReconnectedResponse turns;
 };
+
+// With the rule constants of the content's own tables.
+battle::LoadedBattle Load(const battle::Content& content, const battle::LoadingParams& params,
+                          const std::optional<war::BattleArenaProto>& user);
+// For a viewer who is none of its players.
+battle::LoadedBattle LoadReplay(const battle::Content& content, const Recording& recording);
 
 // An empty AIFileData is a player who does nothing. Fills the recording if there is one.
 BattleReport PlayDuel(const battle::Content& content, const battle::AIFileData& left,

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
-
 #include "battle/GameDataManager.h"
 #include "battle/TriggerEvent.h"
 #include "battle/actor/ActorManager.h"
@@ -19,13 +17,6 @@ using enum qz::CommandType;
 
 constexpr int kMaxMinutes = 120;
 constexpr int kMaxFrames = kMaxMinutes * 60 * qz::GameFramesPerSecond;
-
-// Of this thread alone, so that battles may run side by side.
-double CpuSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec + time.tv_nsec * 1e-9;
-}
 
 bool ChangesArmy(qz::CommandType type) {
   return type == AddUnit || type == UpUnit || type == SellUnit || type == HeroBuild ||
@@ -64,9 +55,13 @@ BattleReport Referee::Run(const std::function<void()>& beforeTurn) {
   if (!battle_.IsPreparing()) TakeFigures();
   report_.turns = battle_.turns.GetLockStepTurnID();
   report_.lastWave = battle_.waves.GetCurWave();
-  report_.hash = battle_.GetStateHash();
   report_.gameSeconds = battle_.GetFrameCount() * qz::FrameLength;
   return std::move(report_);
+}
+
+// At the same point of the frame as a client takes it.
+void Referee::OnGameFrame() {
+  if (battle_.outcome.GetLoser()) report_.hash = battle_.GetStateHash();
 }
 
 void Referee::OnCommand(const qz::BattleCommand& command) {

@@ -18,6 +18,7 @@ class Referee final : private battle::BattleObserver {
   BattleReport Run(const std::function<void()>& beforeTurn = {});
 
  private:
+  void OnGameFrame() override;
   void OnCommand(const qz::BattleCommand& command) override;
   void OnTrigger(const battle::TriggerEvent& event) override;
 

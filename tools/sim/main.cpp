@@ -8,6 +8,7 @@
 #include "protocol/ActionFile.h"
 #include "rules/Log.h"
 #include "sim/Matches.h"
+#include "sim/RandomBattle.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Options {
   std::string left;
   std::string right;
   int room = 1;
+  int seed = 1;
   fs::path recording;
 };
 
@@ -38,6 +40,14 @@ battle::LoadedAIFile ReadPlayer(const std::string& file) {
   return player;
 }
 
+// A battle that went wrong is written too, if it began: that is the one to look into.
+void Save(const sim::Recording& recording, const fs::path& file, sim::BattleReport& report) {
+  if (file.empty() || recording.turns.id() == 0) return;
+  if (!protocol::WriteActionFile(file, recording.match, recording.turns)) {
+    report.error = fmt::format("{}: cannot be written", file.string());
+  }
+}
+
 sim::BattleReport RunDuel(const Options& options) {
   const auto left = ReadPlayer(options.left);
   if (!left.data) return {left.error};
@@ -47,10 +57,17 @@ sim::BattleReport RunDuel(const Options& options) {
   sim::Recording recording;
   sim::BattleReport report = sim::PlayDuel(*battle::Content::Load(options.resources), *left.data,
                                            *right.data, options.room, &recording);
-  if (report.error.empty() && !options.recording.empty() &&
-      !protocol::WriteActionFile(options.recording, recording.match, recording.turns)) {
-    report.error = fmt::format("{}: cannot be written", options.recording.string());
-  }
+  Save(recording, options.recording, report);
+  return report;
+}
+
+sim::BattleReport RunRandom(const Options& options) {
+  // Each malformed command would be worth a warning.
+  if (!options.verbose) qz::SetLogLevel(qz::LogLevel::Error);
+  sim::Recording recording;
+  sim::BattleReport report =
+      sim::PlayRandomBattle(*battle::Content::Load(options.resources), options.seed, &recording);
+  Save(recording, options.recording, report);
   return report;
 }
 
@@ -88,12 +105,20 @@ int main(int argc, char** argv) {
   duel->add_option("LEFT", options.left, "An action file, or 'idle' to do nothing")->required();
   duel->add_option("RIGHT", options.right, "Likewise")->required();
   duel->add_option("--room", options.room, "The room id, which seeds the battle");
-  duel->add_option("--record", options.recording, "Write the battle to a replay file");
+
+  CLI::App* random =
+      app.add_subcommand("random", "Play random commands on all seats, and compare the seats");
+  random->add_option("SEED", options.seed, "Decides the room, armies and commands")->required();
+
+  for (CLI::App* played : {duel, random}) {
+    played->add_option("--record", options.recording, "Write the battle to a replay file");
+  }
 
   CLI::App* replay = app.add_subcommand("replay", "Play a recorded battle");
   replay->add_option("FILE", options.recording, "A replay file")->required();
   CLI11_PARSE(app, argc, argv);
 
   if (!options.verbose) qz::SetLogLevel(qz::LogLevel::Warning);
-  return Print(duel->parsed() ? RunDuel(options) : RunReplay(options), options.verbose);
+  const auto run = duel->parsed() ? RunDuel : random->parsed() ? RunRandom : RunReplay;
+  return Print(run(options), options.verbose);
 }

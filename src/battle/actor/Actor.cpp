@@ -68,6 +68,7 @@ void Actor::InitSkill() {
 void Actor::onEnter() {
   SetDirType(HomeFacing(GetWorldType()));
   StartFade(0, kOpaque, kFadeInTime);
+  buffVisuals_->OnEnter();
   pSkillManager_->OnEnter();
   pStateManager_->OnEnter();
   GetBattle().BuffMng().AddHaloBuff(*this);

@@ -1,5 +1,6 @@
 #include "battle/actor/BuffVisuals.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/GameDataManager.h"
@@ -20,7 +21,7 @@ void BuffVisuals::Add(int effectId) {
     ++worn->count;
     return;
   }
-  if (!actor_.IsInScene()) return;
+  if (!actor_.IsInScene()) return waiting_.push_back(effectId);
   EffectBase* effect = actor_.GetBattle().EffMng().CreateEffect(effectId);
   if (!effect) return;
 
@@ -35,7 +36,15 @@ void BuffVisuals::Add(int effectId) {
   if (worn.changesOpacity) actor_.SetOpacity(*effect->GetActorOpacity());
 }
 
+void BuffVisuals::OnEnter() {
+  for (const int effectId : std::exchange(waiting_, {})) Add(effectId);
+}
+
 void BuffVisuals::Remove(int effectId) {
+  if (const auto entry = std::ranges::find(waiting_, effectId); entry != waiting_.end()) {
+    waiting_.erase(entry);
+    return;
+  }
   Worn* worn = qz::FindIn(vBuffEffects_, effectId);
   if (!worn || --worn->count > 0) return;
   TakeOff(*worn);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "battle/Color.h"
 #include "battle/effect/EffectHandle.h"
@@ -20,6 +21,8 @@ class BuffVisuals {
   void Add(int effectId);
   void Remove(int effectId);
   void RemoveAll();
+  // The actor has entered the map: puts on what it was given before that.
+  void OnEnter();
   // Of those worn now, with their tints.
   void SetShown(bool shown);
   // The body has grown: what is not at the feet moves up with it.
@@ -39,6 +42,7 @@ class BuffVisuals {
 
   ActorBase& actor_;
   std::map<int, Worn> vBuffEffects_;
+  std::vector<int> waiting_;  // one entry for each buff given off the map
 };
 
 }  // namespace battle

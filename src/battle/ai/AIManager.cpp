@@ -27,6 +27,14 @@ AIManager::AIManager(GameDataManager& battle, const AIScript& script, int player
   }
 }
 
+void AIManager::OnCommandFiled(const qz::BattleCommand& command, int turn) {
+  if (command.playerId == playerId_ && !hasSent_) iDoneAIFrameId_ = std::max(iDoneAIFrameId_, turn);
+}
+
+void AIManager::OnCommandSent(const qz::BattleCommand& command) {
+  if (command.playerId == playerId_) hasSent_ = true;
+}
+
 void AIManager::Update(int wave, int turn) {
   if (wave > curWave_) {
     curWave_ = wave;

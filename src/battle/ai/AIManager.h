@@ -18,8 +18,11 @@ class AIManager {
   AIManager(GameDataManager& battle, const AIScript& script,
             int playerId = qz::RIGHT_SIDE_PLAYER_ID);
 
-  // On re-entering a battle: the actions up to this turn were sent before.
-  void SetDoneTurn(int turn) { iDoneAIFrameId_ = turn; }
+  // A command of its player that is filed before this client has sent any comes from an earlier
+  // visit to the battle, so the actions up to that turn are done. That holds however the turns
+  // arrive: a long history is not sent in one message.
+  void OnCommandFiled(const qz::BattleCommand& command, int turn);
+  void OnCommandSent(const qz::BattleCommand& command);
   // `wave` is the coming one during a preparation.
   void Update(int wave, int turn);
 
@@ -37,6 +40,7 @@ class AIManager {
   int curWave_ = 0;
   int curWaveStartTurnId_ = 0;
   int iDoneAIFrameId_ = 0;
+  bool hasSent_ = false;  // this client, for its player: an action or a report
 };
 
 }  // namespace battle

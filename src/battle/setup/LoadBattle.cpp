@@ -23,24 +23,6 @@ bool IsPlayable(const GameMap& map, const std::vector<qz::WorldType>& worlds) {
          });
 }
 
-int LastTurnOfOthers(const war::ReconnectedResponse& history, int ownId) {
-  int last = 0;
-  for (const war::BattleResponse& turn : history.battleresponse()) {
-    for (const war::ActionProto& action : turn.actionproto()) {
-      if (action.uid() != ownId) last = std::max(last, turn.id());
-    }
-  }
-  return last;
-}
-
-void AddOpponent(GameDataManager& battle, const AIScript& script, const LoadingParams& params) {
-  auto ai = std::make_unique<AIManager>(battle, script);
-  if (params.battleData) {
-    ai->SetDoneTurn(LastTurnOfOthers(*params.battleData, *battle.room.playerId));
-  }
-  battle.AddAI(std::move(ai));
-}
-
 }  // namespace
 
 LoadedBattle LoadBattle(const Content& content, const qz::Constants& constants,
@@ -62,7 +44,7 @@ LoadedBattle LoadBattle(const Content& content, const qz::Constants& constants,
   battle->waves.SetMonsterPlan(std::move(settings.plan));
   battle->waves.SetPlayingWorlds(std::move(settings.playingWorlds));
   battle->seat.SetCampRole(std::move(settings.units));
-  if (settings.opponent) AddOpponent(*battle, *settings.opponent, params);
+  if (settings.opponent) battle->AddAI(std::make_unique<AIManager>(*battle, *settings.opponent));
   if (params.battleData && battle->room.gameType != qz::GameType::NoNetwork) {
     battle->OnHistory(*params.battleData);
   }

@@ -23,7 +23,7 @@ TEST(AI, SendsEachWavesActionsCountingFromItsFirstTurn) {
                                  {.type = AddUnit, .turnID = 0, .id = kRecruit, .pos = 2},
                                  {.type = AddUnit, .turnID = 1, .id = 9999, .pos = 3},
                                  {.type = UpUnit, .turnID = 2, .pos = 4, .branch = 1}}});
-  ai.SetDoneTurn(5);
+  ai.OnCommandFiled({2, qz::command::BuyFarmer{}}, 5);
   for (int turn = 1; turn < 20; ++turn) ai.Update(turn < 10 ? 1 : 2, turn);
 
   // The first was sent before re-entering, the second is replaced, and the last two cannot be.

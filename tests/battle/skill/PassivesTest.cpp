@@ -15,14 +15,15 @@ class PassivesTest : public CombatTest {
   void SetUp() override {
     Arrange({{1, BuffType::DefVary, {1}, 0, kForever},
              {2, BuffType::Hiding, {0}, 0, kForever},
-             {226, BuffType::Zombie, {}, 0, kForever},
+             {226, BuffType::Zombie, {}, 10, kForever},
              {233, BuffType::Shield, {5}, 0, kForever},
              {234, BuffType::Trapped, {}, 0, kForever},
              {235, BuffType::Hiding, {}, 0, 0.5}},
             {LastingEffectRow(7, R"({"type": "Follow", "timeNext": -1, "time": -1})"),
              EffectRow(8, R"({"type": "RangeAttack", "timeNext": -1})"),
              EffectRow(9, R"({"type": "Collide", "timeNext": -1, "groupType": "Enemy",
-                              "overType": "Time", "value": 3})")});
+                              "overType": "Time", "value": 3})"),
+             LastingEffectRow(10)});
     holder = &Ally({500, 500});
   }
 
@@ -155,6 +156,7 @@ TEST_F(PassivesTest, AKillSummonsACopyOfAnyVictimButABoss) {
   EXPECT_EQ(copy.GetRealGroupType(), qz::GroupType::Self);
   EXPECT_THAT(copy.GetPosition(), IsAt(900, 500));
   EXPECT_TRUE(copy.IsZombie());
+  EXPECT_THAT(Live(10), SizeIs(1)) << "the look of a buff given before it entered the map";
 }
 
 }  // namespace
