@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "client/battle/BattleEvents.h"
+#include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/ui/Toolkit.h"
+#include "rules/GameTables.h"
 #include "support/client/HudPlayer.h"
 
 namespace test {
@@ -86,6 +88,16 @@ TEST_P(HudLooks, InAReplay) {
   Game game(GetParam());
   StartBattle(game, ReplayParams(4));
   Look(game, "replay", 50);
+}
+
+TEST(HudDetails, EverySkillsDescriptionFitsThePanel) {
+  Game game;
+  game.RunEmptyScene();
+  const engine::Size room = engine::LoadLayout("ActorDetailUI")->Find("Node_desc").GetSize();
+  for (const auto& [id, skill] : qz::Tables().skills.GetInfos()) {
+    const auto text = qz::GetSkillDescLabel(id, qz::kMaxStar, room, client::kSkillDescFontSize);
+    EXPECT_FALSE(text->IsOverflowing()) << skill.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLooks, testing::ValuesIn(kScreenShapes),

@@ -342,5 +342,17 @@ TEST(ReplayHud, PausesAndChangesSpeedButCommandsNothing) {
             fmt::format("{}", battle.economy[4].iTotalPower));
 }
 
+TEST(ReplayHud, CanBeLeftWhilePausedAtSpeed) {
+  Game game;
+  StartBattle(game, ReplayParams());
+  game.Tap("Button_acc");
+  game.Tap("Button_pause");
+  game.Tap("Button_setting");
+  game.Advance(1);
+  EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::Pause));
+  game.RunEmptyScene();
+  EXPECT_EQ(game.GetDirector().GetTimeScale(), 1);
+}
+
 }  // namespace
 }  // namespace test

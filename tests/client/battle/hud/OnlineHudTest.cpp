@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "battle/actor/Troop.h"
 #include "client/battle/BattleEvents.h"
 #include "client/net/NetManager.h"
 #include "client/ui/Toolkit.h"
@@ -17,13 +18,17 @@ using enum qz::ErrorCode;
 
 constexpr int kTile = 13;
 
+void GrantAllUnits(World& world, const OnlineGame& game) {
+  for (const auto& [id, row] : qz::Tables().strong.GetSoldierStrongInfos()) {
+    world.server.GrantUnit(game.account, id);
+  }
+}
+
 // Against the computer no other client keeps the books, so a test may fill the purse.
 class LoneOnlineHud : public testing::Test {
  protected:
   LoneOnlineHud() {
-    for (const auto& [id, row] : qz::Tables().strong.GetSoldierStrongInfos()) {
-      world.server.GrantUnit(game.account, id);
-    }
+    GrantAllUnits(world, game);
     game.Join();
     StartNetworkBattle({&game});
     game.Advance(3);
@@ -115,6 +120,35 @@ TEST_F(LoneOnlineHud, IgnoresWhatItCannotShow) {
   qz::dispatchEvent(qz::UPDATE_NET{17});
   game.Advance(0.5);
   EXPECT_FALSE(game.IsShown("Image_face"));
+}
+
+TEST(CollectorsHud, RerollsOfflineAndChoosesAmongHeroes) {
+  World world;
+  OnlineGame game(world, "Ann");
+  HudPlayer player(game);
+  GrantAllUnits(world, game);
+  for (const auto& [id, row] : qz::Tables().actors.GetHeroInfo()) {
+    world.server.GrantHero(game.account, id);
+  }
+  game.Join();
+  StartGuideBattle(game);
+  game.Advance(3);
+
+  const std::vector<int> first = player.Battle().seat.GetCampRole();
+  game.Tap("Button_refresh");
+  EXPECT_NE(player.Battle().seat.GetCampRole(), first);
+
+  player.Purse().iTotalPower = player.Battle().constants.ADD_HERO_POWER;
+  player.PlaceAltar(kTile);
+  EXPECT_EQ(player.Purse().iRefreshUnitTime, 1);
+  player.TapActorOn(kTile);
+  engine::Node& lastHero = *game.Find("HeroMenu").GetChildren().back();
+  game.Tap(lastHero);
+  game.Look("hud-altar-ring");
+  game.Tap(lastHero);
+  game.Advance(0.5);
+  ASSERT_NE(player.TroopOn(kTile), nullptr);
+  EXPECT_EQ(player.TroopOn(kTile)->GetID(), qz::Tables().actors.GetHeroInfo().rbegin()->first);
 }
 
 class TeamHud : public testing::Test {

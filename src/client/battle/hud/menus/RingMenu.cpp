@@ -21,6 +21,7 @@ constexpr double kHalfTurn = 180;
 constexpr double kClosingTurn = -270;
 constexpr double kFloorMargin = 1.5;  // in ring heights: room for the actor's details
 constexpr double kTipDistance = 275;
+constexpr double kBodyHeight = 26;  // from an actor's feet to its middle
 
 void MarkSelected(Node& button, bool selected) {
   button.Find("Image_icon").SetVisible(!selected);
@@ -63,7 +64,8 @@ void RingMenu::AddButton(const Entry& entry, double degrees) {
       Sequence(RotateBy(kSpinSeconds, kFullTurn), Call([&button] { button.SetEnabled(true); })));
 }
 
-void RingMenu::PlaceNear(Vec2 point) {
+void RingMenu::PlaceNear(Vec2 feet) {
+  const Vec2 point = feet + Vec2{0, kBodyHeight * qz::GetAutoScale()};
   const Size ring = bg_.GetSize() * qz::GetAutoScale();
   bg_.SetPosition(std::clamp(point.x, ring.width, GetWidth() - ring.width),
                   std::clamp(point.y, kFloorMargin * ring.height, GetHeight() - ring.height));

@@ -15,8 +15,8 @@ namespace client {
 
 class RingMenu : public Listening<Layer> {
  public:
-  // Puts the ring as near to this point of the screen as shows it whole.
-  void PlaceNear(Vec2 point);
+  // Puts the ring around whoever stands at this point of the screen, as far as it shows whole.
+  void PlaceNear(Vec2 feet);
   // Spins away and clears the focus. From now on it only swallows touches.
   void Disapear();
 

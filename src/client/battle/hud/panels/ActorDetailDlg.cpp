@@ -11,8 +11,6 @@
 namespace client {
 namespace {
 
-constexpr double kDescFontSize = 14;
-
 long long Whole(double value) { return static_cast<long long>(value); }
 
 }  // namespace
@@ -109,7 +107,8 @@ void ActorDetailDlg::OnSkillClicked(Node& button, int skillId, int star) {
   if (curBtn_) curBtn_->Find("Image_selected").SetVisible(false);
   curBtn_ = &button;
   button.Find("Image_selected").SetVisible(true);
-  SetDescription(qz::GetSkillDescLabel(skillId, star, Find("Node_desc").GetSize(), kDescFontSize));
+  SetDescription(
+      qz::GetSkillDescLabel(skillId, star, Find("Node_desc").GetSize(), kSkillDescFontSize));
 }
 
 void ActorDetailDlg::SetDescription(Owned<Node> description) {

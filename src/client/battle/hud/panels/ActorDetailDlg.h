@@ -16,6 +16,8 @@ struct SkillInfo;
 
 namespace client {
 
+inline constexpr double kSkillDescFontSize = 15;
+
 class ActorDetailDlg : public Listening<Widget> {
  public:
   ActorDetailDlg();
