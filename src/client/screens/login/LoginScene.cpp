@@ -43,10 +43,7 @@ void LoginScene::AwaitInitialData() {
 void LoginScene::onEnter() {
   GameSceneBase::onEnter();
   pu->Init();
-
-  Node& backdrop = AddChild(LoadLayout("LoginBackdrop"));
-  qz::CoverScene(backdrop);
-  AnimateScenery(backdrop);
+  AddScenery(*this, "LoginBackdrop");
 
   AwaitInitialData<qz::USERDATA_BATTLE_UPDATE, qz::HERO_UPDATE, qz::UNIT_UPDATE, qz::SKILL_UPDATE,
                    qz::ITEM_UPDATE, qz::ACHIEVE_UPDATE, qz::ARENA_UPDATE>();

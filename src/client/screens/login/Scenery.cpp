@@ -5,6 +5,9 @@
 namespace client {
 namespace {
 
+// A wide screen cuts off more of the sky than of the ground, where the figures stand.
+constexpr Vec2 kFocus{0.5, 0.25};
+
 constexpr Vec2 kCloudDrift{70, 0};
 constexpr double kCloudSeconds = 14;
 constexpr Vec2 kAirshipRoute{150, 0};
@@ -40,9 +43,13 @@ void Animate(Node& piece, double slowness) {
 
 }  // namespace
 
-void AnimateScenery(Node& backdrop) {
+void AddScenery(Node& scene, std::string_view layout) {
+  Node& backdrop = scene.AddChild(LoadLayout(layout));
+  qz::CoverScene(backdrop);
+  backdrop.SetAnchor(kFocus).SetPosition(scene.GetSize().At(kFocus));
+
   double slowness = 1;
-  for (Node* piece : backdrop.GetChildren()) {
+  for (Node* piece : backdrop.Find("Image_map1").GetChildren()) {
     Animate(*piece, slowness);
     slowness += kPaceStep;
   }

@@ -73,7 +73,7 @@ void BoxButton::ShowReady(Node& icon) {
   qz::CreateUIEffect(*icon.GetParent(), qz::UIEffect("EFT_dedaojineng_02"),
                      {.pos = kReadyGlowPlace, .zorder = -1, .loop = true});
   icon.SetY(icon.GetPosition().y + kReadyLift);
-  Find("Text_ready").SetVisible(true);
+  Find("Image_ready").SetVisible(true);
 }
 
 void BoxButton::OnTapped() {

@@ -43,8 +43,7 @@ void RequestMenuData() {
 }  // namespace
 
 MainMenuScene::MainMenuScene() : GameSceneBase(qz::SceneType::Main) {
-  qz::CoverScene(AddChild(LoadLayout("MainMenuBackdrop")));
-  AnimateScenery(Find("Image_map1"));
+  AddScenery(*this, "MainMenuBackdrop");
   uiRoot = &AddChild(LoadLayout("MainMenuUILayer"), 1);
   qz::SpanScene(*uiRoot);
 

@@ -20,6 +20,14 @@ constexpr int kInFrontZ = 10;
 // Of the opening panel's width.
 constexpr double kInstantAloneX = 0.5;
 constexpr double kInstantBesideAdvertX = 0.25;
+constexpr double kCardPitch = 158;
+
+void CentreShownChildren(Node& row, double pitch) {
+  std::vector<Node*> shown = row.GetChildren();
+  std::erase_if(shown, std::not_fn(&Node::IsVisible));
+  double x = -pitch * static_cast<double>(std::ssize(shown) - 1) / 2;
+  for (Node* child : shown) child->SetX(std::exchange(x, x + pitch));
+}
 
 }  // namespace
 
@@ -76,6 +84,7 @@ void OpenBoxDlg::ShowContents() {
   ShowCardCount("total", chest_.total);
   ShowCardCount("gold", chest_.gold);
   ShowCardCount("purple", chest_.purple);
+  CentreShownChildren(Find("Panel_cards"), kCardPitch);
 }
 
 void OpenBoxDlg::ShowCardCount(std::string_view kind, std::optional<int> count) {

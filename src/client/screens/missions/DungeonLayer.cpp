@@ -11,6 +11,7 @@ namespace {
 constexpr TrainingEntry kEntries[] = {{139, 101, 0}, {140, 102, 1}, {141, 103, 2}, {145, {}, 3}};
 constexpr double kStampStagger = 0.2;
 constexpr double kClaimEffectScale = 1.8;
+constexpr Vec2 kClaimEffectPlace{84, 50};
 
 Button& FindEntryButton(Node& layout, int number) {
   return layout.Find<Button>(fmt::format("Button_{}", number));
@@ -41,12 +42,12 @@ void DungeonLayer::DrawEntries() {
     const bool locked = state == TrainingEntry::State::Forbidden;
     if (state == TrainingEntry::State::Complete) {
       qz::CreateUIEffect(holder, qz::UIEffect("UI_shengjitishi_02"),
-                         {.scale = kClaimEffectScale, .loop = true});
+                         {.pos = kClaimEffectPlace, .scale = kClaimEffectScale, .loop = true});
     }
-    button.SetDimmed(locked).SetCascadeColor(false);
-    for (Node* part : {static_cast<Node*>(&button), &holder}) {
-      part->SetColor(locked ? qz::BTN_PRESSED_COLOR : kWhite);
-    }
+    // The caption and the padlock stay bright.
+    const Color tint = locked ? qz::BTN_PRESSED_COLOR : kWhite;
+    button.SetDimmed(locked).SetCascadeColor(false).SetColor(tint);
+    holder.SetColor(tint);
     button.Find("Image_lock").SetVisible(locked);
     button.Find("Image_claim").SetVisible(state == TrainingEntry::State::Complete);
   }

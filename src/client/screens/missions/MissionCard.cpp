@@ -1,6 +1,7 @@
 #include "client/screens/missions/MissionCard.h"
 
 #include "client/player/UserDataManager.h"
+#include "client/screens/missions/MissionFoe.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
 
@@ -28,6 +29,7 @@ void MissionCard::Fill(const qz::MissionInfo* mission) {
   if (!mission) return;
 
   SetPicture(qz::Png(mission->mini_map));
+  ShowMissionFoe(Find("Node_foe"), *mission);
   Find<Label>("Text_name").SetText(mission->name);
   Find<Sprite>("Image_frame")
       .SetPicture(fmt::format("UI/mission/tupian{}_kuang.png", mission->mode));

@@ -1,6 +1,7 @@
 #include "client/screens/missions/MissionDetailLayer.h"
 
 #include "client/player/UserDataManager.h"
+#include "client/screens/missions/MissionFoe.h"
 #include "client/screens/missions/OfflineBattle.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/widgets/TapIcons.h"
@@ -82,6 +83,7 @@ void MissionDetailLayer::ShowOverview() {
   const Difficulty difficulty = DifficultyOf(mission_.mode);
   Find<Sprite>("Image_map").SetPicture(qz::Png(mission_.mini_map));
   Find<Sprite>("Image_mapBg").SetPicture(difficulty.frame);
+  ShowMissionFoe(Find("Node_foe"), mission_);
   Find<Label>("Text_name").SetText(mission_.name);
   Find<Label>("Text_recommend_lvl")
       .SetText(fmt::format("{}: {}", qz::w("a00061"), mission_.monster_plan.size()));
