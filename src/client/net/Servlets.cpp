@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/app/Prompts.h"
+#include "client/app/Services.h"
 #include "client/net/JsonFields.h"
 #include "client/net/QZHttpRequest.h"
 #include "rules/Constants.h"
@@ -59,8 +61,12 @@ Token GetServers(std::function<void(const ServerList&)> callback) {
 }
 
 Token GetVersion(std::function<void(int)> callback) {
-  return Call("VersionServlet", {},
-              [callback](const json& answer) { callback(GetInt(answer, "version")); });
+  return Call("VersionServlet", {}, [callback](const json& answer) {
+    if (!FindNumber(answer, "version")) {
+      return Prompts::GetInstance().Alert(qz::w("a00053"), /*isError=*/true);
+    }
+    callback(GetInt(answer, "version"));
+  });
 }
 
 Token RedeemCode(const std::string& code, const std::string& account, int serverId,

@@ -1,8 +1,8 @@
 #include "engine/platform/Desktop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <cmath>
 #include <map>
 #include <thread>
 #include <utility>
@@ -10,6 +10,8 @@
 #include "engine/core/Problems.h"
 #include "engine/input/Input.h"
 #include "engine/render/Device.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/EditBox.h"
 
@@ -45,9 +47,18 @@ Desktop::Desktop(Director& director, Device& device) : director_(director), devi
   SDL_StopTextInput();
 }
 
-void Desktop::SetIcon(const std::filesystem::path& file) {
-  SDL_Surface* icon = IMG_Load(file.c_str());
-  if (!icon) return ReportProblem(ProblemKind::BrokenFile, file.string());
+void Desktop::SetIcon(const Picture& picture) {
+  const auto* texture = dynamic_cast<const FileTexture*>(picture.texture.get());
+  std::optional<Bitmap> page = texture ? Bitmap::Load(texture->GetFile()) : std::nullopt;
+  if (!page) return ReportProblem(ProblemKind::BrokenFile, picture.name);
+
+  // The surface is a window onto the picture's part of its atlas page.
+  const auto texels = [](double share, int whole) { return static_cast<int>(std::lround(share * whole)); };
+  const int left = texels(picture.uvLow.x, page->GetWidth());
+  const int top = texels(picture.uvHigh.y, page->GetHeight());
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      &page->At(left, top), texels(picture.uvHigh.x, page->GetWidth()) - left,
+      texels(picture.uvLow.y, page->GetHeight()) - top, 0, page->GetPitch(), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(device_.GetWindow(), icon);
   SDL_FreeSurface(icon);
 }

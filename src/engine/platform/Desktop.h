@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,12 +15,13 @@ namespace engine {
 
 class Device;
 class Director;
+struct Picture;
 
 class Desktop {
  public:
   Desktop(Director& director, Device& device);
 
-  void SetIcon(const std::filesystem::path& file);
+  void SetIcon(const Picture& picture);
   static void SetClipboardText(const std::string& text);
 
   // Reads the events, steps by the real time that has passed, draws, and waits for the next frame.

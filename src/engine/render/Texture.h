@@ -27,6 +27,7 @@ class FileTexture final : public Texture {
   SDL_Texture* Resolve(const Device& device, bool grey) override;
   void Unload() override;
   bool IsLoaded() const override { return colored_ || grey_; }
+  const std::filesystem::path& GetFile() const { return file_; }
 
  private:
   GpuTexture Load(const Device& device, bool grey) const;

@@ -111,7 +111,9 @@ void Director::MakeCurrent() {
 bool Director::Run() {
   if (!state_->device.Open()) return false;
   Desktop desktop(*this, state_->device);
-  if (!state_->config.icon.empty()) desktop.SetIcon(state_->package.PathOf(state_->config.icon));
+  if (!state_->config.icon.empty()) {
+    if (const PictureRef icon = GetPictures().Get(state_->config.icon)) desktop.SetIcon(*icon);
+  }
   while (!state_->quitting) desktop.RunFrame();
   return true;
 }

@@ -96,6 +96,14 @@ TEST_F(AccountService, TheFailureBoxResendsTheRequestThatFailedWithItsOwnCallbac
   EXPECT_THAT(accounts, ElementsAre("hi", "a1"));
 }
 
+TEST_F(AccountService, AnAnswerWithoutAVersionStopsTheVersionCheck) {
+  tokens.push_back(servlets::GetVersion([this](int) { accounts.push_back("version"); }));
+  AwaitRequest("\r\n\r\n");
+  Answer(R"({"state": 1})");
+  EXPECT_THAT(prompts.Take(), ElementsAre("toast offline"));
+  EXPECT_THAT(accounts, IsEmpty());
+}
+
 TEST_F(AccountService, ARefusedConnectionAndATimeOutAskToCheckTheNetwork) {
   LogIn("ann");
   WaitUntil([this] { return prompts.HasShown(); });

@@ -6,6 +6,7 @@
 #include "client/screens/login/NoticeDlg.h"
 #include "client/screens/menu/MainMenuScene.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/WaitingDlg.h"
 #include "support/client/OnlineGame.h"
 
 namespace client {
@@ -132,6 +133,7 @@ TEST(PhoneLogin, ATouchReopensACancelledNativeLoginUntilThereIsAnAccount) {
   test::OnlineGame game(world, "Ann", settings);
   ShowForm(game);
   EXPECT_EQ(g_LD->GetInt("idfa"), 1);
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.FindByType<WaitingDlg>(); }));
 
   game.Tap("Button_wx");
   game.TapAt({5, 5});
