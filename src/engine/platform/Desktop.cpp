@@ -53,12 +53,15 @@ void Desktop::SetIcon(const Picture& picture) {
   if (!page) return ReportProblem(ProblemKind::BrokenFile, picture.name);
 
   // The surface is a window onto the picture's part of its atlas page.
-  const auto texels = [](double share, int whole) { return static_cast<int>(std::lround(share * whole)); };
+  const auto texels = [](double share, int whole) {
+    return static_cast<int>(std::lround(share * whole));
+  };
   const int left = texels(picture.uvLow.x, page->GetWidth());
   const int top = texels(picture.uvHigh.y, page->GetHeight());
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
       &page->At(left, top), texels(picture.uvHigh.x, page->GetWidth()) - left,
-      texels(picture.uvLow.y, page->GetHeight()) - top, 0, page->GetPitch(), SDL_PIXELFORMAT_RGBA32);
+      texels(picture.uvLow.y, page->GetHeight()) - top, 0, page->GetPitch(),
+      SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(device_.GetWindow(), icon);
   SDL_FreeSurface(icon);
 }
