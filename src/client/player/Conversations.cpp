@@ -1,12 +1,16 @@
 #include "client/player/Conversations.h"
 
 #include "client/app/Events.h"
+#include "client/app/Prompts.h"
+#include "protocol/pb/MessageProto.pb.h"
 #include "rules/Lookup.h"
+#include "rules/enums/ErrorCode.h"
 
 namespace client {
 
 Conversations::Conversations(const FriendLists& friends) : friends_(friends) {
   handlers_.Add<qz::RequestID::MessageCount>(this, &Conversations::SendReceivedChatRequest);
+  handlers_.Add<qz::RequestID::GetChatWithFriend>(this, &Conversations::OnMessages);
 }
 
 std::vector<Conversation> Conversations::GetDialog() const {
@@ -61,6 +65,17 @@ void Conversations::Reset() {
 void Conversations::SendReceivedChatRequest() {
   isNewChat_ = true;
   qz::dispatchEvent(qz::RECEIVED_CHAT{true});
+}
+
+void Conversations::OnMessages(const war::GetChatResponse& reply) {
+  for (const war::ChatMessageProto& message : reply.messages()) {
+    const FriendData sender{
+        .fid = message.fid(), .uname = message.uname(), .image_id = message.image_id()};
+    if (AddConversation(sender, true)) {
+      Prompts::GetInstance().AlertErrorMsg(qz::ToInt(qz::ErrorCode::NO_FRIEND));
+    }
+    AddChatMessage(sender.fid, {sender.fid, message.messages()});
+  }
 }
 
 }  // namespace client

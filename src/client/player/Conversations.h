@@ -41,6 +41,8 @@ class Conversations {
 
  private:
   void SendReceivedChatRequest();
+  // The server hands messages out only once, so they are filed whether or not the chat is open.
+  void OnMessages(const war::GetChatResponse& reply);
 
   const FriendLists& friends_;
   std::vector<Conversation> conversations_;

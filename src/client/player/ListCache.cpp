@@ -11,6 +11,7 @@ struct ListCache::Lists {
   using Times = std::map<BattleKind, std::optional<qz::TimeStamp>>;
 
   std::map<BattleKind, war::GetRankListResponse> ranks;
+  std::map<BattleKind, std::optional<int>> ownRanks;
   Times rankTimes;
   std::map<int, war::SelLogsResponse> videosByTier;
   std::optional<war::SelDoubleLogsResponse> doubleVideos;
@@ -29,6 +30,10 @@ void ListCache::SetRankList(BattleKind kind, const war::GetRankListResponse& lis
   lists_->ranks[kind] = list;
   lists_->rankTimes[kind] = clock_.GetServerTime();
 }
+
+std::optional<int> ListCache::GetOwnRank(BattleKind kind) const { return lists_->ownRanks[kind]; }
+
+void ListCache::SetOwnRank(BattleKind kind, int rank) { lists_->ownRanks[kind] = rank; }
 
 const war::SelLogsResponse* ListCache::GetVideoList(int tier) const {
   return qz::FindIn(lists_->videosByTier, tier);

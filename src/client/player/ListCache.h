@@ -20,6 +20,10 @@ class ListCache {
   const war::GetRankListResponse* GetRankList(qz::BattleKind kind) const;
   void SetRankList(qz::BattleKind kind, const war::GetRankListResponse& list);
 
+  // The player's own place on that leaderboard, 0 for none.
+  std::optional<int> GetOwnRank(qz::BattleKind kind) const;
+  void SetOwnRank(qz::BattleKind kind, int rank);
+
   const war::SelLogsResponse* GetVideoList(int tier) const;
   void SetVideoList(int tier, const war::SelLogsResponse& list);
   const war::SelDoubleLogsResponse* GetDoubleVideoList() const;

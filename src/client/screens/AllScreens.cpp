@@ -11,6 +11,7 @@ void AddHudScreens(ScreenTable& table);
 void AddLoginScreens(ScreenTable& table);
 void AddMenuScreens(ScreenTable& table);
 void AddPvpScreens(ScreenTable& table);
+void AddSocialScreens(ScreenTable& table);
 void AddMissionScreens(ScreenTable& table);
 void AddResultScreens(ScreenTable& table);
 
@@ -23,6 +24,7 @@ ScreenTable AllScreens() {
   AddLoginScreens(table);
   AddMenuScreens(table);
   AddPvpScreens(table);
+  AddSocialScreens(table);
   AddMissionScreens(table);
   AddResultScreens(table);
   return table;

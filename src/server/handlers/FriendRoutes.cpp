@@ -79,6 +79,8 @@ ErrorCode Agree(const Call& call, int other) {
   Befriend(call.Edit(), other);
   Befriend(call.game.Edit(other), call.player);
   Notify(call, other, FriendChange::Agree);
+  // The game lists its new friend with the status that the application had.
+  call.game.presence.Tell(call.player, other);
   // No change can take an application off the other's screen; only a whole new list does.
   if (crossed)
     call.game.sessions.Send<RequestID::GetFriends>(other, GetFriends({call.game, other}, {}));

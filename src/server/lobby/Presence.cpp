@@ -35,19 +35,20 @@ void Presence::AnnounceChanges() {
   for (const int player : std::exchange(touched_, {})) {
     const FriendStatus status = StatusOf(player);
     FriendStatus& announced = announced_.try_emplace(player, FriendStatus::OffLine).first->second;
-    if (std::exchange(announced, status) != status) Announce(player, status);
+    if (std::exchange(announced, status) != status) Announce(player);
     if (status == FriendStatus::OffLine) announced_.erase(player);
   }
 }
 
-void Presence::Announce(int player, FriendStatus status) {
-  const PlayerRecord& record = players_.Get(player);
+void Presence::Announce(int player) {
+  for (const int other : players_.Get(player).friends()) Tell(other, player);
+}
+
+void Presence::Tell(int listener, int player) {
   war::FriendStatusResponse update;
-  update.set_fid(record.user().uid());
-  update.set_status(qz::ToInt(status));
-  for (const int other : record.friends()) {
-    sessions_.Send<qz::RequestID::UpdateStatus>(other, update);
-  }
+  update.set_fid(players_.Get(player).user().uid());
+  update.set_status(qz::ToInt(StatusOf(player)));
+  sessions_.Send<qz::RequestID::UpdateStatus>(listener, update);
 }
 
 }  // namespace server

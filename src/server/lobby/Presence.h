@@ -24,12 +24,14 @@ class Presence {
   void End(int player, Pursuit pursuit);
 
   qz::FriendStatus StatusOf(int player) const;
+  // Sends one listener the player's present status.
+  void Tell(int listener, int player);
 
   // Once per piece of work, so that friends see no status that lasted only for a moment.
   void AnnounceChanges();
 
  private:
-  void Announce(int player, qz::FriendStatus status);
+  void Announce(int player);
 
   PlayerStore& players_;
   Sessions& sessions_;

@@ -1,13 +1,11 @@
 // The stages of an arena run.
 #pragma once
 
+#include "rules/Arena.h"
 #include "rules/Constants.h"
 #include "server/pb/PlayerRecord.pb.h"
 
 namespace server {
-
-inline constexpr int kArenaWinsToFinish = 12;
-inline constexpr int kArenaLossesToFinish = 3;
 
 inline bool HoldsTicket(const PlayerRecord& record) { return record.user().pay_arena() == 1; }
 
@@ -16,8 +14,8 @@ inline bool IsDrafting(const PlayerRecord& record) {
 }
 
 inline bool MayFightInArena(const PlayerRecord& record) {
-  return HoldsTicket(record) && !IsDrafting(record) && record.arena().win() < kArenaWinsToFinish &&
-         record.arena().lost() < kArenaLossesToFinish;
+  return HoldsTicket(record) && !IsDrafting(record) &&
+         !qz::IsArenaRunOver(record.arena().win(), record.arena().lost());
 }
 
 }  // namespace server

@@ -20,5 +20,7 @@ std::vector<std::string> GetModeTitles();
 
 // A rank's badge with its stars, or at the top rank the place, centred below it.
 Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::BattleKind kind);
+// The same with them to its right, for the rows of lists.
+Owned<Sprite> CreateRowRankIcon(int stars, int place, qz::BattleKind kind);
 
 }  // namespace client

@@ -1,6 +1,6 @@
 #include "client/screens/pvp/Ornaments.h"
 
-#include "engine/action/Actions.h"
+#include "client/ui/Toolkit.h"
 
 namespace client {
 
@@ -8,6 +8,11 @@ void TurnSlowly(Node& glow) {
   constexpr double kSeconds = 0.2;
   constexpr double kDegrees = 15;
   glow.Run(Forever(RotateBy(kSeconds, kDegrees)));
+}
+
+Node& PointAt(Node& target) {
+  return qz::CreateUIEffect(target, qz::UIEffect("UI_shouzhi_01"),
+                            {.ani = "animation_02", .loop = true});
 }
 
 }  // namespace client

@@ -8,5 +8,7 @@ namespace client {
 
 // For a glow behind a prize.
 void TurnSlowly(Node& glow);
+// Adds a finger that taps on the node's centre, and gives it.
+Node& PointAt(Node& target);
 
 }  // namespace client

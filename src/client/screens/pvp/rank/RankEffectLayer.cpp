@@ -41,9 +41,8 @@ void LightNewStar(Sprite& slot, double delay) {
 
 void RankEffectLayer::onCreate() {
   LoadUI("RankEffectLayer");
-  Node& behind = Find("Node_EFT");
-  qz::CreateUIEffect(behind, qz::UIEffect("UI_duanweitisheng_01"), {.loop = true});
-  behind.AddChild(ParticleManager::CreateParticle("Effect/shexian_01.plist"));
+  qz::CreateUIEffect(Find("Node_EFT"), qz::UIEffect("UI_duanweitisheng_01"), {.loop = true});
+  Find("Node_streaks").AddChild(ParticleManager::CreateParticle("Effect/shexian_01.plist"));
   Find("Image_coop").SetVisible(data_.battleType == qz::BattleKind::Double);
   SetTouchListener({.began = [this](const Touch&) {
     if (std::exchange(acceptsTap_, false)) g_MC->RunScene(screen::Clear{});

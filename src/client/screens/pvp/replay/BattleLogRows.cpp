@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/screens/pvp/Modes.h"
 #include "client/screens/pvp/replay/ReplayCache.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/RankProto.pb.h"
@@ -44,8 +45,7 @@ void ShowArmy(Node& side, const std::string& roles) {
 void ShowPlayer(Node& side, const LoggedPlayer& player, qz::BattleKind kind) {
   side.Find<Sprite>("Image_head").SetPicture(qz::GetPortrait(player.image));
   side.Find<Label>("Text_name").SetText(player.name);
-  side.Find("Node_rank")
-      .AddChild(qz::CreateRankIcon(player.star, {.power = player.rank, .mode = kind}));
+  side.Find("Node_rank").AddChild(CreateRowRankIcon(player.star, player.rank, kind));
   ShowArmy(side, player.roles);
 }
 

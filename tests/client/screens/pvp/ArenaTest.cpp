@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "client/player/UserDataManager.h"
+#include "client/screens/pvp/arena/ArenaBuyDlg.h"
+#include "client/screens/pvp/arena/ArenaLayer.h"
+#include "client/screens/pvp/arena/ArenaRuleInfoDlg.h"
+#include "client/ui/Toolkit.h"
+#include "rules/GameTables.h"
+#include "server/Game.h"
+#include "support/client/Lobby.h"
+
+namespace client {
+namespace {
+
+using qz::UIModule;
+
+constexpr Vec2 kOutside{20, 300};
+
+class Arena : public testing::Test {
+ protected:
+  void Open() {
+    ann.Join();
+    g_MC->OpenModule(screen::Arena{});
+    ann.Advance(1);
+  }
+
+  bool Reaches(ArenaStage stage) {
+    return test::Eventually(ann, [&] { return ann.FindByType<ArenaLayer>()->GetStage() == stage; });
+  }
+
+  void BeginRun() {
+    test::TapAndSettle(ann, "Image_bg/Button_2");
+    ann.Tap("Button_new");
+    ann.Advance(2);
+  }
+
+  void Pick(int offer) {
+    ann.Tap(fmt::format("Button_arms_{}", offer));
+    ann.Tap("Button_Choice");
+    ann.Advance(3.5);
+  }
+
+  test::World world;
+  test::OnlineGame ann{world, "Ann"};
+};
+
+TEST_F(Arena, ARunGoesFromTheTicketThroughDraftAndBattleToItsChest) {
+  test::OnlineGame bob(world, "Bob");
+  world.server.SetArenaRun(bob.account, 4, 2);
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  bob.EnterMainMenu();
+  ann.EnterMainMenu();
+  const int diamonds = g_User->GetItemNum(qz::ItemID::Diamond);
+
+  ann.Tap("Button_arena");
+  ann.Look("arena-ticket");
+  BeginRun();
+  EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Diamond), diamonds - qz::Rules().ARENA_COST_NUM);
+  for (const int offer : {1, 2, 3}) Pick(offer);
+  ann.Tap("Button_arms_2");
+  ann.Look("arena-draft");
+  for (const int offer : {2, 1, 3}) Pick(offer);
+  ASSERT_TRUE(Reaches(ArenaStage::Star));
+
+  test::TapAndSettle(bob, "Button_arena");
+  bob.Look("arena-run", 3);
+  bob.Tap("Button_start");
+  ann.Tap("Button_start");
+  test::DecideBattle({&ann, &bob});
+  test::ReturnToMenu(ann);
+  test::TapAndSettle(ann, "Button_arena");
+  EXPECT_EQ(ann.GetText("Text_win"), "1");
+
+  test::ReturnToMenu(bob);
+  bob.Tap("Button_arena");
+  bob.Look("arena-complete", 3);
+  EXPECT_FALSE(bob.IsShown("Image_box_next"));
+  const int gold = g_User->GetItemNum(qz::ItemID::Gold);
+  bob.Tap("Button_claim");
+  bob.Look("arena-end");
+  bob.TapAt(kOutside);
+  bob.TapAt(kOutside);
+  bob.Look("arena-end-opening", 1.5);
+  EXPECT_TRUE(test::Closes(bob, UIModule::Arena));
+  EXPECT_GT(g_User->GetItemNum(qz::ItemID::Gold), gold);
+  EXPECT_EQ(g_User->GetUserData().pay_arena, 0);
+}
+
+TEST_F(Arena, TheTicketNeedsItsPriceAndGoesWithTheScreen) {
+  Open();
+  g_User->PublicConsume({{qz::ItemID::WarGold, g_User->GetItemNum(qz::ItemID::WarGold)}});
+  ann.Tap("Image_bg/Button_1");
+  EXPECT_TRUE(test::ComesToShow(ann, qz::ErrorCode::WARGOLD_NOT_ENOUGH));
+  ann.TapAt(kOutside);
+  EXPECT_TRUE(test::Closes(ann, UIModule::Arena));
+
+  g_MC->OpenModule(screen::Arena{});
+  g_MC->CloseTopModule();
+  ann.Advance(1);
+  EXPECT_EQ(ann.FindByType<ArenaBuyDlg>(), nullptr);
+}
+
+TEST_F(Arena, ThePickIsTheOfferThatWasSentAndTheDraftResumes) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  Open();
+  BeginRun();
+  ann.Tap("Button_Choice");
+  EXPECT_TRUE(ann.Shows("请先选中小兵"));
+
+  world.HoldServer(true);
+  ann.Tap("Button_arms_1");
+  ann.Tap("Button_Choice");
+  ann.Tap("Button_arms_3");
+  world.HoldServer(false);
+  ann.Advance(0.5);
+  const int picked = world.server.Record(ann.account).arena().lineup(0);
+  EXPECT_EQ(g_User->GetArenaData().position[0], picked);
+
+  g_MC->CloseTopModule();  // in mid-flight
+  ann.Advance(3);
+  g_MC->OpenModule(screen::Arena{});
+  ann.Look("arena-new");
+  ann.Tap("Button_new");
+  ann.Advance(2);
+  EXPECT_EQ(ann.GetText("Node_1/Text_name"), qz::Tables().actors.GetSoldierInfo(picked)->name);
+  EXPECT_TRUE(ann.IsShown("Node_2/Image_arrow"));
+}
+
+TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {
+  world.server.SetArenaRun(ann.account, 5, 1);
+  Open();
+  EXPECT_EQ(ann.GetText("Text_nextBox"), qz::w("a00176", 1));
+  test::TapAndSettle(ann, "Button_start");
+  g_MC->CloseTopModule();
+  EXPECT_TRUE(test::Closes(ann, UIModule::BattleArenaReady));
+  world.server.WithGame(
+      [&](server::Game& game) { EXPECT_FALSE(game.matchmaker.IsQueued(ann.account.number)); });
+
+  test::TapAndSettle(ann, "Button_get");
+  test::Confirm(ann);
+  ASSERT_TRUE(Reaches(ArenaStage::Complete));
+  EXPECT_EQ(world.server.Record(ann.account).arena().lost(), 1);
+  test::TapAndSettle(ann, "Button_claim");
+  EXPECT_EQ(ann.Find<Sprite>("Image_boxName").GetPictureName(), "UI/arena/tier2.png");
+}
+
+TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {
+  world.server.SetArenaRun(ann.account, 12, 0);
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Complete));
+  ann.Tap("Button_Reward");
+  ann.Look("arena-prizes");
+  EXPECT_THAT(ann.GetVisibleTexts(), testing::IsSupersetOf({"0-2胜：", "12胜："}));
+  ann.TapText("12胜：");
+  ann.Look("arena-chest");
+  EXPECT_TRUE(ann.IsShown("Text_num_gold"));
+  for (int dialogs = 2; dialogs > 0; --dialogs) {
+    ann.TapAt(kOutside);
+    ann.Advance(0.5);
+  }
+  ann.Tap("Button_Explain");
+  ann.Look("arena-rules");
+  qz::popView(Make<ArenaRuleInfoDlg>(RuleInfoData{qz::w("a00186"), qz::w("a00189")}));
+  ann.Look("arena-rules-narrow");
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "battle/GameDataManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/FriendProto.pb.h"
+#include "server/Game.h"
+#include "support/client/Battles.h"
+#include "support/client/Lobby.h"
+#include "support/server/Bot.h"
+
+namespace client {
+namespace {
+
+using qz::RequestID;
+using qz::UIModule;
+
+class Matchmaking : public testing::Test {
+ protected:
+  bool IsQueued() {
+    bool queued = false;
+    world.server.WithGame(
+        [&](server::Game& game) { queued = game.matchmaker.IsQueued(ann.account.number); });
+    return queued;
+  }
+
+  void Queue() {
+    ann.GetApp();
+    g_MC->OpenModule(screen::BattleReady{});
+    ASSERT_TRUE(test::Eventually(ann, [this] { return IsQueued(); }));
+  }
+
+  void Challenge(test::Bot& challenger) {
+    ASSERT_EQ(challenger.Order<RequestID::FriendFight>("fid: '" + ann.account.uid + "'"),
+              qz::ErrorCode::SUCCESS);
+    ASSERT_TRUE(test::Opens(ann, UIModule::BattleFriendReady));
+  }
+
+  test::World world{
+      [](server::Settings& settings) { settings.loneOpponent = server::LoneOpponent::None; }};
+  test::OnlineGame ann{world, "Ann"};
+  const test::Account bob = world.server.CreatePlayer("Bob");
+};
+
+TEST_F(Matchmaking, AnEarlyCancelNeverReachesTheServer) {
+  ann.Join();
+  g_MC->OpenModule(screen::BattleReady{});
+  ann.Look("match-1v1", 1.92);
+  EXPECT_EQ(ann.GetText("Text_clock"), "00:01");
+  test::TapAndSettle(ann, "Button_connect");
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+  EXPECT_FALSE(IsQueued());
+}
+
+TEST_F(Matchmaking, EveryWayOutLeavesTheQueue) {
+  ann.Join();
+  const std::function<void()> ways[] = {
+      [&] { ann.Tap("Button_connect"); },
+      [] { g_MC->CloseTopModule(); },
+      [&] {
+        ann.GetDirector().SetInBackground(true);
+        ann.GetDirector().SetInBackground(false);
+      },
+      [&] { world.server.DropLink(ann.account); },
+  };
+  for (const auto& leave : ways) {
+    Queue();
+    leave();
+    EXPECT_TRUE(test::Closes(ann, UIModule::BattleReady));
+    EXPECT_FALSE(IsQueued());
+  }
+  EXPECT_TRUE(ann.Shows(qz::w("a00253")));
+}
+
+TEST_F(Matchmaking, ACancelThatComesTooLateStillLeadsIntoTheBattle) {
+  ann.Join();
+  Queue();
+  test::Bot opponent(world.server, bob);
+  opponent.StartMatch(qz::RoomType::Single);
+  g_MC->CloseTopModule();
+  opponent.AwaitMatch();
+  opponent.Ready();
+  EXPECT_TRUE(test::EntersBattle(ann));
+}
+
+TEST_F(Matchmaking, ARestartedGameIsBackInItsBattle) {
+  test::Bot opponent(world.server, bob);
+  ann.Join();
+  Queue();
+  opponent.StartMatch(qz::RoomType::Single);
+  const int roomId = opponent.AwaitMatch().room_id();
+  opponent.Ready();
+  ASSERT_TRUE(test::EntersBattle(ann));
+  ann.Advance(3);
+  g_Net->Close();
+
+  test::OnlineGame again(world, ann.account);
+  again.Join();
+  g_MC->OpenModule(screen::BattleReady{.isReconnect = true});
+  ASSERT_TRUE(test::EntersBattle(again));
+  EXPECT_EQ(test::BattleOf(again).room.roomId, roomId);
+  EXPECT_EQ(g_User->GetStatus(), qz::BattleState::Idle);
+}
+
+TEST_F(Matchmaking, RefusingADuelLeavesTheScreenBelowListening) {
+  world.server.MakeFriends(ann.account, bob);
+  test::Bot opponent(world.server, bob);
+  ann.EnterMainMenu();
+  ann.Tap("Button_battle");
+  Challenge(opponent);
+  ann.Look("match-duel-asked", 0.5);
+  EXPECT_TRUE(ann.Shows("好友Bob邀请"));
+  g_MC->CloseTopModule();
+  ASSERT_TRUE(test::Eventually(ann, [this] { return IsQueued(); }));
+  EXPECT_EQ(opponent.Await<RequestID::FriendFightReplyPush>().result(), 0);
+
+  opponent.StartMatch(qz::RoomType::Single);
+  opponent.AwaitMatch();
+  opponent.Ready();
+  EXPECT_TRUE(test::EntersBattle(ann));
+}
+
+TEST_F(Matchmaking, ADuelAcceptedOverTheWaitingScreenLoadsOnce) {
+  world.server.MakeFriends(ann.account, bob);
+  test::Bot opponent(world.server, bob);
+  ann.EnterMainMenu();
+  int offers = 0;
+  const Token counter = g_Net->Register<RequestID::RefreshUnit>([&offers] { ++offers; });
+  ann.Tap("Button_battle");
+  Challenge(opponent);
+  ann.Tap("Button_confirm");
+  ann.Step(2);
+  opponent.AwaitMatch();
+  opponent.Ready();
+  ASSERT_TRUE(test::EntersBattle(ann));
+  EXPECT_EQ(test::BattleOf(ann).room.roomType, qz::RoomType::Friend);
+  EXPECT_EQ(offers, 1);
+}
+
+TEST_F(Matchmaking, ADuelIsOffWhenTheChallengerVanishes) {
+  world.server.MakeFriends(ann.account, bob);
+  test::Bot opponent(world.server, bob);
+  ann.EnterMainMenu();
+  Challenge(opponent);
+  opponent.Disconnect();
+  EXPECT_TRUE(test::Closes(ann, UIModule::BattleFriendReady));
+  EXPECT_TRUE(ann.Shows(qz::w("a00137")));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "client/player/UserDataManager.h"
+#include "client/screens/pvp/rank/RankResetLayer.h"
+#include "client/screens/pvp/rank/RankUpLayer.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/RankProto.pb.h"
+#include "rules/GameTables.h"
+#include "support/client/Lobby.h"
+
+namespace client {
+namespace {
+
+constexpr Vec2 kAnywhere{40, 300};
+
+int CountStars(test::Game& game, bool lit) {
+  return std::ranges::count_if(game.Find("Panel_stars").GetChildren(), [lit](Node* child) {
+    const auto* slot = dynamic_cast<Sprite*>(child);
+    return slot && slot->GetPictureName() == qz::StarPicture(lit);
+  });
+}
+
+TEST(RankAnimation, EndsOnTheNewStanding) {
+  const struct {
+    const char* name;
+    screen::RankEffect data;
+    const char* rank;
+    int lit;
+    const char* place;
+  } cases[] = {
+      {"star", {.lastStar = 36, .star = 37, .battleType = qz::BattleKind::Double}, "黄金Ⅴ", 2, ""},
+      {"promotion", {.lastStar = 14, .star = 15}, "白银Ⅴ", 0, ""},
+      {"summit", {.lastStar = 104, .star = 105, .rank = 48}, "王者", 0, "48"},
+      {"climb", {110, 30, 111, 12}, "王者", 0, "12"},
+      {"first", {110, 1, 111, 1}, "王者", 0, "1"},
+  };
+  test::Game game;
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    game.RunEmptyScene();
+    const NodeRef<> layer = g_MC->PopUp(expected.data);
+    game.TapAt(kAnywhere);
+    ASSERT_TRUE(test::Eventually(game, [&] { return game.IsShown("Text_continue"); }));
+    game.Look(std::string("rank-") + expected.name);
+    EXPECT_TRUE(layer);
+    EXPECT_EQ(game.GetText("nameLabel"), expected.rank);
+    EXPECT_EQ(CountStars(game, true), expected.lit);
+    EXPECT_TRUE(game.Shows(expected.place));
+  }
+}
+
+TEST(RankUp, AWinThatUnlocksAPortraitIsCelebratedAtTheMenu) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  world.server.SetStars(ann.account, 14);
+  ann.EnterMainMenu();
+  ann.Tap("Button_battle");
+  test::DecideBattle({&ann});
+  test::ReturnToMenu(ann);
+  ASSERT_NE(ann.FindByType<RankUpLayer>(), nullptr);
+  ann.Look("rank-up");
+  ann.TapAt(kAnywhere);
+  ann.Advance(0.5);
+  EXPECT_EQ(ann.FindByType<RankUpLayer>(), nullptr);
+}
+
+TEST(SeasonReset, ShowsOldRanksNewRanksAndRewardsInTurn) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  world.server.SetStars(ann.account, 130);
+  world.server.SetStars(ann.account, 37, qz::BattleKind::Double);
+  world.server.SkipTime(std::chrono::days(31));
+  ann.LogIn();
+  ASSERT_TRUE(test::ComesToShow(ann, qz::w("a00226")));
+  std::vector<int> announced;
+  const Token listener = EventDispatcher::GetInstance().AddEventListener<qz::UPDATE_RANK>(
+      [&](const qz::UPDATE_RANK& event) { announced.push_back(event.star); });
+
+  const qz::RankInfo& top = *qz::Tables().commanders.GetRankInfoByStar(130).rank;
+  const std::pair<const char*, std::string> steps[] = {
+      {"season-old", "王者"},
+      {"season-new", "铂金Ⅴ"},
+      {"season-rewards", fmt::format("X{}", top.reward.num)}};
+  for (const auto& [shot, text] : steps) {
+    ann.Look(shot);
+    EXPECT_TRUE(ann.Shows(text)) << text;
+    ann.TapAt(kAnywhere);
+  }
+  ann.Advance(0.5);
+  EXPECT_EQ(ann.FindByType<RankResetLayer>(), nullptr);
+  EXPECT_THAT(announced, testing::ElementsAre(top.new_star));
+  EXPECT_EQ(g_User->GetBattleData(qz::BattleKind::Single).star, top.new_star);
+}
+
+class Leaderboard : public testing::Test {
+ protected:
+  void Open() {
+    g_MC->OpenModule(screen::Rank{});
+    ann.Advance(1);
+  }
+
+  ListView& Rows() { return ann.Find<ListView>("List_rows"); }
+
+  test::World world;
+  test::OnlineGame ann{world, "Ann"};
+};
+
+TEST_F(Leaderboard, EachModeKeepsItsListAndOwnPlaceForTheDay) {
+  for (int stars = 120;
+       const char* name : {"小小国王", "Bob", "北境守望者", "Dan", "齿轮工匠", "Fay"}) {
+    world.server.SetStars(world.server.CreatePlayer(name), stars);
+    stars -= 19;
+  }
+  world.server.SetStars(ann.account, 70);
+  ann.Join();
+  Open();
+  ann.Look("leaderboard");
+  EXPECT_EQ(ann.GetText("Text_rank"), "4");
+  test::TapAndSettle(ann, "Tab_2");
+  EXPECT_EQ(ann.GetText("Text_rank"), qz::w("a00239"));
+  EXPECT_EQ(Rows().GetItemCount(), 0);
+
+  world.server.SetStars(ann.account, 200);
+  test::TapAndSettle(ann, "Tab_1");
+  EXPECT_EQ(ann.GetText("Text_rank"), "4");
+
+  ann.Tap("Tab_2");
+  g_User->SetServerTime(g_User->GetServerTime() + qz::kSecondsPerDay);
+  world.HoldServer(true);
+  ann.Tap("Tab_1");
+  ann.Tap("Tab_2");
+  world.HoldServer(false);
+  ann.Advance(1);
+  EXPECT_EQ(Rows().GetItemCount(), 0) << "the late 1v1 list is not for this tab";
+  ann.Tap("Tab_1");
+  EXPECT_EQ(ann.GetText("Text_rank"), "1");
+}
+
+TEST_F(Leaderboard, PagesSkipGapsAndStopAtTwoHundred) {
+  ann.Join();
+  war::GetRankListResponse board;
+  for (int rank = 1; rank <= 250; ++rank) {
+    if (rank == 7) continue;
+    war::RankProto& row = *board.add_rankproto();
+    row.set_rank(rank);
+    row.set_uid(1000 + rank);
+  }
+  g_User->SetRankList(qz::BattleKind::Single, board);
+  Open();
+  EXPECT_EQ(Rows().GetItemCount(), 29);
+  EXPECT_THAT(ann.GetVisibleTexts(), testing::IsSupersetOf({"NO.1001", "0%"}));
+
+  const auto scrollDown = [this] {
+    ann.TurnWheel({600, 300}, -100);
+    ann.Advance(1);
+  };
+  scrollDown();
+  EXPECT_EQ(Rows().GetItemCount(), 59);
+  for (int page = 0; page < 8; ++page) scrollDown();
+  EXPECT_EQ(Rows().GetItemCount(), 199);
+  EXPECT_EQ(Rows().GetItem(198)->GetTag(), 200);
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/FriendProto.pb.h"
+#include "support/client/Lobby.h"
+#include "support/server/Bot.h"
+
+namespace client {
+namespace {
+
+using qz::UIModule;
+
+constexpr const char* kEmptySlot = "邀请好友进行对战";
+
+// Two friends at the main menu.
+struct Pair {
+  Pair(test::World& world, const std::string& leaderName, const std::string& memberName)
+      : leader(world, leaderName), member(world, memberName) {
+    world.server.MakeFriends(leader.account, member.account);
+    member.EnterMainMenu();
+    leader.EnterMainMenu();
+  }
+
+  void Invite() {
+    test::TapAndSettle(leader, "Button_battle_2");
+    test::TapAndSettle(leader, "Button_invite");
+  }
+
+  void Form() {
+    Invite();
+    test::TapAndSettle(member, "Button_confirm");
+  }
+
+  void StartMatching() {
+    leader.Tap("Button_battle");
+    ASSERT_TRUE(test::Opens(member, UIModule::BattleTeamReady));
+  }
+
+  test::OnlineGame leader;
+  test::OnlineGame member;
+};
+
+TEST(Team, TwoInvitedTeamsPlayToOneResultWhichIsThenListed) {
+  test::World world;
+  Pair left(world, "Ann", "Bob");
+  Pair right(world, "Cat", "Dan");
+  left.Invite();
+  left.leader.Look("team-room-alone", 3);
+  left.member.Look("team-invitation");
+  left.member.Tap("Button_confirm");
+  left.member.Look("team-room-member", 4);
+  EXPECT_EQ(left.member.GetText("Node_1/Text_name"), "Ann");
+  EXPECT_EQ(left.leader.GetText("Node_2/Text_name"), "Bob");
+  left.leader.Tap("Button_invite");
+  EXPECT_TRUE(left.leader.Shows("房间已满"));
+  right.Form();
+
+  left.StartMatching();
+  right.leader.Tap("Button_battle");
+  const std::vector games{&left.leader, &left.member, &right.leader, &right.member};
+  test::DecideBattle(games);
+  for (test::OnlineGame* game : games) {
+    test::ReturnToMenu(*game);
+    const BattleData record = g_User->GetBattleData(qz::BattleKind::Double);
+    EXPECT_EQ(record.num, 1);
+    EXPECT_EQ(record.win, game == &left.leader || game == &left.member ? 1 : 0);
+  }
+
+  test::TapAndSettle(right.member, "Button_4");
+  right.member.Tap("Tab_2");
+  right.member.Look("videos-2v2");
+  EXPECT_EQ(right.member.GetText("Image_bg_3/Text_name"), "Bob");
+}
+
+TEST(Team, EitherMayCancelTheMatchOrLeaveTheRoom) {
+  test::World world;
+  Pair pair(world, "Ann", "Bob");
+  auto& [ann, bob] = pair;
+  pair.Form();
+  pair.StartMatching();
+  bob.Tap("Button_connect");
+  EXPECT_TRUE(test::Closes(bob, UIModule::BattleTeamReady));
+  EXPECT_TRUE(test::Closes(ann, UIModule::BattleTeamReady));
+
+  bob.Tap("Button_back");
+  EXPECT_TRUE(test::Closes(bob, UIModule::TeamReadyRoom));
+  EXPECT_EQ(ann.GetText("Node_2/Text_name"), kEmptySlot);
+
+  ann.Advance(5);
+  test::TapAndSettle(ann, "Button_invite");
+  test::TapAndSettle(bob, "Button_confirm");
+  ann.PressBack();
+  EXPECT_TRUE(test::ComesToShow(bob, "队伍已解散"));
+  EXPECT_TRUE(test::Closes(bob, UIModule::TeamReadyRoom));
+  EXPECT_TRUE(test::Closes(ann, UIModule::TeamReadyRoom));
+}
+
+TEST(Team, ALinkLostWhileMatchingLeavesNobodyWaiting) {
+  for (const bool leaderDrops : {true, false}) {
+    test::World world;
+    Pair pair(world, "Ann", "Bob");
+    pair.Form();
+    pair.StartMatching();
+    world.server.DropLink((leaderDrops ? pair.leader : pair.member).account);
+
+    EXPECT_TRUE(test::Eventually(pair.member, [] { return g_MC->IsAllModuleClose(); }));
+    EXPECT_TRUE(test::Closes(pair.leader, UIModule::BattleTeamReady));
+    EXPECT_EQ(g_MC->IsModuleShowing(UIModule::TeamReadyRoom), !leaderDrops);
+  }
+}
+
+TEST(Team, AnInvitationThatHasLapsedIsRefused) {
+  test::World world;
+  Pair pair(world, "Ann", "Bob");
+  pair.Invite();
+  test::TapAndSettle(pair.leader, "Button_back");
+  pair.member.Tap("Button_confirm");
+  EXPECT_TRUE(test::ComesToShow(pair.member, qz::ErrorCode::E_4002));
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+}
+
+TEST(Team, InvitationsAreSpacedAndTheListFollowsWhoIsOnline) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  const test::Account bobsAccount = world.server.CreatePlayer("Bob");
+  world.server.MakeFriends(ann.account, bobsAccount);
+  test::Bot bob(world.server, bobsAccount);
+  ann.EnterMainMenu();
+  test::TapAndSettle(ann, "Button_battle_2");
+
+  for (int tap = 0; tap < 2; ++tap) test::TapAndSettle(ann, "Button_invite");
+  EXPECT_EQ(bob.Take<qz::RequestID::InviteTeam>().size(), 1u);
+  ann.Advance(4);
+  test::TapAndSettle(ann, "Button_invite");
+  EXPECT_EQ(bob.Take<qz::RequestID::InviteTeam>().size(), 1u);
+
+  bob.Disconnect();
+  ann.Advance(5.5);
+  EXPECT_TRUE(ann.Shows(qz::w("a00229")));
+  ann.Tap("Button_Explain");
+  ann.Look("team-rules");
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "client/player/UserDataManager.h"
+#include "client/screens/social/FriendLayer.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/MessageProto.pb.h"
+#include "support/client/Lobby.h"
+#include "support/server/Bot.h"
+
+namespace client {
+namespace {
+
+using test::TapAndSettle;
+
+class Chat : public testing::Test {
+ protected:
+  Chat() {
+    world.server.MakeFriends(ann.account, bob.account);
+    world.server.MakeFriends(ann.account, cat);
+  }
+
+  void OpenWithBob() {
+    ann.Join();
+    FriendLayer::RequestFriends();
+    ann.Advance(0.1);
+    g_MC->OpenModule(screen::ChatDlg{bob.account.uid});
+    ann.Advance(0.5);
+  }
+
+  static void Say(test::Game& game, const std::string& text) {
+    game.TypeInto("Edit_message", text);
+    TapAndSettle(game, "send_btn");
+  }
+
+  void HearFromCat(const std::string& text) {
+    test::Bot bot(world.server, cat);
+    bot.Send<qz::RequestID::SendMessage>(
+        fmt::format("type: 1 fid: '{}' messages: '{}'", ann.account.uid, text));
+    world.server.Step();
+  }
+
+  test::World world;
+  test::OnlineGame ann{world, "Ann"};
+  test::OnlineGame bob{world, "Bob"};
+  const test::Account cat = world.server.CreatePlayer("Cat");
+};
+
+TEST_F(Chat, MessagesWaitForAnAbsentFriendAndThenFlowBothWays) {
+  ann.EnterMainMenu();
+  TapAndSettle(ann, "Button_friend");
+  TapAndSettle(ann, bob.account.uid + "/Button_talk");
+  Say(ann, "在吗？你这个白痴");
+  bob.EnterMainMenu();
+  TapAndSettle(bob, "Button_chat");
+  EXPECT_TRUE(bob.Shows("在吗？你这个*"));
+
+  Say(bob, "来了！今晚一起打2V2吧，我负责前排和升级国王，你多造弓箭手，第十波之前别急着出怪");
+  HearFromCat("hello");
+  ann.Look("chat");
+  EXPECT_TRUE(ann.Shows("来了！"));
+  EXPECT_FALSE(ann.Shows("hello"));
+  EXPECT_TRUE(ann.IsShown(cat.uid + "/RedPoint"));
+  ann.Tap("List_sessions/" + cat.uid);
+  EXPECT_TRUE(ann.Shows("hello"));
+  EXPECT_FALSE(ann.IsShown(cat.uid + "/RedPoint"));
+}
+
+TEST_F(Chat, MessagesThatArriveAfterItClosedAreKept) {
+  OpenWithBob();
+  HearFromCat("late");
+  world.HoldServer(true);
+  ann.Advance(0.1);
+  ann.TapAt({20, 300});
+  ann.Advance(0.5);
+  world.HoldServer(false);
+  ann.Advance(0.5);
+
+  ASSERT_EQ(g_User->GetDialog().size(), 1u) << "the empty conversation was dropped";
+  g_MC->OpenModule(screen::ChatDlg{});
+  EXPECT_TRUE(test::ComesToShow(ann, "late"));
+}
+
+TEST_F(Chat, ALineTypedWithoutALinkStaysInTheInput) {
+  OpenWithBob();
+  world.server.DropLink(ann.account);
+  ann.Advance(0.1);
+  Say(ann, "anyone?");
+  EXPECT_EQ(ann.GetText("Edit_message"), "anyone?");
+  EXPECT_TRUE(g_User->GetChat(bob.account.uid).empty());
+
+  ann.Advance(4);
+  ann.Tap("send_btn");
+  EXPECT_EQ(g_User->GetChat(bob.account.uid).size(), 1u);
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "battle/GameDataManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/screens/social/FriendLayer.h"
+#include "client/ui/Toolkit.h"
+#include "protocol/pb/FriendProto.pb.h"
+#include "support/client/Battles.h"
+#include "support/client/Lobby.h"
+#include "support/server/Bot.h"
+
+namespace client {
+namespace {
+
+using qz::ErrorCode;
+using qz::FriendType;
+using test::TapAndSettle;
+
+class Friends : public testing::Test {
+ protected:
+  void Open() {
+    ann.Join();
+    FriendLayer::RequestFriends();
+    ann.Advance(0.1);
+    g_MC->OpenModule(screen::Friend{});
+    ann.Advance(1);
+  }
+
+  void Search(const std::string& text) {
+    TapAndSettle(ann, "Button_search");
+    ann.TypeInto("Edit_search", text);
+    ann.Look("friends-search", 0);
+    TapAndSettle(ann, "Button_search");
+  }
+
+  test::Account Befriend(const std::string& name, int stars) {
+    const test::Account account = world.server.CreatePlayer(name);
+    world.server.SetStars(account, stars);
+    world.server.MakeFriends(ann.account, account);
+    return account;
+  }
+
+  test::World world;
+  test::OnlineGame ann{world, "Ann"};
+};
+
+TEST_F(Friends, APlayerIsFoundAddedAndDuelled) {
+  test::OnlineGame bob(world, "Bob");
+  for (const char* name : {"小小国王", "齿轮工匠"}) world.server.CreatePlayer(name);
+  for (test::OnlineGame* game : {&bob, &ann}) {
+    game->EnterMainMenu();
+    TapAndSettle(*game, "Button_friend");
+  }
+  ann.Tap("Tab_2");
+  ann.Look("friends-recommended");
+  Search("Nobody");
+  EXPECT_TRUE(ann.Shows(qz::w("a00087")));
+  EXPECT_TRUE(ann.Shows("齿轮工匠"));
+  Search("Bob");
+  TapAndSettle(ann, "Button_apply");
+
+  EXPECT_TRUE(bob.IsShown("Tab_3/RedPoint"));
+  bob.Tap("Tab_3");
+  bob.Look("friends-applications");
+  EXPECT_FALSE(bob.IsShown("Tab_3/RedPoint"));
+  TapAndSettle(bob, "Button_agree");
+  for (test::OnlineGame* game : {&ann, &bob}) {
+    TapAndSettle(*game, "Tab_1");
+    EXPECT_EQ(game->GetText("Text_frndNum"), "1/50");
+  }
+
+  TapAndSettle(bob, "Button_duel");
+  test::Confirm(bob);
+  bob.Look("match-duel");
+  ann.Tap("Button_cancel");
+  EXPECT_TRUE(test::ComesToShow(bob, qz::w("a00136")));
+  bob.Advance(1);
+
+  TapAndSettle(bob, "Button_duel");
+  test::Confirm(bob);
+  ann.Tap("Button_confirm");
+  test::DecideBattle({&ann, &bob});
+  EXPECT_EQ(test::BattleOf(bob).room.roomType, qz::RoomType::Friend);
+}
+
+TEST_F(Friends, ThoseWhoCanPlayComeFirstAndOnlyTheyCanBeChallenged) {
+  const test::Account away = Befriend("北境守望者", 110);
+  const test::Account busy = Befriend("Bob", 40);
+  const test::Account idle = Befriend("小小国王", 8);
+  test::Bot idleBot(world.server, idle);
+  test::Bot busyBot(world.server, busy);
+  Open();
+  busyBot.Ask<qz::RequestID::CreateTeam>();
+  ann.Look("friends");
+  std::vector<std::string> order;
+  for (const Node* row : ann.Find<ListView>("List").GetItems()) order.push_back(row->GetName());
+  EXPECT_THAT(order, testing::ElementsAre(idle.uid, busy.uid, away.uid));
+
+  for (const auto& [fid, refusal] :
+       {std::pair(away.uid, ErrorCode::FRIEND_OFFLINE), {busy.uid, ErrorCode::FRIEND_BUSY}}) {
+    TapAndSettle(ann, fid + "/Button_duel");
+    ann.Tap("Button_first");
+    EXPECT_TRUE(test::ComesToShow(ann, refusal));
+  }
+
+  TapAndSettle(ann, away.uid + "/Button_delete");
+  test::Confirm(ann);
+  EXPECT_FALSE(ann.Shows("北境守望者"));
+  EXPECT_EQ(ann.GetText("Text_frndNum"), "2/50");
+
+  TapAndSettle(ann, "Button_delete");
+  g_MC->CloseTopModule();
+  ann.Advance(1);
+  EXPECT_FALSE(ann.IsShown("Button_first")) << "the question goes with its screen";
+}
+
+TEST_F(Friends, AFullListTakesNobodyAndAnAcceptedFriendHasTheirPresentStatus) {
+  const test::Account applicant = world.server.CreatePlayer("Bob");
+  test::Bot bob(world.server, applicant);
+  Open();
+  bob.Order<qz::RequestID::AddFriend>("type: 1 fid: '" + ann.account.uid + "'");
+  bob.Disconnect();
+  TapAndSettle(ann, "Tab_3");
+
+  qz::Rules().MAX_FRIEND_NUM = 0;
+  TapAndSettle(ann, "Button_agree");
+  EXPECT_TRUE(ann.Shows(qz::w("a00085")));
+  EXPECT_TRUE(g_User->GetFriendData(FriendType::Mine).empty());
+
+  qz::Rules().MAX_FRIEND_NUM = 1;
+  TapAndSettle(ann, "Button_agree");
+  ASSERT_EQ(g_User->GetFriendData(FriendType::Mine).size(), 1u);
+  EXPECT_EQ(g_User->GetFriendForId(applicant.uid)->status, qz::FriendStatus::OffLine);
+}
+
+}  // namespace
+}  // namespace client

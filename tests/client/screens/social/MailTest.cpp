@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+#include "support/client/Lobby.h"
+
+namespace client {
+namespace {
+
+using qz::ItemID::Diamond;
+using qz::ItemID::Gold;
+
+class Mail : public testing::Test {
+ protected:
+  void Post(const std::string& title, const std::vector<qz::ItemAmount>& attachment = {}) {
+    world.server.SkipTime(std::chrono::seconds(1));
+    world.server.SendMail(ann.account, title,
+                          "指挥官：\n感谢你守护王国！这是 100% 属于你的一点心意，请查收。",
+                          attachment);
+    ann.Advance(0.2);
+  }
+
+  void Read(const std::string& title) {
+    ann.TapText("主题:" + title);
+    ann.Advance(0.2);
+  }
+
+  void DismissReward() {
+    ann.Advance(1);
+    EXPECT_TRUE(ann.IsShown("Image_title"));
+    ann.TapAt({20, 20});
+    ann.Advance(1);
+  }
+
+  void SetUp() override {
+    ann.Join();
+    g_MC->OpenModule(screen::Mail{});
+    ann.Advance(1);
+  }
+
+  test::World world;
+  test::OnlineGame ann{world, "Ann"};
+};
+
+TEST_F(Mail, AnAttachmentIsClaimedOnceAndALetterIsReadByOpeningIt) {
+  Post("赛季奖励", {{Gold, 500}, {Diamond, 20}});
+  Post("维护公告");
+  const int gold = g_User->GetItemNum(Gold);
+  Read("维护公告");
+  EXPECT_FALSE(g_User->GetMailsData().front().isNew);
+  EXPECT_FALSE(ann.IsShown("Button_get_4"));
+
+  Read("赛季奖励");
+  ann.Look("mail");
+  EXPECT_TRUE(ann.Shows("这是 100% 属于你的"));
+  ann.Tap("Button_get_4");
+  DismissReward();
+  EXPECT_FALSE(ann.IsShown("Button_get_4"));
+  test::TapAndSettle(ann, "Button_getAll_2");
+  EXPECT_EQ(g_User->GetItemNum(Gold), gold + 500);
+  EXPECT_FALSE(g_User->HasNewMail());
+}
+
+TEST_F(Mail, NewMailComesFirstAndAllIsClaimedAtOnce) {
+  Post("one", {{Gold, 100}});
+  Post("two", {{Gold, 20}});
+  Post("read");
+  Read("read");
+  Post("unread");
+  EXPECT_FALSE(ann.IsShown("Panel_conBg")) << "new mail drops the selection";
+  std::vector<std::string> order;
+  for (const Node* row : ann.Find<ListView>("List_mails").GetItems()) {
+    order.push_back(row->Find<Label>("Text_title").GetText());
+  }
+  EXPECT_THAT(order, testing::ElementsAre("主题:unread", "主题:two", "主题:one", "主题:read"));
+
+  const int gold = g_User->GetItemNum(Gold);
+  ann.Tap("Button_getAll_2");
+  DismissReward();
+  EXPECT_EQ(g_User->GetItemNum(Gold), gold + 120);
+  EXPECT_FALSE(g_User->HasNewMail());
+}
+
+}  // namespace
+}  // namespace client
