@@ -112,8 +112,8 @@ struct Unlocked {
 };
 struct ArmsDetailsDlg {
   static constexpr auto kId = qz::UIModule::ArmsDetailsDlg;
-  int left = 0;  // the two levels to compare
-  int right = 0;
+  int unitId = 0;
+  int level = 1;  // compared with the next
 };
 struct RoleDetails {
   static constexpr auto kId = qz::UIModule::RoleDetails;
