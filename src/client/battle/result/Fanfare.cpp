@@ -2,6 +2,7 @@
 
 #include "client/ui/Toolkit.h"
 #include "engine/animation/ParticleManager.h"
+#include "client/battle/scene/BattleSceneBase.h"
 
 namespace client {
 namespace {
@@ -14,7 +15,9 @@ constexpr const char* kShineClip = "animation_02";
 
 }  // namespace
 
-void PlayOutcomeSound(bool won) {
+void AnnounceOutcome(bool won) {
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (scene && scene->GetHud()) scene->GetHud()->SetVisible(false);
   G_SoundUtil->StopAll();
   G_SoundUtil->PlaySound(won ? kVictorySound : kDefeatSound);
 }

@@ -9,8 +9,8 @@
 
 namespace client {
 
-// Silences the battle, and plays the tune of victory or of defeat.
-void PlayOutcomeSound(bool won);
+// Silences the battle, puts its interface away, and plays the tune of victory or of defeat.
+void AnnounceOutcome(bool won);
 
 // Plays the banner at the screen's "Node_banner": the interface animation `victory` under a rain
 // of confetti, or the one of defeat. Calls back when it has unfolded, and goes on shining.

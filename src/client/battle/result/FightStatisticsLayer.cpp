@@ -69,7 +69,7 @@ void FightStatisticsLayer::onEnter() {
   AddCustomEvent<qz::USERDATA_BATTLE_UPDATE>([this] { OnGetBattleData(); });
   AddCustomEvent<qz::ARENA_UPDATE>([this] { OnGetBattleData(); });
   StoreGains(gains_);
-  PlayOutcomeSound(data_.bWin);
+  AnnounceOutcome(data_.bWin);
 }
 
 void FightStatisticsLayer::PlayEnterAni() {
@@ -98,7 +98,9 @@ void FightStatisticsLayer::UpdataStatistics() {
 
 void FightStatisticsLayer::ShowBest(int number, const battle::BestValue& best) {
   Node& panel = Find("Panel_" + std::to_string(number));
-  if (best.playerId && qz::gdMng->players.Has(*best.playerId)) {
+  const bool isKnown = best.playerId && qz::gdMng->players.Has(*best.playerId);
+  panel.Find("Image").SetVisible(isKnown);
+  if (isKnown) {
     const battle::BattlePlayerInfo& player = qz::gdMng->players[*best.playerId];
     panel.Find<Sprite>("Image").SetPicture(qz::GetPortrait(player.head));
     panel.Find<Label>("Text_name")

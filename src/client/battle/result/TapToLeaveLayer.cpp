@@ -13,7 +13,7 @@ constexpr int kFaintOpacity = 110;
 
 void TapToLeaveLayer::onEnter() {
   BaseDlg::onEnter();
-  PlayOutcomeSound(bWin_);
+  AnnounceOutcome(bWin_);
   SetTouchListener({.ended = [this](const Touch& /*touch*/) { onTouchEnded(); }});
   Find("Text_hint")
       .Run(Forever(Sequence(FadeTo(kBreathSeconds, kFaintOpacity), FadeIn(kBreathSeconds))));

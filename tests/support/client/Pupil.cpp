@@ -1,0 +1,95 @@
+#include "support/client/Pupil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "client/app/ModuleControl.h"
+#include "client/app/Services.h"
+#include "client/guide/GuideManager.h"
+#include "client/guide/layers/GuideChooseLayer.h"
+#include "client/guide/layers/GuideLayer.h"
+#include "client/guide/layers/GuideSpeakLayer.h"
+#include "client/guide/layers/GuideTipsDlg.h"
+
+namespace test {
+
+using namespace client;
+
+constexpr Vec2 kEmptySpot{8, 300};
+constexpr double kSettleSeconds = 0.8;
+
+Settings TutorialSettings(const ScreenShape& shape) {
+  Settings settings = TestSettings(shape);
+  settings.Guide_Flag = true;
+  return settings;
+}
+
+bool Pupil::FollowUntil(const std::function<bool()>& condition, double seconds) {
+  for (double spent = 0; spent < seconds; spent += manner_.reaction) {
+    const auto isThere = [&] {
+      TakeNote();
+      return condition();
+    };
+    if (game_.AdvanceUntil(isThere, manner_.reaction)) return true;
+    Act();
+  }
+  ADD_FAILURE() << "stuck at step '" << GetStep() << "': see " << game_.Screenshot("tutorial-stuck");
+  return false;
+}
+
+bool Pupil::FollowTo(const std::string& step) {
+  return FollowUntil([&] { return GetStep() == step; });
+}
+
+void Pupil::Enrol(const std::string& name, const std::string& button) {
+  const auto isSilent = [this] { return GetStep().empty(); };
+  ASSERT_TRUE(FollowTo("0/1") && FollowUntil(isSilent));
+  game_.TypeInto("Edit_name", name);
+  game_.Tap("Button_1");
+
+  ASSERT_TRUE(FollowTo("0.1/1") && FollowUntil(isSilent));
+  if (!manner_.album.empty()) game_.Look(manner_.album + "-choice");
+  game_.Tap(button);
+  game_.Advance(kSettleSeconds);
+  game_.TapText(qz::w("a00004"));
+  ASSERT_TRUE(game_.AdvanceUntil([this] { return !game_.FindByType<GuideChooseLayer>(); }));
+}
+
+std::string Pupil::GetStep() {
+  game_.GetApp();
+  if (!g_Guide->IsGuiding()) return "";
+  return g_Guide->GetCurGuideGroup()->ToString() + "/" + std::to_string(g_Guide->GetCurGuideIdx());
+}
+
+void Pupil::Act() {
+  if (const auto* pointer = game_.FindByType<GuideLayer>(); pointer && !pointer->IsDone()) {
+    Photograph();
+    const Vec2 spot = pointer->GetArea()->Center();
+    EXPECT_TRUE((Rect{{}, SceneSize()}.Contains(spot))) << GetStep() << " points off the screen";
+    game_.TapAt(spot);
+  } else if (const auto* tips = game_.FindByType<GuideTipsDlg>(); tips && !tips->IsClosed()) {
+    Photograph();
+    game_.TapAt(kEmptySpot);
+  } else if (game_.FindByType<GuideSpeakLayer>()) {
+    if (game_.IsShown("Node_speaker/Image_more")) Photograph();
+    game_.TapAt(kEmptySpot);
+  } else if (g_MC->IsModuleShowing(qz::UIModule::FightOver)) {
+    game_.TapAt(kEmptySpot);
+  }
+}
+
+void Pupil::TakeNote() {
+  const std::string step = GetStep();
+  const std::string group = step.substr(0, step.find('/'));
+  if (!group.empty() && (groups_.empty() || groups_.back() != group)) groups_.push_back(group);
+}
+
+void Pupil::Photograph() {
+  std::string step = GetStep();
+  if (manner_.album.empty() || std::exchange(photographed_, step) == step) return;
+  std::ranges::replace(step, '/', '-');
+  game_.Look(manner_.album + "-" + step, kSettleSeconds);
+}
+
+}  // namespace test

@@ -1,0 +1,50 @@
+// A new player who taps where the tutorial points, and reads on through whatever it says.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/client/OnlineGame.h"
+
+namespace test {
+
+// That screen, with the tutorial switched on.
+client::Settings TutorialSettings(const ScreenShape& shape = kScreenShapes[1]);
+
+class Pupil {
+ public:
+  struct Manner {
+    double reaction = 0.4;  // seconds between two looks at the screen
+    // With a name, each step is saved as build/shots/<name>-<group>-<step>.png.
+    std::string album;
+  };
+
+  Pupil(Game& game, Manner manner) : game_(game), manner_(std::move(manner)) {}
+
+  // Follows the guide, and leaves every tutorial battle's result, until the condition holds.
+  // Fails the test, with a picture of where the player is stuck, when the time runs out first.
+  bool FollowUntil(const std::function<bool()>& condition, double seconds = 400);
+  // Until that step is the current one, such as "101/12".
+  bool FollowTo(const std::string& step);
+
+  // From the name dialog to the end of the mode choice; `button` is "Button_new" or its like.
+  void Enrol(const std::string& name, const std::string& button);
+
+  // Such as "2.1/3"; empty while no group runs.
+  std::string GetStep();
+  // The groups seen so far, in order.
+  const std::vector<std::string>& GetGroups() const { return groups_; }
+
+ private:
+  void Act();
+  void TakeNote();
+  void Photograph();
+
+  Game& game_;
+  Manner manner_;
+  std::vector<std::string> groups_;
+  std::string photographed_;
+};
+
+}  // namespace test
