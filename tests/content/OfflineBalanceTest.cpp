@@ -46,7 +46,7 @@ TEST(TutorialBalanceTest, TheFirstLessonAffordsEachOfItsSteps) {
   EXPECT_FALSE(game.IsOver());
 }
 
-TEST(TutorialBalanceTest, TheSecondLessonSurvivesItsOpeningWaveAndAffordsItsPurchases) {
+TEST(TutorialBalanceTest, TheSecondLessonAffordsItsPurchasesAndIsWonWithThemAlone) {
   OfflineGame game(RoomType::Guide, 102);
   game.FightWave();
   EXPECT_FALSE(game.IsOver());
@@ -59,6 +59,10 @@ TEST(TutorialBalanceTest, TheSecondLessonSurvivesItsOpeningWaveAndAffordsItsPurc
   Buy(game, {command::BuyFarmer{}, command::UpTech{},
              command::BuyMonster{tables.actors.GetMonBuyInfo(1)->id},
              command::BuyMonster{tables.actors.GetMonBuyInfo(6)->id}});
+
+  while (!game.IsOver()) game.FightWave();
+  EXPECT_TRUE(game.WasEnemyRouted());
+  EXPECT_FALSE(game.HasLost());
 }
 
 // With how many of the tastes the player's King is the one left standing.

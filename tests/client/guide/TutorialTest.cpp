@@ -35,5 +35,22 @@ TEST_P(NewPlayer, IsLedFromTheNameDialogThroughBothLessonsToTheFreeMenu) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, NewPlayer, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
 
+class RestlessPlayer : public testing::TestWithParam<int> {};
+
+TEST_P(RestlessPlayer, CannotLoseTheWayInEitherLesson) {
+  const unsigned seed = GetParam();
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(test::kScreenShapes[seed % 3]));
+  test::Pupil pupil(ann, {.reaction = 0.03, .restless = seed});
+  ann.Join();
+
+  test::StartGuideBattle(ann, 101);
+  ASSERT_TRUE(pupil.FollowUntil([&] { return pupil.GetStep() == "101/33"; }, 150));
+  test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowUntil([&] { return pupil.GetStep() == "102/19"; }, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, RestlessPlayer, testing::Range(1, 13));
+
 }  // namespace
 }  // namespace client

@@ -32,9 +32,13 @@ bool Pupil::FollowUntil(const std::function<bool()>& condition, double seconds) 
       return condition();
     };
     if (game_.AdvanceUntil(isThere, manner_.reaction)) return true;
-    Act();
+    if (manner_.restless && dice_() % 3 != 0 && !GetStep().empty()) {
+      Fidget();
+    } else {
+      Act();
+    }
   }
-  ADD_FAILURE() << "stuck at step '" << GetStep() << "': see " << game_.Screenshot("tutorial-stuck");
+  ADD_FAILURE() << "stuck at step '" << GetStep() << "': see " << game_.Screenshot("tutorial-stuck" + std::to_string(manner_.restless.value_or(0)));
   return false;
 }
 
@@ -65,9 +69,9 @@ std::string Pupil::GetStep() {
 void Pupil::Act() {
   if (const auto* pointer = game_.FindByType<GuideLayer>(); pointer && !pointer->IsDone()) {
     Photograph();
-    const Vec2 spot = pointer->GetArea()->Center();
+    const Vec2 spot = AimAt(*pointer->GetArea());
     EXPECT_TRUE((Rect{{}, SceneSize()}.Contains(spot))) << GetStep() << " points off the screen";
-    game_.TapAt(spot);
+    game_.TapAt(lastSpot_ = spot);
   } else if (const auto* tips = game_.FindByType<GuideTipsDlg>(); tips && !tips->IsClosed()) {
     Photograph();
     game_.TapAt(kEmptySpot);
@@ -77,6 +81,30 @@ void Pupil::Act() {
   } else if (g_MC->IsModuleShowing(qz::UIModule::FightOver)) {
     game_.TapAt(kEmptySpot);
   }
+}
+
+void Pupil::Fidget() {
+  const Rect screen{{}, SceneSize()};
+  const auto* pointer = game_.FindByType<GuideLayer>();
+  const Vec2 spot = AimAt(screen);
+  switch (dice_() % 8) {
+    case 0:
+      return game_.Drag(pointer ? AimAt(*pointer->GetArea()) : AimAt(screen), spot, 0.05);
+    case 1:
+      if (pointer) game_.PressBack();
+      return;
+    case 2:
+      return game_.TapAt(lastSpot_);
+    default:
+      return game_.TapAt(spot);
+  }
+}
+
+Vec2 Pupil::AimAt(const Rect& area) {
+  if (!manner_.restless) return area.Center();
+  std::uniform_real_distribution<double> share(0, 1);
+  const double x = share(dice_);
+  return area.Intersection({{}, SceneSize()}).At({x, share(dice_)});
 }
 
 void Pupil::TakeNote() {

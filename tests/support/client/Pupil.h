@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,11 @@ class Pupil {
     double reaction = 0.4;  // seconds between two looks at the screen
     // With a name, each step is saved as build/shots/<name>-<group>-<step>.png.
     std::string album;
+    // With a seed, the player aims badly, and also taps, drags and presses the back key at random.
+    std::optional<unsigned> restless;
   };
 
-  Pupil(Game& game, Manner manner) : game_(game), manner_(std::move(manner)) {}
+  Pupil(Game& game, Manner manner) : game_(game), manner_(std::move(manner)), dice_(manner_.restless.value_or(1)) {}
 
   // Follows the guide, and leaves every tutorial battle's result, until the condition holds.
   // Fails the test, with a picture of where the player is stuck, when the time runs out first.
@@ -38,13 +42,17 @@ class Pupil {
 
  private:
   void Act();
+  void Fidget();
+  engine::Vec2 AimAt(const engine::Rect& area);
   void TakeNote();
   void Photograph();
 
   Game& game_;
   Manner manner_;
+  std::minstd_rand dice_;
   std::vector<std::string> groups_;
   std::string photographed_;
+  engine::Vec2 lastSpot_;  // where the guide last pointed
 };
 
 }  // namespace test

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kGuideName = "BB-9";
 constexpr int kSlideSound = 73;
 
-constexpr const char* kSpotlightPicture = "UI/scale9/guide_area.png";
+constexpr const char* kHolePicture = "UI/scale9/guide_hole.png";
+constexpr const char* kFramePicture = "UI/scale9/guide_area.png";
 constexpr Color kRedFrame{255, 80, 80};
 constexpr Color kGreenFrame{155, 255, 80};
 constexpr double kFrameMargin = 20;
@@ -27,6 +28,8 @@ constexpr double kBoxTurnSeconds = 0.2;
 
 constexpr double kTickSeconds = 0.05;
 constexpr double kHighlightGrowth = 18.0 / 16;
+constexpr double kHopSeconds = 0.6;  // of the arrow that asks for a tap
+constexpr double kHopHeight = 6;
 constexpr double kCloseDelay = 0.1;
 
 TextStyle Highlighted(TextStyle style) {
@@ -65,9 +68,9 @@ void GuideSpeakLayer::OpenSpotlight() {
   auto& dimming = Add<ClippingNode>(/*inverted=*/true);
   dimming.SetVisible(!speech_.noMask);
   dimming.Add<Panel>(GetSize(), qz::WIN_COLOR);
-  auto& hole = dimming.GetStencil().Add<Sprite>(kSpotlightPicture);
+  auto& hole = dimming.GetStencil().Add<Sprite>(kHolePicture);
 
-  auto& frame = Add<Sprite>(kSpotlightPicture);
+  auto& frame = Add<Sprite>(kFramePicture);
   frame.SetName("spotlight");
   frame.SetColor(speech_.color == step::Speak::Frame::Red ? kRedFrame : kGreenFrame);
 
@@ -128,7 +131,7 @@ void GuideSpeakLayer::Type() {
     After(
         kTickSeconds, [this] { Type(); }, "type");
   } else {
-    Find("Image_more").SetVisible(true).Run(Forever(JumpBy(0.6, {}, 6)));
+    Find("Image_more").SetVisible(true).Run(Forever(JumpBy(kHopSeconds, {}, kHopHeight)));
   }
 }
 
