@@ -26,7 +26,16 @@ Place SizedControl(qz::UIModule screen, std::string name, Size size, Vec2 offset
 }
 
 Place OnMap(qz::Point point, Size size) { return {BattleScene, {.pos = point, .size = size}}; }
-Place Tile(qz::Point point) { return OnMap(point, {60, 60}); }
+
+// At the map's usual zoom this lies wholly within a build tile: a refused placement would put the
+// soldier button away, and leave nothing to do as the finger asks.
+Place Tile(qz::Point centre) { return OnMap(centre, {58, 58}); }
+
+// Whoever stands on a tile can be tapped from the feet up.
+Place ActorOn(const Place& tile) {
+  constexpr qz::Point kToBody{0, 34};
+  return Tile(tile.target.pos + kToBody);
+}
 
 Place Chest() { return Control(MainMenu, "box1"); }
 Place TrainingButton() { return Control(MainMenu, "Button_6"); }
@@ -113,31 +122,32 @@ std::vector<GuideStep> DefenceLesson() {
       Point(front),
       // 8: his upgrade
       Say("gu1018").Sound(2009),
-      Point(front),
+      Point(ActorOn(front)),
       Point(Branch(2)),
       Point(Branch(2)).Input(false),
       // 12: the first wave
       Say("gu1019").Sound(2010).ThenWait(),
       Say("gu1020").Sound(2011),
-      Point(front, {.needCallback = false}).Input(true).ThenWait(),
+      Point(ActorOn(front), {.needCallback = false}).Input(true).ThenWait(),
       // 15: the hero, and the second wave
       Say("gu1021").Sound(2012).ThenWait(),
       Point(SizedControl(BattleUI, "HeroBtn", {70, 70})),
       Point(altar),
-      Point(altar),
+      Point(ActorOn(altar)),
       Point(SummonHero()),
       Point(SummonHero()),
-      Say("gu1022").Sound(2013).ThenWait(),
+      // The coins and the tiles must be left alone for the steps to come.
+      Say("gu1022").Sound(2013).Input(false).ThenWait(),
       // 22: two more soldiers, and the third wave
       Say("gu1023").Sound(2014).ThenWait(),
-      Point(SoldierButton(1)),
+      Point(SoldierButton(1)).Input(true),
       Point(upper),
-      Point(upper),
+      Point(ActorOn(upper)),
       Point(Branch(1)),
       Point(Branch(1)),
       Point(SoldierButton(1)),
       Point(lower),
-      Point(lower),
+      Point(ActorOn(lower)),
       Point(Branch(1)),
       Point(Branch(1)).ThenWait(),
       // 33

@@ -14,6 +14,8 @@
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
 #include "rules/Text.h"
+#include "client/ui/MaskLayer.h"
+#include "client/guide/BattleControls.h"
 
 namespace client {
 namespace {
@@ -118,6 +120,7 @@ void GuideManager::DoNextGuide() {
   if (step.enableUI) g_MC->SetEnableUI(*step.enableUI);
   if (step.sound != sound::kNone) PlayGuideSound(step.sound);
   Present(step);
+  UpdateShield();
   SendStepEvent(qz::ConditionType::GuideStepBegin);
 }
 
@@ -129,6 +132,17 @@ void GuideManager::PlayGuideSound(int id) {
 void GuideManager::GuideUI(qz::UIModule uiId, Node& root) {
   if (!IsGuiding() || bIsPause_ || didGuide_ || GetCurStep().uiId != uiId) return;
   didGuide_ = PresentOn(root, GetCurStep());
+  UpdateShield();
+}
+
+// In a battle, a pointer that is yet to appear counts on the screen staying as it is: a stray tap
+// could close the menu that it waits for, or spend what it needs.
+void GuideManager::UpdateShield() {
+  shield_.Remove();
+  const bool awaitsPointer = IsGuiding() && IsA<step::UI>(GetCurStep()) && (bIsPause_ || !didGuide_);
+  if (awaitsPointer && guide::GetBattleMap()) {
+    shield_ = Director::Get().GetRunningScene()->AddChild(Make<MaskLayer>(MaskLayer::Look::Clear), qz::ZORDER::Guide);
+  }
 }
 
 void GuideManager::OnGuideStepEnd() {
@@ -144,7 +158,11 @@ void GuideManager::UpdateGuide() {
 
   ++curGuideIdx_;
   bIsPause_ = finished.pause;
-  if (!bIsPause_) DoNextGuide();
+  if (bIsPause_) {
+    UpdateShield();
+  } else {
+    DoNextGuide();
+  }
 }
 
 void GuideManager::UpdateGuideAfter(double seconds) {
@@ -168,6 +186,7 @@ void GuideManager::StopGuide() {
   curGuideInfo_.reset();
   curGuideIdx_ = 0;
   curGuidePriority_ = 0;
+  shield_.Remove();
 }
 
 void GuideManager::SendStepEvent(qz::ConditionType type) const {

@@ -12,11 +12,8 @@
 #include "client/app/Prelude.h"
 #include "client/guide/GuideGroupId.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/NodeRef.h"
 #include "rules/enums/TriggerEnums.h"
-
-namespace engine {
-class Node;
-}  // namespace engine
 
 namespace client {
 
@@ -88,6 +85,7 @@ class GuideManager final : public GameControl {
 
   void DoNextGuide();
   void PlayGuideSound(int id);
+  void UpdateShield();
   void OnContinue();
   void FinishGroup();
   void StopGuide();
@@ -104,6 +102,7 @@ class GuideManager final : public GameControl {
   bool bIsPause_ = false;  // the current step waits for GUIDE_CONTINUE
   std::optional<SoundHandle> soundHandler_;
 
+  NodeRef<> shield_;
   Token pendingUpdate_;
   Token continueListener_;
 };

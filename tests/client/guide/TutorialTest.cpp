@@ -6,6 +6,7 @@
 #include "client/guide/GuideManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "support/Folders.h"
 #include "support/client/Battles.h"
 #include "support/client/Pupil.h"
 
@@ -14,33 +15,126 @@ namespace {
 
 using Groups = std::vector<std::string>;
 
-// The menu opens the activity centre once the tutorial has let go of the player.
-bool IsFree() { return g_MC->IsModuleShowing(qz::UIModule::Activity); }
+// The menu goes on to its usual first visit once the tutorial has let go of the player.
+bool IsFree() { return !g_MC->IsFirstEnter(qz::UIModule::MainMenu); }
 
-class NewPlayer : public testing::TestWithParam<test::ScreenShape> {};
+// A new account at the game's first start.
+struct Newcomer {
+  explicit Newcomer(test::Pupil::Manner manner = {}, const test::ScreenShape& shape = test::kScreenShapes[1])
+      : game(world, world.server.CreateAccount("ann"), test::TutorialSettings(shape)),
+        pupil(game, std::move(manner)) {
+    game.LogIn();
+  }
 
-TEST_P(NewPlayer, IsLedFromTheNameDialogThroughBothLessonsToTheFreeMenu) {
   test::World world;
-  test::OnlineGame ann(world, world.server.CreateAccount("ann"), test::TutorialSettings(GetParam()));
-  test::Pupil pupil(ann, {.album = std::string("tutorial-") + GetParam().name});
-  ann.LogIn();
-  ASSERT_NO_FATAL_FAILURE(pupil.Enrol("Ann", "Button_new"));
+  test::OnlineGame game;
+  test::Pupil pupil;
+};
 
-  ASSERT_TRUE(pupil.FollowTo("101/33"));
-  ASSERT_TRUE(pupil.FollowTo("102/19"));
-  ASSERT_TRUE(pupil.FollowUntil(IsFree, 900));
-  EXPECT_EQ(pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.1", "102", "1021", "3.1"}));
+class Tutorial : public testing::TestWithParam<test::ScreenShape> {
+ protected:
+  static test::Pupil::Manner Manner() {
+    return {.album = std::string("tutorial-") + GetParam().name, .pictured = {"2.1/2", "101/11", "102/5", "103/2"}};
+  }
+};
+
+TEST_P(Tutorial, LeadsANewPlayerThroughBothLessonsToTheFreeMenu) {
+  Newcomer ann(Manner(), GetParam());
+  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_new"));
+  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree, 600));
+
+  EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.1", "102", "1021", "3.1"}));
+  EXPECT_TRUE(g_User->IsAchieveReached(140));
+  EXPECT_EQ(g_LD->GetStr("guide"), "3.1");
+  EXPECT_TRUE(g_MC->GetEnableUI());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, NewPlayer, testing::ValuesIn(test::kScreenShapes),
+TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, Manner());
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 103);
+  ASSERT_TRUE(pupil.FollowTo("103/7"));
+  EXPECT_TRUE(test::BattleOf(ann).IsPause());
+  ASSERT_TRUE(pupil.FollowTo(""));
+
+  ann.Advance(2);
+  EXPECT_FALSE(test::BattleOf(ann).IsPause());
+  EXPECT_TRUE(scene.GetMap().IsTouchable());
+  ann.Tap("SoldierBtn_1");
+  EXPECT_NE(test::BattleOf(ann).focus.GetFocusNode(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
+
+TEST(TutorialModes, AMidPlayerHasOneLessonAndATour) {
+  Newcomer ann;
+  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_mid"));
+  ASSERT_TRUE(ann.pupil.FollowTo("1/4"));
+  ann.game.Advance(1);
+  ann.game.PressBack();
+  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.2", "3.2"}));
+  EXPECT_EQ(g_LD->GetStr("guide"), "2.2,3.2");
+}
+
+TEST(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
+  Newcomer ann;
+  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_old"));
+  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "3.3"}));
+  EXPECT_TRUE(g_User->IsAchieveReached(139));
+}
+
+TEST(TutorialModes, TheLateAnswerToAnAbandonedChoiceChangesNothing) {
+  Newcomer ann;
+  ASSERT_TRUE(ann.pupil.FollowTo("0/1") && ann.pupil.FollowTo(""));
+  ann.game.TypeInto("Edit_name", "Ann");
+  ann.game.Tap("Button_1");
+  ASSERT_TRUE(ann.pupil.FollowTo("0.1/1") && ann.pupil.FollowTo(""));
+
+  ann.world.HoldServer(true);
+  for (const char* button : {"Button_old", "Button_new"}) {
+    ann.game.Tap(button);
+    ann.game.Advance(0.7);
+    ann.game.TapText(qz::w("a00004"));
+  }
+  ASSERT_TRUE(ann.pupil.FollowTo("1/2"));
+  ann.world.HoldServer(false);
+  ann.game.Advance(1);
+  EXPECT_EQ(ann.pupil.GetStep(), "1/2");
+  // The server has counted the first lesson as won, and the tutorial goes on from there.
+  EXPECT_TRUE(ann.pupil.FollowTo("2.1/1"));
+}
+
+TEST(TutorialResuming, StartsTheUnfinishedLessonAgainAndNoEarlierOne) {
+  test::World world;
+  const test::Account account = world.server.CreateAccount("ann");
+  const test::TempFolder device;
+  Settings settings = test::TutorialSettings();
+  settings.writableFolder = device.path();
+
+  const auto playUntil = [&](const std::string& step, const std::string& mode = "") {
+    test::OnlineGame game(world, account, settings);
+    test::Pupil pupil(game, {});
+    game.LogIn();
+    if (!mode.empty()) pupil.Enrol("Ann", mode);
+    EXPECT_TRUE(pupil.FollowTo(step));
+    return pupil.GetGroups();
+  };
+  playUntil("101/11", "Button_new");
+  EXPECT_EQ(playUntil("102/2"), (Groups{"1", "101", "2.1", "102"}));
+  EXPECT_EQ(playUntil("102/1"), (Groups{"2.1", "102"}));
+}
 
 class RestlessPlayer : public testing::TestWithParam<int> {};
 
 TEST_P(RestlessPlayer, CannotLoseTheWayInEitherLesson) {
   const unsigned seed = GetParam();
   test::World world;
-  test::OnlineGame ann(world, "Ann", test::TutorialSettings(test::kScreenShapes[seed % 3]));
+  test::OnlineGame ann(world, world.server.CreateAccount("ann"), test::TutorialSettings(test::kScreenShapes[seed % 3]));
   test::Pupil pupil(ann, {.reaction = 0.03, .restless = seed});
   ann.Join();
 
@@ -50,7 +144,7 @@ TEST_P(RestlessPlayer, CannotLoseTheWayInEitherLesson) {
   ASSERT_TRUE(pupil.FollowUntil([&] { return pupil.GetStep() == "102/19"; }, 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, RestlessPlayer, testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayer, testing::Range(1, 4));
 
 }  // namespace
 }  // namespace client

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "client/app/ModuleControl.h"
 #include "client/app/Services.h"
@@ -38,7 +39,7 @@ bool Pupil::FollowUntil(const std::function<bool()>& condition, double seconds) 
       Act();
     }
   }
-  ADD_FAILURE() << "stuck at step '" << GetStep() << "': see " << game_.Screenshot("tutorial-stuck" + std::to_string(manner_.restless.value_or(0)));
+  ADD_FAILURE() << "stuck at step '" << GetStep() << "': see " << game_.Screenshot("tutorial-stuck");
   return false;
 }
 
@@ -115,7 +116,8 @@ void Pupil::TakeNote() {
 
 void Pupil::Photograph() {
   std::string step = GetStep();
-  if (manner_.album.empty() || std::exchange(photographed_, step) == step) return;
+  const bool isWanted = manner_.pictured.contains(step) || std::getenv("TC_ALL_STEPS");
+  if (manner_.album.empty() || !isWanted || std::exchange(photographed_, step) == step) return;
   std::ranges::replace(step, '/', '-');
   game_.Look(manner_.album + "-" + step, kSettleSeconds);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ class Pupil {
  public:
   struct Manner {
     double reaction = 0.4;  // seconds between two looks at the screen
-    // With a name, each step is saved as build/shots/<name>-<group>-<step>.png.
+    // These steps are saved as build/shots/<album>-<group>-<step>.png. Drawing is slow, so it takes
+    // TC_ALL_STEPS=1 to have every step in the album.
     std::string album;
+    std::set<std::string> pictured;
     // With a seed, the player aims badly, and also taps, drags and presses the back key at random.
     std::optional<unsigned> restless;
   };

@@ -42,7 +42,8 @@ void GuideTipsDlg::onEnter() {
 }
 
 Node& GuideTipsDlg::BuildPic(Node& panel) {
-  return qz::AddRelaPos(panel, Make<Sprite>(tips_.image.front())).SetName("Image_title");
+  panel.AddChild(LoadLayout("GuidePicTips"));
+  return panel.Find<Sprite>("Image_title").SetPicture(tips_.image.front());
 }
 
 Node& GuideTipsDlg::BuildTitleAndPic(Node& panel) {

@@ -90,7 +90,10 @@ void MainMenuScene::Listen() {
     g_MC->OpenModule(
         screen::TeamInvite{.invite_uid = push.invite_uid(), .team_id = push.team_id()});
   }));
-  Hold(GetDirector().OnBackKey([] { g_MC->CloseTopModule(); }));
+  Hold(GetDirector().OnBackKey([] {
+    // Closing a screen under the tutorial's finger would leave it pointing at nothing.
+    if (!g_Guide->IsGuiding()) g_MC->CloseTopModule();
+  }));
 }
 
 void MainMenuScene::PlayEnterAni(std::function<void()> then) {
