@@ -4,6 +4,7 @@
 
 #include "client/app/App.h"
 #include "client/app/LocalDataUtil.h"
+#include "client/guide/BattleControls.h"
 #include "client/guide/GuideConfig.h"
 #include "client/guide/layers/GuideChooseLayer.h"
 #include "client/guide/layers/GuideLayer.h"
@@ -12,10 +13,9 @@
 #include "client/guide/layers/GuideWeakLayer.h"
 #include "client/guide/trigger/TriggerManager.h"
 #include "client/player/UserDataManager.h"
+#include "client/ui/MaskLayer.h"
 #include "client/ui/Toolkit.h"
 #include "rules/Text.h"
-#include "client/ui/MaskLayer.h"
-#include "client/guide/BattleControls.h"
 
 namespace client {
 namespace {
@@ -139,9 +139,11 @@ void GuideManager::GuideUI(qz::UIModule uiId, Node& root) {
 // could close the menu that it waits for, or spend what it needs.
 void GuideManager::UpdateShield() {
   shield_.Remove();
-  const bool awaitsPointer = IsGuiding() && IsA<step::UI>(GetCurStep()) && (bIsPause_ || !didGuide_);
+  const bool awaitsPointer =
+      IsGuiding() && IsA<step::UI>(GetCurStep()) && (bIsPause_ || !didGuide_);
   if (awaitsPointer && guide::GetBattleMap()) {
-    shield_ = Director::Get().GetRunningScene()->AddChild(Make<MaskLayer>(MaskLayer::Look::Clear), qz::ZORDER::Guide);
+    shield_ = Director::Get().GetRunningScene()->AddChild(Make<MaskLayer>(MaskLayer::Look::Clear),
+                                                          qz::ZORDER::Guide);
   }
 }
 

@@ -28,11 +28,15 @@ class Guide : public testing::Test {
     game.RunEmptyScene();
     auto& screen = game.GetScene().Add<Listening<Layer>>();
     screen.AddCustomEvent<qz::CHECK_GUIDE>([&screen] { g_Guide->GuideUI(kScreen, screen); });
-    screen.AddAt<Button>(kTarget, "UI/button/close.png").OnTap([this] {
-      ++targetTaps;
-      qz::dispatchEvent(qz::GUIDE_FINISHED{kScreen});
-    }).SetName("target");
-    screen.AddAt<Button>(kElsewhere, "UI/button/plus.png").OnTap([this] { ++otherTaps; }).SetName("other");
+    screen.AddAt<Button>(kTarget, "UI/button/close.png")
+        .OnTap([this] {
+          ++targetTaps;
+          qz::dispatchEvent(qz::GUIDE_FINISHED{kScreen});
+        })
+        .SetName("target");
+    screen.AddAt<Button>(kElsewhere, "UI/button/plus.png")
+        .OnTap([this] { ++otherTaps; })
+        .SetName("other");
   }
 
   static GuideStep At(GuideStep step, std::string control = "target") {
@@ -40,7 +44,9 @@ class Guide : public testing::Test {
     step.target.nodeName = std::move(control);
     return step;
   }
-  static void Run(std::vector<GuideStep> steps) { g_Guide->RunGroup(7, {.steps = std::move(steps)}); }
+  static void Run(std::vector<GuideStep> steps) {
+    g_Guide->RunGroup(7, {.steps = std::move(steps)});
+  }
   static void Restart(const std::string& saved, int mode) {
     g_LD->SetStr("guide", saved);
     g_LD->SetInt("guideMode", mode);
@@ -179,7 +185,7 @@ TEST(TypedText, SkipsEmptyRunsAndStaysInsideACutCharacter) {
 
 TEST_F(Guide, ATipClosesByItsButtonWithInputOffAndItsEndDoesNotOutliveTheScene) {
   const step::Tips tips{.style = step::Tips::Style::TitleAndPic,
-                        .title = "a00006",
+                        .title = "兵种",
                         .image = {"UI/dungeon/1.png", "UI/dungeon/2.png"},
                         .content = {"gu1039"}};
   Run({{.type = tips, .enableUI = false}});

@@ -8,8 +8,8 @@
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
-#include "support/client/Battles.h"
 #include "rules/Players.h"
+#include "support/client/Battles.h"
 
 namespace client {
 namespace {
@@ -90,10 +90,14 @@ TEST_F(Triggers, ConditionsCompareTheirOwnFields) {
   } cases[] = {
       {{.type = GuideEnd, .guideGroup = {1, {2, 1}}}, {.guideGroup = GuideGroupId{2, 1}}, true},
       {{.type = GuideEnd, .guideGroup = {1, {2, 1}}}, {.guideGroup = GuideGroupId{2, 2}}, false},
-      {{.type = GuideStepEnd, .guideGroup = {101}, .guideIdx = 12}, {.guideGroup = 102, .guideIdx = 12}, false},
+      {{.type = GuideStepEnd, .guideGroup = {101}, .guideIdx = 12},
+       {.guideGroup = 102, .guideIdx = 12},
+       false},
       {{.type = BeforeRefreshMonster, .wave = ConditionRow::kAnyWave}, {.wave = 5}, true},
       {{.type = WaveEnd, .wave = ConditionRow::kAnyWave}, {.wave = 5}, false},
-      {{.type = AllSideClear, .world = kLeft, .group = kEnemy}, {.world = kLeft, .group = kEnemy}, true},
+      {{.type = AllSideClear, .world = kLeft, .group = kEnemy},
+       {.world = kLeft, .group = kEnemy},
+       true},
       {{.type = AllSideClear, .world = kLeft, .group = kEnemy}, {.world = kLeft}, false},
       {{.type = Achieve, .achieveId = 139, .bAchieve = false}, {}, true},
       {{.type = ForceGuide, .over = true}, {}, false},
@@ -110,8 +114,9 @@ TEST(MissionTriggers, ShowTheGoalAndDeclareTheWinAfterTheLastWaveOnEitherSide) {
     test::OnlineGame ann(world, "Ann");
     ann.Join();
     const auto& missions = qz::Tables().missions.GetMissionInfo();
-    const auto mission = std::ranges::find(missions, seat, [](const auto& entry) { return entry.second.player_id; });
-    if (mission == missions.end()) continue;
+    const auto mission =
+        std::ranges::find(missions, seat, [](const auto& entry) { return entry.second.player_id; });
+    ASSERT_NE(mission, missions.end());
     test::StartMission(ann, mission->first);
     EXPECT_NE(ann.FindByType<BattleTargetUI>(), nullptr);
 

@@ -20,7 +20,8 @@ bool IsFree() { return !g_MC->IsFirstEnter(qz::UIModule::MainMenu); }
 
 // A new account at the game's first start.
 struct Newcomer {
-  explicit Newcomer(test::Pupil::Manner manner = {}, const test::ScreenShape& shape = test::kScreenShapes[1])
+  explicit Newcomer(test::Pupil::Manner manner = {},
+                    const test::ScreenShape& shape = test::kScreenShapes[1])
       : game(world, world.server.CreateAccount("ann"), test::TutorialSettings(shape)),
         pupil(game, std::move(manner)) {
     game.LogIn();
@@ -34,7 +35,8 @@ struct Newcomer {
 class Tutorial : public testing::TestWithParam<test::ScreenShape> {
  protected:
   static test::Pupil::Manner Manner() {
-    return {.album = std::string("tutorial-") + GetParam().name, .pictured = {"2.1/2", "101/11", "102/5", "103/2"}};
+    return {.album = std::string("tutorial-") + GetParam().name,
+            .pictured = {"2.1/2", "101/11", "102/5", "103/2"}};
   }
 };
 
@@ -134,7 +136,8 @@ class RestlessPlayer : public testing::TestWithParam<int> {};
 TEST_P(RestlessPlayer, CannotLoseTheWayInEitherLesson) {
   const unsigned seed = GetParam();
   test::World world;
-  test::OnlineGame ann(world, world.server.CreateAccount("ann"), test::TutorialSettings(test::kScreenShapes[seed % 3]));
+  test::OnlineGame ann(world, world.server.CreateAccount("ann"),
+                       test::TutorialSettings(test::kScreenShapes[seed % 3]));
   test::Pupil pupil(ann, {.reaction = 0.03, .restless = seed});
   ann.Join();
 

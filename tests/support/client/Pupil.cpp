@@ -39,7 +39,8 @@ bool Pupil::FollowUntil(const std::function<bool()>& condition, double seconds) 
       Act();
     }
   }
-  ADD_FAILURE() << "stuck at step '" << GetStep() << "': see " << game_.Screenshot("tutorial-stuck");
+  ADD_FAILURE() << "stuck at step '" << GetStep() << "': see "
+                << game_.Screenshot("tutorial-stuck");
   return false;
 }
 

@@ -27,7 +27,8 @@ class Pupil {
     std::optional<unsigned> restless;
   };
 
-  Pupil(Game& game, Manner manner) : game_(game), manner_(std::move(manner)), dice_(manner_.restless.value_or(1)) {}
+  Pupil(Game& game, Manner manner)
+      : game_(game), manner_(std::move(manner)), dice_(manner_.restless.value_or(1)) {}
 
   // Follows the guide, and leaves every tutorial battle's result, until the condition holds.
   // Fails the test, with a picture of where the player is stuck, when the time runs out first.

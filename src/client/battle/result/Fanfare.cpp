@@ -1,8 +1,8 @@
 #include "client/battle/result/Fanfare.h"
 
+#include "client/battle/scene/BattleSceneBase.h"
 #include "client/ui/Toolkit.h"
 #include "engine/animation/ParticleManager.h"
-#include "client/battle/scene/BattleSceneBase.h"
 
 namespace client {
 namespace {

@@ -94,6 +94,21 @@ TEST(ResultScreens, OnlyAMissionsFirstClearEarnsExperience) {
   }
 }
 
+TEST(ResultScreens, AMissionsClearIsRecordedThoughItsAnswerOutlastsTheScreen) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  ann.Join();
+  test::StartMission(ann, 101);
+
+  world.HoldServer(true);
+  EndBattle(ann, true);
+  ann.Advance(1);
+  ann.RunEmptyScene();
+  EXPECT_FALSE(g_User->GetMissionData(101));
+  world.HoldServer(false);
+  EXPECT_TRUE(ann.AdvanceUntil([] { return g_User->GetMissionData(101); }));
+}
+
 TEST(ResultScreens, ARankedWinLeadsToTheRankAnimationAndALossToTheMenu) {
   test::World world;
   test::OnlineGame ann(world, "Ann", test::TestSettings(test::kScreenShapes[1]));
