@@ -35,6 +35,7 @@ struct GuideBattle {
 struct BoxReveal {
   std::vector<qz::ItemAmount> items;
 };
+struct TaskComplete {};
 struct RankReset {};
 // The stars won in a ranked battle; a tap after them leaves for the main menu.
 struct RankEffect {

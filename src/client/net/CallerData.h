@@ -34,9 +34,11 @@ struct FriendCall {
 // Under these ids the request itself is the caller data, and is kept without being asked.
 constexpr bool KeepsRequest(qz::RequestID id) {
   using enum qz::RequestID;
-  for (const auto kept : {JoinGame, ChangeName, UnitUnlock, BuyStore, UseMapSkin, GetBattleData,
-                          HeroEvo, HeroEquipSkill, SkillEvo, OpenBox, ReceiveBox, GetRankList,
-                          GetMyRank, ReceiveMail, GetActivityAward, GameMissionResult}) {
+  for (const auto kept :
+       {JoinGame,          ChangeName,   UnitUnlock,     BuyStore,     UseMapSkin,
+        GetBattleData,     HeroEvo,      HeroEquipSkill, SkillEvo,     OpenBox,
+        ReceiveBox,        GetRankList,  GetMyRank,      ReceiveMail,  GetActivityAward,
+        GameMissionResult, InviteFriend, GetStore,       StoreOpenBox, ExchangeDebris}) {
     if (id == kept) return true;
   }
   return false;

@@ -20,10 +20,11 @@ std::string DescribeFailure(const HttpAnswer& answer) {
   return answer.HasArrived() ? fmt::format("状态码：{}", answer.status) : kCheckNetwork;
 }
 
-void Deliver(const nlohmann::json& record, const QZHttpRequest::Callback& callback) {
+void Deliver(const nlohmann::json& record, const QZHttpRequest::Callback& callback, const std::function<void()>& onRefused) {
   const int state = static_cast<int>(FindNumber(record, "state").value_or(0));
   if (record.contains("state") && !qz::IsSuccess(state)) {
     Prompts::GetInstance().AlertErrorMsg(state);
+    if (onRefused) onRefused();
   } else {
     callback(record);
   }
@@ -38,12 +39,12 @@ QZHttpRequest::~QZHttpRequest() { self_.reset(); }
 QZHttpRequest& QZHttpRequest::getInstance() { return *App::Get().accountService; }
 
 Token QZHttpRequest::SendNoProto(const std::string& servlet, const protocol::Form& parameters,
-                                 Callback callback) {
+                                 Callback callback, std::function<void()> onRefused) {
   if (blocked_) return {};
   const int callId = ++lastCallId_;
   calls_[callId] = {
       {qz::GetSettings().SERVER_URL + servlet, protocol::EncodeForm(parameters), timeout_},
-      std::move(callback)};
+      std::move(callback), std::move(onRefused)};
   Transmit(callId);
   spinner_.Start(std::exchange(nextDelay_, {}).value_or(qz::Rules().SHOW_WAITING_DIG_DELAY));
   return Token([weakSelf = std::weak_ptr(self_), callId] {
@@ -86,6 +87,7 @@ void QZHttpRequest::OnAnswer(int callId, const HttpAnswer& answer) {
     return;
   }
   const Callback callback = calls_.at(callId).callback;
+  const std::function<void()> onRefused = calls_.at(callId).onRefused;
   const bool isRead = callback && !answer.body.empty();
   const auto record = nlohmann::json::parse(answer.body, nullptr, /*allow_exceptions=*/false);
   if (isRead && !record.is_object()) {
@@ -94,7 +96,7 @@ void QZHttpRequest::OnAnswer(int callId, const HttpAnswer& answer) {
     return;
   }
   calls_.erase(callId);
-  if (isRead) Deliver(record, callback);
+  if (isRead) Deliver(record, callback, onRefused);
 }
 
 void QZHttpRequest::OfferResend(int callId, const std::string& detail) {

@@ -1,5 +1,5 @@
 // Calls the servlets of the account service. It shows the spinner while one is slow, the error
-// text of a refusal, and a box that sends again after a failure: callers see only success.
+// text of a refusal, and a box that sends again after a failure.
 // Servlets.h has the calls with their types.
 #pragma once
 
@@ -25,9 +25,10 @@ class QZHttpRequest {
   ~QZHttpRequest();
   static QZHttpRequest& getInstance();
 
-  // The call is abandoned with the token. The callback may be empty.
+  // The call is abandoned with the token. The callback may be empty. `onRefused` runs in its place
+  // once the error text has been shown.
   Token SendNoProto(const std::string& servlet, const protocol::Form& parameters,
-                    Callback callback);
+                    Callback callback, std::function<void()> onRefused = {});
 
   // The spinner's delay for the next call only.
   void setDelayTime(double seconds);
@@ -47,6 +48,7 @@ class QZHttpRequest {
   struct Call {
     HttpRequest request;
     Callback callback;
+    std::function<void()> onRefused;
     Token transfer;
   };
 

@@ -139,7 +139,7 @@ void ActivityDataManager::ClearValue(qz::GameControlType /*level*/) {
 bool ActivityDataManager::HasRedPoint(const ActivityRecord& row) const {
   if (row.type == qz::ActType::NewSignIn) return g_User->CanSignIn(SignIn::SevenDay);
   if (row.type == qz::ActType::MonthSignIn) return g_User->CanSignIn(SignIn::Month);
-  if (row.type == qz::ActType::Fund) return false;  // no player holds the growth fund
+  if (row.type == qz::ActType::Fund && !HasFund()) return false;
   return std::ranges::any_of(row.items, [&](const ActivityItem& step) {
     return !IsRewardReceived(row.id, step.id) && CheckCondition(step.condition, row.period);
   });
@@ -150,6 +150,7 @@ void ActivityDataManager::Claim(const ActivityRecord& row, int stepId) {
     if (step.id != stepId) continue;
     claimed_.emplace(row.id, step.id);
     if (row.type != qz::ActType::SoldierBag) Prompts::GetInstance().ShowItems(step.award);
+    if (row.type == qz::ActType::OnlineTime) qz::dispatchEvent(qz::GET_ACTIVITY_AWARD{});
   }
 }
 

@@ -13,6 +13,9 @@ enum class ActivityTab { Events = 1, SignIn = 2 };
 
 class ActivityDataManager final : public GameControl {
  public:
+  // The growth fund as a commodity, and among the claim records once it is bought.
+  static constexpr int kFundId = 9001;
+
   ActivityDataManager();
   static ActivityDataManager& GetInstance();
 
@@ -27,6 +30,9 @@ class ActivityDataManager final : public GameControl {
   static bool CheckCondition(const ActivityCondition& condition, const ActivityPeriod& period);
   // A successful reply records the claim and shows the reward.
   void GetActivityAwardRequest(int activityId, int stepId);
+
+  bool HasFund() const { return IsRewardReceived(kFundId, 0); }
+  void MarkFundBought() { claimed_.emplace(kFundId, 0); }
 
   // The first running gift pack that is still unclaimed; null when there is none.
   const ActivityRecord* GetOpenSoldierBag() const;

@@ -72,6 +72,10 @@ class PlayerProfile {
   // Whether today's sign-in of that kind is still to be made.
   bool CanSignIn(SignIn kind) const;
 
+  // Whence the time online counts for the next reward: the join, or the last such claim.
+  qz::TimeStamp GetOnlineAwardTime() const { return onlineAwardTime_; }
+  void UpdateOnlineAwardTime() { onlineAwardTime_ = clock_.GetServerTime(); }
+
  protected:
   void SetUserData(const war::UserProto& record);
 
@@ -82,6 +86,7 @@ class PlayerProfile {
   const ServerClock& clock_;
   UserData record_;
   bool hasRecord_ = false;
+  qz::TimeStamp onlineAwardTime_ = 0;
   Subscriptions handlers_;
 };
 

@@ -97,6 +97,7 @@ void UserDataManager::StoreJoinReply(const war::UserLoginResponse& reply) {
   SetStatus(static_cast<qz::BattleState>(reply.status()));
   if (reply.has_system_time()) SetServerTime(reply.system_time());
   SetCreateTime(reply.c_time());
+  if (!didJoinGame_) UpdateOnlineAwardTime();
   SetSignInDay(reply.sign_day());
   if (reply.has_sign_time()) SetSignInTime(reply.sign_time());
   SetSignInMonth(reply.userproto().sign_month());

@@ -4,6 +4,8 @@
 
 namespace client {
 
+void AddActivityScreens(ScreenTable& table);
+void AddShopScreens(ScreenTable& table);
 void AddBattleScenes(ScreenTable& table);
 void AddCommonScreens(ScreenTable& table);
 void AddDormantScreens(ScreenTable& table);
@@ -17,6 +19,8 @@ void AddResultScreens(ScreenTable& table);
 
 ScreenTable AllScreens() {
   ScreenTable table;
+  AddActivityScreens(table);
+  AddShopScreens(table);
   AddBattleScenes(table);
   AddCommonScreens(table);
   AddDormantScreens(table);

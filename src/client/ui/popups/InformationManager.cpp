@@ -9,6 +9,8 @@
 namespace client {
 namespace {
 
+constexpr double kPowerUpSeconds = 1.5;
+
 std::optional<InformationDlgData> Describe(const ItemReward& reward) {
   const auto isKnown = [](const qz::ItemAmount& item) {
     return qz::Tables().items.GetItemInfo(item.itemId) != nullptr;
@@ -53,6 +55,20 @@ void InformationManager::addAchievementText(int achievementId) {
 
 void InformationManager::ShowOpenBox(std::vector<qz::ItemAmount> items) {
   g_MC->PopUp(screen::BoxReveal{std::move(items)});
+}
+
+void InformationManager::ShowTaskComplete() {
+  const auto show = [] {
+    if (Node* layer = g_MC->PopUp(screen::TaskComplete{})) {
+      layer->SetName("TaskComplete").SetZOrder(qz::ZORDER::Info);
+    }
+  };
+  const GameSceneBase* scene = GameSceneBase::GetRunning();
+  if (scene && scene->GetChildByName("PowerUp")) {
+    taskTimer_ = qz::performWithDelayGlobal(show, kPowerUpSeconds);
+  } else {
+    show();
+  }
 }
 
 void InformationManager::OnShowDone(qz::ShowInfo kind) {

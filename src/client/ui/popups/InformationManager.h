@@ -30,6 +30,8 @@ class InformationManager final : public GameControl {
   void addAchievementText(int achievementId);
   // Reveals a chest's contents at once, whatever else is showing.
   void ShowOpenBox(std::vector<qz::ItemAmount> items);
+  // Plays the flourish of a finished task, after a rise in power that is showing.
+  void ShowTaskComplete();
 
   // A pop-up has left the screen (Item), or a toast's time is up (Achieve).
   void OnShowDone(qz::ShowInfo kind);
@@ -46,6 +48,7 @@ class InformationManager final : public GameControl {
   bool showingAchievement_ = false;
   Token rewardTimer_;
   Token achievementTimer_;
+  Token taskTimer_;
 };
 
 }  // namespace client

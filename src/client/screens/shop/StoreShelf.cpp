@@ -1,0 +1,47 @@
+#include "client/screens/shop/StoreShelf.h"
+
+#include "client/app/Services.h"
+#include "client/player/UserDataManager.h"
+#include "protocol/pb/StoreProto.pb.h"
+#include "rules/GameTables.h"
+
+namespace client {
+namespace {
+
+qz::ErrorCode ShortageOf(int currency) {
+  if (currency == qz::ItemID::Gold) return qz::ErrorCode::GOLD_NOT_ENOUGH;
+  if (currency == qz::ItemID::WarGold) return qz::ErrorCode::WARGOLD_NOT_ENOUGH;
+  return qz::ErrorCode::DIAMOND_NOT_ENOUGH;
+}
+
+}  // namespace
+
+const qz::StoreCommodity* StoreEntry::GetCommodity() const {
+  const qz::StoreCommodity* commodity = qz::Tables().store.GetCommodityInfo(item_id);
+  return commodity && qz::Tables().items.GetItemInfo(commodity->item) ? commodity : nullptr;
+}
+
+StoreShelf ReadShelf(const war::GetStoreResponse& reply) {
+  std::map<int, StoreEntry> byPosition;
+  for (const war::StoreItemProto& item : reply.storeitem()) {
+    byPosition[item.item_position()] = {item.item_id(), item.max_num(),
+                                        item.max_num() - item.item_num()};
+  }
+  StoreShelf shelf;
+  for (int position = 1; byPosition.contains(position); ++position) {
+    shelf.push_back(byPosition[position]);
+  }
+  return shelf;
+}
+
+qz::ErrorCode CheckCanBuy(const StoreEntry* entry) {
+  const qz::StoreCommodity* commodity = entry ? entry->GetCommodity() : nullptr;
+  if (!commodity) return qz::ErrorCode::STORE_CHOICE_EMPTY;
+  if (entry->IsSoldOut()) return qz::ErrorCode::STORE_NOT_ENOUGH;
+  if (commodity->price > g_User->GetItemNum(commodity->consume_type)) {
+    return ShortageOf(commodity->consume_type);
+  }
+  return qz::ErrorCode::SUCCESS;
+}
+
+}  // namespace client

@@ -1,0 +1,40 @@
+#include "client/screens/shop/TaskRow.h"
+
+#include "client/player/Milestones.h"
+#include "client/ui/Toolkit.h"
+#include "client/ui/widgets/AmountIcon.h"
+#include "rules/tables/TaskInfoManager.h"
+
+namespace client {
+namespace {
+
+constexpr Vec2 kSlide{2000, 0};
+
+}  // namespace
+
+TaskRow::TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<void()> onClaim) {
+  SetSize(AddChild(LoadLayout("TaskItem")).GetSize());
+  SetTag(info.id);
+  Find<Sprite>("Image_task").SetPicture(qz::Png(info.image));
+  Find<Label>("Text_desc").SetText(info.target_text);
+  Find<Label>("Text_progress").SetText(fmt::format("{}/{}", task.num, info.target.count));
+  Find<ProgressBar>("Bar_progress").SetPercent(100.0 * task.num / std::max(1, info.target.count));
+  AmountIcon::FillRow(Find("Panel_awards"), info.award);
+
+  const bool received = task.receive == qz::TaskState::Received;
+  Find("Image_received").SetVisible(received);
+  auto& button = Find<Button>("Button");
+  button.SetEnabled(task.receive != qz::TaskState::UnReceive).SetVisible(!received);
+  if (task.receive != qz::TaskState::Receiveing) return;
+  qz::BtnAddTouch(button, std::move(onClaim));
+  qz::CreateUIEffect(Find("Panel_glow"), qz::UIEffect("EFT_renwuwancheng_01"), {.loop = true});
+}
+
+void TaskRow::PlayClaimed() {
+  qz::AfterReceive(Find("Button"));
+  // The list keeps placing the row itself, so its frame is what moves.
+  Find("Image_frame")
+      .Run(Sequence(Delay(kStampSeconds), Ease(MoveBy(kSlideSeconds, kSlide), ease::SineIn)));
+}
+
+}  // namespace client

@@ -1,0 +1,30 @@
+// One daily task in the list: what it asks, how far the player is, and its reward.
+#pragma once
+
+#include <functional>
+
+#include "client/app/Prelude.h"
+#include "engine/widget/Widget.h"
+
+namespace qz {
+struct TaskInfo;
+}  // namespace qz
+
+namespace client {
+
+struct TaskData;
+
+class TaskRow final : public Widget {
+ public:
+  // How long PlayClaimed takes.
+  static constexpr double kStampSeconds = 0.8;
+  static constexpr double kSlideSeconds = 0.5;
+
+  // Its tag is the task's id.
+  TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<void()> onClaim);
+
+  // Stamps the row, then slides it away.
+  void PlayClaimed();
+};
+
+}  // namespace client
