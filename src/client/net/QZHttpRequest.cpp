@@ -20,7 +20,8 @@ std::string DescribeFailure(const HttpAnswer& answer) {
   return answer.HasArrived() ? fmt::format("状态码：{}", answer.status) : kCheckNetwork;
 }
 
-void Deliver(const nlohmann::json& record, const QZHttpRequest::Callback& callback, const std::function<void()>& onRefused) {
+void Deliver(const nlohmann::json& record, const QZHttpRequest::Callback& callback,
+             const std::function<void()>& onRefused) {
   const int state = static_cast<int>(FindNumber(record, "state").value_or(0));
   if (record.contains("state") && !qz::IsSuccess(state)) {
     Prompts::GetInstance().AlertErrorMsg(state);
@@ -44,7 +45,8 @@ Token QZHttpRequest::SendNoProto(const std::string& servlet, const protocol::For
   const int callId = ++lastCallId_;
   calls_[callId] = {
       {qz::GetSettings().SERVER_URL + servlet, protocol::EncodeForm(parameters), timeout_},
-      std::move(callback), std::move(onRefused)};
+      std::move(callback),
+      std::move(onRefused)};
   Transmit(callId);
   spinner_.Start(std::exchange(nextDelay_, {}).value_or(qz::Rules().SHOW_WAITING_DIG_DELAY));
   return Token([weakSelf = std::weak_ptr(self_), callId] {

@@ -27,8 +27,8 @@ class QZHttpRequest {
 
   // The call is abandoned with the token. The callback may be empty. `onRefused` runs in its place
   // once the error text has been shown.
-  Token SendNoProto(const std::string& servlet, const protocol::Form& parameters,
-                    Callback callback, std::function<void()> onRefused = {});
+  Token SendNoProto(const std::string& servlet, const protocol::Form& parameters, Callback callback,
+                    std::function<void()> onRefused = {});
 
   // The spinner's delay for the next call only.
   void setDelayTime(double seconds);

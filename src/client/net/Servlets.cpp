@@ -15,7 +15,8 @@ using nlohmann::json;
 
 Token Call(const std::string& servlet, const protocol::Form& parameters,
            QZHttpRequest::Callback callback, std::function<void()> onRefused = {}) {
-  return QZHttpRequest::getInstance().SendNoProto(servlet, parameters, std::move(callback), std::move(onRefused));
+  return QZHttpRequest::getInstance().SendNoProto(servlet, parameters, std::move(callback),
+                                                  std::move(onRefused));
 }
 
 int GetInt(const json& record, const char* key) {
@@ -70,10 +71,11 @@ Token GetVersion(std::function<void(int)> callback) {
 }
 
 Token RedeemCode(const std::string& code, const std::string& account, int serverId,
- std::function<void()> callback, std::function<void()> onRefused) {
-  return Call("GetInvitationServelt",
-              {{"invitationId", code}, {"uid", account}, {"serverId", std::to_string(serverId)}},
-              [callback](const json& /*answer*/) { callback(); }, std::move(onRefused));
+                 std::function<void()> callback, std::function<void()> onRefused) {
+  return Call(
+      "GetInvitationServelt",
+      {{"invitationId", code}, {"uid", account}, {"serverId", std::to_string(serverId)}},
+      [callback](const json& /*answer*/) { callback(); }, std::move(onRefused));
 }
 
 void ValidateIdfa(const std::string& deviceCode) {

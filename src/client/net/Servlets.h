@@ -27,7 +27,7 @@ Token GetServers(std::function<void(const ServerList& list)> callback);
 // The oldest version of the game that may still join.
 Token GetVersion(std::function<void(int version)> callback);
 Token RedeemCode(const std::string& code, const std::string& account, int serverId,
- std::function<void()> callback, std::function<void()> onRefused = {});
+                 std::function<void()> callback, std::function<void()> onRefused = {});
 void ValidateIdfa(const std::string& deviceCode);
 
 }  // namespace client::servlets

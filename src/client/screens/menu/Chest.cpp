@@ -1,8 +1,7 @@
 #include "client/screens/menu/Chest.h"
 
-#include <fmt/format.h>
-
 #include "client/net/NetManager.h"
+#include "client/ui/toolkit/Countdown.h"
 #include "engine/action/Actions.h"
 #include "protocol/pb/BoxProto.pb.h"
 #include "rules/Calendar.h"
@@ -11,10 +10,7 @@
 namespace client {
 
 std::string FormatCountdown(double seconds) {
-  const int whole = static_cast<int>(seconds);
-  return fmt::format("{:02}:{:02}:{:02}", whole / qz::kSecondsPerHour,
-                     whole % qz::kSecondsPerHour / qz::kSecondsPerMinute,
-                     whole % qz::kSecondsPerMinute);
+  return qz::GetStrForHours(static_cast<qz::TimeStamp>(seconds));
 }
 
 Action ShakeChest() {

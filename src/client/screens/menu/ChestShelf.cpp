@@ -86,10 +86,7 @@ void ChestShelf::OnReceived(const war::GetBoxItemResponse& reply, int position) 
   g_User->EmptyBox(position);
   AnnounceChange();
 
-  std::vector<qz::ItemAmount> items;
-  for (const war::ItemProto& item : reply.itemproto())
-    items.push_back({item.item_id(), item.num()});
-  InformationManager::GetInstance().ShowOpenBox(std::move(items));
+  InformationManager::GetInstance().ShowOpenBox(GrantedItems(reply));
 }
 
 }  // namespace client

@@ -84,8 +84,8 @@ void StoreLayer::PlayEnterAni() {
 void StoreLayer::DidEnter() {
   InitTabs();
   InitCountDown();
-  qz::BtnAddTouch(Find<Button>("Button_purchase"), [this] { Purchase(); },
-                  qz::ButtonEffectType::Long);
+  qz::BtnAddTouch(
+      Find<Button>("Button_purchase"), [this] { Purchase(); }, qz::ButtonEffectType::Long);
   list_->OnItemTap([this](int index) { OnStoreItemClicked(index + 1); });
 
   // A purchase whose answer went down with the link may have been made all the same.

@@ -111,7 +111,8 @@ void TaskLayer::ShowList() {
     const qz::TaskInfo* info = qz::Tables().tasks.GetTaskInfo(id);
     const TaskData* task = g_User->GetTaskData(id);
     if (!info || !task) continue;
-    list.AddItem<TaskRow>(*info, *task, [id, index = list.GetItemCount() + 1] { Claim(id, index); });
+    list.AddItem<TaskRow>(*info, *task,
+                          [id, index = list.GetItemCount() + 1] { Claim(id, index); });
   }
   list.ScrollTo(offset);
   Find("Panel_empty").SetVisible(list.GetItemCount() == 0);

@@ -1,0 +1,31 @@
+#include "client/screens/activity/RedeemActivity.h"
+
+#include "client/net/Servlets.h"
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
+
+namespace client {
+
+RedeemActivity::RedeemActivity(Host host)
+    : ActivityPage("Redeem"), successKey_(host == Host::Centre ? "a00210" : "a00060") {
+  std::optional<qz::ButtonEffectType> effect;
+  if (host == Host::Centre) effect = qz::ButtonEffectType::Long;
+  qz::BtnAddTouch(
+      Find<Button>("Button_get"), [this] { SendCode(); }, sound::kButton, effect);
+}
+
+void RedeemActivity::SendCode() {
+  const std::string code = Find<EditBox>("Edit_code").GetText();
+  const auto& server = g_User->GetServerData();
+  if (pending_ || code.empty() || !server) return;
+
+  pending_ = true;
+  const auto onRedeemed = [this] {
+    pending_ = false;
+    qz::alert(qz::w(successKey_));
+  };
+  request_ = servlets::RedeemCode(code, g_User->GetUId(), server->id, onRedeemed,
+                                  [this] { pending_ = false; });
+}
+
+}  // namespace client

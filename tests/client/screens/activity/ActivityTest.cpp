@@ -1,0 +1,302 @@
+#include "client/player/ActivityDataManager.h"
+#include "client/screens/activity/timed/GrouthFundActivity.h"
+#include "client/screens/activity/timed/ListActivity.h"
+#include "client/screens/activity/timed/OnlineActivity.h"
+#include "protocol/Form.h"
+#include "support/client/ShopTest.h"
+
+namespace test {
+namespace {
+
+using qz::ErrorCode;
+
+class Activities : public ShopTest {
+ protected:
+  void Join() {
+    game.Join();
+    ActivityDataManager::GetInstance().GetActivityListRequest();
+    Settle();
+  }
+  void OpenPage(std::string_view row) {
+    Open(screen::Activity{});
+    Choose(row);
+  }
+  void Close() {
+    game.TapAt({5, 5});
+    Settle();
+    ASSERT_TRUE(g_MC->IsAllModuleClose());
+  }
+  void Submit(std::string_view box, std::string_view text) {
+    game.TypeInto(box, text);
+    game.Tap("Button_get");
+  }
+  Button& StepButton(int index) { return Item("List_steps", index).Find<Button>("Button_get"); }
+  static bool HasRedPoint(const Node& node) { return node.TryFind("RedPoint") != nullptr; }
+  int Mails() { return world.server.Record(game.account).mails_size(); }
+
+  template <class Page>
+  Page& ShowPage(ActivityRecord record) {
+    return game.GetScene().AddAt<Page>({263, 90}, std::move(record));
+  }
+};
+
+TEST_F(Activities, MarksWhatCanBeClaimedAndKeepsItsPages) {
+  Join();
+  Open(screen::Activity{});
+  EXPECT_TRUE(HasRedPoint(game.Find("Button_tab2")));
+  EXPECT_FALSE(HasRedPoint(Item("List_rows", 2)));
+  EXPECT_TRUE(HasRedPoint(Item("List_rows", 3)));
+  Choose("七天签到");
+  EXPECT_FALSE(HasRedPoint(Item("List_rows", 3)));
+
+  Choose("礼包兑换");
+  game.TypeInto("Edit_code", "HALF");
+  game.Tap("Button_tab2");
+  EXPECT_FALSE(HasRedPoint(game.Find("Button_tab2")) || game.IsShown("Edit_code"));
+  game.Tap("Button_tab1");
+  Choose("礼包兑换");
+  EXPECT_EQ(game.GetText("Edit_code"), "HALF");
+  Close();
+
+  Open(screen::Activity{.tab = 2, .page = 9});
+  EXPECT_TRUE(game.Find("Panel_page").GetChildren().empty());
+}
+
+TEST_F(Activities, ALongNoticeIsDecodedAndScrolls) {
+  Join();
+  ServerInfo server = *g_User->GetServerData();
+  server.content = protocol::UrlEncode("今日 开服" + std::string(40, '\n') + "完");
+  g_User->SetServerData(server);
+  Open(screen::Activity{});
+  EXPECT_TRUE(game.Shows("今日 开服"));
+  EXPECT_GT(game.Find<ScrollView>("ScrollView_1").GetMaxOffset(), 0);
+}
+
+TEST_F(Activities, TheSevenDaySignInPaysOnceADay) {
+  Join();
+  const int gold = Owned(Gold);
+  OpenPage("七天签到");
+  game.Tap("Button_get_3");
+  ExpectReward(800);
+  EXPECT_TRUE(game.IsShown("Day_1/Image_tick"));
+  EXPECT_EQ(game.GetText("Button_get_3"), qz::w("a00059"));
+  game.Tap("Button_get_3");
+  ExpectError(ErrorCode::RECEIVED_ALREADY);
+  EXPECT_EQ(Owned(Gold), gold + 800);
+
+  // The next day, in the dialog over the page: both follow, and it counts once.
+  world.server.SkipTime(24h);
+  LoseLinkAndRejoin();
+  Open(screen::NewSignIn{});
+  game.Look("sign-in-dialog");
+  game.Tap("Button_get_3");
+  ExpectReward(8);
+  EXPECT_FALSE(ShowsReward());
+  game.TapAt({5, 5});
+  Settle();
+  EXPECT_EQ(g_User->GetSignInDay(), 2);
+  EXPECT_TRUE(game.IsShown("Day_2/Image_tick"));
+}
+
+TEST_F(Activities, ARefusedSevenDaySignInCountsNothing) {
+  Join();
+  OpenPage("七天签到");
+  Edit([now = world.server.Now()](server::Player& player) { player.record.set_sign_time(now); });
+  game.Tap("Button_get_3");
+  ExpectError(ErrorCode::RECEIVED_ALREADY);
+  EXPECT_FALSE(ShowsReward());
+  EXPECT_EQ(g_User->GetSignInDay(), 0);
+}
+
+TEST_F(Activities, TheMonthSignInLetsMissedDaysBeMadeUp) {
+  // It is the tenth, and eight days have been signed.
+  Edit([yesterday = world.server.Now() - qz::kSecondsPerDay](server::Player& player) {
+    player.User().set_sign_month(8);
+    player.User().set_signmonthdate(yesterday);
+  });
+  Join();
+  Open(screen::Activity{.tab = 2});
+  EXPECT_EQ(game.Find<ListView>("List_days").GetItemCount(), 31);
+  game.Tap("Button_resign_3");
+  ExpectError(ErrorCode::NOT_SIGNIN);
+  game.Tap("Button_sign_1");
+  ExpectReward(15);
+  EXPECT_EQ(game.GetText("Text_2"), qz::w("a00203") + "1");
+  game.Look("sign-in-month-signed");
+  game.Tap("Button_resign_3");
+  ExpectReward(400);
+  game.Tap("Button_resign_3");
+  ExpectError(ErrorCode::CHANCE_NOT_ENOUGH);
+  Close();
+
+  world.server.SkipTime(24h);
+  Open(screen::Activity{.tab = 2});
+  game.Tap("Button_sign_1");
+  ExpectReward(5);
+  EXPECT_EQ(g_User->GetSignInDay(SignIn::Month), 11);
+  EXPECT_EQ(world.server.Record(game.account).user().sign_month(), 11);
+}
+
+TEST_F(Activities, AStepThatIsReachedIsClaimedForGood) {
+  world.server.SetStars(game.account, 4);
+  Join();
+  const int gold = Owned(Gold);
+  OpenPage("王冠之路");
+  EXPECT_EQ(game.GetText("Text_time"), "2025/03/01 00:00:00 - 2025/03/31 23:59:59");
+  EXPECT_THAT(game.GetText("Text_title"), testing::StartsWith(qz::w("a00198", 21) + " 11:59:5"));
+  EXPECT_FALSE(StepButton(1).IsEnabled());
+  game.Tap(StepButton(0));
+  EXPECT_FALSE(StepButton(0).IsVisible());
+  ExpectReward(500);
+  EXPECT_EQ(Owned(Gold), gold + 500);
+
+  Close();
+  OpenPage("王冠之路");
+  EXPECT_FALSE(StepButton(0).IsVisible());
+}
+
+TEST_F(Activities, ARefusedClaimBringsTheButtonBack) {
+  world.server.SetStars(game.account, 4);
+  Join();
+  OpenPage("王冠之路");
+  Edit([](server::Player& player) { player.record.mutable_single_stats()->set_max_star(0); });
+  game.Tap(StepButton(0));
+  ExpectError(ErrorCode::FAIL);
+  EXPECT_TRUE(StepButton(0).IsVisible());
+}
+
+TEST_F(Activities, SpendingFillsTheBars) {
+  Grant({{Diamond, 120}});
+  Edit([](server::Player& player) { ASSERT_EQ(player.Pay({{Diamond, 120}}), ErrorCode::SUCCESS); });
+  Join();
+  OpenPage("钻石回馈");
+  EXPECT_TRUE(StepButton(0).IsEnabled());
+  EXPECT_EQ(Item("List_steps", 2).Find<Label>("Text_progress").GetText(), "120/500");
+  EXPECT_DOUBLE_EQ(Item("List_steps", 2).Find<ProgressBar>("Bar_progress").GetPercent(), 24);
+  game.Look("activity-spending");
+}
+
+TEST_F(Activities, AnActivityMayLackItsPeriodItsGoalAndItsItems) {
+  Join();
+  ShowPage<ListActivity>({.id = 9,
+                          .items = {{.id = 1,
+                                     .award = {{77777, 1}, {Gold, 5}},
+                                     .condition = {qz::ActConditionType::Consume, 0}}}});
+  game.Advance(2);
+  EXPECT_FALSE(game.IsShown("Text_time") || game.IsShown("Text_title"));
+  EXPECT_EQ(game.Find<ProgressBar>("Bar_progress").GetPercent(), 100);
+  EXPECT_EQ(game.Find("Panel_awards").GetChildren().size(), 1);
+}
+
+TEST_F(Activities, OnlineRewardsFallDueInTurn) {
+  Join();
+  const auto step = [](int id, int seconds, int result) {
+    return ActivityItem{id, {{Gold, 100 * id}}, {.value = seconds}, result};
+  };
+  ShowPage<OnlineActivity>(
+      {.id = 9,
+       .name = "在线奖励",
+       .items = {step(1, 5, ActivityItem::kClaimed), step(2, 10, 0), step(3, 90, 0)}});
+  game.Look("activity-online");
+  EXPECT_FALSE(StepButton(1).IsEnabled());
+  game.Advance(10);
+  EXPECT_TRUE(StepButton(1).IsEnabled());
+  EXPECT_FALSE(StepButton(2).IsEnabled());
+  EXPECT_TRUE(game.Shows("01:30后可领取"));
+
+  qz::dispatchEvent(qz::GET_ACTIVITY_AWARD{});
+  EXPECT_TRUE(game.Shows("00:10后可领取"));
+}
+
+TEST_F(Activities, TheFundOpensItsStepsOnlyOnceItIsBought) {
+  Join();
+  const ActivityRecord fund{.id = 9,
+                            .items = {{1, {{Diamond, 300}}, {qz::ActConditionType::Arena, 0}}}};
+  Node& page = ShowPage<GrouthFundActivity>(fund);
+  game.Look("activity-fund");
+  game.Tap("Button_buy");
+  ExpectError(ErrorCode::STORE_NOT_ENOUGH);  // the local server sells none
+  EXPECT_FALSE(StepButton(0).IsEnabled());
+
+  page.RemoveFromParent();
+  ActivityDataManager::GetInstance().MarkFundBought();
+  ShowPage<GrouthFundActivity>(fund);
+  EXPECT_TRUE(StepButton(0).IsEnabled());
+  EXPECT_FALSE(game.IsShown("Button_buy"));
+}
+
+TEST_F(Activities, AnInviterIsNamedOnceAndByNumber) {
+  const std::string bob = std::to_string(world.server.CreatePlayer("Bob").number);
+  Join();
+  OpenPage("邀请好友");
+  for (const std::string& text : std::vector<std::string>{"", "abc", bob + ".0", bob + "e0",
+                                                          "-" + bob, "123456789012345678", "999"}) {
+    SCOPED_TRACE(text);
+    Submit("Edit_inviter", text);
+    ExpectError(ErrorCode::INVITE_ID_INVALID);
+  }
+  Submit("Edit_inviter", std::to_string(game.account.number));
+  ExpectError(ErrorCode::INVITE_SELF);
+
+  const int mails = Mails();
+  Submit("Edit_inviter", bob);
+  ExpectToast(qz::w("a00210"));
+  EXPECT_EQ(game.GetText("Text_invited"), qz::w("a00216") + bob);
+  EXPECT_FALSE(game.IsShown("Edit_inviter"));
+  EXPECT_EQ(Mails(), mails + 1);
+  game.Look("activity-invited");
+}
+
+TEST_F(Activities, AGiftCodeIsRedeemedOnceAndARefusalFreesTheButton) {
+  world.server.SetGiftCodes(R"({"ONE": {"reward": "20002#5"}, "TWO": {"reward": "20002#6"}})");
+  Join();
+  const int mails = Mails();
+  OpenPage("礼包兑换");
+  Submit("Edit_code", "NONE");
+  ExpectError(ErrorCode::CODE_INVALID);
+  Submit("Edit_code", "ONE");
+  ExpectToast(qz::w("a00210"));
+  game.Tap("Button_get");
+  ExpectError(ErrorCode::CODE_REDEEMED);
+  Close();
+
+  Open(screen::NewRedeem{});
+  game.Look("redeem-dialog");
+  Submit("Edit_code", "TWO");
+  ExpectToast(qz::w("a00060"));
+  EXPECT_EQ(Mails(), mails + 2);
+
+  // An answer that comes after the dialog has gone reaches nothing.
+  game.Tap("Button_get");
+  game.FindByType<BaseDlg>()->RemoveFromParent();
+  EXPECT_FALSE(game.WaitUntil([&] { return game.Shows(qz::w("error10021")); }, 0.2));
+}
+
+class ActivityLooks : public ShopTest, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  ActivityLooks() : ShopTest(GetParam()) {}
+  void Look(std::string_view page) {
+    game.Look(fmt::format("activity-{}-{}", page, GetParam().name));
+  }
+};
+
+TEST_P(ActivityLooks, EveryPageIsWhole) {
+  world.server.SetStars(game.account, 10);
+  game.EnterMainMenu();
+  game.Tap("Button_act");
+  Settle();
+  for (int row = 0;
+       const char* page : {"notice", "redeem", "invite", "seven-days", "rank", "arena"}) {
+    game.Tap(Item("List_rows", row++));
+    Look(page);
+  }
+  game.Tap("Button_tab2");
+  Look("month");
+  game.Tap("Button_close");
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ActivityLooks, testing::ValuesIn(kScreenShapes));
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,259 @@
+#include <google/protobuf/text_format.h>
+
+#include "client/screens/menu/OpenBoxLayer.h"
+#include "client/screens/shop/StoreShelf.h"
+#include "client/ui/popups/WaitingDlg.h"
+#include "protocol/pb/StoreProto.pb.h"
+#include "rules/GameTables.h"
+#include "support/client/ShopTest.h"
+
+namespace test {
+namespace {
+
+// The first commodity of the hero tab.
+constexpr int kShardOffer = 301;
+constexpr int kShards = 30100;
+
+class Store : public ShopTest {
+ protected:
+  Store() { game.Join(); }
+
+  void OpenWithMoney(qz::BuyType tab) {
+    Grant({{Gold, 10000}, {WarGold, 1000}, {Diamond, 1000}});
+    Open(screen::Store{tab});
+  }
+  void Buy(int index) {
+    game.Tap(Item("List_goods", index));
+    game.Tap("Button_purchase");
+  }
+  std::string Stock(int index) {
+    return Item("List_goods", index).Find<Label>("timeLabel").GetText();
+  }
+  int Purchases() {
+    const server::PlayerRecord record = world.server.Record(game.account);
+    int count = 0;
+    for (const auto& [commodity, times] : record.today().purchases()) count += times;
+    return count;
+  }
+  const qz::StoreCommodity& Offer() { return *qz::Tables().store.GetCommodityInfo(kShardOffer); }
+};
+
+TEST_F(Store, SellsFromEveryTab) {
+  OpenWithMoney(qz::BuyType::Discount);
+  for (const char* tab : {"每日折扣", "英雄", "光环", "被动技能", "主动技能"}) {
+    SCOPED_TRACE(tab);
+    Choose(tab);
+    const std::string stock = Stock(1);
+    const int quantity =
+        std::stoi(Item("List_goods", 1).Find<Label>("Text_quantity").GetText().substr(1));
+    Buy(1);
+    ExpectReward(quantity);
+    EXPECT_EQ(std::stoi(Stock(1)), std::stoi(stock) - 1);
+  }
+  EXPECT_EQ(Purchases(), 5);
+  EXPECT_EQ(g_User->GetItemNum(Gold), Owned(Gold));
+}
+
+TEST_F(Store, PreviewsAChestAndOpensItOnPurchase) {
+  OpenWithMoney(qz::BuyType::Chest);
+  game.Tap(Item("List_goods", 0).Find("Button_info"));
+  EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::OpenBox));
+  Settle();
+  g_MC->CloseTopModule();
+  Settle();
+
+  const int diamonds = Owned(Diamond);
+  Buy(0);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<OpenBoxLayer>(); }));
+  EXPECT_EQ(Owned(Diamond), diamonds - qz::Tables().store.GetCommodityInfo(201)->price);
+}
+
+TEST_F(Store, RefusesWithoutAChoiceMoneyOrStock) {
+  Edit([](server::Player& player) {
+    (*player.record.mutable_today()->mutable_purchases())[kShardOffer] = 5;
+  });
+  for (const int currency : {Gold, WarGold, Diamond}) {
+    g_User->PublicConsume({{currency, g_User->GetItemNum(currency)}});
+  }
+  Open(screen::Store{qz::BuyType::Hero});
+  game.Tap("Button_purchase");
+  ExpectError(qz::ErrorCode::STORE_CHOICE_EMPTY);
+
+  EXPECT_EQ(Stock(0), "0/5");
+  Buy(0);
+  ExpectError(qz::ErrorCode::STORE_NOT_ENOUGH);
+  EXPECT_EQ(Item("List_goods", 0).Find("Image_bg").GetOpacity(), 130);
+  Buy(1);
+  ExpectError(qz::ErrorCode::GOLD_NOT_ENOUGH);
+  Buy(2);
+  ExpectError(qz::ErrorCode::WARGOLD_NOT_ENOUGH);
+  game.Look("store-sold-out");
+  Choose("宝箱");
+  Buy(0);
+  ExpectError(qz::ErrorCode::DIAMOND_NOT_ENOUGH);
+  EXPECT_EQ(Purchases(), 5);
+}
+
+TEST_F(Store, ARefusedChestRevealsNothing) {
+  g_User->PublicGain({{Diamond, 5000}});  // of which the server knows nothing
+  Open(screen::Store{qz::BuyType::Chest});
+  Buy(2);
+  ExpectError(qz::ErrorCode::DIAMOND_NOT_ENOUGH);
+  EXPECT_FALSE(game.FindByType<OpenBoxLayer>());
+  EXPECT_FALSE(game.FindByType<WaitingDlg>());
+}
+
+TEST_F(Store, FilesAShelfUnderTheKindThatWasAskedFor) {
+  OpenWithMoney(qz::BuyType::Hero);
+  war::GetStoreRequest late;
+  late.set_store_id(qz::ToInt(qz::BuyType::Chest));
+  g_Net->Send<qz::RequestID::GetStore>(late);
+  Settle();
+  EXPECT_EQ(Stock(0), "5/5");
+
+  world.server.Stop();
+  game.TapText("宝箱");
+  EXPECT_EQ(game.Find<ListView>("List_goods").GetItemCount(), 3);
+}
+
+TEST_F(Store, ADoubleTapBuysOnce) {
+  OpenWithMoney(qz::BuyType::Hero);
+  const int gold = Owned(Gold);
+  Buy(0);
+  game.TapAt(game.Find("Button_purchase").GetWorldPosition());
+  Settle();
+  EXPECT_EQ(Owned(Gold), gold - Offer().price);
+  EXPECT_EQ(Owned(kShards), Offer().quantity);
+}
+
+TEST_F(Store, ALinkLostInMidPurchaseLeavesNoSpinnerAndTheTrueStock) {
+  OpenWithMoney(qz::BuyType::Hero);
+  const int gold = Owned(Gold);
+  Buy(0);
+  LoseLinkAndRejoin();
+  const int made = Purchases();
+  EXPECT_LE(made, 1);
+  EXPECT_EQ(Owned(Gold), gold - made * Offer().price);
+  EXPECT_EQ(g_User->GetItemNum(kShards), made * Offer().quantity);
+  EXPECT_EQ(Stock(0), fmt::format("{}/5", 5 - made));
+  EXPECT_FALSE(game.FindByType<WaitingDlg>());
+}
+
+TEST_F(Store, APurchaseMadeWhileTheLinkIsDownIsGivenUpOnRejoining) {
+  OpenWithMoney(qz::BuyType::Hero);
+  world.server.DropLink(game.account);
+  ASSERT_TRUE(game.WaitUntil([] { return !g_Net->IsConnected(); }));
+  Buy(0);
+  game.Advance(0.5);
+  EXPECT_TRUE(game.FindByType<WaitingDlg>());
+  EXPECT_TRUE(game.WaitUntil([&] { return !game.FindByType<WaitingDlg>(); }));
+  EXPECT_EQ(Purchases(), 0);
+}
+
+TEST_F(Store, TheCurrencyStoreOverTheMainStoreActsAlone) {
+  OpenWithMoney(qz::BuyType::Hero);
+  Open(screen::StoreDiamonds{qz::BuyType::WarGold});
+  const int warGold = Owned(WarGold);
+  Buy(0);
+  ExpectToast(qz::w("a00262"));
+  EXPECT_EQ(Owned(WarGold), warGold + 100);
+
+  Open(screen::StoreDiamonds{qz::BuyType::Gold});
+  const int gold = Owned(Gold);
+  Buy(0);
+  ExpectToast(qz::w("a00262"));
+  EXPECT_EQ(Owned(Gold), gold + 1000);
+  EXPECT_EQ(Stock(0), "X1000");
+  EXPECT_FALSE(ShowsReward());
+
+  game.Tap("Button_back");
+  Settle();
+  EXPECT_EQ(Stock(0), "5/5");
+}
+
+TEST_F(Store, RestocksJustAfterMidnight) {
+  OpenWithMoney(qz::BuyType::Hero);
+  Buy(0);
+  ExpectReward(Offer().quantity);
+  const qz::TimeStamp midnight = qz::GetFutureTimeStamp(world.server.Now(), 1, 0, qz::kServerZone);
+  world.server.SkipTime(std::chrono::seconds(midnight - world.server.Now() - 3));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.GetText("Text_countdown_data") == "00:00:05"; }));
+  EXPECT_EQ(Stock(0), "4/5");
+  game.Advance(8);
+  EXPECT_EQ(Stock(0), "5/5");
+  EXPECT_THAT(game.GetText("Text_countdown_data"), testing::StartsWith("23:59:5"));
+}
+
+TEST_F(Store, AShelfEndsAtTheFirstGapAndAnUnknownCommodityIsNotSold) {
+  war::GetStoreResponse reply;
+  ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+      "storeItem { item_position: 2 item_id: 301 max_num: 5 item_num: 2 }"
+      "storeItem { item_position: 4 item_id: 302 } storeItem { item_position: 1 item_id: 77777 }",
+      &reply));
+  const StoreShelf shelf = ReadShelf(reply);
+  ASSERT_EQ(shelf.size(), 2);
+  EXPECT_EQ(shelf[1].remain, 3);
+  EXPECT_EQ(CheckCanBuy(&shelf[0]), qz::ErrorCode::STORE_CHOICE_EMPTY);
+}
+
+TEST_F(Store, ExchangesAllTheDebrisOfAFiveStarHero) {
+  world.server.GrantHero(game.account, 100, 5);
+  Grant({{kShards, 37}});
+  Settle();
+  const int warGold = Owned(WarGold);
+  Open(screen::ExchangeItem{kShards});
+  game.Look("exchange-debris");
+  game.Tap("Button_exchange");
+  ExpectReward(37);
+  EXPECT_EQ(Owned(WarGold), warGold + 37);
+
+  Open(screen::ExchangeItem{kShards});
+  EXPECT_EQ(game.GetText("Panel_debris/Text_num"), "x0");
+  game.TapAt(game.Find("Button_exchange").GetWorldPosition());
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+}
+
+TEST_F(Store, ARefusedExchangeStaysOpenUntilATapInsideIt) {
+  Grant({{kShards, 5}});
+  Settle();
+  Open(screen::ExchangeItem{kShards});
+  game.Tap("Button_exchange");
+  ExpectError(qz::ErrorCode::FAIL);
+  EXPECT_FALSE(game.Find<Button>("Button_exchange").IsEnabled());
+  game.TapAt(game.Find("Text_info").GetWorldPosition());
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+  EXPECT_EQ(Owned(kShards), 5);
+}
+
+class StoreLooks : public ShopTest, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  StoreLooks() : ShopTest(GetParam()) {}
+  void Look(std::string_view name) { game.Look(fmt::format("{}-{}", name, GetParam().name)); }
+};
+
+TEST_P(StoreLooks, StoresAndTasksAreWhole) {
+  Edit([](server::Player& player) { player.Count(server::Deed::BattleWon, 7); });
+  game.EnterMainMenu();
+  game.Tap("Button_5");
+  game.Advance(1.5);
+  game.Tap(Item("List_goods", 1));
+  Look("store");
+  Choose("主动技能");
+  Look("store-skills");
+  Choose("宝箱");
+  Look("store-chests");
+  game.Tap("Button_gold");
+  Settle();
+  Look("store-gold");
+  for (int stores = 2; stores > 0; --stores) {
+    game.PressBack();
+    Settle();
+  }
+  game.Tap("Button_task");
+  Look("tasks");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StoreLooks, testing::ValuesIn(kScreenShapes));
+
+}  // namespace
+}  // namespace test
