@@ -32,6 +32,8 @@ TaskState StateOf(int taskId) {
   return task ? task->receive : TaskState::UnReceive;
 }
 
+void RequestTasks() { g_Net->Send<qz::RequestID::GetTaskList>(TaskListCall{}); }
+
 // False when the task has no reward waiting.
 bool Claim(int taskId, int index) {
   if (StateOf(taskId) != TaskState::Receiveing) return false;
@@ -76,6 +78,8 @@ void TaskLayer::onCreate() {
 void TaskLayer::onEnter() {
   BaseDlg::onEnter();
   AddCustomEvent<qz::TASK_UPDATE>([this] { Rebuild(); });
+  // A claim whose answer went down with the link may have been granted all the same.
+  AddCustomEvent<qz::JOIN_GAME>([] { RequestTasks(); });
   Hold(g_Net->Register<qz::RequestID::TaskReward>(
       [this](const war::GetTaskAwardResponse& reply, const RewardCall* call) {
         if (call && CheckSuccess(reply.state())) OnClaimed(call->taskId, GrantedItems(reply));
@@ -84,7 +88,7 @@ void TaskLayer::onEnter() {
   if (g_User->DidInitTask()) {
     Rebuild();
   } else {
-    g_Net->Send<qz::RequestID::GetTaskList>(TaskListCall{});
+    RequestTasks();
   }
 }
 

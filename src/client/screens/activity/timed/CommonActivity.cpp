@@ -103,9 +103,11 @@ Owned<StepRow> CommonActivity::CreateItem(const ActivityItem& step) {
   Owned<StepRow> row = MakeRow("ActivityStep", step);
   row->SetClaimable(CheckCondition(step));
   AmountIcon::FillRow(row->Find("Panel_awards"), step.award);
-  AddSentence(row->Find<RichText>("Text_condition"), GetConditionText(step.condition.id),
-              GetConditionValue(step.condition), qz::GREEN, qz::WHITE);
-  if (step.condition.id == ActConditionType::Consume) AddProgressBar(*row, step);
+  const bool isSpending = step.condition.id == ActConditionType::Consume;
+  AddSentence(row->Find<RichText>(isSpending ? "Text_spending" : "Text_condition"),
+              GetConditionText(step.condition.id), GetConditionValue(step.condition), qz::GREEN,
+              qz::WHITE);
+  if (isSpending) AddProgressBar(*row, step);
   return row;
 }
 
