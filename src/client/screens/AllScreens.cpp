@@ -7,6 +7,7 @@ namespace client {
 void AddActivityScreens(ScreenTable& table);
 void AddShopScreens(ScreenTable& table);
 void AddBattleScenes(ScreenTable& table);
+void AddCollectionScreens(ScreenTable& table);
 void AddCommonScreens(ScreenTable& table);
 void AddDormantScreens(ScreenTable& table);
 void AddHudScreens(ScreenTable& table);
@@ -22,6 +23,7 @@ ScreenTable AllScreens() {
   AddActivityScreens(table);
   AddShopScreens(table);
   AddBattleScenes(table);
+  AddCollectionScreens(table);
   AddCommonScreens(table);
   AddDormantScreens(table);
   AddHudScreens(table);

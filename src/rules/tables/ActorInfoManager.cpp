@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rules/EvolutionTree.h"
 #include "rules/Text.h"
 #include "rules/tables/LanguageManager.h"
 #include "rules/tables/TableSource.h"
@@ -21,6 +22,7 @@ constexpr std::pair<std::string_view, Property> kStatColumns[] = {
     {"dodge_rate", Property::Dodge},
 };
 constexpr double kBaseHitPercent = 100;
+constexpr const char* kUnitTable = "role_detail.csv";
 
 // A stat is a number, or in a text column "value#ratio".
 void MakeProperties(const CsvRow& row, ActorInfo& actor) {
@@ -110,6 +112,20 @@ RaceInfo ReadRace(const CsvRow& row) {
   return race;
 }
 
+// A unit whose tree does not fit the unit screen loses its evolutions.
+void RejectOversizedTrees(TableSource& source, std::map<int, ActorInfo>& units) {
+  std::vector<int> rejected;
+  for (const auto& [id, unit] : units) {
+    if (!SearchTree(units, id)) rejected.push_back(id);
+  }
+  if (rejected.empty()) return;
+  for (const CsvRow& row : source.ReadRows(kUnitTable)) {
+    if (std::ranges::find(rejected, row.Int("id")) == rejected.end()) continue;
+    source.Report(kUnitTable, row, "has an evolution tree with a cycle, or too large to show");
+    units.at(row.Int("id")).next_id.clear();
+  }
+}
+
 }  // namespace
 
 ActorInfoManager::ActorInfoManager(TableSource& source, const LanguageManager& texts) {
@@ -122,7 +138,8 @@ ActorInfoManager::ActorInfoManager(TableSource& source, const LanguageManager& t
   for (const CsvRow& row : source.ReadKeyedRows("monster_buy.csv")) {
     offers_.push_back(ReadOffer(row));
   }
-  soldiers_ = source.ReadTable("role_detail.csv", readActor);
+  soldiers_ = source.ReadTable(kUnitTable, readActor);
+  RejectOversizedTrees(source, soldiers_);
   races_ = source.ReadTable("race.csv", ReadRace);
 }
 

@@ -5,6 +5,7 @@
 #include "protocol/Form.h"
 #include "rules/Chests.h"
 #include "rules/Growth.h"
+#include "rules/Shortage.h"
 #include "server/Calendar.h"
 #include "server/Content.h"
 #include "server/Lists.h"
@@ -26,19 +27,6 @@ constexpr std::int64_t kMaxCount = 999'999'999;
 
 int CappedSum(int count, int gain) {
   return static_cast<int>(std::min(std::int64_t{count} + gain, kMaxCount));
-}
-
-ErrorCode LackOf(int itemId) {
-  switch (itemId) {
-    case qz::ItemID::Gold:
-      return ErrorCode::GOLD_NOT_ENOUGH;
-    case qz::ItemID::WarGold:
-      return ErrorCode::WARGOLD_NOT_ENOUGH;
-    case qz::ItemID::Diamond:
-      return ErrorCode::DIAMOND_NOT_ENOUGH;
-    default:
-      return ErrorCode::MATERIAL_NOT_ENOUGH;
-  }
 }
 
 }  // namespace
@@ -80,7 +68,7 @@ void Player::CatchUp() {
 
 ErrorCode Player::Pay(const Items& price) {
   for (const auto& [itemId, num] : price) {
-    if (CountIn(record.items(), itemId) < num) return LackOf(itemId);
+    if (CountIn(record.items(), itemId) < num) return qz::LackOf(itemId);
   }
   for (const auto& [itemId, num] : price) {
     if (num <= 0) continue;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "client/app/Services.h"
+#include "client/ui/toolkit/SkillText.h"
 #include "rules/GameTables.h"
 #include "rules/Players.h"
 
@@ -40,23 +41,6 @@ constexpr std::pair<Property, const char*> kPropertyNames[] = {
     {Property::Speed, "a00025"},    {Property::SuckHp, "a00026"}, {Property::Reflect, "a00027"},
     {Property::Recovery, "a00028"},
 };
-
-// Values fill the placeholders in the order in which those stand, whatever their numbers.
-void AddHeroSkillText(engine::RichText& paragraph, std::string text,
-                      const std::vector<std::string>& values) {
-  for (std::size_t number = 1; number <= values.size(); ++number) {
-    const std::string placeholder = fmt::format("{{{}}}", number);
-    for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos;) {
-      text.replace(at, placeholder.size(), "#");
-    }
-  }
-  for (int position = 1; const std::string_view piece : Split(text, '#')) {
-    paragraph.AddText(piece, LIGHT_BLUE);
-    if (const std::string* value = AtPosition(values, position++)) {
-      paragraph.AddText(*value, YELLOW);
-    }
-  }
-}
 
 }  // namespace
 

@@ -1,0 +1,77 @@
+#include "client/screens/collection/common/StarUpLayer.h"
+
+#include "client/player/UserDataManager.h"
+#include "client/screens/collection/common/Display.h"
+#include "client/screens/collection/common/StepCost.h"
+#include "client/ui/Toolkit.h"
+
+namespace client {
+
+StarUpLayer::StarUpLayer(qz::UIModule id, Starred subject, qz::ItemCost cost,
+                         std::string goldPrefix)
+    : BaseDlg(id, Backdrop::Picture),
+      subject_(std::move(subject)),
+      cost_(cost),
+      goldPrefix_(std::move(goldPrefix)) {}
+
+void StarUpLayer::onCreate() {
+  LoadUI("HeroEvoDlg", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
+  Find<Label>("Text_title").SetText(subject_.name);
+  ShowSide("Image_icon1", subject_.star);
+  ShowSide("Image_icon2", subject_.star + 1);
+  ShowGains(Find("Panel_num"));
+  Find("Panel_items").SetVisible(cost_.num > 0);
+  ShowCostLines(Find("Panel_items"), cost_, goldPrefix_, false);
+  InitButton();
+}
+
+void StarUpLayer::ShowSide(std::string_view iconName, int star) {
+  auto& icon = Find<Sprite>(iconName).SetPicture(subject_.icon);
+  for (int place = 1; place <= qz::kMaxStar; ++place) {
+    icon.Find<Sprite>(fmt::format("Image_star{}", place))
+        .SetPicture(qz::StarPicture(place <= star));
+  }
+}
+
+void StarUpLayer::InitButton() {
+  auto& button = Find<Button>("Button_evo");
+  auto& plate = qz::CreateUIEffect(button, qz::UIEffect("UI_jinsheng_01"),
+                                   {.ani = "animation_01", .zorder = -1, .loop = true});
+  button.OnPress([&plate](PressPhase phase, const Touch&) {
+    if (phase == PressPhase::Moved) return;
+    const bool down = phase == PressPhase::Began;
+    plate.PlayAni(down ? "animation_02" : "animation_01", !down);
+  });
+  qz::BtnAddTouch(button, [this] { OnBtnClicked(); });
+  TintByOwnership(button.Find("Image_word"), CheckCanEvo() == qz::ErrorCode::SUCCESS);
+}
+
+void StarUpLayer::OnItemUpdate() {
+  BaseDlg::OnItemUpdate();
+  ShowCostLines(Find("Panel_items"), cost_, goldPrefix_, false);
+}
+
+qz::ErrorCode StarUpLayer::CheckCanEvo() const {
+  if (subject_.star >= qz::kMaxStar) return qz::ErrorCode::LEVEL_MAX;
+  if (!HasDebrisFor(cost_)) return qz::ErrorCode::MATERIAL_NOT_ENOUGH;
+  return g_User->CanAfford(cost_) ? qz::ErrorCode::SUCCESS : qz::ErrorCode::GOLD_NOT_ENOUGH;
+}
+
+void StarUpLayer::OnBtnClicked() {
+  if (const qz::ErrorCode code = CheckCanEvo(); code != qz::ErrorCode::SUCCESS) {
+    return qz::alertErrorMsg(code);
+  }
+  Find<Button>("Button_evo").SetEnabled(false);
+  SendRequest();
+}
+
+void StarUpLayer::EvoRes(const Starred& fresh) {
+  if (fresh.star <= subject_.star || std::exchange(evolved_, true)) return;
+  const auto celebrate = [this, fresh] {
+    qz::popView(Make<CommonEvoDlg>(fresh));
+    close();
+  };
+  qz::CreateUIEffect(Find("Image_icon2"), qz::UIEffect("EFT_dedaojineng_01"), {.cb = celebrate});
+}
+
+}  // namespace client

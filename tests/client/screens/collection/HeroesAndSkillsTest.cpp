@@ -1,0 +1,187 @@
+#include "client/screens/collection/CollectionTest.h"
+#include "client/screens/collection/common/CommonEvoDlg.h"
+#include "client/ui/toolkit/SkillText.h"
+
+namespace client {
+namespace {
+
+using qz::ErrorCode;
+using qz::UIModule;
+
+class Heroes : public CollectionTest {};
+class Skills : public CollectionTest {};
+
+TEST_F(Heroes, TheUnlockReportsGoldFirstAndPointsAtMissingDebris) {
+  Hold({{kGold, 0}});
+  game.Join();
+  Open(screen::Hero{.heroId = 100});
+  EXPECT_EQ(game.GetText("Button_up_3"), qz::w("a00107"));
+  Tap("Button_up_3");
+  Tap("Button_confirm", 0.5);
+  EXPECT_TRUE(ShowsError(ErrorCode::GOLD_NOT_ENOUGH));
+  EXPECT_TRUE(HasRedPoint("Line_item/Icon"));
+  TapOutside();
+
+  // The marker leaves the gold out; the hub's red point does not.
+  Hold({{30100, 8}});
+  game.Advance(0.5);
+  Tap("Hero_110");
+  Tap("Hero_100");
+  EXPECT_TRUE(HasRedPoint("Button_up_3"));
+  Open(screen::Strengthen{});
+  EXPECT_FALSE(HasRedPoint("Button_hero"));
+}
+
+TEST_F(Heroes, ARefusedUnlockMayBeTriedAgainAndCostsOnce) {
+  Hold({{kGold, 1000}, {30100, 9}});
+  game.Join();
+  Open(screen::Strengthen{});
+  EXPECT_TRUE(HasRedPoint("Button_hero"));
+  Tap("Button_hero");
+  Tap("Hero_100");
+  Tap("Button_up_3");
+
+  Hold({{kGold, 0}});
+  Tap("Button_confirm");
+  EXPECT_FALSE(g_User->FindHero(100));
+  Hold({{kGold, 1000}});
+  Tap("Button_confirm", 3);
+  EXPECT_TRUE(IsOpen(UIModule::Unlocked));
+  EXPECT_FALSE(IsOpen(UIModule::HeroUnlock));
+  TapOutside();
+  EXPECT_EQ(game.GetText("Button_up_3"), qz::w("a00109"));
+  EXPECT_EQ(game.GetText("Panel_exp/Text_num"), "1/8");
+  EXPECT_EQ(g_User->GetItemNum(kGold), 700);
+}
+
+TEST_F(Heroes, AStarIsCelebratedOnceAndTheHeroStaysSelected) {
+  world.server.GrantHero(game.account, kFirstHero, 4);
+  Hold({{kGold, 0}});
+  game.Join();
+  Open(screen::Hero{});
+  Tap("Button_up_3");
+  Tap("Button_evo", 0.5);
+  EXPECT_TRUE(ShowsError(ErrorCode::MATERIAL_NOT_ENOUGH));
+
+  world.server.GrantHero(game.account, 120);
+  Hold({{kGold, 6001}, {30110, 82}});
+  game.Advance(2);
+  EXPECT_FALSE(game.FindByType<CommonEvoDlg>()) << "another hero's update is no star-up";
+
+  Tap("Button_evo", 0);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.FindByType<CommonEvoDlg>(); }));
+  game.Advance(3.5);
+  EXPECT_TRUE(game.FindByType<CommonEvoDlg>());
+  game.Advance(0.7);
+  EXPECT_FALSE(game.FindByType<CommonEvoDlg>());
+  EXPECT_FALSE(IsOpen(UIModule::HeroUpgrade));
+
+  EXPECT_EQ(g_User->FindHero(kFirstHero)->star, 5);
+  EXPECT_EQ(g_User->GetItemNum(kGold), 1);
+  EXPECT_EQ(game.Find<ListView>("List_heroes").GetItem(1)->GetName(), "Hero_110");
+  EXPECT_EQ(game.GetText("Button_up_3"), qz::w("a00266"));
+  EXPECT_EQ(game.GetText("Panel_exp/Text_num"), "2/0");
+  EXPECT_EQ(game.Find<ProgressBar>("LoadingBar").GetPercent(), 100);
+}
+
+TEST_F(Heroes, ASlotWearsTheRequestedSkillWhateverIsSelectedMeanwhile) {
+  world.server.GrantSkill(game.account, 2010);
+  world.server.GrantSkill(game.account, 2017);
+  game.Join();
+  Open(screen::Hero{});
+  EXPECT_TRUE(HasRedPoint("Button_active"));
+  EXPECT_FALSE(HasRedPoint("Button_passive"));
+  const auto worn = [] { return g_User->FindHero(kFirstHero)->active_skill; };
+
+  Tap("Button_active");
+  Tap("Button_equip", 0);
+  Tap("Skill_2017");
+  EXPECT_EQ(worn(), g_User->FindSkill(2010)->id);
+  EXPECT_EQ(game.GetText("Button_equip"), qz::w("a00111"));
+
+  Tap("Button_equip");
+  EXPECT_FALSE(g_User->FindSkill(2010)->IsEquipped());
+  EXPECT_EQ(PictureOf("Button_active/Image_skill"),
+            qz::Png(g_User->FindSkill(2017)->skillInfo.icon));
+  EXPECT_EQ(game.GetText("Button_equip"), qz::w("a00110"));
+
+  Tap("Button_equip");
+  EXPECT_EQ(worn(), 0);
+  EXPECT_FALSE(g_User->FindSkill(2017)->IsEquipped());
+}
+
+TEST_F(Heroes, OneThatIsNotOwnedShowsItsHaloAndOffersNothing) {
+  world.server.GrantSkill(game.account, 2010);
+  game.Join();
+  Open(screen::Hero{.heroId = 100});
+  Tap("Button_halo");
+  EXPECT_TRUE(game.Shows(qz::Tables().skills.GetInfo(2003)->name));
+  EXPECT_FALSE(game.IsShown("Button_equip"));
+  TapOutside();
+  Tap("Button_active");
+  EXPECT_TRUE(game.Shows(qz::w("a00112")));
+  EXPECT_FALSE(game.Find<Button>("Button_equip").IsEnabled());
+}
+
+TEST_F(Skills, AreUnlockedAndRaisedFromTheLibrary) {
+  Hold({{kGold, 600}, {32006, 20}});
+  game.Join();
+  Open(screen::SkillLib{});
+  EXPECT_TRUE(HasRedPoint("Tab_2"));
+  EXPECT_FALSE(HasRedPoint("Tab_3"));
+  Tap("Tab_2");
+  EXPECT_FALSE(HasRedPoint("Tab_2"));
+  Tap("Button_up");
+  Tap("Button_confirm", 3);
+  EXPECT_TRUE(game.IsShown("Skill_2006/Hint"));
+  TapOutside();
+  game.Advance(1);
+
+  EXPECT_EQ(game.GetText("Button_up"), qz::w("a00109"));
+  Tap("Button_up");
+  Tap("Button_evo", 6);
+  EXPECT_EQ(g_User->FindSkill(2006)->star, 2);
+  EXPECT_EQ(g_User->GetItemNum(kGold), 0);
+  EXPECT_EQ(game.GetText("Skill_2006/Text_num"), "0/20");
+  EXPECT_FALSE(HasRedPoint("Button_up"));
+}
+
+TEST_F(Skills, PagesTurnAndAnEmptyItemHasNoStep) {
+  game.Join();
+  Open(screen::SkillLib{});
+  Tap("Tab_3");
+  EXPECT_EQ(game.GetText("Text_page"), "1/2");
+  game.Drag({800, 400}, {300, 400});
+  game.Advance(1);
+  EXPECT_EQ(game.GetText("Text_page"), "2/2");
+
+  Tap("Skill_none");
+  EXPECT_FALSE(game.IsShown("Panel_detail"));
+  Tap("Button_up");
+  EXPECT_FALSE(IsOpen(UIModule::SkillUnlock));
+}
+
+TEST_F(Skills, AHaloLeadsToItsHero) {
+  game.Join();
+  Open(screen::SkillLib{});
+  Tap("Skill_2003");
+  world.server.GrantSkill(game.account, 2010);  // must leave the selected entry as it is
+  game.Advance(0.5);
+  EXPECT_TRUE(game.Shows(qz::w("a00102")));
+  Tap("Button_up");
+  EXPECT_EQ(game.GetText("Image_part1/Text_name"), qz::Tables().actors.GetHeroInfo(100)->name);
+}
+
+TEST_F(Skills, ValuesFillTheDescriptionInTheOrderOfItsText) {
+  const auto fill = [](const char* text) {
+    auto paragraph = Make<RichText>();
+    qz::AddHeroSkillText(*paragraph, text, {"10", "5"}, {"12", "6"});
+    return paragraph->GetText();
+  };
+  EXPECT_EQ(fill("a{2}b{1}c"), "a1012b56c");
+  EXPECT_EQ(fill("a{1}b"), "a1012b56");
+}
+
+}  // namespace
+
+}  // namespace client

@@ -1,0 +1,197 @@
+#include "client/screens/collection/CollectionTest.h"
+#include "client/screens/collection/profile/AchievementRows.h"
+#include "client/screens/collection/profile/HistoryRow.h"
+#include "client/screens/collection/profile/ProfilePage.h"
+#include "protocol/pb/RankProto.pb.h"
+#include "server/player/Player.h"
+
+namespace client {
+namespace {
+
+using qz::UIModule;
+using testing::ElementsAre;
+
+class Profile : public CollectionTest {
+ protected:
+  HistoryRow& Row(int index) {
+    return dynamic_cast<HistoryRow&>(*game.Find<ListView>("List_page").GetItem(index));
+  }
+  void TapRow(int index) {
+    game.Tap(Row(index).Find("Image_win"));
+    game.Advance(0.5);
+  }
+};
+
+class Skins : public CollectionTest {};
+
+TEST(Career, RatesWinsInWholePercentAndRanksUnitsByUse) {
+  EXPECT_EQ(Career{}.GetWinRate(), 0);
+  EXPECT_EQ((Career{{.num = 60, .win = 20}, {.num = 40, .win = 9}}).GetWinRate(), 29);
+  const Career career{.units = {{.role_id = 3, .num = 2},
+                                {.role_id = 4},
+                                {.role_id = 1, .num = 2},
+                                {.role_id = 2, .num = 7}}};
+  EXPECT_THAT(career.RoleSort(), ElementsAre(2, 1, 3));
+}
+
+TEST(BattleHistory, TellsBattlesFromTheOwnSideAndSurvivesBadOrRepeatedAnswers) {
+  war::SelLogsResponse singles;
+  war::BattleLogProto& log = *singles.add_battlelog();
+  log.set_u_uid(2);
+  log.set_u_roles("{oops");
+  log.set_o_uid(1);
+  log.set_o_roles(R"({"105":"3,1","1001":"5,2","1002":"8,3"})");
+  log.set_result(1);
+  war::SelDoubleLogsResponse foreign;
+  foreign.add_doublearenapath()->add_doublebattlelog()->set_stand(1);
+
+  BattleHistory history;
+  history.Take(singles, 1);
+  history.Take(singles, 1);
+  history.Take(foreign, 1);
+  const std::vector<PastBattle> battles = history.GetNewest();
+  ASSERT_EQ(battles.size(), 1);
+  EXPECT_FALSE(battles[0].won);
+  EXPECT_EQ(battles[0].players[0].hero, 105);
+  EXPECT_THAT(battles[0].players[0].units,
+              ElementsAre(qz::RecordUnit{1002, 8, 3}, qz::RecordUnit{1001, 5, 2}));
+  EXPECT_TRUE(battles[0].players[1].units.empty());
+}
+
+TEST(Achievements, TrainingCountsInItsOwnWay) {
+  const qz::AchievementInfo series{.id = 145, .get_type = {11, 110}};
+  const qz::AchievementInfo single{.id = 140, .get_type = {11, 110}};
+  EXPECT_EQ(DescribeProgress(series, 107), "4/7");
+  EXPECT_EQ(DescribeProgress(series, 0), "0/7");
+  EXPECT_EQ(DescribeProgress(single, 107), "0/1");
+  EXPECT_EQ(DescribeProgress(single, 110), "1/1");
+  EXPECT_EQ(DescribeProgress({.get_type = {3, 50}}, 12), "12/50");
+}
+
+TEST_F(Profile, TheHistoryHasNineteenRowsOfWhichOneIsOpen) {
+  const auto bob = world.server.CreatePlayer("Bob");
+  const std::vector team{bob, game.account, world.server.CreatePlayer("Cy"),
+                         world.server.CreatePlayer("Dee")};
+  for (int age = 1; age <= 25; ++age) {
+    LogBattle(age % 2 ? std::vector{game.account, bob} : team, world.server.Now() - age * 4000);
+  }
+  game.Join();
+  Open(screen::RoleDetails{});
+  Tap("Tab_2");
+  EXPECT_EQ(game.Find<ListView>("List_page").GetItemCount(), 19);
+  EXPECT_EQ(Row(0).Find<Label>("Text_historical_time").GetText(), "2025-03-10  10:53");
+
+  TapRow(0);
+  EXPECT_EQ(game.GetText("Image_bg_enemy/Text_name"), "Bob");
+  EXPECT_EQ(game.GetText("Text_time"), "12:34");
+  game.Look("collection-history-1v1");
+  TapRow(1);
+  EXPECT_FALSE(Row(0).IsOpen());
+  EXPECT_EQ(game.Find("Image_bg_2/Text_name").GetColor(), qz::GREEN);
+  game.Look("collection-history-2v2");
+  TapRow(1);
+  EXPECT_FALSE(Row(1).IsOpen());
+}
+
+TEST_F(Profile, AnotherPlayersHasOneTabAndIgnoresOtherAnswers) {
+  const auto bob = world.server.CreatePlayer("Bob");
+  const auto cy = world.server.CreatePlayer("Cy");
+  world.server.Edit(bob, [](server::Player& player) {
+    player.Stats(qz::BattleKind::Single).set_num(3);
+    player.Stats(qz::BattleKind::Single).set_win(1);
+  });
+  game.Join();
+  Open(screen::RoleDetails{.player = {{bob.number, "Bob", 2}}});
+  g_User->RequestBattleData(cy.number);
+  game.Look("collection-profile-other");
+  EXPECT_EQ(game.GetText("Image_data_3/Text_num"), "33%");
+  EXPECT_FALSE(game.IsShown("Tab_2"));
+  EXPECT_FALSE(game.IsShown("Panel_share"));
+  game.TapAt(game.Find("head_image").GetWorldPosition());
+  EXPECT_FALSE(IsOpen(UIModule::PortraitDlg));
+}
+
+TEST_F(Profile, AClaimPaysOnceEvenWhenTheTabIsLeft) {
+  game.Join();
+  const int gold = g_User->GetItemNum(kGold);
+  Open(screen::RoleDetails{});
+  EXPECT_TRUE(HasRedPoint("Tab_3"));
+  Tap("Tab_3");
+  EXPECT_FALSE(game.IsShown("Achievement_102")) << "its predecessor is unclaimed";
+
+  Tap("Achievement_139/Button", 0);
+  Tap("Tab_1", 2);
+  EXPECT_TRUE(game.Shows("500")) << "the reward pops up";
+  EXPECT_EQ(g_User->GetItemNum(kGold), gold + 500);
+  TapOutside();
+  Tap("Tab_3");
+  EXPECT_EQ(game.Find<ListView>("List_page").GetItems().back()->GetName(), "Achievement_139");
+  EXPECT_TRUE(game.IsShown("Achievement_139/Image_taken"));
+}
+
+TEST_F(Profile, OnlyAnUnlockedPortraitCanBeChosen) {
+  game.Join();
+  Open(screen::RoleDetails{});
+  Tap("head_image");
+  Tap("Portrait_18", 0.5);
+  EXPECT_TRUE(game.Shows(qz::Tables().commanders.GetPortraitInfo(18)->unlock_prompt));
+  Tap("Portrait_3");
+  EXPECT_FALSE(IsOpen(UIModule::PortraitDlg));
+  EXPECT_EQ(PictureOf("head_image"), qz::GetPortrait(3));
+  EXPECT_EQ(world.server.Record(game.account).user().image_id(), 3);
+}
+
+TEST_F(Profile, SharingLocksTheInterfaceForThreeSecondsOrUntilTheScreenGoes) {
+  game.Join();
+  Open(screen::RoleDetails{});
+  Tap("Button_share1", 2.5);
+  EXPECT_FALSE(g_MC->GetEnableUI());
+  game.Advance(1);
+  EXPECT_TRUE(g_MC->GetEnableUI());
+
+  Tap("Button_share2", 0.5);
+  g_MC->CloseTopModule();
+  game.Advance(0.5);
+  EXPECT_TRUE(g_MC->GetEnableUI());
+}
+
+TEST_F(Skins, TheRequestedOneIsBoughtAndChosenForItsModeAlone) {
+  Hold({{qz::ItemID::Diamond, 399}});
+  game.Join();
+  Open(screen::MapSkinLayer{});
+  Tap("Tab_2");
+  Tap("Skin_50004");
+  Tap("Button_buy", 0.5);
+  EXPECT_TRUE(ShowsError(qz::ErrorCode::DIAMOND_NOT_ENOUGH));
+
+  Hold({{qz::ItemID::Diamond, 400}});
+  game.Advance(0.5);
+  Tap("Button_buy", 0);
+  Tap("Skin_50002");
+  EXPECT_FALSE(game.IsShown("Image_lock"));
+  EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Diamond), 0);
+
+  Tap("Skin_50004");
+  Tap("Button_buy");
+  EXPECT_TRUE(game.IsShown("Skin_50004/Image_inUse"));
+  EXPECT_THAT(g_User->GetMapSkinList(),
+              ElementsAre(MapSkinData{50001, 1}, MapSkinData{50002, 0}, MapSkinData{50004, 2}));
+}
+
+TEST_F(Skins, ARefusedChoiceRestoresTheEarlierOne) {
+  game.Join();
+  g_User->SetMapSkinList({{50001, 1}, {50003}});  // the server knows nothing of the second
+  Open(screen::MapSkinLayer{});
+  Tap("Skin_50003");
+  Tap("Button_buy");
+  EXPECT_EQ(game.GetText("Button_buy"), qz::w("a00237"));
+  EXPECT_TRUE(game.IsShown("Skin_50001/Image_inUse"));
+
+  Tap("Tab_2");
+  Tap("Button_buy");
+  EXPECT_TRUE(game.Shows(qz::Tables().missions.GetMapSkinInfo(50002)->access_desc));
+}
+
+}  // namespace
+
+}  // namespace client

@@ -1,0 +1,109 @@
+#include "client/screens/collection/CollectionTest.h"
+#include "client/ui/popups/WaitingDlg.h"
+#include "rules/EvolutionTree.h"
+
+namespace client {
+namespace {
+
+using qz::ErrorCode;
+using qz::UIModule;
+
+class Units : public CollectionTest {
+ protected:
+  bool ShowsUnit(int id) {
+    return game.GetText("Text_Arms") == qz::Tables().actors.GetSoldierInfo(id)->name;
+  }
+};
+
+std::shared_ptr<const qz::GameTables> TablesWithUnits(const std::string& rows) {
+  return qz::GameTables::FromTexts({{"role_detail.csv", "id,next_id\nint,char\n" + rows}});
+}
+
+TEST(EvolutionTree, ListsSuccessorsInReverse) {
+  const auto tables = TablesWithUnits("1,2#3\n2,4#5\n3,6#99\n4,\n5,\n6,\n");
+  EXPECT_EQ(qz::SearchTree(tables->actors.GetSoldierInfos(), 1),
+            (qz::EvolutionTree{{{1, 0}}, {{3, 1}, {2, 1}}, {{6, 3}, {5, 2}, {4, 2}}}));
+}
+
+TEST(EvolutionTree, CyclesAndOversizedTreesAreRejectedOnLoading) {
+  for (const char* rows : {"1,2\n2,1\n", "1,2\n2,3\n3,4\n4,\n", "1,2#3#4#5\n2,\n3,\n4,\n5,\n"}) {
+    const auto tables = TablesWithUnits(rows);
+    EXPECT_THAT(tables->actors.GetSoldierInfo(1)->next_id, testing::IsEmpty()) << rows;
+    EXPECT_THAT(tables->problems, testing::Contains(testing::Field(
+                                      &qz::TableProblem::file, testing::HasSubstr("role_detail"))));
+  }
+}
+
+TEST_F(Units, OpenOnTheOneThatCanBeUnlockedAndShowItOwnedAfterwards) {
+  Hold({{kGold, 0}, {qz::ItemID::Diamond, 0}, {qz::ItemID::WarGold, 190}});
+  game.Join();
+  Open(screen::Unit{});
+  EXPECT_TRUE(ShowsUnit(1204));
+  EXPECT_TRUE(HasRedPoint("Button_lock"));
+
+  Tap("Button_lock");
+  EXPECT_FALSE(game.IsShown("Image_bg/Button_gold"));
+  Tap("Button_diamonds", 0.5);
+  EXPECT_TRUE(ShowsError(ErrorCode::DIAMOND_NOT_ENOUGH));
+  Tap("Button_wargold", 0.5);
+  EXPECT_FALSE(game.IsShown("Button_lock"));
+  EXPECT_EQ(game.GetText("Text_LV"), "LV1");
+
+  ASSERT_TRUE(game.AdvanceUntil([] { return IsOpen(UIModule::Unlocked); }));
+  TapOutside();
+  EXPECT_TRUE(IsOpen(UIModule::Unlocked)) << "it was still opening";
+  game.Advance(0.5);
+  TapOutside();
+  EXPECT_FALSE(IsOpen(UIModule::Unlocked));
+  EXPECT_EQ(g_User->GetItemNum(qz::ItemID::WarGold), 0);
+}
+
+TEST_F(Units, OneWhosePredecessorIsLockedCannotBeUnlocked) {
+  game.Join();
+  Open(screen::Unit{.id = 1408});
+  EXPECT_TRUE(ShowsUnit(1408));
+  EXPECT_FALSE(HasRedPoint("Button_lock"));
+  Tap("Button_lock", 0.5);
+  EXPECT_TRUE(ShowsError(ErrorCode::PRE_UNIT_LOCKED));
+
+  Tap("Race_2");
+  EXPECT_TRUE(ShowsUnit(1200)) << "the slot is kept";
+}
+
+TEST_F(Units, TheTreeShowsEvolutionsAtTheLevelOfItsRoot) {
+  world.server.GrantUnit(game.account, 1000, qz::Rules().ROLE_MAX_LEVEL);
+  game.Join();
+  Open(screen::Unit{.id = 1000});
+  EXPECT_EQ(game.GetText("Text_LV"), "Max");
+  EXPECT_EQ(game.GetText("jineng_Item1/Text_skill"), "无");
+
+  Tap("Unit_1002");
+  EXPECT_TRUE(ShowsUnit(1002));
+  const double health = qz::Tables().strong.GetUnitFinalInfo(1002, 100)->property[qz::Property::HP];
+  EXPECT_EQ(game.GetText("Text_1"), std::to_string(static_cast<int>(health)));
+
+  const Vec2 skill = game.Find("jineng_Item1").GetWorldPosition();
+  game.TouchDown(skill);
+  game.Look("collection-unit-tip");
+  EXPECT_TRUE(game.IsShown("Image_tip"));
+  game.TouchUp(skill);
+  EXPECT_FALSE(game.IsShown("Image_tip"));
+
+  Tap("Button_details");
+  EXPECT_EQ(game.GetText("Panel_left/Image_1/Text_num"), "MAX");
+  EXPECT_EQ(game.GetText("Panel_right/Image_1/Text_num"), "MAX");
+}
+
+TEST_F(Units, TheSpinnerDoesNotOutlastTheLink) {
+  Hold({{kGold, 700}});
+  game.Join();
+  Open(screen::UnitUnlock{.soldierId = 1100});
+  world.server.Stop();
+  Tap("Button_gold", 2);
+  EXPECT_FALSE(game.FindByType<WaitingDlg>());
+  EXPECT_FALSE(g_User->OwnsUnit(1100));
+}
+
+}  // namespace
+
+}  // namespace client
