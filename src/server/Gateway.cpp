@@ -106,7 +106,11 @@ void Gateway::Welcome(int player, bool isLogin) {
   response.set_sign_time(record.sign_time());
   game_.sessions.Send<RequestID::JoinGame>(player, response);
 
-  if (isLogin) PushEverything(game_.sessions, game_.content, record);
+  if (isLogin) {
+    PushEverything(game_.sessions, game_.content, record);
+  } else {
+    PushMissed(game_.sessions, record);
+  }
 }
 
 void Gateway::Leave(Peer& peer) {

@@ -6,6 +6,7 @@
 
 #include "server/Content.h"
 #include "server/Sessions.h"
+#include "server/player/ArenaRules.h"
 #include "server/player/Views.h"
 
 namespace server {
@@ -106,6 +107,16 @@ Repeated<war::TaskProto> AdvancedTasks(const PlayerRecord& before, const PlayerR
   return tasks;
 }
 
+// Until the run's first battle, after which the game asks for the record itself.
+bool HasJustDrafted(const PlayerRecord& record) {
+  return HoldsTicket(record) && record.arena().win() + record.arena().lost() == 0;
+}
+
+void PushWaitingChat(Sessions& sessions, const PlayerRecord& record) {
+  if (record.unread_chat().empty()) return;
+  sessions.Send<RequestID::MessageCount>(record.user().id(), ViewUnreadCount(record));
+}
+
 }  // namespace
 
 void PushEverything(Sessions& sessions, const Content& content, const PlayerRecord& record) {
@@ -118,9 +129,13 @@ void PushEverything(Sessions& sessions, const Content& content, const PlayerReco
   lists.Push(ViewWallet(record));
   lists.Push(ViewAchievements(record, *content.tables));
   sessions.Send<RequestID::GetArenaData>(player, ViewArena(record));
-  if (!record.unread_chat().empty()) {
-    sessions.Send<RequestID::MessageCount>(player, ViewUnreadCount(record));
-  }
+  PushWaitingChat(sessions, record);
+}
+
+void PushMissed(Sessions& sessions, const PlayerRecord& record) {
+  if (HasJustDrafted(record))
+    sessions.Send<RequestID::GetArenaData>(record.user().id(), ViewArena(record));
+  PushWaitingChat(sessions, record);
 }
 
 void PushChanges(Sessions& sessions, const Content& content, const PlayerRecord& before,

@@ -10,6 +10,9 @@ class Sessions;
 // After a login: the constants, then each list that the login screen waits for, once.
 void PushEverything(Sessions& sessions, const Content& content, const PlayerRecord& record);
 
+// After a rejoin: a draft, whose last pick may have gone unanswered, and word of waiting chat.
+void PushMissed(Sessions& sessions, const PlayerRecord& record);
+
 // The entries that differ. Chests, the arena run and ranks are left for the game to ask for: its
 // screens show the step from the old to the new.
 void PushChanges(Sessions& sessions, const Content& content, const PlayerRecord& before,

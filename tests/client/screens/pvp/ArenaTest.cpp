@@ -124,6 +124,32 @@ TEST_F(Arena, ThePickIsTheOfferThatWasSentAndTheDraftResumes) {
   ann.Advance(2);
   EXPECT_EQ(ann.GetText("Node_1/Text_name"), qz::Tables().actors.GetSoldierInfo(picked)->name);
   EXPECT_TRUE(ann.IsShown("Node_2/Image_arrow"));
+
+  world.HoldServer(true);
+  Pick(2);
+  g_MC->CloseTopModule();  // before the answer
+  ann.Advance(0.5);
+  world.HoldServer(false);
+  ann.Advance(0.5);
+  EXPECT_EQ(g_User->GetArenaData().position[1], world.server.Record(ann.account).arena().lineup(1));
+}
+
+TEST_F(Arena, ADraftGoesOnAfterALinkLostInMidPick) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  Open();
+  BeginRun();
+  ann.Tap("Button_arms_1");
+  world.server.DropLink(ann.account);
+  ann.Tap("Button_Choice");
+  ASSERT_TRUE(Reaches(ArenaStage::New));
+  ann.Tap("Button_new");
+  ann.Advance(4);
+  Pick(3);
+  const server::ArenaRun run = world.server.Record(ann.account).arena();
+  std::vector<int> lineup(run.lineup().begin(), run.lineup().end());
+  EXPECT_FALSE(lineup.empty());
+  lineup.resize(qz::kUnitSlots);
+  EXPECT_THAT(g_User->GetArenaData().position, testing::ElementsAreArray(lineup));
 }
 
 TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {

@@ -80,10 +80,11 @@ TEST_F(Chat, MessagesThatArriveAfterItClosedAreKept) {
   EXPECT_TRUE(test::ComesToShow(ann, "late"));
 }
 
-TEST_F(Chat, ALineTypedWithoutALinkStaysInTheInput) {
+TEST_F(Chat, NothingIsLostInEitherDirectionWhileTheLinkIsDown) {
   OpenWithBob();
   world.server.DropLink(ann.account);
   ann.Advance(0.1);
+  HearFromCat("meanwhile");
   Say(ann, "anyone?");
   EXPECT_EQ(ann.GetText("Edit_message"), "anyone?");
   EXPECT_TRUE(g_User->GetChat(bob.account.uid).empty());
@@ -91,6 +92,7 @@ TEST_F(Chat, ALineTypedWithoutALinkStaysInTheInput) {
   ann.Advance(4);
   ann.Tap("send_btn");
   EXPECT_EQ(g_User->GetChat(bob.account.uid).size(), 1u);
+  EXPECT_EQ(g_User->GetChat(cat.uid).size(), 1u);
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ void ArenaLayer::onEnter() {
   }
 }
 
+// Nobody will store a pick that is still under way, so the server has to tell it.
+void ArenaLayer::onExit() {
+  if (chosenUnit_) g_Net->Send<RequestID::GetArenaData>();
+}
+
 void ArenaLayer::UpdataArenaData() {
   const ArenaData& run = g_User->GetArenaData();
   if (CountPicks() < qz::kUnitSlots) return SetStage(ArenaStage::New);

@@ -36,6 +36,7 @@ class ArenaLayer final : public BaseDlg {
  private:
   void onCreate() override;
   void onEnter() override;
+  void onExit() override;
   void WireButtons();
 
   void UpdataArenaData();
