@@ -28,11 +28,12 @@ constexpr std::array<RoomKind, 5> kRoomKinds{{{RoomType::Single, 2, 2},
                                               {RoomType::Mirror, 2, 1}}};
 
 constexpr int kTurnsPerMinute = 60 * qz::GameFramesPerSecond / qz::GameFramesPerLocksetpTurn;
-// If no King has fallen by then, a player surrenders.
-constexpr int kTurnsToSurrender = 20 * kTurnsPerMinute;
+// A player surrenders at some time in this range, if no King has fallen by then.
+constexpr int kEarliestSurrender = 2 * kTurnsPerMinute;
+constexpr int kLatestSurrender = 16 * kTurnsPerMinute;
 // For every client to get there.
 constexpr int kTurnsToFinish = kTurnsPerMinute;
-constexpr int kMostMinutesPerWave = 10;
+constexpr int kMostMinutesPerWave = 4;
 
 constexpr int kSlowestDisplay = 5;
 constexpr int kFastestDisplay = 144;
@@ -124,9 +125,11 @@ std::unique_ptr<Client> RandomBattle::MakeClient(std::unique_ptr<battle::GameDat
 
 std::string RandomBattle::PlayToTheVerdict() {
   const battle::GameDataManager& battle = First().battle();
+  const int surrenderTurn = dice_.Between(kEarliestSurrender, kLatestSurrender);
+  const qz::BattleCommand surrender{dice_.Between(1, kind_.players), qz::command::Yield{}};
   int fightingTurns = 0;
-  for (int turn = 1; turn <= kTurnsToSurrender + kTurnsToFinish; ++turn) {
-    if (turn == kTurnsToSurrender) room_.Add(qz::MakeAction({1, qz::command::Yield{}}));
+  for (int turn = 1; turn <= surrenderTurn + kTurnsToFinish; ++turn) {
+    if (turn == surrenderTurn) room_.Add(qz::MakeAction(surrender));
     PlayTurn();
     if (IsOver()) return {};
     fightingTurns = battle.IsPreparing() ? 0 : fightingTurns + 1;

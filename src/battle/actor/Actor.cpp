@@ -103,6 +103,7 @@ void Actor::SetRemove(bool remove) {
 }
 
 void Actor::Reset() {
+  const bool liesOnTheMap = IsInScene() && IsDead();
   SetRemove(false);
   SetPosition(finalTargetPos_);
   SetCurHp(GetMaxHp());
@@ -111,6 +112,8 @@ void Actor::Reset() {
   SetDirType(HomeFacing(GetWorldType()));
   pSkillManager_->Reset();
   pStateManager_->Reset();
+  // It refused the halos that were renewed before it rose, and will not enter the map to get them.
+  if (liesOnTheMap) GetBattle().BuffMng().AddHaloBuff(*this);
 }
 
 void Actor::Alive(double hp) {

@@ -4,12 +4,13 @@
 #include "battle/skill/SkillBase.h"
 #include "battle/skill/SkillManager.h"
 #include "rules/GameTables.h"
+#include "rules/Log.h"
 
 namespace battle {
 
 void Hero::LevelUp(int /*branch*/) {
   const qz::HeroLevelInfo* row = GetBattle().tables().actors.GetHeroLevelInfo(GetID());
-  if (!row || GetLevel() >= kMaxLevel) return;
+  if (!row || GetLevel() >= kMaxLevel) return qz::LogDebug("Hero:LevelUp can't get level up");
 
   GainLevel(row->cost);
   AddToBase(qz::Property::HP, row->hp);

@@ -4,6 +4,7 @@
 #include "battle/skill/SkillManager.h"
 #include "battle/state/StateManager.h"
 #include "rules/GameTables.h"
+#include "rules/Log.h"
 
 namespace battle {
 
@@ -19,9 +20,9 @@ std::optional<int> Soldier::GetNextId(int branch) const {
 
 void Soldier::LevelUp(int branch) {
   const auto nextId = GetNextId(branch);
-  if (!nextId) return;
-  auto next = GetBattle().tables().strong.GetUnitFinalInfo(*nextId, GetOwnersLevel());
-  if (!next) return;
+  const qz::StrongInfoManager& units = GetBattle().tables().strong;
+  auto next = nextId ? units.GetUnitFinalInfo(*nextId, GetOwnersLevel()) : std::nullopt;
+  if (!next) return qz::LogDebug("Soldier:LevelUp can't get level up");
 
   GainLevel(next->cost);
   SetData(std::move(*next));

@@ -56,6 +56,16 @@ TEST_F(PassivesTest, AHaloLastsWhileAnyHolderStandsHoweverOftenAnotherIsLeft) {
   EXPECT_THAT(Live(7), IsEmpty());
 }
 
+TEST_F(PassivesTest, AUnitThatFellJustBeforeTheWaveEndedRisesWithItsHalos) {
+  Actor& fallen = Ally({400, 500});
+  Learn(*holder, Passive(3000));
+  Kill(fallen);
+  Step();
+  arena->world().ResetUnits();
+  Step();
+  EXPECT_THAT(BuffIds(fallen), ElementsAre(1));
+}
+
 TEST_F(PassivesTest, ABuffPassiveForcesItsBuffsOnAndKeepsThemOverAReset) {
   Actor& boss = Foe({900, 500}, {.rank = qz::MonsterType::Boss});
   qz::SkillInfo row = Passive(3000);
