@@ -4,17 +4,9 @@
 #include "client/player/UserDataManager.h"
 #include "protocol/pb/StoreProto.pb.h"
 #include "rules/GameTables.h"
+#include "rules/Shortage.h"
 
 namespace client {
-namespace {
-
-qz::ErrorCode ShortageOf(int currency) {
-  if (currency == qz::ItemID::Gold) return qz::ErrorCode::GOLD_NOT_ENOUGH;
-  if (currency == qz::ItemID::WarGold) return qz::ErrorCode::WARGOLD_NOT_ENOUGH;
-  return qz::ErrorCode::DIAMOND_NOT_ENOUGH;
-}
-
-}  // namespace
 
 const qz::StoreCommodity* StoreEntry::GetCommodity() const {
   const qz::StoreCommodity* commodity = qz::Tables().store.GetCommodityInfo(item_id);
@@ -39,7 +31,7 @@ qz::ErrorCode CheckCanBuy(const StoreEntry* entry) {
   if (!commodity) return qz::ErrorCode::STORE_CHOICE_EMPTY;
   if (entry->IsSoldOut()) return qz::ErrorCode::STORE_NOT_ENOUGH;
   if (commodity->price > g_User->GetItemNum(commodity->consume_type)) {
-    return ShortageOf(commodity->consume_type);
+    return qz::LackOf(commodity->consume_type);
   }
   return qz::ErrorCode::SUCCESS;
 }

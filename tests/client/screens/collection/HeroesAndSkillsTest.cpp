@@ -82,6 +82,20 @@ TEST_F(Heroes, AStarIsCelebratedOnceAndTheHeroStaysSelected) {
   EXPECT_EQ(game.GetText("Button_up_3"), qz::w("a00266"));
   EXPECT_EQ(game.GetText("Panel_exp/Text_num"), "2/0");
   EXPECT_EQ(game.Find<ProgressBar>("LoadingBar").GetPercent(), 100);
+  Tap("Button_up_3");
+  EXPECT_TRUE(IsOpen(UIModule::ExchangeItem));
+}
+
+TEST_F(Heroes, ARefusedStarChangesNothingAndLeavesTheButtonDisabled) {
+  Hold({{kGold, 0}, {30110, 10}});
+  game.Join();
+  g_User->PublicGain({{kGold, 400}});  // which the server knows nothing of
+  Open(screen::HeroUpgrade{.id = g_User->FindHero(kFirstHero)->id});
+  Tap("Button_evo", 0.5);
+  EXPECT_TRUE(ShowsError(ErrorCode::GOLD_NOT_ENOUGH));
+  EXPECT_FALSE(game.Find<Button>("Button_evo").IsEnabled());
+  EXPECT_EQ(g_User->FindHero(kFirstHero)->star, 1);
+  EXPECT_EQ(world.server.ItemCount(game.account, 30110), 10);
 }
 
 TEST_F(Heroes, ASlotWearsTheRequestedSkillWhateverIsSelectedMeanwhile) {

@@ -42,7 +42,7 @@ TEST_F(Units, OpenOnTheOneThatCanBeUnlockedAndShowItOwnedAfterwards) {
   EXPECT_TRUE(HasRedPoint("Button_lock"));
 
   Tap("Button_lock");
-  EXPECT_FALSE(game.IsShown("Image_bg/Button_gold"));
+  EXPECT_FALSE(game.IsShown("Panel_prices/Button_gold"));
   Tap("Button_diamonds", 0.5);
   EXPECT_TRUE(ShowsError(ErrorCode::DIAMOND_NOT_ENOUGH));
   Tap("Button_wargold", 0.5);
@@ -99,7 +99,7 @@ TEST_F(Units, TheSpinnerDoesNotOutlastTheLink) {
   game.Join();
   Open(screen::UnitUnlock{.soldierId = 1100});
   world.server.Stop();
-  Tap("Button_gold", 2);
+  Tap("Panel_prices/Button_gold", 2);
   EXPECT_FALSE(game.FindByType<WaitingDlg>());
   EXPECT_FALSE(g_User->OwnsUnit(1100));
 }
