@@ -24,8 +24,8 @@ void RedeemActivity::SendCode() {
     pending_ = false;
     qz::alert(qz::w(successKey_));
   };
-  request_ = servlets::RedeemCode(code, g_User->GetUId(), server->id, onRedeemed,
-                                  [this] { pending_ = false; });
+  Hold(servlets::RedeemCode(code, g_User->GetUId(), server->id, onRedeemed,
+                            [this] { pending_ = false; }));
 }
 
 }  // namespace client

@@ -17,7 +17,6 @@ class RedeemActivity final : public ActivityPage {
 
   const char* successKey_;
   bool pending_ = false;
-  Token request_;
 };
 
 }  // namespace client

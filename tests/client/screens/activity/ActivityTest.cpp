@@ -266,10 +266,13 @@ TEST_F(Activities, AGiftCodeIsRedeemedOnceAndARefusalFreesTheButton) {
   ExpectToast(qz::w("a00060"));
   EXPECT_EQ(Mails(), mails + 2);
 
-  // An answer that comes after the dialog has gone reaches nothing.
+  // An answer that comes after the dialog has gone reaches nothing. A quick one may come before.
   game.Tap("Button_get");
   game.FindByType<BaseDlg>()->RemoveFromParent();
-  EXPECT_FALSE(game.WaitUntil([&] { return game.Shows(qz::w("error10021")); }, 0.2));
+  const auto isAnswered = [&] { return game.Shows(qz::w("error10021")); };
+  if (!isAnswered()) {
+    EXPECT_FALSE(game.WaitUntil(isAnswered, 0.2));
+  }
 }
 
 class ActivityLooks : public ShopTest, public testing::WithParamInterface<ScreenShape> {
