@@ -1,9 +1,10 @@
-// All that battles read and never change: the tables, the effects, and the folder with the maps and
+// All that battles read and never change: the tables, the effects, and the way to the maps and
 // the action files. Any number of battles can share one.
 #pragma once
 
-#include <filesystem>
 #include <memory>
+
+#include "battle/FileLocator.h"
 
 namespace qz {
 class GameTables;
@@ -18,18 +19,20 @@ class Content {
   // Reads the effects from the resource folder, and the tables too unless they are given.
   static std::shared_ptr<const Content> Load(const std::filesystem::path& resourceFolder,
                                              std::shared_ptr<const qz::GameTables> tables = {});
+  static std::shared_ptr<const Content> Load(FileLocator locate,
+                                             std::shared_ptr<const qz::GameTables> tables);
 
   Content(std::shared_ptr<const qz::GameTables> tables,
-          std::shared_ptr<const EffectConfigManager> effects, std::filesystem::path resourceFolder);
+          std::shared_ptr<const EffectConfigManager> effects, FileLocator locate);
 
   const qz::GameTables& tables() const { return *tables_; }
   const EffectConfigManager& effects() const { return *effects_; }
-  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path PathOf(const std::string& name) const { return locate_(name); }
 
  private:
   std::shared_ptr<const qz::GameTables> tables_;
   std::shared_ptr<const EffectConfigManager> effects_;
-  std::filesystem::path folder_;
+  FileLocator locate_;
 };
 
 }  // namespace battle

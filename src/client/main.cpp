@@ -62,16 +62,22 @@ bool Complete(Options& options) {
   return key.has_value();
 }
 
-bool Play(const Options& options) {
-  App app(options.settings);
+bool Run(App& app, double quitAfter) {
   if (!app.Start()) return false;
 
   Token timeLimit;
-  if (options.quitAfter > 0) {
-    timeLimit =
-        app.director->GetRealTimers().After(options.quitAfter, [&app] { app.director->Quit(); });
+  if (quitAfter > 0) {
+    timeLimit = app.director->GetRealTimers().After(quitAfter, [&app] { app.director->Quit(); });
   }
   return app.director->Run();
+}
+
+bool Play(const Options& options) {
+  for (;;) {
+    App app(options.settings);
+    if (!Run(app, options.quitAfter)) return false;
+    if (!app.IsRestarting()) return true;
+  }
 }
 
 }  // namespace

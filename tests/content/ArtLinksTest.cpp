@@ -13,7 +13,7 @@ namespace {
 Names Pictures() { return BakedFields("pictures.index", "picture"); }
 
 const battle::EffectConfigManager& Effects() {
-  static const auto effects = battle::EffectConfigManager::Load(ResourceFolder());
+  static const auto effects = battle::EffectConfigManager::Load(battle::InFolder(ResourceFolder()));
   return effects;
 }
 

@@ -22,7 +22,7 @@ std::vector<Rival> Tier(int tier) {
   for (int room = 0;; ++room) {
     const std::string name = battle::GetAIFileName(kTierStars.at(tier), room);
     if (room > 0 && name == rivals.front().name) return rivals;
-    rivals.push_back({name, battle::LoadAIFile(ShippedContent().folder() / name).data.value()});
+    rivals.push_back({name, battle::LoadAIFile(ShippedContent().PathOf(name)).data.value()});
   }
 }
 

@@ -86,10 +86,10 @@ bool EntersItself(const std::map<int, EffectInfo>& rows, const EffectInfo& start
 
 }  // namespace
 
-EffectConfigManager EffectConfigManager::Load(const std::filesystem::path& resourceFolder) {
+EffectConfigManager EffectConfigManager::Load(const FileLocator& locate) {
   std::map<std::string, std::string> files;
   for (const char* file : {kBattleTable, kMapTable, kInterfaceTable, kClipTable}) {
-    files[file] = qz::ReadWholeFile(resourceFolder / "Config" / file).value_or("");
+    files[file] = qz::ReadWholeFile(locate(std::string("Config/") + file)).value_or("");
   }
   EffectConfigManager config = FromTexts(files);
   for (const std::string& problem : config.problems_) qz::LogWarning("{}", problem);

@@ -2,12 +2,12 @@
 // once loaded, so the battles of one process share it.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/FileLocator.h"
 #include "battle/effect/EffectInfo.h"
 
 namespace battle {
@@ -15,7 +15,7 @@ namespace battle {
 class EffectConfigManager {
  public:
   // Reads the files under Config/ of a resource folder, and logs its problems.
-  static EffectConfigManager Load(const std::filesystem::path& resourceFolder);
+  static EffectConfigManager Load(const FileLocator& locate);
   // Takes the files' texts by name, such as "EffectConfig.json"; one that is left out is empty.
   static EffectConfigManager FromTexts(const std::map<std::string, std::string>& files);
 

@@ -33,7 +33,7 @@ LoadedBattle LoadBattle(const Content& content, const qz::Constants& constants,
   if (!content.tables().actors.GetKingInfo()) return {.error = "缺少国王的数据"};
 
   const std::string& mapFile = settings.room.mapFile;
-  std::optional<TileMap> tiles = TileMap::Load(content.folder() / (mapFile + ".tmx"));
+  std::optional<TileMap> tiles = TileMap::Load(content.PathOf(mapFile + ".tmx"));
   if (!tiles) return {.error = "地图读取失败：" + mapFile};
   GameMap map(std::move(*tiles));
   if (!IsPlayable(map, settings.playingWorlds)) return {.error = "地图不完整：" + mapFile};
@@ -73,7 +73,7 @@ std::optional<LoadingParams> MakeReplayParams(const Content& content,
   std::ranges::stable_sort(players, {}, &war::BattleArenaProto::stand);
   if (qz::Is(match.type(), qz::RoomType::AI) && players.size() >= qz::RIGHT_SIDE_PLAYER_ID) {
     const LoadedAIFile file =
-        LoadAIFile(content.folder() / GetAIFileName(players.front().star(), params.roomId));
+        LoadAIFile(content.PathOf(GetAIFileName(players.front().star(), params.roomId)));
     if (!file.data) return std::nullopt;
     CopyArmy(file.data->playerData, players[qz::RIGHT_SIDE_PLAYER_ID - 1]);
   }

@@ -88,7 +88,7 @@ qz::GameEnemyType EnemyTypeOf(RoomType type) {
 
 void SetUpOpponent(const Content& content, RoomSettings& settings) {
   const std::string name = GetAIFileName(settings.players.front().star(), settings.room.roomId);
-  LoadedAIFile file = LoadAIFile(content.folder() / name);
+  LoadedAIFile file = LoadAIFile(content.PathOf(name));
   settings.error = std::move(file.error);
   if (!file.data) return;
   settings.players.resize(qz::RIGHT_SIDE_PLAYER_ID);

@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "protocol/PulibcFunc.h"
 #include "rules/GameTables.h"
+#include "rules/tables/TableSource.h"
 
 namespace client {
 namespace {
@@ -44,6 +45,14 @@ DirectorConfig WindowOf(const Settings& settings) {
           .offscreen = settings.headless};
 }
 
+std::shared_ptr<const qz::GameTables> LoadTables(const Package& package) {
+  qz::TableSource source(
+      [&package](const std::string& file) { return package.Read("Config/" + file); });
+  auto tables = std::make_shared<const qz::GameTables>(source);
+  for (const qz::TableProblem& problem : tables->problems) LogWarning("{}", problem.Describe());
+  return tables;
+}
+
 std::unique_ptr<CredentialStore> OpenSecrets(const Settings& settings) {
   if (settings.headless) return std::make_unique<MemoryCredentialStore>();
   return OpenDesktopCredentialStore(kApplicationName, settings.profile);
@@ -56,7 +65,7 @@ App::App(Settings given) : settings(std::move(given)) {
   registration_ = Token([this] { std::erase(apps, this); });
   director = std::make_unique<Director>(WindowOf(settings));
   director->GetPackage().AddOverlay(settings.writableFolder / kUpdateFolder);
-  tables = qz::GameTables::Load(settings.resourceFolder);
+  tables = LoadTables(director->GetPackage());
   if (settings.Debug_Tag) constants = tables->common.GetConstants();
   SetLayoutTranslator([](std::string_view key) { return qz::w(key); });
 
@@ -66,7 +75,7 @@ App::App(Settings given) : settings(std::move(given)) {
   localData = std::make_unique<LocalDataUtil>(settings.writableFolder / "storage.json",
                                               OpenSecrets(settings));
   sound = std::make_unique<SoundUtil>(
-      settings.resourceFolder, settings.headless ? Audio::Output::Silent : Audio::Output::Device);
+      director->GetPackage(), settings.headless ? Audio::Output::Silent : Audio::Output::Device);
 
   platform = std::make_unique<PlatformUtils>(settings.nativeShell);
   net = std::make_unique<NetManager>();
@@ -106,6 +115,11 @@ bool App::Start() {
                                           : router->RunScene(screen::Healthy{});
   if (!started) LogError("the first scene could not be built");
   return started;
+}
+
+void App::Restart() {
+  restarting_ = true;
+  director->Quit();
 }
 
 ResolutionPolicy ChoosePolicy(Size frame) {

@@ -55,6 +55,9 @@ class App {
 
   // Runs the first scene. False, with the reason logged, when the game cannot start.
   [[nodiscard]] bool Start();
+  // Ends the run and asks for a new app, which reads all its files afresh.
+  void Restart();
+  bool IsRestarting() const { return restarting_; }
 
   const Settings settings;
   qz::Constants constants;
@@ -82,6 +85,9 @@ class App {
   std::unique_ptr<GuideManager> guide;
   std::unique_ptr<ModuleControl> router;
   std::unique_ptr<InformationManager> information;
+
+ private:
+  bool restarting_ = false;
 };
 
 // Squarish windows keep the design width, and wide ones the design height.

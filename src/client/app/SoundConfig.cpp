@@ -5,8 +5,8 @@
 
 namespace client {
 
-SoundConfig::SoundConfig(const std::filesystem::path& resourceFolder) {
-  for (const qz::CsvRow& row : qz::CSVLoader::loadCSV(resourceFolder / "Config/sound.csv")) {
+SoundConfig::SoundConfig(const std::filesystem::path& table) {
+  for (const qz::CsvRow& row : qz::CSVLoader::loadCSV(table)) {
     if (std::string file = row.Text("file"); !file.empty()) files_[row.Int("id")] = std::move(file);
   }
 }

@@ -22,7 +22,7 @@ inline constexpr int kReward = 64;
 
 class SoundConfig {
  public:
-  explicit SoundConfig(const std::filesystem::path& resourceFolder);
+  explicit SoundConfig(const std::filesystem::path& table);
 
   // Null for an id without a file.
   const std::string* GetSoundFile(int id) const;

@@ -3,6 +3,7 @@
 #include "client/app/LocalDataUtil.h"
 #include "client/app/Services.h"
 #include "engine/core/Problems.h"
+#include "engine/files/Package.h"
 #include "engine/scene/Director.h"
 
 namespace client {
@@ -26,9 +27,9 @@ AudioProfile ProfileOf(qz::SoundType type) {
 
 }  // namespace
 
-SoundUtil::SoundUtil(const std::filesystem::path& resourceFolder, Audio::Output output)
-    : config_(resourceFolder),
-      audio_(resourceFolder, output),
+SoundUtil::SoundUtil(const Package& package, Audio::Output output)
+    : config_(package.PathOf("Config/sound.csv")),
+      audio_(package, output),
       musicOn_(g_LD->GetBool(kMusicKey, true)),
       effectsOn_(g_LD->GetBool(kSoundKey, true)),
       tick_(qz::scheduleUpdateGlobal([this](double seconds) { audio_.Update(seconds); })),

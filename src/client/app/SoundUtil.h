@@ -13,7 +13,7 @@ namespace client {
 
 class SoundUtil {
  public:
-  SoundUtil(const std::filesystem::path& resourceFolder, Audio::Output output);
+  SoundUtil(const Package& package, Audio::Output output);
   static SoundUtil& GetInstance();
 
   // Nothing when effects are off, the id is 0, or as many of this type play as it allows.

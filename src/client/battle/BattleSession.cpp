@@ -8,6 +8,8 @@
 #include "client/battle/ServerLink.h"
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
+#include "engine/files/Package.h"
+#include "engine/scene/Director.h"
 
 namespace client {
 namespace {
@@ -64,7 +66,10 @@ bool BattleSession::CanSendCommands() const {
 
 const battle::Content& BattleSession::GetContent() {
   const App& app = App::Get();
-  if (!content_) content_ = battle::Content::Load(app.settings.resourceFolder, app.tables);
+  const auto locate = [&package = app.director->GetPackage()](const std::string& name) {
+    return package.PathOf(name);
+  };
+  if (!content_) content_ = battle::Content::Load(locate, app.tables);
   return *content_;
 }
 

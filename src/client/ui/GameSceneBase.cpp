@@ -40,6 +40,7 @@ void GameSceneBase::onEnter() {
 }
 
 void GameSceneBase::onExit() {
+  timeScale = 1;
   G_SoundUtil->StopAll();
   for (const int id : PreloadedSounds(type_)) G_SoundUtil->UnloadSound(id);
 }

@@ -23,6 +23,9 @@ class GameSceneBase : public Listening<Scene> {
   // True raises the pause counter and false lowers it, but never below 0.
   void SetPause(bool pause);
   bool IsPause() const { return pauses_ > 0; }
+  // Only noted, until the scene leaves: it is the director that scales time.
+  void SetTimeScale(double scale) { timeScale = scale; }
+
   Node* GetUIRoot() const { return uiRoot; }
   // A screen for the scene to open as it enters.
   void SetEnterModule(std::function<void()> open) { enterModule = std::move(open); }
@@ -41,6 +44,7 @@ class GameSceneBase : public Listening<Scene> {
   // Has Update called from now on; part of the base's enter step.
   void StartUpdates();
 
+  double timeScale = 1;
   Node* uiRoot = nullptr;
   std::function<void()> enterModule;
 

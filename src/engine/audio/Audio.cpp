@@ -34,7 +34,7 @@ struct Voice {
 
 struct Audio::State {
   std::filesystem::path FileOf(const std::string& name) const {
-    return (folder / name).replace_extension(".ogg");
+    return package->PathOf(std::filesystem::path(name).replace_extension(".ogg").string());
   }
 
   std::optional<double> Measure(const std::string& name) const {
@@ -87,7 +87,7 @@ struct Audio::State {
     if (speaker) speaker->SetPaused(pause);
   }
 
-  std::filesystem::path folder;
+  const Package* package = nullptr;
   std::unique_ptr<Speaker> speaker;  // outlives the samples below
   std::map<std::string, Sound> sounds;
   std::vector<Voice> voices;
@@ -95,9 +95,8 @@ struct Audio::State {
   bool paused = false;
 };
 
-Audio::Audio(std::filesystem::path resourceFolder, Output output)
-    : state_(std::make_unique<State>()) {
-  state_->folder = std::move(resourceFolder);
+Audio::Audio(const Package& package, Output output) : state_(std::make_unique<State>()) {
+  state_->package = &package;
   if (output == Output::Device) state_->speaker = Speaker::Open();
 }
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Package;
 
 // Names one playing of a sound; never reused.
 enum class SoundHandle : std::uint32_t {};
@@ -23,8 +24,8 @@ class Audio {
  public:
   enum class Output { Device, Silent };
 
-  // Sounds are named as in "Sound/ui/tap.mp3", below `resourceFolder`.
-  explicit Audio(std::filesystem::path resourceFolder, Output output = Output::Device);
+  // Sounds are named as in "Sound/ui/tap.mp3". The package must outlive this object.
+  explicit Audio(const Package& package, Output output = Output::Device);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

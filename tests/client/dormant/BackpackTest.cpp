@@ -68,7 +68,10 @@ TEST_F(BackpackTest, EachUseSendsItsRequestAndARefusalLeavesThePanelOpen) {
                                        {Use::ComposeBook2, Call::HeChengSkill2}};
   for (const auto& [use, call] : uses) {
     Begin(use, use == Use::Learn ? "dormant_book" : "");
-    if (IsShown("Button_yes_3")) Tap("Button_yes_3");
+    if (IsShown("Button_yes_3")) {
+      Look(use == Use::Break ? "dormant_break" : "dormant_compose_one");
+      Tap("Button_yes_3");
+    }
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(std::exchange(sent, {}).back().call, call);
     answer({.success = false});

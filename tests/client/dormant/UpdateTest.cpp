@@ -4,8 +4,11 @@
 
 #include <thread>
 
+#include "battle/Content.h"
+#include "client/app/Services.h"
+#include "client/app/SoundUtil.h"
+#include "client/battle/BattleSession.h"
 #include "client/dormant/update/UpdateLayer.h"
-#include "client/screens/login/HealthyScene.h"
 #include "client/ui/toolkit/Nodes.h"
 #include "engine/files/Package.h"
 #include "support/client/Game.h"
@@ -86,7 +89,7 @@ class UpdateTest : public testing::Test, public Publisher, public test::Game {
     qz::popView(Make<UpdateLayer>([this] { handedOver = true; }));
     ASSERT_TRUE(WaitUntil([this] { return handedOver || HasRestarted() || Shows("errorcode"); }));
   }
-  bool HasRestarted() { return dynamic_cast<HealthyScene*>(&GetScene()) != nullptr; }
+  bool HasRestarted() { return GetApp().IsRestarting(); }
   void ExpectFailure(UpdateRetType code) {
     RunUpdate();
     EXPECT_TRUE(Shows(fmt::format("errorcode:{}", qz::ToInt(code)))) << GetText("Label_progress");
@@ -107,11 +110,28 @@ TEST_F(UpdateTest, InstallsWhatChangedAndRestartsAndThenHandsOver) {
   RunUpdate();
   EXPECT_TRUE(HasRestarted());
   EXPECT_EQ(readFile(folder / "changed"), "new");
-  EXPECT_EQ(GetDirector().GetPackage().Read("Map/added"), "hello");
   EXPECT_FALSE(fileExists(folder / "dropped") || fileExists(folder / "changed.upd"));
 
+  Game restarted(GetApp().settings);
+  restarted.RunEmptyScene();
+  qz::popView(Make<UpdateLayer>([this] { handedOver = true; }));
+  EXPECT_TRUE(restarted.WaitUntil([this] { return handedOver; }));
+}
+
+TEST_F(UpdateTest, AfterTheRestartTablesSoundsAndMapsComeFromTheUpdate) {
+  const std::string file =
+      *SoundConfig(test::ResourceFolder() / "Config/sound.csv").GetSoundFile(sound::kAchievement);
+  Release(site.path(), 2,
+          {{"Config/strings.csv", "id,CH\nchar,char\na00004,好的\n"},
+           {"Config/sound.csv", "id,file\nint,char\n9999,Sound/new.mp3\n"},
+           {"Sound/new.ogg", *readFile((test::ResourceFolder() / file).replace_extension(".ogg"))},
+           {"Map/added", "hello"}});
   RunUpdate();
-  EXPECT_TRUE(handedOver);
+
+  Game restarted(GetApp().settings);
+  EXPECT_EQ(qz::w("a00004"), "好的");
+  EXPECT_TRUE(G_SoundUtil->PlaySound(9999));
+  EXPECT_EQ(readFile(restarted.GetApp().battleSession->GetContent().PathOf("Map/added")), "hello");
 }
 
 TEST_F(UpdateTest, ADownloadOfAnEarlierAttemptIsNotFetchedAgain) {

@@ -49,14 +49,15 @@ TEST_F(DormantTest, ACountdownLeavesOrStartsAgainAtZero) {
   const NodeRef<> leaving =
       Put<CountDownLabel>({}, CountDownParams{.num = 1.5, .cb = [&] { ++once; }});
   Put<CountDownLabel>(
-      {},
+      {568, 380},
       CountDownParams{.num = 1.5, .cb = [&] { ++rounds; }, .type = CountDownParams::Type::LOOP});
-  Put<CountDownLabel>({}, CountDownParams{.num = 3729});
+  Put<CountDownLabel>({568, 320}, CountDownParams{.num = 3729});
   Advance(3.2);
   EXPECT_FALSE(leaving);
   EXPECT_EQ(once, 1);
   EXPECT_EQ(rounds, 2);
   EXPECT_TRUE(Shows("02:05"));
+  Look("dormant_countdown", 0);
 }
 
 TEST_F(DormantTest, ADropdownStaysOpenOnARefusal) {
@@ -113,7 +114,8 @@ TEST_F(DormantTest, ASecondTapOnAResourceBarCollects) {
   Tap(other);
   EXPECT_THAT(mine.collected, testing::ElementsAre(20003));
   EXPECT_TRUE(FindByType<FlyIcon>());
-  Advance(2.4);
+  Look("dormant_flying_icons", 0.6);
+  Advance(1.8);
   EXPECT_FALSE(FindByType<FlyIcon>());
 
   mine.capacity = 0;
@@ -134,6 +136,7 @@ TEST_F(DormantTest, AChannelKeepsItsLastFiftyUntilALogout) {
   EXPECT_EQ(chat.getMsgData(5, 1)->messages, "2");
   EXPECT_EQ(chat.getMsgData(5, 50)->index, 50);
   EXPECT_THAT(GetVisibleTexts(), testing::ElementsAre("49", "50", "51"));
+  Look("dormant_chat");
 
   g_LD->SetStr("chat", R"([[2, [{"messages": "kept"}]]])");
   GameControl::ClearValueForType(qz::GameControlType::Login);

@@ -9,6 +9,9 @@
 #include "client/ui/popups/RuleInfoDlg.h"
 #include "client/ui/popups/WaitingDlg.h"
 #include "client/ui/toolkit/Share.h"
+#include "client/ui/widgets/RollNumberLabel.h"
+#include "client/ui/widgets/TabButton.h"
+#include "client/ui/widgets/TapIcons.h"
 #include "rules/GameTables.h"
 #include "support/client/Game.h"
 
@@ -145,6 +148,48 @@ TEST_P(PopupLooks, NothingIsClipped) {
   LookAndClear("reward_items");
   Rewards().ShowInfoDlg(SkillReward{2010});
   LookAndClear("reward_skill");
+
+  qz::popView(Make<WaitingDlg>());
+  LookAndClear("spinner");
+}
+
+TEST_P(PopupLooks, TabsCountersAndIconsFitTheScreen) {
+  qz::CoverScene(GetScene().Add<Sprite>("UI/common/uibg.png"));
+  auto& page = GetScene().Add<Node>(qz::kDesignSize);
+  qz::SetAutoScale(page);
+
+  std::vector<TabButtonItem> tabs;
+  for (const char* name : {"普通", "困难", "噩梦"}) {
+    tabs.push_back(
+        {.tab = &page.AddAt<Sprite>({400 + 170 * tabs.size(), 560}, "UI/kit/tab_off.png"),
+         .text = name,
+         .normalImageFile = "UI/kit/tab_off.png",
+         .highImageFile = "UI/kit/tab_on.png"});
+  }
+  page.Add<TabButton>(tabs, TabButtonOptions{.autoSelectIndex = 2});
+  auto& counter =
+      page.AddAt<RollNumberLabel>({568, 460}, RollNumberParams{.bmpFont = qz::kPowerFont});
+  counter.SetNumber(30000);
+
+  int column = 0;
+  const auto show = [&](Owned<Node> icon) -> Node& {
+    return page.AddChild(std::move(icon)).SetPosition(100 + 155 * column++, 320);
+  };
+  show(qz::CreatePortrait(1, 40));
+  show(qz::CreateItemIcon(kGold));
+  show(qz::CreateSkillIcon(2010, 3, 4));
+  qz::AddLVImage(show(Make<UnitIcon>(qz::Tables().strong.GetAllUnitId().front(), true)), 12);
+  show(qz::CreateCareerIcon(qz::CareerType::Archer));
+  show(qz::CreateRatingIcon(qz::Rating::SPlus));
+  page.AddChild(qz::CreateRankIcon(
+                    17, {.pos = {0, -0.6}, .layout = qz::RankIconOptions::Layout::Centred}))
+      .SetPosition(400, 150);
+  page.AddChild(
+          qz::CreateRankIcon(500, {.power = 3, .pos = {150, 35}, .mode = qz::BattleKind::Double}))
+      .SetPosition(700, 150);
+
+  Look(fmt::format("widgets_{}", GetParam().name), 0.25);
+  EXPECT_THAT(counter.GetShownNumber(), testing::AllOf(testing::Gt(0), testing::Lt(30000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupLooks, testing::ValuesIn(test::kScreenShapes));

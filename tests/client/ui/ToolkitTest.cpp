@@ -121,7 +121,7 @@ TEST_F(ToolkitTest, ATabIsSelectedUnlessItRefuses) {
          .highImageFile = "UI/kit/tab_on.png"});
   }
   auto& tabs = GetScene().Add<TabButton>(items, TabButtonOptions{.autoSelectIndex = 3});
-  Look("tabs");
+  Step();
 
   for (const int index : {3, 2, 1}) Tap(*items[index - 1].tab);
   tabs.changeCount(4);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "bake/Workshop.h"
+#include "engine/files/Package.h"
 #include "support/engine/ProblemTrap.h"
 
 namespace engine {
@@ -23,9 +24,10 @@ class AudioTest : public ::testing::Test {
  protected:
   Audio Open(Audio::Output output) {
     shop.Write("sound/a.sound", "sound beep\n tone sine 440 0.2\nsound tune : beep\n loop 1");
-    return Audio(shop.Baked(), output);
+    return Audio(package.emplace(shop.Baked()), output);
   }
 
+  std::optional<Package> package;
   test::Workshop shop;
   test::ProblemTrap problems;
 };

@@ -41,7 +41,8 @@ std::shared_ptr<const battle::Content> MakeContent(std::map<std::string, std::st
   files.merge(ArenaTables());
   auto effects =
       std::make_shared<battle::EffectConfigManager>(battle::EffectConfigManager::FromTexts(files));
-  return std::make_shared<battle::Content>(qz::GameTables::FromTexts(files), effects, "");
+  return std::make_shared<battle::Content>(qz::GameTables::FromTexts(files), effects,
+                                           battle::InFolder(""));
 }
 
 qz::Constants MakeConstants(bool hasWaves) {

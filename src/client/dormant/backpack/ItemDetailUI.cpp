@@ -21,7 +21,10 @@ constexpr int kLastComposable = 20109;
 constexpr int kFirstComposeType = 3;
 constexpr double kButtonScale = 0.8;
 
-bool AsksFirst(Use use) { return use != Use::Use && use != Use::Open && use != Use::Learn; }
+bool AsksFirst(Use use) {
+  return use == Use::Break || use == Use::Compose || use == Use::ComposeBook ||
+         use == Use::ComposeBook2;
+}
 
 std::string TitleOf(Use use, int itemId) {
   if (use == Use::Break) return qz::w("pack_break");

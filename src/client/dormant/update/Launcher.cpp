@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <sodium.h>
 
+#include "client/app/PlatformUtils.h"
 #include "client/app/Services.h"
 #include "engine/files/Package.h"
 #include "engine/storage/AtomicWrite.h"
@@ -23,6 +24,12 @@ bool ReadHex(std::string_view text, std::span<unsigned char> bytes) {
 }
 
 }  // namespace
+
+std::string_view platform() {
+  const DevicePlatform device = pu->GetDevicePlatform();
+  if (device == DevicePlatform::Desktop) return "unknown";
+  return device == DevicePlatform::Android ? "android" : "ios";
+}
 
 std::string hex(std::string_view data) {
   return fmt::format("{:02X}", fmt::join(BytesOf(data), ""));

@@ -20,6 +20,9 @@ inline constexpr const char* kSignaturePostfix = ".sig";
 
 enum class UpdateRetType { SUCCESSED = 0, NETWORK_ERROR = 1, MD5_ERROR = 2, OTHER_ERROR = 3 };
 
+// "android" or "ios"; a Linux desktop is "unknown".
+std::string_view platform();
+
 // Two upper-case digits a byte.
 std::string hex(std::string_view data);
 

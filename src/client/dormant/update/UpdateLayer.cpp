@@ -1,5 +1,6 @@
 #include "client/dormant/update/UpdateLayer.h"
 
+#include "client/app/App.h"
 #include "client/ui/Toolkit.h"
 
 namespace client {
@@ -17,7 +18,7 @@ UpdateLayer::UpdateLayer(std::function<void()> showLoginLayer)
                       showLoginLayer();
                       close();
                     },
-                .installed = [] { g_MC->RunScene(screen::Healthy{}); },
+                .installed = [] { App::Get().Restart(); },
                 .failed =
                     [this](Launcher::UpdateRetType code) {
                       ShowText(fmt::format("更新失败,errorcode:{}", qz::ToInt(code)));

@@ -8,8 +8,7 @@ namespace client {
 namespace {
 
 constexpr int kPerRow = 4;
-constexpr double kRowHeight = 240;
-constexpr double kSingleRowLift = 1.2;  // as a count of rows: it centres a lone one
+constexpr double kRowHeight = 196;
 constexpr double kViewBottom = 40;
 constexpr double kViewInset = 100;
 constexpr double kCardShare = 0.95;
@@ -58,11 +57,12 @@ void InformationDlg::ShowIcon() {
 void InformationDlg::ShowItems() {
   const int count = static_cast<int>(data_.items.size());
   const int perRow = std::min(count, kPerRow);
-  const double rows = count > kPerRow ? (count + kPerRow - 1) / kPerRow : kSingleRowLift;
+  const int rows = (count + kPerRow - 1) / kPerRow;
 
   auto& view =
       bg->AddAt<ScrollView>({0, kViewBottom}, Size{bg->GetWidth(), bg->GetHeight() - kViewInset});
-  view.SetContentSize({bg->GetWidth(), rows * kRowHeight});
+  const double height = std::max(view.GetHeight(), rows * kRowHeight);
+  view.SetContentSize({bg->GetWidth(), height});
   view.OnTap([this] { close(); });
 
   for (int index = 0; index < count; ++index) {
@@ -72,7 +72,7 @@ void InformationDlg::ShowItems() {
     const int column = index % kPerRow;
     const int row = index / kPerRow;
     card.SetPosition((bg->GetWidth() - kRowSpan) / 2 + column * width + (column + 1) * gap,
-                     (rows - row - 0.5) * kRowHeight);
+                     height / 2 + ((rows - 1) / 2.0 - row) * kRowHeight);
   }
 }
 
