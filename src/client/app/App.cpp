@@ -72,7 +72,7 @@ App::App(Settings given) : settings(std::move(given)) {
   signer = std::make_unique<protocol::PulibcFunc>(settings.signKey);
   events = std::make_unique<EventDispatcher>();
   prompts = std::make_unique<ScreenPrompts>();
-  localData = std::make_unique<LocalDataUtil>(settings.writableFolder / "storage.json",
+  localData = std::make_unique<LocalDataUtil>(settings.writableFolder / "settings.txt",
                                               OpenSecrets(settings));
   sound = std::make_unique<SoundUtil>(
       director->GetPackage(), settings.headless ? Audio::Output::Silent : Audio::Output::Device);
