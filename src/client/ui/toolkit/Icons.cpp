@@ -11,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBestQuality = 5;
+constexpr int kAboveFrameZ = 2;
 constexpr int kStarZ = 10;
 
 struct PortraitFrame {
@@ -139,7 +140,7 @@ void AddLVImage(Node& node, int level, bool mirrored) {
   auto& band = node.AddChild(newScale9Sprite("UI/scale9/shangcheng_kuang.png",
                                              {node.GetWidth(), node.GetHeight() * kShare}));
   band.SetAnchor(mirrored ? anchor::kBottomRight : anchor::kBottomLeft);
-  band.SetScaleX(mirrored ? -1 : 1);
+  band.SetScaleX(mirrored ? -1 : 1).SetZOrder(kAboveFrameZ);
   const std::string text = level >= Rules().ROLE_MAX_LEVEL ? "MAX" : fmt::format("LV{}", level);
   AddRelaPos(band, CreateLabel(text, WHITE, band.GetWidth() * kShare));
 }
