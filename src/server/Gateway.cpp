@@ -110,6 +110,7 @@ void Gateway::Welcome(int player, bool isLogin) {
     PushEverything(game_.sessions, game_.content, record);
   } else {
     PushMissed(game_.sessions, record);
+    if (!record.friends().empty() || !record.applicants().empty()) PushFriendLists(game_, player);
   }
 }
 

@@ -82,8 +82,7 @@ ErrorCode Agree(const Call& call, int other) {
   // The game lists its new friend with the status that the application had.
   call.game.presence.Tell(call.player, other);
   // No change can take an application off the other's screen; only a whole new list does.
-  if (crossed)
-    call.game.sessions.Send<RequestID::GetFriends>(other, GetFriends({call.game, other}, {}));
+  if (crossed) PushFriendLists(call.game, other);
   return ErrorCode::SUCCESS;
 }
 
@@ -162,6 +161,10 @@ war::GetChatResponse GetChatWithFriend(const Call& call, const war::getChatWithF
 }
 
 }  // namespace
+
+void PushFriendLists(Game& game, int player) {
+  game.sessions.Send<RequestID::GetFriends>(player, GetFriends({game, player}, {}));
+}
 
 void AddFriendRoutes(Router& router) {
   router.Add<RequestID::GetFriends>(GetFriends);

@@ -32,4 +32,7 @@ void AddStoreRoutes(Router& router);
 
 Router MakeRouter();
 
+// Replaces the friends and applicants that the player's game holds.
+void PushFriendLists(Game& game, int player);
+
 }  // namespace server

@@ -56,7 +56,11 @@ void DecideBattle(const std::vector<OnlineGame*>& winnerFirst) {
   OnlineGame& winner = *winnerFirst.front();
   winner.Advance(2);
   const qz::WorldType loser = qz::GetOtherWorld(*BattleOf(winner).room.selfWorld);
-  for (OnlineGame* game : winnerFirst) BattleOf(*game).SetLoser(loser);
+  if (winnerFirst.size() == 1) {
+    BattleOf(winner).SetLoser(loser);
+  } else {
+    BattleOf(*winnerFirst.back()).SendCommand(qz::command::Yield{});
+  }
   for (OnlineGame* game : winnerFirst) {
     ASSERT_TRUE(Eventually(*game, [game] { return game->IsShown("Button_next"); }));
   }

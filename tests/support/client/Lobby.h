@@ -25,7 +25,8 @@ void TapAndSettle(Game& game, std::string_view path);
 // Answers a message box with its first button.
 void Confirm(Game& game);
 
-// Ends the players' battle with the fall of the first one's enemy, and waits for the results.
+// The last of the players surrenders to the first, and all wait for their results. A computer
+// opponent never would, so a single player is simply declared the winner.
 void DecideBattle(const std::vector<OnlineGame*>& winnerFirst);
 // From the result screen, through any rank animation, to a main menu that takes taps.
 void ReturnToMenu(Game& game);

@@ -2,6 +2,7 @@
 
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
+#include "client/screens/pvp/Modes.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
 
@@ -42,13 +43,8 @@ void BattleButtons::Activate() {
 }
 
 void BattleButtons::EnterArena() {
-  const bool open = g_User->IsArenaOpen();
-  if (open) {
-    g_MC->OpenModule(screen::Arena{});
-  } else {
-    qz::alert(qz::w("a00218", qz::Rules().ARENA_OPEN_TIME, qz::Rules().ARENA_CLOSE_TIME),
-              /*isError=*/true);
-  }
+  const bool open = CheckArenaOpen();
+  if (open) g_MC->OpenModule(screen::Arena{});
   ShowOpen(kArenaButton, open);
 }
 

@@ -20,12 +20,20 @@ void OpenOnTap(Widget& button, Request request) {
 
 }  // namespace
 
+ModuleButtons::ModuleButtons(Node& layout) : layout_(layout) {
+  // Unlike the other news, this cannot be looked up later, so it is noted while the menu enters.
+  AddCustomEvent<qz::UPDATE_FRIEND>([this](const qz::UPDATE_FRIEND& event) {
+    friendNews_ = event.RP;
+    if (active_) Mark("Button_friend", friendNews_);
+  });
+}
+
 void ModuleButtons::Activate() {
+  active_ = true;
   WireButtons();
   ShowRedPoints();
   AddCustomEvent<qz::MAIL_UPDATE>([this] { MarkMail(); });
   AddCustomEvent<qz::TASK_UPDATE>([this] { MarkTasks(); });
-  AddCustomEvent<qz::UPDATE_FRIEND>([this](const auto& event) { Mark("Button_friend", event.RP); });
   AddCustomEvent<qz::RECEIVED_CHAT>([this](const auto& event) { MarkChat(event.unread); });
 }
 
@@ -63,6 +71,7 @@ void ModuleButtons::ShowRedPoints() {
     Mark("Button_act", true);
   }
   Mark("Button_task", qz::CheckUpTaskHighlight());
+  Mark("Button_friend", friendNews_);
   Mark("Button_1", qz::CheckUpHeroAndSkillHighlight());
   Mark("Button_2", qz::CheckUpUnitHighlight());
   Mark("Button_head", qz::CheckUpMainMenuHeadHighlight());

@@ -8,7 +8,7 @@ namespace client {
 
 class ModuleButtons final : public Listening<Node> {
  public:
-  explicit ModuleButtons(Node& layout) : layout_(layout) {}
+  explicit ModuleButtons(Node& layout);
 
   // Gives the buttons their actions, and keeps the red points from then on.
   void Activate();
@@ -25,6 +25,8 @@ class ModuleButtons final : public Listening<Node> {
   void MarkChat(bool unread);
 
   Node& layout_;
+  bool active_ = false;
+  bool friendNews_ = false;
 };
 
 }  // namespace client

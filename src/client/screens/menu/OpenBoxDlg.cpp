@@ -7,6 +7,7 @@
 #include "client/player/UserDataManager.h"
 #include "client/screens/menu/Chest.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/widgets/ChestContents.h"
 #include "protocol/pb/BoxProto.pb.h"
 #include "rules/Chests.h"
 #include "rules/GameTables.h"
@@ -16,18 +17,9 @@ namespace {
 
 constexpr double kSecondsPerDiamond = 600;
 constexpr int kShakeTag = 1;
-constexpr int kInFrontZ = 10;
 // Of the opening panel's width.
 constexpr double kInstantAloneX = 0.5;
 constexpr double kInstantBesideAdvertX = 0.25;
-constexpr double kCardPitch = 158;
-
-void CentreShownChildren(Node& row, double pitch) {
-  std::vector<Node*> shown = row.GetChildren();
-  std::erase_if(shown, std::not_fn(&Node::IsVisible));
-  double x = -pitch * static_cast<double>(std::ssize(shown) - 1) / 2;
-  for (Node* child : shown) child->SetX(std::exchange(x, x + pitch));
-}
 
 }  // namespace
 
@@ -64,32 +56,14 @@ void OpenBoxDlg::onEnter() {
   CheckGuide();
 }
 
-// The chest hops out from behind the panel, and lands on it.
-void OpenBoxDlg::PlayEnterAni() {
-  Find("Image_chest")
-      .Run(Sequence(MoveBy(0.2, {0, 150}), CallWith([](Node& icon) { icon.SetZOrder(kInFrontZ); }),
-                    MoveBy(0.1, {0, -100}), ScaleTo(0.2, 1.8, 2.2), ScaleTo(0.2, 1.2, 1.5),
-                    ScaleTo(0.2, 1.5)));
-}
+void OpenBoxDlg::PlayEnterAni() { HopOntoPanel(Find("Image_chest")); }
 
 void OpenBoxDlg::ShowContents() {
   if (const qz::ItemInfo* item = qz::Tables().items.GetItemInfo(chest_.id)) {
     Find<Sprite>("Image_chest").SetPicture(qz::Png(item->icon));
     Find<Label>("Text_name").SetText(item->name);
   }
-  for (const qz::ChestContent& content : chest_.item) {
-    Find<Label>(content.id == qz::ItemID::Gold ? "Text_goldNum" : "Text_itemNum")
-        .SetText(fmt::format("{}-{}", content.min, content.max));
-  }
-  ShowCardCount("total", chest_.total);
-  ShowCardCount("gold", chest_.gold);
-  ShowCardCount("purple", chest_.purple);
-  CentreShownChildren(Find("Panel_cards"), kCardPitch);
-}
-
-void OpenBoxDlg::ShowCardCount(std::string_view kind, std::optional<int> count) {
-  Find(fmt::format("spr_{}", kind)).SetVisible(count.has_value());
-  if (count) Find<Label>(fmt::format("Text_num_{}", kind)).SetText(fmt::format("x{}", *count));
+  ShowChestContents(*uiRoot, chest_);
 }
 
 void OpenBoxDlg::ShowSlot() {

@@ -23,7 +23,6 @@ class OpenBoxDlg final : public BaseDlg {
   void PlayEnterAni() override;
 
   void ShowContents();
-  void ShowCardCount(std::string_view kind, std::optional<int> count);
   void ShowSlot();
   void ShowOpening();
   void CountDown(double dt);

@@ -123,7 +123,7 @@ void MissionDetailLayer::Start() {
   const qz::UnlockResult unlock =
       qz::Tables().missions.IsMissionUnlock(UserDataManager::GetInstance(), mission_.id);
   if (unlock.IsUnlocked()) {
-    StartOfflineBattle(qz::RoomType::Mission, mission_.id);
+    StartOfflineBattle({.roomType = qz::RoomType::Mission, .missionId = mission_.id});
   } else if (unlock.code == qz::ErrorCode::UNIT_LOCKED) {
     qz::alertErrorMsg(unlock.code);
     PointAtUnit(unlock.missingUnit);

@@ -7,11 +7,11 @@
 
 namespace client {
 
-void StartOfflineBattle(qz::RoomType roomType, int missionId) {
+void StartOfflineBattle(battle::LoadingParams params) {
   war::ModifyUserStatusRequest request;
   request.set_status(qz::ToInt(qz::BattleState::Matching));
   g_Net->Send<qz::RequestID::PVEStateUpdate>(request);
-  g_MC->RunScene(screen::Battle{{.roomType = roomType, .missionId = missionId}});
+  g_MC->RunScene(screen::Battle{std::move(params)});
 }
 
 }  // namespace client

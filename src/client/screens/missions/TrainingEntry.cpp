@@ -59,7 +59,7 @@ void TrainingEntry::OnTapped() const {
   } else if (state == State::Complete) {
     Claim(achievementId);
   } else if (battleId) {
-    StartOfflineBattle(qz::RoomType::Guide, *battleId);
+    StartOfflineBattle({.roomType = qz::RoomType::Guide, .missionId = *battleId});
   } else {
     g_MC->OpenModule(screen::MirrorDlg{});
   }

@@ -1,5 +1,7 @@
 #include "client/screens/pvp/Modes.h"
 
+#include "client/player/UserDataManager.h"
+#include "client/ui/Toolkit.h"
 #include "client/ui/toolkit/Icons.h"
 #include "rules/Players.h"
 
@@ -14,6 +16,13 @@ std::vector<std::string> GetModeTitles() {
   std::vector<std::string> titles;
   for (const qz::BattleKind kind : kRankedModes) titles.push_back(GetModeTitle(kind));
   return titles;
+}
+
+bool CheckArenaOpen() {
+  if (g_User->IsArenaOpen()) return true;
+  qz::alert(qz::w("a00218", qz::Rules().ARENA_OPEN_TIME, qz::Rules().ARENA_CLOSE_TIME),
+            /*isError=*/true);
+  return false;
 }
 
 Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::BattleKind kind) {

@@ -18,6 +18,9 @@ inline constexpr std::array kRankedModes{qz::BattleKind::Single, qz::BattleKind:
 std::string GetModeTitle(qz::BattleKind kind);
 std::vector<std::string> GetModeTitles();
 
+// Outside the arena's hours, tells the player what they are.
+bool CheckArenaOpen();
+
 // A rank's badge with its stars, or at the top rank the place, centred below it.
 Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::BattleKind kind);
 // The same with them to its right, for the rows of lists.

@@ -102,6 +102,8 @@ void FriendLayer::onEnter() {
     if (reply.friendproto().empty()) return qz::alert(qz::w("a00087"));
     OnPlayersFound(reply);
   }));
+  // The player's data has taken the new lists by the time that this handler runs.
+  Hold(g_Net->Register<RequestID::GetFriends>([this] { OnListsChanged(); }));
   AddCustomEvent<qz::SEARCH_FRIEND>(Search);
   AddCustomEvent<qz::UPDATE_FRIEND_STATUS>([this] { Rebuild(FriendType::Mine); });
   AddCustomEvent<qz::UPDATE_FRIEND>([this](const qz::UPDATE_FRIEND& update) {

@@ -8,6 +8,7 @@
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/WaitingDlg.h"
 #include "support/client/OnlineGame.h"
+#include "support/client/ScriptedPeer.h"
 
 namespace client {
 namespace {
@@ -123,6 +124,49 @@ TEST_F(Login, AMissingServerEndsInAMessageAndEnterUnlocksAfterTwentySeconds) {
   game.Advance(1);
   game.TapText(qz::w("a00004"));
   EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<MainMenuScene>(); }));
+}
+
+// With an account service that says what the real one never does.
+class ScriptedLogin : public testing::Test {
+ protected:
+  ScriptedLogin() {
+    service.Listen();
+    g_LD->SetWXUId("7");
+    g_MC->RunScene(screen::Login{});
+  }
+
+  Settings MakeSettings() {
+    Settings settings = test::TestSettings();
+    settings.SERVER_URL = fmt::format("http://127.0.0.1:{}/war/", service.GetPort());
+    return settings;
+  }
+
+  void Answer(std::string_view requestEnding, const std::string& body) {
+    game.Advance(1);
+    ASSERT_TRUE(game.WaitUntil([this] { return service.Accept(); }));
+    std::string request;
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return (request += service.Read()).ends_with(requestEnding); }));
+    service.Write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body);
+    service.HangUp();
+  }
+
+  test::ScriptedPeer service;
+  test::Game game{MakeSettings()};
+};
+
+TEST_F(ScriptedLogin, AnEmptyServerListLeavesNothingToEnter) {
+  Answer("version=20", R"({"servers": []})");
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(qz::w("a00049")); }));
+  EXPECT_FALSE(game.IsShown("Button_enter"));
+}
+
+TEST_F(ScriptedLogin, AGameThatIsTooOldIsToldToUpdate) {
+  Answer("version=20", R"({"servers": [{"id": 1, "ip": "127.0.0.1", "port": 1, "open": 0}]})");
+  AwaitServerList(game);
+  game.Tap("Button_enter");
+  Answer("\r\n\r\n", R"({"version": 21})");
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(qz::w("a00050")); }));
 }
 
 TEST(PhoneLogin, ATouchReopensACancelledNativeLoginUntilThereIsAnAccount) {

@@ -110,6 +110,16 @@ TEST_F(MainMenu, FollowsThePlayersDataAndMarksWhatIsNew) {
   }
 }
 
+TEST_F(MainMenu, AnApplicationDuringTheEntranceIsMarkedWhenThatEnds) {
+  game.EnterMainMenu();
+  g_MC->RunScene(screen::MainMenu{});
+  game.Advance(0.2);
+  qz::dispatchEvent(qz::UPDATE_FRIEND{.show = true, .RP = true});
+  EXPECT_FALSE(game.IsShown("Button_friend/RedPoint"));
+  game.Advance(1.5);
+  EXPECT_TRUE(game.IsShown("Button_friend/RedPoint"));
+}
+
 TEST_F(MainMenu, InvitationsOpenOverWhateverIsShowing) {
   const test::Account account = world.server.CreatePlayer("Bob");
   world.server.MakeFriends(game.account, account);
@@ -205,6 +215,7 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
     game.Advance(3);
   };
   tryName("", qz::w("a00055"));
+  tryName("白痴", qz::w("a00056"));
   tryName("一二三四五六七八", qz::w("a00259", 7));
   game.Look("menu_rename");
   tryName("一二三四五六七", qz::w("error2000"));

@@ -5,6 +5,7 @@
 #include "client/screens/pvp/arena/ArenaLayer.h"
 #include "client/screens/pvp/arena/ArenaRuleInfoDlg.h"
 #include "client/ui/Toolkit.h"
+#include "rules/Arena.h"
 #include "rules/GameTables.h"
 #include "server/Game.h"
 #include "support/client/Lobby.h"
@@ -44,7 +45,7 @@ class Arena : public testing::Test {
   test::OnlineGame ann{world, "Ann"};
 };
 
-TEST_F(Arena, ARunGoesFromTheTicketThroughDraftAndBattleToItsChest) {
+TEST_F(Arena, ARunGoesFromTheTicketThroughDraftAndBattlesToItsChest) {
   test::OnlineGame bob(world, "Bob");
   world.server.SetArenaRun(bob.account, 4, 2);
   world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
@@ -64,26 +65,34 @@ TEST_F(Arena, ARunGoesFromTheTicketThroughDraftAndBattleToItsChest) {
 
   test::TapAndSettle(bob, "Button_arena");
   bob.Look("arena-run", 3);
-  bob.Tap("Button_start");
-  ann.Tap("Button_start");
-  test::DecideBattle({&ann, &bob});
-  test::ReturnToMenu(ann);
-  test::TapAndSettle(ann, "Button_arena");
-  EXPECT_EQ(ann.GetText("Text_win"), "1");
+  for (int losses = 1; losses <= qz::kArenaLossesToFinish; ++losses) {
+    bob.Tap("Button_start");
+    ann.Tap("Button_start");
+    test::DecideBattle({&bob, &ann});
+    for (test::OnlineGame* game : {&bob, &ann}) {
+      test::ReturnToMenu(*game);
+      test::TapAndSettle(*game, "Button_arena");
+    }
+    EXPECT_EQ(bob.GetText("Text_win"), std::to_string(4 + losses));
+    EXPECT_EQ(ann.GetText("Text_lost"), std::to_string(losses));
+  }
 
-  test::ReturnToMenu(bob);
-  bob.Tap("Button_arena");
-  bob.Look("arena-complete", 3);
-  EXPECT_FALSE(bob.IsShown("Image_box_next"));
+  ann.Look("arena-complete", 3);
+  EXPECT_FALSE(ann.IsShown("Image_box_next"));
   const int gold = g_User->GetItemNum(qz::ItemID::Gold);
-  bob.Tap("Button_claim");
-  bob.Look("arena-end");
-  bob.TapAt(kOutside);
-  bob.TapAt(kOutside);
-  bob.Look("arena-end-opening", 1.5);
-  EXPECT_TRUE(test::Closes(bob, UIModule::Arena));
+  ann.Tap("Button_claim");
+  ann.Look("arena-end");
+  ann.TapAt(kOutside);
+  ann.TapAt(kOutside);
+  ann.Look("arena-end-opening", 1.5);
+  EXPECT_TRUE(test::Closes(ann, UIModule::Arena));
   EXPECT_GT(g_User->GetItemNum(qz::ItemID::Gold), gold);
-  EXPECT_EQ(g_User->GetUserData().pay_arena, 0);
+
+  // The next run keeps nothing of this one.
+  g_MC->OpenModule(screen::Arena{});
+  ann.Advance(1);
+  BeginRun();
+  EXPECT_TRUE(ann.IsShown("Node_1/Image_arrow"));
 }
 
 TEST_F(Arena, TheTicketNeedsItsPriceAndGoesWithTheScreen) {

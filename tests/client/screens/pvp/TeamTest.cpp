@@ -137,7 +137,7 @@ TEST(Team, InvitationsAreSpacedAndTheListFollowsWhoIsOnline) {
 
   bob.Disconnect();
   ann.Advance(5.5);
-  EXPECT_TRUE(ann.Shows(qz::w("a00229")));
+  EXPECT_TRUE(ann.Shows(qz::w("pvp_nobody_online")));
   ann.Tap("Button_Explain");
   ann.Look("team-rules");
 }

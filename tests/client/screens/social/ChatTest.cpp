@@ -4,6 +4,7 @@
 #include "client/screens/social/FriendLayer.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/MessageProto.pb.h"
+#include "server/pb/PlayerRecord.pb.h"
 #include "support/client/Lobby.h"
 #include "support/server/Bot.h"
 
@@ -93,6 +94,16 @@ TEST_F(Chat, NothingIsLostInEitherDirectionWhileTheLinkIsDown) {
   ann.Tap("send_btn");
   EXPECT_EQ(g_User->GetChat(bob.account.uid).size(), 1u);
   EXPECT_EQ(g_User->GetChat(cat.uid).size(), 1u);
+}
+
+TEST_F(Chat, ALineToAStrangerIsShownButNotSent) {
+  const test::Account stranger = world.server.CreatePlayer("Dan");
+  ann.Join();
+  g_MC->OpenModule(screen::ChatDlg{stranger.uid});
+  EXPECT_TRUE(test::ComesToShow(ann, qz::ErrorCode::NO_FRIEND));
+  Say(ann, "hello");
+  EXPECT_EQ(ann.GetText("Text_message"), "hello");
+  EXPECT_EQ(world.server.Record(stranger).unread_chat_size(), 0);
 }
 
 }  // namespace

@@ -133,5 +133,17 @@ TEST_F(Friends, AFullListTakesNobodyAndAnAcceptedFriendHasTheirPresentStatus) {
   EXPECT_EQ(g_User->GetFriendForId(applicant.uid)->status, qz::FriendStatus::OffLine);
 }
 
+TEST_F(Friends, WhatHappenedWhileTheLinkWasDownShowsAfterwards) {
+  const test::Account cat = Befriend("Cat", 0);
+  Open();
+  world.server.DropLink(ann.account);
+  test::Bot catBot(world.server, cat);
+  test::Bot bob(world.server, world.server.CreatePlayer("Bob"));
+  bob.Order<qz::RequestID::AddFriend>("type: 1 fid: '" + ann.account.uid + "'");
+
+  EXPECT_TRUE(test::Eventually(ann, [this] { return ann.IsShown("Tab_3/RedPoint"); }));
+  EXPECT_EQ(g_User->GetFriendForId(cat.uid)->status, qz::FriendStatus::OnLine);
+}
+
 }  // namespace
 }  // namespace client

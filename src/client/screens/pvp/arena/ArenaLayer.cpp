@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "client/player/Replies.h"
 #include "client/player/UserDataManager.h"
+#include "client/screens/pvp/Modes.h"
 #include "client/screens/pvp/Ornaments.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/screens/pvp/arena/ArenaEndPanel.h"
@@ -194,10 +196,7 @@ void ArenaLayer::AfterPick() {
 
 void ArenaLayer::StartBattle() {
   if (stage_ != ArenaStage::Star) return qz::alert("需要先选择阵容");
-  if (!g_User->IsArenaOpen()) {
-    return qz::alert(qz::w("a00218", qz::Rules().ARENA_OPEN_TIME, qz::Rules().ARENA_CLOSE_TIME),
-                     true);
-  }
+  if (!CheckArenaOpen()) return;
   const auto& lineup = g_User->GetArenaData().position;
   g_MC->OpenModule(screen::BattleArenaReady{.roles = {lineup.begin(), lineup.end()}});
 }
@@ -219,9 +218,7 @@ void ArenaLayer::OnAward(const war::GetAwardResponse& reply) {
     Find<Button>("Button_claim").SetEnabled(true);
     return;
   }
-  std::vector<qz::ItemAmount> items;
-  for (const war::ItemProto& item : reply.itemproto())
-    items.push_back({item.item_id(), item.num()});
+  const std::vector<qz::ItemAmount> items = GrantedItems(reply);
   stage_ = ArenaStage::End;
   g_User->SetPayArena(false);
   finger_.Remove();

@@ -5,7 +5,6 @@
 
 namespace qz {
 struct ArenaInfo;
-struct ChestInfo;
 }  // namespace qz
 
 namespace client {
@@ -17,8 +16,6 @@ class ArenaSeeBoxDlg final : public BaseDlg {
  private:
   void onCreate() override;
   void PlayEnterAni() override;
-  void ShowCurrencies(const qz::ChestInfo& chest);
-  void ShowCards(const qz::ChestInfo& chest);
 
   const qz::ArenaInfo& tier_;
 };

@@ -2,15 +2,14 @@
 
 #include "battle/setup/LoadBattle.h"
 #include "client/app/Settings.h"
-#include "client/battle/BattleScreens.h"
 #include "client/battle/BattleSession.h"
 #include "client/net/HttpClient.h"
 #include "client/net/NetManager.h"
+#include "client/screens/missions/OfflineBattle.h"
 #include "client/screens/pvp/replay/ReplayCache.h"
 #include "client/ui/Toolkit.h"
 #include "engine/storage/AtomicWrite.h"
 #include "protocol/ActionFile.h"
-#include "protocol/pb/UserProto.pb.h"
 
 namespace client {
 namespace {
@@ -79,10 +78,7 @@ void PrepareVideoLayer::Start(Replay replay) {
                                          std::move(replay.turns));
   if (!params) return Fail(qz::w("a00261") + "its computer opponent is unknown");
 
-  war::ModifyUserStatusRequest busy;
-  busy.set_status(qz::ToInt(qz::BattleState::Matching));
-  g_Net->Send<qz::RequestID::PVEStateUpdate>(busy);
-  g_MC->RunScene(screen::Battle{std::move(*params)});
+  StartOfflineBattle(std::move(*params));
 }
 
 void PrepareVideoLayer::Fail(const std::string& reason) {

@@ -131,6 +131,7 @@ void TeamReadyLayer::ShowFriendList() {
     auto& invite = row.Find<Button>("Button_invite").SetDimmed(justInvited_.contains(entry.fid));
     qz::BtnAddTouch(invite, [this, fid = entry.fid] { Invite(fid); });
   }
+  Find<Label>("Text_empty").SetText(qz::w("pvp_nobody_online"));
   Find("Panel_empty").SetVisible(list.GetItemCount() == 0);
 }
 
