@@ -22,6 +22,8 @@ namespace battle {
 inline constexpr int kDebugGuideId = 0;
 // Its tech level and farmers are those of every mission.
 inline constexpr int kMissionDefaultsGuideId = 1;
+// The first lesson; the other tutorial battles follow it in order.
+inline constexpr int kFirstLessonGuideId = 101;
 
 // On the soldier buttons of a new player.
 inline constexpr std::array kStartingUnits{1000, 1003, 1006, 1008, 1011, 1014};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/battle/hud/command/OwnSeat.h"
 #include "client/battle/result/Surrender.h"
 #include "client/ui/Toolkit.h"
 
@@ -26,14 +27,14 @@ void AskYieldDlg::Update(double dt) {
 void AskYieldDlg::Yield() {
   // A confirmation after the time has run out still counts.
   ConfirmSurrender([dialog = NodeRef<BaseDlg>(*this)] {
-    SendSurrenderCommand(qz::command::Yield{});
+    own::Issue(qz::command::Yield{});
     if (dialog) dialog->close();
   });
 }
 
 void AskYieldDlg::DoNotYield() {
   if (IsClosed()) return;
-  SendSurrenderCommand(qz::command::AskYield{.ask = false});
+  own::Issue(qz::command::AskYield{.ask = false});
   close();
 }
 

@@ -1,5 +1,6 @@
 #include "client/battle/result/Fanfare.h"
 
+#include "client/app/Events.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/ui/Toolkit.h"
 #include "engine/animation/ParticleManager.h"
@@ -13,11 +14,19 @@ constexpr const char* kDefeatBanner = "UI_zhandoujiesuan_02";
 constexpr const char* kUnfoldClip = "animation_01";
 constexpr const char* kShineClip = "animation_02";
 
+void PutInterfaceAway() {
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (scene && scene->GetHud()) scene->GetHud()->SetVisible(false);
+  using enum qz::UIModule;
+  for (const qz::UIModule dialog : {BuyMonster, Pause, AskYield}) {
+    qz::dispatchEvent(qz::CLOSE_MODULE{dialog});
+  }
+}
+
 }  // namespace
 
 void AnnounceOutcome(bool won) {
-  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
-  if (scene && scene->GetHud()) scene->GetHud()->SetVisible(false);
+  PutInterfaceAway();
   G_SoundUtil->StopAll();
   G_SoundUtil->PlaySound(won ? kVictorySound : kDefeatSound);
 }

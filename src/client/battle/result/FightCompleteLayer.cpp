@@ -1,6 +1,7 @@
 #include "client/battle/result/FightCompleteLayer.h"
 
 #include "battle/GameDataManager.h"
+#include "battle/setup/GuideBattleSetup.h"
 #include "client/battle/BattleSession.h"
 #include "client/battle/result/Fanfare.h"
 #include "client/player/UserDataManager.h"
@@ -10,11 +11,9 @@
 namespace client {
 namespace {
 
-constexpr int kFirstTutorialBattle = 101;
-
 // The achievement that marks the battle as won before.
 int GetAchieveByMission(int missionId) {
-  const int index = missionId - kFirstTutorialBattle;
+  const int index = missionId - battle::kFirstLessonGuideId;
   const bool known = index >= 0 && index < std::ssize(qz::kGuideAchievements);
   return qz::kGuideAchievements[known ? index : 0];
 }

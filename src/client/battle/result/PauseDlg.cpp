@@ -2,6 +2,7 @@
 
 #include "battle/GameDataManager.h"
 #include "client/battle/BattleSession.h"
+#include "client/battle/hud/command/OwnSeat.h"
 #include "client/battle/result/Requests.h"
 #include "client/battle/result/Surrender.h"
 #include "client/ui/Toolkit.h"
@@ -22,8 +23,8 @@ const char* FindVoteRefusal() {
 
 void GiveUp() {
   if (!IsTeamBattle()) {
-    SendSurrenderCommand(qz::command::Yield{});
-  } else if (SendSurrenderCommand(qz::command::AskYield{.ask = true})) {
+    own::Issue(qz::command::Yield{});
+  } else if (own::Issue(qz::command::AskYield{.ask = true})) {
     qz::gdMng->seat.lastAskYieldWave = qz::gdMng->waves.GetCurWave();
   }
 }

@@ -1,8 +1,6 @@
 #include "client/battle/result/Surrender.h"
 
-#include "battle/GameDataManager.h"
 #include "client/app/Services.h"
-#include "client/battle/BattleSession.h"
 #include "client/ui/popups/MessageBoxDlg.h"
 
 namespace client {
@@ -12,12 +10,6 @@ void ConfirmSurrender(std::function<void()> onConfirm) {
                        .title = qz::w("a00006"),
                        .content = qz::w("a00003"),
                        .buttons = {{qz::w("a00004"), std::move(onConfirm)}, {qz::w("a00005")}}});
-}
-
-bool SendSurrenderCommand(const qz::BattleCommand::Data& command) {
-  if (!qz::gdMng || !BattleSession::GetInstance().CanSendCommands()) return false;
-  qz::gdMng->SendCommand(command);
-  return true;
 }
 
 }  // namespace client

@@ -1,16 +1,12 @@
 #include "client/guide/layers/GuideChooseLayer.h"
 
+#include "battle/setup/GuideBattleSetup.h"
 #include "client/net/NetManager.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/MessageBoxDlg.h"
 #include "protocol/pb/TaskProto.pb.h"
 
 namespace client {
-namespace {
-
-constexpr int kFirstTutorialBattle = 101;
-
-}  // namespace
 
 void GuideChooseLayer::onCreate() {
   LoadUI("GuideChooseLayer");
@@ -50,7 +46,7 @@ void GuideChooseLayer::SkipTraining() {
     Close();
   });
   war::GuideRequest request;
-  request.set_type(kFirstTutorialBattle);
+  request.set_type(battle::kFirstLessonGuideId);
   g_Net->Send<qz::RequestID::GuideUpdate>(request);
 }
 

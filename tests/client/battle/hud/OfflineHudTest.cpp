@@ -126,6 +126,20 @@ TEST_F(OfflineHud, AnOfferWithoutAUnitShutsItsSlot) {
   EXPECT_FALSE(game.IsShown("Button_monster") || game.IsShown("Button_chat"));
 }
 
+TEST_F(OfflineHud, ARingOffersOnlyTheFirstTwoBranchesAndNoneWithoutARow) {
+  constexpr int kNoSuchUnit = 1;
+  Start(kDebugBattle);
+  qz::ActorInfo unit = Offer(1);
+  unit.next_id = {kNoSuchUnit, Offer(2).id, Offer(3).id};
+  battle::PlaceSoldier(player.Battle(), 1, kTile, unit.id, &unit);
+  player.TapActorOn(kTile);
+  std::vector<int> tags;
+  for (const engine::Node* button : game.Find("CircleMenu").GetChildren()) {
+    tags.push_back(button->GetTag());
+  }
+  EXPECT_THAT(tags, testing::ElementsAre(HudPlayer::kSell, 2));
+}
+
 TEST_F(OfflineHud, AClosingRingRepeatsNothing) {
   Start(kDebugBattle);
   player.Place(2, kTile);
@@ -180,7 +194,7 @@ TEST_F(OfflineHud, BuildsRaisesAndSellsAHero) {
 
 TEST_F(OfflineHud, UpgradesTheKingForAsLongAsThereIsWood) {
   Start(kDebugBattle);
-  const battle::King& king = *player.Battle().ActorMng(WorldType::Left).FindKing();
+  battle::King& king = *player.Battle().ActorMng(WorldType::Left).FindKing();
   const qz::KingLevelInfo& step = *qz::Tables().actors.GetKingLevelInfo();
   player.Purse().woodNum = 2 * step.cost;
   player.TapKing(WorldType::Left);
@@ -193,6 +207,9 @@ TEST_F(OfflineHud, UpgradesTheKingForAsLongAsThereIsWood) {
 
   player.Select("KingMenu", 2);
   EXPECT_TRUE(player.SeesRefusal(WOOD_NOT_ENOUGH));
+  king.LevelUp(qz::Property::Atk, king.GetMaxLevel());
+  player.Select("KingMenu", 2);
+  EXPECT_TRUE(player.SeesRefusal(LEVEL_MAX));
   player.TapOutside();
   EXPECT_FALSE(game.IsShown("KingMenu"));
 }
@@ -205,7 +222,12 @@ TEST_F(OfflineHud, BuysTechAndFarmersUpToTheirLimits) {
   }
   EXPECT_EQ(game.GetText("Text_tech"), "2/2");
 
+  player.OpenTechMenu();
   player.Purse().farmNum = player.Battle().constants.MAX_FARMER;
+  player.SelectAndConfirm("bg", HudPlayer::kFarmer);
+  EXPECT_TRUE(player.SeesRefusal(MAX_SPRITE));
+  player.TapOutside();
+
   player.Purse().iTotalPower = 0;
   player.OpenTechMenu();
   EXPECT_EQ(game.Find("bg").GetChildByTag(HudPlayer::kFarmer), nullptr);

@@ -66,8 +66,10 @@ TEST(ResultScreens, ALostLessonReportsNothingAndTheBackKeyLeaves) {
   ann.Join();
   test::StartGuideBattle(ann, 101);
 
+  g_MC->OpenModule(screen::BuyMonster{});
   EndBattle(ann, false);
   ann.Look("result-defeat", 2);
+  EXPECT_FALSE(ann.IsShown("Button_buy")) << "the shop would shine through the result";
   g_MC->CloseTopModule();
   EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); }));
   EXPECT_FALSE(g_User->IsAchieveReached(139));
