@@ -58,7 +58,7 @@ TEST(ArtLinksTest, TablesNameBakedPictures) {
   }
 }
 
-TEST(ArtLinksTest, DISABLED_CodeAndLayoutsNameBakedPictures) {
+TEST(ArtLinksTest, CodeAndLayoutsNameBakedPictures) {
   ExpectKnownInFiles({"src/battle", "src/client", "content/layouts"},
                      Matches(R"re("((?:UI|Map|Effect)/[\w/]+\.png)")re"), Pictures());
 }
@@ -85,7 +85,7 @@ TEST(ArtLinksTest, SkillsAndBuffsNameEffects) {
               Numbers(), effects);
 }
 
-TEST(ArtLinksTest, DISABLED_EffectsHaveTheirArt) {
+TEST(ArtLinksTest, EffectsHaveTheirArt) {
   Names skeletons;
   for (const qz::CsvRow& row : ShippedRows("animation")) skeletons.insert(row.Text("file"));
   const Names pictures = Pictures();
