@@ -8,6 +8,7 @@
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/InformationManager.h"
 #include "client/ui/toolkit/Countdown.h"
+#include "client/ui/widgets/ReplyWait.h"
 #include "client/ui/widgets/TabButton.h"
 #include "protocol/pb/BoxProto.pb.h"
 #include "protocol/pb/StoreProto.pb.h"
@@ -54,6 +55,7 @@ std::vector<StoreLayer::Department> StoreLayer::GetTypsData() const {
 void StoreLayer::onCreate() {
   LoadUI("StoreDlg", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
   list_ = &Find<ListView>("List_goods");
+  wait_ = &Add<ReplyWait>();
   Find<Label>("Text_countdown").SetText(qz::w("a00144") + ":");
 }
 
@@ -64,11 +66,6 @@ void StoreLayer::onEnter() {
         if (sent) OnShelf(static_cast<BuyType>(sent->store_id()), ReadShelf(reply));
       }));
   ListenForPurchases();
-}
-
-void StoreLayer::onExit() {
-  AbandonPurchases();
-  BaseDlg::onExit();
 }
 
 void StoreLayer::PlayEnterAni() {
@@ -90,7 +87,8 @@ void StoreLayer::DidEnter() {
 
   // A purchase whose answer went down with the link may have been made all the same.
   AddCustomEvent<qz::JOIN_GAME>([this] {
-    AbandonPurchases();
+    purchasesInFlight_ = 0;
+    wait_->Stop();
     shelves_.clear();
     UpdatePanels(kind_);
   });
@@ -217,7 +215,7 @@ void StoreLayer::Purchase() {
   const StoreEntry* entry = GetSelected();
   if (!CheckSuccess(qz::ToInt(CheckCanBuy(entry)))) return;
   ++purchasesInFlight_;
-  spinner_.Start();
+  wait_->Start();
   SendPurchase(kind_, entry->item_id);
 }
 
@@ -235,12 +233,12 @@ void StoreLayer::ListenForPurchases() {
           InformationManager::GetInstance().ShowOpenBox(GrantedItems(reply));
         }
       }));
-  AddCustomEvent<qz::LOST_CONNECT>([this] { AbandonPurchases(); });
+  AddCustomEvent<qz::LOST_CONNECT>([this] { purchasesInFlight_ = 0; });
 }
 
 bool StoreLayer::SettlePurchase(BuyType kind, int commodityId, int state) {
   if (purchasesInFlight_ == 0 || TabOf(kind) == 0) return false;
-  if (--purchasesInFlight_ == 0) spinner_.Stop();
+  if (--purchasesInFlight_ == 0) wait_->Stop();
   if (!CheckSuccess(state)) {
     RequestShelf();
     return false;
@@ -259,11 +257,6 @@ void StoreLayer::LowerStock(BuyType kind, int commodityId) {
 
 void StoreLayer::AnnouncePurchase(const qz::ItemAmount& goods) {
   InformationManager::GetInstance().ShowInfoDlg(ItemReward{{goods}});
-}
-
-void StoreLayer::AbandonPurchases() {
-  purchasesInFlight_ = 0;
-  spinner_.Stop();
 }
 
 }  // namespace client

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "client/app/DelayedSpinner.h"
 #include "client/app/Screens.h"
 #include "client/screens/shop/StoreShelf.h"
 #include "client/ui/BaseDlg.h"
@@ -13,6 +12,7 @@
 
 namespace client {
 
+class ReplyWait;
 class StoreCell;
 class TabButton;
 
@@ -38,7 +38,6 @@ class StoreLayer : public BaseDlg {
 
  private:
   void onCreate() override;
-  void onExit() override;
   void PlayEnterAni() override;
   void DidEnter() override;
 
@@ -62,14 +61,13 @@ class StoreLayer : public BaseDlg {
   // True when it answers a purchase of this screen, and that was made.
   bool SettlePurchase(qz::BuyType kind, int commodityId, int state);
   void LowerStock(qz::BuyType kind, int commodityId);
-  void AbandonPurchases();
 
   qz::BuyType kind_;
   std::map<qz::BuyType, StoreShelf> shelves_;
   int selected_ = 0;  // a position; 0 for none
   int purchasesInFlight_ = 0;
   qz::TimeStamp restockTime_ = 0;
-  DelayedSpinner spinner_;
+  ReplyWait* wait_ = nullptr;
   TabButton* tabs_ = nullptr;
   ListView* list_ = nullptr;
 };

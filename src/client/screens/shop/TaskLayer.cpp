@@ -7,6 +7,7 @@
 #include "client/screens/shop/TaskRow.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/InformationManager.h"
+#include "client/ui/widgets/ClaimedRows.h"
 #include "protocol/pb/TaskProto.pb.h"
 #include "rules/GameTables.h"
 
@@ -24,6 +25,7 @@ struct WinBox {
 constexpr WinBox kFiveWins{100, 1, "Image_Five/Button_box"};
 constexpr WinBox kTenWins{101, 2, "Image_Ten/Button_box"};
 constexpr int kStars = 10;
+constexpr double kStampSeconds = 0.8;
 
 bool IsWinBox(int taskId) { return taskId == kFiveWins.taskId || taskId == kTenWins.taskId; }
 
@@ -73,6 +75,7 @@ void ShowWinBox(Button& button, TaskState state) {
 void TaskLayer::onCreate() {
   LoadUI("TaskLayer", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
   for (const WinBox& box : {kFiveWins, kTenWins}) SetUpWinBox(Find<Button>(box.button), box);
+  claimed_ = &Add<ClaimedRows>(kStampSeconds, [this] { ShowList(); });
 }
 
 void TaskLayer::onEnter() {
@@ -94,7 +97,7 @@ void TaskLayer::onEnter() {
 
 void TaskLayer::close() {
   BaseDlg::close();
-  while (!rewards_.empty()) ShowOldestReward();
+  claimed_->ShowRewardsNow();
 }
 
 void TaskLayer::Rebuild() {
@@ -140,20 +143,8 @@ void TaskLayer::OnClaimed(int taskId, std::vector<qz::ItemAmount> items) {
     InformationManager::GetInstance().ShowOpenBox(std::move(items));
     return;
   }
-  if (Node* row = Find<ListView>("List_tasks").GetContent().GetChildByTag(taskId)) {
-    static_cast<TaskRow*>(row)->PlayClaimed();
-  }
-  // The screen keeps the time, as the list may be rebuilt meanwhile.
-  rewards_.push_back(std::move(items));
-  After(TaskRow::kStampSeconds + TaskRow::kSlideSeconds, [this] {
-    ShowList();
-    if (!rewards_.empty()) ShowOldestReward();
-  });
-}
-
-void TaskLayer::ShowOldestReward() {
-  InformationManager::GetInstance().ShowInfoDlg(ItemReward{std::move(rewards_.front())});
-  rewards_.pop_front();
+  claimed_->SeeOff(Find<ListView>("List_tasks").GetContent().GetChildByTag(taskId),
+                   std::move(items));
 }
 
 }  // namespace client

@@ -3,14 +3,10 @@
 #include "client/player/Milestones.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/widgets/AmountIcon.h"
+#include "client/ui/widgets/ClaimedRows.h"
 #include "rules/tables/TaskInfoManager.h"
 
 namespace client {
-namespace {
-
-constexpr Vec2 kSlide{2000, 0};
-
-}  // namespace
 
 TaskRow::TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<void()> onClaim) {
   SetSize(AddChild(LoadLayout("TaskItem")).GetSize());
@@ -27,14 +23,7 @@ TaskRow::TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<v
   button.SetEnabled(task.receive != qz::TaskState::UnReceive).SetVisible(!received);
   if (task.receive != qz::TaskState::Receiveing) return;
   qz::BtnAddTouch(button, std::move(onClaim));
-  qz::CreateUIEffect(Find("Panel_glow"), qz::UIEffect("EFT_renwuwancheng_01"), {.loop = true});
-}
-
-void TaskRow::PlayClaimed() {
-  qz::AfterReceive(Find("Button"));
-  // The list keeps placing the row itself, so its frame is what moves.
-  Find("Image_frame")
-      .Run(Sequence(Delay(kStampSeconds), Ease(MoveBy(kSlideSeconds, kSlide), ease::SineIn)));
+  LightUpRow(Find("Image_bg"));
 }
 
 }  // namespace client

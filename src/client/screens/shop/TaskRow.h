@@ -16,15 +16,8 @@ struct TaskData;
 
 class TaskRow final : public Widget {
  public:
-  // How long PlayClaimed takes.
-  static constexpr double kStampSeconds = 0.8;
-  static constexpr double kSlideSeconds = 0.5;
-
   // Its tag is the task's id.
   TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<void()> onClaim);
-
-  // Stamps the row, then slides it away.
-  void PlayClaimed();
 };
 
 }  // namespace client

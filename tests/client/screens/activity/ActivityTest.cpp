@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "client/player/ActivityDataManager.h"
 #include "client/screens/activity/timed/GrouthFundActivity.h"
 #include "client/screens/activity/timed/ListActivity.h"
@@ -137,6 +139,16 @@ TEST_F(Activities, TheMonthSignInLetsMissedDaysBeMadeUp) {
   EXPECT_EQ(world.server.Record(game.account).user().sign_month(), 11);
 }
 
+TEST_F(Activities, ARefusedMonthSignInGivesNothingAndLeavesItsButtonDisabled) {
+  // Today counts as unsigned for want of a date, but the month has no reward left.
+  Edit([](server::Player& player) { player.User().set_sign_month(31); });
+  Join();
+  Open(screen::Activity{.tab = 2});
+  game.Tap("Button_sign_1");
+  ExpectToast(qz::w("a00150"));
+  EXPECT_FALSE(ShowsReward() || game.Find<Button>("Button_sign_1").IsEnabled());
+}
+
 TEST_F(Activities, AStepThatIsReachedIsClaimedForGood) {
   world.server.SetStars(game.account, 4);
   Join();
@@ -237,6 +249,9 @@ TEST_F(Activities, AnInviterIsNamedOnceAndByNumber) {
   }
   Submit("Edit_inviter", std::to_string(game.account.number));
   ExpectError(ErrorCode::INVITE_SELF);
+
+  game.Tap("Button_share1");
+  EXPECT_TRUE(std::filesystem::exists(qz::GetSettings().writableFolder / "share.png"));
 
   const int mails = Mails();
   Submit("Edit_inviter", bob);

@@ -1,6 +1,7 @@
 #include "client/screens/collection/CollectionTest.h"
 #include "client/screens/collection/common/CommonEvoDlg.h"
 #include "client/ui/toolkit/SkillText.h"
+#include "server/player/Player.h"
 
 namespace client {
 namespace {
@@ -126,8 +127,13 @@ TEST_F(Heroes, ASlotWearsTheRequestedSkillWhateverIsSelectedMeanwhile) {
 
 TEST_F(Heroes, OneThatIsNotOwnedShowsItsHaloAndOffersNothing) {
   world.server.GrantSkill(game.account, 2010);
+  // A record whose id happens to be the table id of the halo.
+  world.server.Edit(game.account, [](server::Player& player) {
+    player.record.mutable_skills()->rbegin()->set_id(2003);
+  });
   game.Join();
   Open(screen::Hero{.heroId = 100});
+  EXPECT_EQ(PictureOf("Button_halo/Image_skill"), qz::Png(qz::Tables().skills.GetInfo(2003)->icon));
   Tap("Button_halo");
   EXPECT_TRUE(game.Shows(qz::Tables().skills.GetInfo(2003)->name));
   EXPECT_FALSE(game.IsShown("Button_equip"));
@@ -135,6 +141,19 @@ TEST_F(Heroes, OneThatIsNotOwnedShowsItsHaloAndOffersNothing) {
   Tap("Button_active");
   EXPECT_TRUE(game.Shows(qz::w("a00112")));
   EXPECT_FALSE(game.Find<Button>("Button_equip").IsEnabled());
+}
+
+TEST_F(Heroes, NoDialogOpensOnAnUnknownId) {
+  constexpr int kUnknown = 77777;
+  game.Join();
+  Open(screen::HeroUnlock{.heroId = kUnknown});
+  Open(screen::HeroUpgrade{.id = kUnknown});
+  Open(screen::SkillUnlock{.skillId = kUnknown});
+  Open(screen::UnitUnlock{.soldierId = kUnknown});
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+
+  Open(screen::Hero{.heroId = kUnknown});
+  EXPECT_TRUE(game.IsShown("Hero_110/Image_selected"));
 }
 
 TEST_F(Skills, AreUnlockedAndRaisedFromTheLibrary) {

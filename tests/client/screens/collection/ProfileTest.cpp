@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "client/screens/collection/CollectionTest.h"
 #include "client/screens/collection/profile/AchievementRows.h"
 #include "client/screens/collection/profile/HistoryRow.h"
@@ -129,6 +131,15 @@ TEST_F(Profile, AClaimPaysOnceEvenWhenTheTabIsLeft) {
   EXPECT_TRUE(game.IsShown("Achievement_139/Image_taken"));
 }
 
+TEST_F(Profile, TheRewardPopsUpThoughTheScreenClosesWhileItsRowLeaves) {
+  game.Join();
+  Open(screen::RoleDetails{});
+  Tap("Tab_3");
+  Tap("Achievement_139/Button", 0.3);
+  Tap("Button_back");
+  EXPECT_TRUE(game.Shows("x500"));
+}
+
 TEST_F(Profile, OnlyAnUnlockedPortraitCanBeChosen) {
   game.Join();
   Open(screen::RoleDetails{});
@@ -153,6 +164,24 @@ TEST_F(Profile, SharingLocksTheInterfaceForThreeSecondsOrUntilTheScreenGoes) {
   g_MC->CloseTopModule();
   game.Advance(0.5);
   EXPECT_TRUE(g_MC->GetEnableUI());
+}
+
+TEST_F(Profile, AFailedScreenshotLeavesTheInterfaceOnAndTheSharePanelHidden) {
+  game.Join();
+  std::filesystem::create_directory(qz::GetSettings().writableFolder / "screenshoot.png");
+  Open(screen::RoleDetails{});
+  Tap("Button_share1", 0.5);
+  EXPECT_TRUE(g_MC->GetEnableUI());
+  game.Advance(4);
+  EXPECT_FALSE(game.IsShown("Panel_share"));
+}
+
+TEST_F(Skins, TheFirstOneCanBeChosenThoughTheListLacksIt) {
+  game.Join();
+  g_User->SetMapSkinList({{50003, 1}});
+  Open(screen::MapSkinLayer{});
+  Tap("Button_buy");
+  EXPECT_THAT(g_User->GetMapSkinList(), ElementsAre(MapSkinData{50003, 0}, MapSkinData{50001, 1}));
 }
 
 TEST_F(Skins, TheRequestedOneIsBoughtAndChosenForItsModeAlone) {

@@ -139,14 +139,15 @@ TEST_F(Store, ALinkLostInMidPurchaseLeavesNoSpinnerAndTheTrueStock) {
   EXPECT_FALSE(game.FindByType<WaitingDlg>());
 }
 
-TEST_F(Store, APurchaseMadeWhileTheLinkIsDownIsGivenUpOnRejoining) {
+TEST_F(Store, APurchaseMadeWhileTheLinkIsDownStartsNoWait) {
   OpenWithMoney(qz::BuyType::Hero);
   world.server.DropLink(game.account);
   ASSERT_TRUE(game.WaitUntil([] { return !g_Net->IsConnected(); }));
   Buy(0);
   game.Advance(0.5);
-  EXPECT_TRUE(game.FindByType<WaitingDlg>());
-  EXPECT_TRUE(game.WaitUntil([&] { return !game.FindByType<WaitingDlg>(); }));
+  EXPECT_FALSE(game.FindByType<WaitingDlg>());
+  EXPECT_TRUE(game.WaitUntil([] { return g_Net->IsConnected(); }));
+  Settle();
   EXPECT_EQ(Purchases(), 0);
 }
 

@@ -20,6 +20,8 @@ void GrouthFundActivity::onEnter() {
         if (CheckSuccess(reply.state())) ActivityDataManager::GetInstance().MarkFundBought();
         Refresh();
       }));
+  // The answer to a purchase may have gone down with the link.
+  AddCustomEvent<qz::JOIN_GAME>([this] { Refresh(); });
 }
 
 bool GrouthFundActivity::CheckCondition(const ActivityItem& step) const {

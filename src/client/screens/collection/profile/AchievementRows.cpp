@@ -5,6 +5,7 @@
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/widgets/ClaimedRows.h"
 #include "protocol/pb/AchievementProto.pb.h"
 #include "rules/GameTables.h"
 
@@ -19,7 +20,6 @@ constexpr int kTrainingKind = 11;
 constexpr int kTrainingSeries = 145;
 constexpr int kBattleBeforeSeries = 103;
 constexpr double kFullBar = 100;
-constexpr Size kReadyLightSize{500, 84};
 
 struct Progress {
   int reached = 0;
@@ -50,12 +50,6 @@ void SendAchievementAwardRequest(int id, int index) {
   war::GetAchievementAwardRequest request;
   request.set_aid(id);
   g_Net->Send<qz::RequestID::RewardAchievement>(request, {.taskId = id, .index = index});
-}
-
-void LightUp(Node& plate) {
-  qz::CreateUIEffect(plate, qz::UIEffect("EFT_renwuwancheng_01"), {.loop = true})
-      .SetScale(plate.GetWidth() / kReadyLightSize.width,
-                plate.GetHeight() / kReadyLightSize.height);
 }
 
 }  // namespace
@@ -98,7 +92,7 @@ Owned<Widget> CreateAchievementListItem(const qz::AchievementInfo& achievement, 
   button.SetDimmed(!ready).SetVisible(!taken);
   row->Find("Image_taken").SetVisible(taken);
   if (ready) {
-    LightUp(row->Find("Image_bg"));
+    LightUpRow(row->Find("Image_bg"));
     qz::BtnAddTouch(
         button, [id = achievement.id, index] { SendAchievementAwardRequest(id, index); },
         qz::ButtonEffectType::Short);

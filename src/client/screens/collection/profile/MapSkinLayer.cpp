@@ -6,9 +6,9 @@
 #include "client/player/Replies.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/collection/common/Display.h"
-#include "client/screens/collection/common/ReplyWait.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/RuleInfoDlg.h"
+#include "client/ui/widgets/ReplyWait.h"
 #include "client/ui/widgets/SideTabs.h"
 #include "protocol/pb/StoreProto.pb.h"
 #include "rules/GameTables.h"
@@ -174,6 +174,7 @@ void MapSkinLayer::Buy(const qz::MapSkinInfo& skin) {
   if (g_User->GetItemNum(offer.consume_type) < offer.price) {
     return qz::alertErrorMsg(qz::LackOf(offer.consume_type));
   }
+  if (!g_Net->IsConnected()) return;
   const qz::ItemInfo* currency = qz::Tables().items.GetItemInfo(offer.consume_type);
   qz::alert(qz::w("a00256", offer.price, currency ? currency->name : "", skin.name));
   war::BuyItemRequest request;

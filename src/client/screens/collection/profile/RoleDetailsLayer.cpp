@@ -8,8 +8,8 @@
 #include "client/screens/collection/profile/HistoryRow.h"
 #include "client/screens/collection/profile/ProfilePage.h"
 #include "client/ui/Toolkit.h"
-#include "client/ui/popups/InformationManager.h"
 #include "client/ui/toolkit/Share.h"
+#include "client/ui/widgets/ClaimedRows.h"
 #include "client/ui/widgets/SideTabs.h"
 #include "protocol/pb/AchievementProto.pb.h"
 #include "protocol/pb/RankProto.pb.h"
@@ -23,8 +23,6 @@ using qz::RequestID;
 constexpr Vec2 kTabRedPoint{0.88, 0.82};
 constexpr int kOwnLogs = 1;
 constexpr double kStampSeconds = 0.5;
-constexpr double kSlideSeconds = 0.5;
-constexpr Vec2 kSlide{2000, 0};
 constexpr double kShareSeconds = 3;
 constexpr double kWholeList = 100;
 
@@ -41,6 +39,9 @@ void RoleDetailsLayer::onCreate() {
   list_->OnItemTap([this](int index) {
     if (GetTab() == Tab::History) OnRecordListClicked(index);
   });
+  claimed_ = &Add<ClaimedRows>(kStampSeconds, [this] {
+    if (GetTab() == Tab::Achievements) UpdataSV();
+  });
   CreateTabs();
   CreateMapSkinTab();
   InitShareUI();
@@ -55,6 +56,11 @@ void RoleDetailsLayer::onEnter() {
         const auto* claimed = call ? qz::Tables().achievements.GetInfo(call->taskId) : nullptr;
         if (claimed && qz::IsSuccess(reply.state())) OnAchievementClaimed(*claimed);
       }));
+}
+
+void RoleDetailsLayer::close() {
+  BaseDlg::close();
+  claimed_->ShowRewardsNow();
 }
 
 void RoleDetailsLayer::onExit() {
@@ -148,15 +154,7 @@ void RoleDetailsLayer::CreateAchievementList() {
 
 void RoleDetailsLayer::OnAchievementClaimed(const qz::AchievementInfo& achievement) {
   g_User->MarkAchievementReceived(achievement.id);
-  if (Node* row = list_->GetContent().GetChildByTag(achievement.id)) {
-    qz::AfterReceive(row->Find("Button"));
-    row->Find("Image_bg")
-        .Run(Sequence(Delay(kStampSeconds), Ease(MoveBy(kSlideSeconds, kSlide), ease::SineIn)));
-  }
-  After(kStampSeconds + kSlideSeconds, [this, &achievement] {
-    InformationManager::GetInstance().ShowInfoDlg(ItemReward{achievement.award});
-    if (GetTab() == Tab::Achievements) UpdataSV();
-  });
+  claimed_->SeeOff(list_->GetContent().GetChildByTag(achievement.id), achievement.award);
 }
 
 void RoleDetailsLayer::OnShareBtnClicked(qz::ShareType type) {

@@ -11,11 +11,14 @@
 
 namespace client {
 
+class ClaimedRows;
 class SideTabs;
 
 class RoleDetailsLayer final : public BaseDlg {
  public:
   explicit RoleDetailsLayer(const screen::RoleDetails& request);
+
+  void close() override;
 
  private:
   enum class Tab { Profile = 1, History, Achievements };
@@ -43,6 +46,7 @@ class RoleDetailsLayer final : public BaseDlg {
   BattleHistory history_;
   SideTabs* tabs_ = nullptr;
   ListView* list_ = nullptr;
+  ClaimedRows* claimed_ = nullptr;
   bool sharing_ = false;
 };
 

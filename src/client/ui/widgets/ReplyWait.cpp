@@ -1,4 +1,4 @@
-#include "client/screens/collection/common/ReplyWait.h"
+#include "client/ui/widgets/ReplyWait.h"
 
 #include "client/app/Events.h"
 #include "client/net/NetManager.h"

@@ -1,0 +1,44 @@
+#include "client/ui/widgets/ClaimedRows.h"
+
+#include "client/ui/Toolkit.h"
+#include "client/ui/popups/InformationManager.h"
+
+namespace client {
+namespace {
+
+constexpr double kSlideSeconds = 0.5;
+constexpr Vec2 kSlide{2000, 0};
+constexpr Size kLitPlate{1008, 100};  // the one that the light fits unscaled
+
+}  // namespace
+
+void ClaimedRows::SeeOff(Node* row, std::vector<qz::ItemAmount> reward) {
+  if (row) {
+    qz::AfterReceive(row->Find("Button"));
+    // The list keeps placing the row itself, so its plate is what moves.
+    row->Find("Image_bg")
+        .Run(Sequence(Delay(stampSeconds_), Ease(MoveBy(kSlideSeconds, kSlide), ease::SineIn)));
+  }
+  rewards_.push_back(std::move(reward));
+  After(stampSeconds_ + kSlideSeconds, [this] {
+    if (rewards_.empty()) return;
+    redraw_();
+    ShowOldestReward();
+  });
+}
+
+void ClaimedRows::ShowRewardsNow() {
+  while (!rewards_.empty()) ShowOldestReward();
+}
+
+void ClaimedRows::ShowOldestReward() {
+  InformationManager::GetInstance().ShowInfoDlg(ItemReward{std::move(rewards_.front())});
+  rewards_.pop_front();
+}
+
+void LightUpRow(Node& plate) {
+  qz::CreateUIEffect(plate, qz::UIEffect("EFT_renwuwancheng_01"), {.loop = true})
+      .SetScale(plate.GetWidth() / kLitPlate.width, plate.GetHeight() / kLitPlate.height);
+}
+
+}  // namespace client
