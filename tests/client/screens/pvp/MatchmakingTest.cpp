@@ -137,6 +137,29 @@ TEST_F(Matchmaking, ADuelAcceptedOverTheWaitingScreenLoadsOnce) {
   EXPECT_EQ(offers, 1);
 }
 
+TEST_F(Matchmaking, ADuelWithdrawnJustTooLateStartsAnywayAndCanStillBeEntered) {
+  world.server.MakeFriends(ann.account, bob);
+  test::Bot opponent(world.server, bob);
+  ann.Join();
+  g_MC->OpenModule(screen::BattleFriendReady{.bSend = true, .fid = bob.uid});
+  ann.Advance(0.5);
+  opponent.Order<RequestID::FriendFightReply>("result: 1");
+  const int roomId = opponent.AwaitMatch().room_id();
+  opponent.Ready();
+  g_MC->CloseTopModule();
+  world.HoldServer(true);
+  ann.Advance(0.5);
+  world.HoldServer(false);
+  ann.Advance(35);
+  ASSERT_TRUE(g_MC->IsAllModuleClose());
+
+  g_MC->OpenModule(screen::BattleReady{});
+  ASSERT_TRUE(test::EntersBattle(ann));
+  EXPECT_EQ(test::BattleOf(ann).room.roomId, roomId);
+  EXPECT_TRUE(
+      test::Eventually(ann, [this] { return test::BattleOf(ann).turns.GetLockStepTurnID() > 0; }));
+}
+
 TEST_F(Matchmaking, ADuelIsOffWhenTheChallengerVanishes) {
   world.server.MakeFriends(ann.account, bob);
   test::Bot opponent(world.server, bob);
