@@ -1,5 +1,7 @@
 #include "server/Sessions.h"
 
+#include <utility>
+
 #include "protocol/ProtobufMsgConfig.h"
 #include "rules/Log.h"
 #include "server/net/Peer.h"
@@ -32,6 +34,12 @@ void Sessions::SendFrames(int player, std::string frames) {
 
 void Sessions::SendReply(int player, std::string frame) {
   waiting_.emplace_front(player, std::move(frame));
+}
+
+void Sessions::Discard() {
+  for (const auto& [player, frames] : std::exchange(waiting_, {})) {
+    if (Peer* peer = PeerOf(player)) peer->Close();
+  }
 }
 
 void Sessions::Deliver() {

@@ -36,7 +36,9 @@ class Sessions {
   void SendReply(int player, std::string frame);
 
   void Deliver();
-  void Discard() { waiting_.clear(); }
+  // Also cuts off those who were to get something: a game that misses a reply or a verdict would
+  // wait for ever, while one that joins again asks for what it lacks.
+  void Discard();
 
  private:
   std::map<int, Peer*> peers_;

@@ -4,6 +4,7 @@
 #include "protocol/AllMessages.h"
 #include "rules/BattleRecord.h"
 #include "server/Content.h"
+#include "server/Game.h"
 #include "server/pb/PlayerRecord.pb.h"
 #include "support/server/Bot.h"
 #include "support/server/Web.h"
@@ -286,6 +287,31 @@ TEST_F(Battle, AGameWhoseBattleWasLostInARestartIsLetOut) {
   ann.Ask<GameReconnect>();
   EXPECT_THAT(ann.Take<GameResult>(), SizeIs(1));
   EXPECT_EQ(server.Record(annAccount).single_stats().num(), 0);
+}
+
+TEST_F(Battle, AGameThatMissedTheEndOfItsBattleMayQueueAgain) {
+  ann.ReportResult(true);
+  const auto queue = [this](int battlesKnown) {
+    return bob.Order<StartMatch>(fmt::format(
+        "type: {} sign: '{}'", qz::ToInt(RoomType::Single),
+        bob.Signer().GetSignStr(protocol::StartMatchText(bobAccount.uid, battlesKnown))));
+  };
+  EXPECT_EQ(queue(2), ErrorCode::VERIFY_ABNORMAL);
+  EXPECT_EQ(queue(0), ErrorCode::SUCCESS);
+}
+
+TEST_F(Battle, AVerdictThatCouldNotBeSavedStillReachesTheOtherPlayer) {
+  server.WithGame([](server::Game& game) {
+    game.database.Run(
+        "CREATE TRIGGER full_disk BEFORE UPDATE ON player WHEN new.single_star > 0 "
+        "BEGIN SELECT raise(FAIL, 'disk full'); END");
+  });
+  ann.ReportResult(true);
+  ASSERT_TRUE(bob.IsClosed());
+  bob.Connect();
+  bob.Join(bobAccount, false);
+  bob.Ask<GameReconnect>();
+  EXPECT_THAT(bob.Take<GameResult>(), SizeIs(1));
 }
 
 TEST(LonePlayer, GetsAComputerOpponentAndPlaysItsSeatToo) {

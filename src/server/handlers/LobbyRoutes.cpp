@@ -15,11 +15,16 @@ using qz::RoomType;
 constexpr int kLeaderStarted = 2;  // the StartMatch state that takes a team member along
 constexpr int kAccept = 1;
 
+// A game that never saw its last battle end, as when it lost its link on the way in, still signs
+// the count from before. Refusing that would log its player out.
 bool IsSigned(const Call& call, RoomType type, const std::string& sign) {
   const PlayerRecord& record = call.Record();
   const int count =
       type == RoomType::Arena ? record.arena().win() : StatsOf(record, KindOf(type)).num();
-  return call.game.signer.Verify(protocol::StartMatchText(record.user().uid(), count), sign);
+  const auto signs = [&](int known) {
+    return call.game.signer.Verify(protocol::StartMatchText(record.user().uid(), known), sign);
+  };
+  return signs(count) || signs(count - 1);
 }
 
 bool MayQueue(const Call& call, RoomType type) {

@@ -7,6 +7,7 @@
 #include "client/battle/scene/BattleVideoScene.h"
 #include "client/battle/scene/VersusPanel.h"
 #include "client/net/NetManager.h"
+#include "client/player/UserDataManager.h"
 #include "client/ui/LoadingTips.h"
 #include "client/ui/Toolkit.h"
 
@@ -23,6 +24,8 @@ constexpr std::size_t kShortestCaption = 7;
 constexpr double kDotSeconds = 0.3;
 constexpr Vec2 kCaptionPlace{880, 40};
 constexpr double kCaptionScale = 0.7;
+
+bool IsOnline() { return qz::gdMng->room.gameType == qz::GameType::Network; }
 
 Owned<Scene> MakeBattleScene(qz::RoomType roomType) {
   switch (roomType) {
@@ -54,6 +57,8 @@ void LoadingScene::onEnter() {
   if (!qz::gdMng) return GiveUp(loaded.error);
   if (qz::gdMng->room.gameType != qz::GameType::NoNetwork) ShowPlayers(loaded.players);
   AddCaption();
+  AddCustomEvent<qz::JOIN_GAME>(
+      [this] { isRoomGone_ = IsOnline() && g_User->GetStatus() == qz::BattleState::Idle; });
   Find("TipBg").Run(FadeIn(kFadeSeconds));
   After(kSecondsToTip, [this] { ShowRandomTip(Find("TipBg")); });
   After(kSecondsToLoading, [this] { preloader_.emplace(*qz::gdMng); });
@@ -62,11 +67,12 @@ void LoadingScene::onEnter() {
 void LoadingScene::Update(double dt) {
   GameSceneBase::Update(dt);
   if (!preloader_) return;
-  const bool isOnline = qz::gdMng->room.gameType == qz::GameType::Network;
-  if (!preloader_->IsDone()) {
+  if (isRoomGone_ || qz::gdMng->outcome.GetLoser()) {
+    LeaveEndedBattle();
+  } else if (!preloader_->IsDone()) {
     preloader_->Step();
-    if (preloader_->IsDone() && isOnline) ReportReady();
-  } else if (!isOnline || qz::gdMng->turns.GetServerLockStepTurnID() > 0) {
+    if (preloader_->IsDone() && IsOnline()) ReportReady();
+  } else if (!IsOnline() || qz::gdMng->turns.GetServerLockStepTurnID() > 0) {
     RunBattleScene();
   }
 }
@@ -93,6 +99,14 @@ void LoadingScene::GiveUp(const std::string& reason) {
   LogWarning("the battle cannot start: {}", reason);
   qz::alert(reason, true);
   After(kSecondsToGiveUp, [] { g_MC->RunScene(screen::Clear{}); });
+}
+
+// No turn will come, and there is no battle scene yet to show a verdict.
+void LoadingScene::LeaveEndedBattle() {
+  preloader_.reset();
+  g_User->RequestBattleData(g_User->GetUserData().id);
+  g_Net->Send<qz::RequestID::GetArenaData>();
+  GiveUp(qz::w("pvp_battle_ended"));
 }
 
 void LoadingScene::ReportReady() {

@@ -25,11 +25,13 @@ class LoadingScene final : public GameSceneBase {
   void ShowPlayers(const std::vector<war::BattleArenaProto>& players);
   void AddCaption();
   void GiveUp(const std::string& reason);
+  void LeaveEndedBattle();
   void ReportReady();
   void RunBattleScene();
 
   battle::LoadingParams params_;
   std::optional<Preloader> preloader_;  // from the start of loading
+  bool isRoomGone_ = false;             // by the answer to a rejoin
 };
 
 }  // namespace client

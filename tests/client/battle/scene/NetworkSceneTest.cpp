@@ -211,6 +211,20 @@ TEST_F(NetworkScene, ALinkLostWhileLoadingMissesNoTurn) {
   ExpectInStep(200);
 }
 
+TEST_F(NetworkScene, ARoomThatIsLostWhileLoadingLeadsBackToTheMenu) {
+  for (const char* name : {"Ann", "Ben"}) {
+    players_.push_back(std::make_unique<Player>(world_, world_.server.CreatePlayer(name)));
+  }
+  const auto records = test::FindMatch({&Seat(1), &Seat(2)});
+  Player& ann = Seat(1);
+  ann.GetApp().router->RunScene(screen::Battle{records[0]});
+  ann.Advance(10);
+  world_.server.Stop();
+  world_.server.Start();
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.Shows(qz::w("pvp_battle_ended")); }));
+  EXPECT_TRUE(ann.AdvanceUntil([] { return !qz::gdMng; }));
+}
+
 TEST_F(NetworkScene, APlayerWhoComesBackCatchesUpBehindAnOverlay) {
   Start(2);
   PlayIntoTheFirstWave();
