@@ -12,6 +12,29 @@ namespace {
 
 Names Pictures() { return BakedFields("pictures.index", "picture"); }
 
+Names Skeletons() {
+  Names skeletons;
+  for (const qz::CsvRow& row : ShippedRows("animation")) skeletons.insert(row.Text("file"));
+  return skeletons;
+}
+
+Names BakedFiles() {
+  Names files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ResourceFolder())) {
+    files.insert(entry.path().lexically_relative(ResourceFolder()));
+  }
+  return files;
+}
+
+// Completes the names that `pick` finds.
+Pick Between(const std::string& prefix, const Pick& pick, const std::string& suffix = "") {
+  return [=](const std::string& text) {
+    std::vector<std::string> names = pick(text);
+    for (std::string& name : names) name = prefix + name + suffix;
+    return names;
+  };
+}
+
 const battle::EffectConfigManager& Effects() {
   static const auto effects = battle::EffectConfigManager::Load(battle::InFolder(ResourceFolder()));
   return effects;
@@ -61,6 +84,17 @@ TEST(ArtLinksTest, TablesNameBakedPictures) {
 TEST(ArtLinksTest, CodeAndLayoutsNameBakedPictures) {
   ExpectKnownInFiles({"src/battle", "src/client", "content/layouts"},
                      Matches(R"re("((?:UI|Map|Effect)/[\w/]+\.png)")re"), Pictures());
+  ExpectKnownInFiles({"src/client"}, Between("", Matches(R"re("(UI/[\w/]*\w)"[,;)}])re"), ".png"),
+                     Pictures());
+}
+
+TEST(ArtLinksTest, CodeAndLayoutsNameBakedSkeletonsParticlesAndFonts) {
+  const auto places = {"src/battle", "src/client", "content/layouts"};
+  ExpectKnownInFiles(places, Matches(R"re("(Spine/[\w/]*\w)")re"), Skeletons());
+  ExpectKnownInFiles(places, Between("Spine/UI_effect/", Matches(R"re("((?:UI|EFT)_\w+_\d+)")re")),
+                     Skeletons());
+  ExpectKnownInFiles(places, Matches(R"re("((?:Effect|Fonts)/[\w/]+\.(?:plist|fnt))")re"),
+                     BakedFiles());
 }
 
 TEST(ArtLinksTest, FiguresHaveTheClipsTheyPlay) {
@@ -86,8 +120,7 @@ TEST(ArtLinksTest, SkillsAndBuffsNameEffects) {
 }
 
 TEST(ArtLinksTest, EffectsHaveTheirArt) {
-  Names skeletons;
-  for (const qz::CsvRow& row : ShippedRows("animation")) skeletons.insert(row.Text("file"));
+  const Names skeletons = Skeletons();
   const Names pictures = Pictures();
   const auto isBaked = [&](const battle::EffectInfo& effect) {
     switch (effect.type) {
@@ -118,6 +151,16 @@ TEST(ArtLinksTest, SoundsAreBaked) {
                {"fight_chat", "sound"}},
               Numbers(), sounds);
   ExpectKnownInFiles({"content/effects"}, Matches(R"("sound": *(\d+))"), sounds);
+  // Code names a sound by a constant such as kOpenSound, or in a step of the tutorial.
+  ExpectKnownInFiles({"src/battle", "src/client"}, Matches(R"(Sound(?: = |\()([1-9]\d*))"), sounds);
+  ExpectKnownInFiles({"src/client/app/SoundConfig.h", "src/client/app/SoundConfig.cpp"}, Numbers(),
+                     sounds);
+  const Pick lists = Matches(R"(\.sounds = \{(.*)\})");
+  const auto listed = [&lists](const std::string& line) {
+    const std::vector<std::string> found = lists(line);
+    return found.empty() ? found : Numbers()(found.front());
+  };
+  ExpectKnownInFiles({"src/client"}, listed, sounds);
   for (const qz::CsvRow& row : ShippedRows("sound")) {
     EXPECT_TRUE(exists((ResourceFolder() / row.Text("file")).replace_extension(".ogg")))
         << row.Text("file");

@@ -91,6 +91,13 @@ TEST(TableLinksTest, TextKeysExist) {
               Whole(), keys);
   ExpectKnownInFiles({"src", "content/layouts"}, Matches(R"re("(a\d{5}|gu\d{4}|ti\d{4})")re"),
                      keys);
+  ExpectKnownInFiles({"content/layouts"}, Matches(R"re("(?:key|placeholderKey)": *"([^"]*)")re"),
+                     keys);
+  ExpectKnownInFiles({"src/client"}, Matches(R"re(\bw\("(\w+)"[,)])re"), keys);
+  // A screen's own keys begin with its name, and often reach qz::w by way of a variable.
+  const std::string screens =
+      "act|chest|collection|dungeon|guide|healthy|hud|login|menu|mission|pack|pvp|result|shop";
+  ExpectKnownInFiles({"src/client"}, Matches("\"((?:" + screens + ")_\\w+)\""), keys);
 }
 
 TEST(TableLinksTest, EveryErrorCodeHasAText) {
