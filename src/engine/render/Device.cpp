@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+constexpr int kBytesPerPixel = 4;
 constexpr int kSmallestWindowWidth = 480;
 constexpr int kSmallestWindowHeight = 270;
 // Deeper levels would mix neighbours in an atlas.
@@ -42,6 +43,7 @@ Function FindGlFunction(const char* name) {
 }  // namespace
 
 void GpuTextureDeleter::operator()(SDL_Texture* texture) const {
+  if (const auto count = tally.lock()) *count -= bytes;
   if (!renderer.expired()) SDL_DestroyTexture(texture);
 }
 
@@ -101,12 +103,14 @@ Size Device::GetOutputPixels() const {
 GpuTexture Device::Create(int access, int width, int height) const {
   SDL_Texture* texture =
       SDL_CreateTexture(GetRenderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, PremultipliedBlend());
-  } else {
+  if (!texture) {
     LogError("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
+    return {nullptr, {renderer_}};
   }
-  return {texture, {renderer_}};
+  SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+  const std::int64_t bytes = std::int64_t{width} * height * kBytesPerPixel;
+  *textureBytes_ += bytes;
+  return {texture, {renderer_, textureBytes_, bytes}};
 }
 
 GpuTexture Device::MakeTexture(int width, int height) const {
@@ -117,7 +121,16 @@ GpuTexture Device::MakeTexture(const Bitmap& bitmap) const {
   GpuTexture texture = MakeTexture(bitmap.GetWidth(), bitmap.GetHeight());
   if (texture) {
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.GetPixels(), bitmap.GetPitch());
-    AddMipmaps(texture.get());
+    if (AddMipmaps(texture.get())) {
+      // Each level is a quarter of the one above it.
+      GpuTextureDeleter& deleter = texture.get_deleter();
+      std::int64_t level = deleter.bytes;
+      for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
+        level /= 4;
+        deleter.bytes += level;
+        *textureBytes_ += level;
+      }
+    }
   }
   return texture;
 }
@@ -132,21 +145,22 @@ bool Device::Owns(const GpuTexture& texture) const {
 }
 
 // SDL has no mipmaps, and without them a picture drawn small is jagged.
-void Device::AddMipmaps(SDL_Texture* texture) const {
+bool Device::AddMipmaps(SDL_Texture* texture) const {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(GetRenderer(), &info) != 0) return;
-  if (std::string_view(info.name) != "opengl") return;
+  if (SDL_GetRendererInfo(GetRenderer(), &info) != 0) return false;
+  if (std::string_view(info.name) != "opengl") return false;
   const auto setInteger = FindGlFunction<decltype(&glTexParameteri)>("glTexParameteri");
   const auto setFloat = FindGlFunction<decltype(&glTexParameterf)>("glTexParameterf");
   const auto generate = FindGlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
-  if (!setInteger || !setFloat || !generate) return;
-  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  if (!setInteger || !setFloat || !generate) return false;
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
 
   setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
   setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
   generate(GL_TEXTURE_2D);
   setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   SDL_GL_UnbindTexture(texture);
+  return true;
 }
 
 std::optional<Bitmap> Device::Capture(Size pixels, const std::function<void()>& draw) {

@@ -1,6 +1,7 @@
 // The window and its graphics context. All textures hold premultiplied alpha.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@ namespace engine {
 // Frees its texture, unless the device went first and took the texture with it.
 struct GpuTextureDeleter {
   std::weak_ptr<SDL_Renderer> renderer;
+  std::weak_ptr<std::int64_t> tally;  // the device's count of texture bytes
+  std::int64_t bytes = 0;             // this texture's share of it
   void operator()(SDL_Texture* texture) const;
 };
 using GpuTexture = std::unique_ptr<SDL_Texture, GpuTextureDeleter>;
@@ -42,6 +45,8 @@ class Device {
   GpuTexture MakeTexture(const Bitmap& bitmap) const;
   GpuTexture MakeTarget(Size pixels) const;
   bool Owns(const GpuTexture& texture) const;
+  // What the textures it holds take up, mipmaps included.
+  std::int64_t GetTextureBytes() const { return *textureBytes_; }
 
   // What `draw` draws on a target of this size in place of the window.
   std::optional<Bitmap> Capture(Size pixels, const std::function<void()>& draw);
@@ -49,7 +54,8 @@ class Device {
  private:
   bool Connect();
   GpuTexture Create(int access, int width, int height) const;
-  void AddMipmaps(SDL_Texture* texture) const;
+  // False when the device cannot make them.
+  bool AddMipmaps(SDL_Texture* texture) const;
 
   std::string title_;
   Size windowSize_;
@@ -58,6 +64,7 @@ class Device {
   bool videoStarted_ = false;
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<SDL_Renderer> renderer_;
+  std::shared_ptr<std::int64_t> textureBytes_ = std::make_shared<std::int64_t>(0);
 };
 
 }  // namespace engine
