@@ -16,6 +16,7 @@ namespace {
 using qz::UIModule;
 
 constexpr Vec2 kOutside{20, 300};
+constexpr int kUnknownUnit = 424242;
 
 class Arena : public testing::Test {
  protected:
@@ -161,6 +162,38 @@ TEST_F(Arena, ADraftGoesOnAfterALinkLostInMidPick) {
   EXPECT_THAT(g_User->GetArenaData().position, testing::ElementsAreArray(lineup));
 }
 
+TEST_F(Arena, UnitsAndChestsThatTheTablesDoNotKnowAreLeftOut) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  Open();
+  test::TapAndSettle(ann, "Image_bg/Button_2");
+  world.server.Edit(ann.account, [](server::Player& player) {
+    player.record.mutable_arena()->set_offer(0, kUnknownUnit);
+  });
+  ann.Tap("Button_new");
+  ann.Advance(2);
+  EXPECT_FALSE(ann.IsShown("Button_arms_1"));
+  EXPECT_TRUE(ann.IsShown("Button_arms_2"));
+  const int offered = world.server.Record(ann.account).arena().offer(1);
+  Pick(2);
+  EXPECT_EQ(g_User->GetArenaData().position[0], offered);
+}
+
+TEST_F(Arena, ARunWithoutAChestOrWithAnUnknownUnitShowsTheRest) {
+  world.server.SetArenaRun(ann.account, qz::kArenaWinsToFinish + 1, 0);
+  world.server.Edit(ann.account, [](server::Player& player) {
+    player.record.mutable_arena()->set_lineup(1, kUnknownUnit);
+  });
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Complete));
+  ann.Look("arena-unknown", 3);
+  EXPECT_TRUE(ann.IsShown("Node_1/Panel_unit"));
+  EXPECT_FALSE(ann.IsShown("Node_2/Panel_unit"));
+  EXPECT_FALSE(ann.IsShown("Node_now"));
+  EXPECT_FALSE(ann.IsShown("Node_next"));
+  test::TapAndSettle(ann, "Button_claim");
+  EXPECT_TRUE(ann.IsShown("Button_claim")) << "no chest to claim, so the run waits";
+}
+
 TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {
   world.server.SetArenaRun(ann.account, 5, 1);
   Open();
@@ -195,6 +228,8 @@ TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {
   }
   ann.Tap("Button_Explain");
   ann.Look("arena-rules");
+  ann.TapAt(kOutside);
+  ann.Advance(0.5);
   qz::popView(Make<ArenaRuleInfoDlg>(RuleInfoData{qz::w("a00186"), qz::w("a00189")}));
   ann.Look("arena-rules-narrow");
 }

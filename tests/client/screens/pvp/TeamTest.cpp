@@ -107,6 +107,9 @@ TEST(Team, ALinkLostWhileMatchingLeavesNobodyWaiting) {
     EXPECT_TRUE(test::Eventually(pair.member, [] { return g_MC->IsAllModuleClose(); }));
     EXPECT_TRUE(test::Closes(pair.leader, UIModule::BattleTeamReady));
     EXPECT_EQ(g_MC->IsModuleShowing(UIModule::TeamReadyRoom), !leaderDrops);
+    if (!leaderDrops) {
+      EXPECT_EQ(pair.leader.GetText("Node_2/Text_name"), kEmptySlot);
+    }
   }
 }
 

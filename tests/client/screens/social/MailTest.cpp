@@ -2,6 +2,8 @@
 
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "protocol/pb/MailProto.pb.h"
+#include "server/player/Player.h"
 #include "support/client/Lobby.h"
 
 namespace client {
@@ -78,6 +80,24 @@ TEST_F(Mail, NewMailComesFirstAndAllIsClaimedAtOnce) {
   ann.Tap("Button_getAll_2");
   DismissReward();
   EXPECT_EQ(g_User->GetItemNum(Gold), gold + 120);
+  EXPECT_FALSE(g_User->HasNewMail());
+}
+
+TEST_F(Mail, WhatTheGameCannotReadIsLeftOutOrShownAsItCame) {
+  world.server.Edit(ann.account, [](server::Player& player) {
+    player.AddMail("odd", "", {});
+    war::MailProto& mail = *player.record.mutable_mails()->rbegin();
+    mail.set_content("100%zz+sure%");
+    mail.set_affix(fmt::format("{}#50|999999#3|x#y", Gold));
+  });
+  ann.Advance(0.2);
+  const int gold = g_User->GetItemNum(Gold);
+  Read("odd");
+  EXPECT_TRUE(ann.Shows("100%zz sure%"));
+  EXPECT_EQ(ann.Find<ListView>("Panel_award").GetItemCount(), 1);
+  ann.Tap("Button_get_4");
+  DismissReward();
+  EXPECT_EQ(g_User->GetItemNum(Gold), gold + 50);
   EXPECT_FALSE(g_User->HasNewMail());
 }
 
