@@ -56,9 +56,15 @@ TEST(RankUp, AWinThatUnlocksAPortraitIsCelebratedAtTheMenu) {
   ann.EnterMainMenu();
   ann.Tap("Button_battle");
   test::DecideBattle({&ann});
-  test::ReturnToMenu(ann);
-  ASSERT_NE(ann.FindByType<RankUpLayer>(), nullptr);
-  ann.Look("rank-up");
+  ann.Tap("Button_next");
+  ASSERT_TRUE(test::Eventually(ann, [&] {
+    if (ann.IsShown("Text_continue")) ann.TapAt(kAnywhere);
+    return ann.FindByType<RankUpLayer>() != nullptr;
+  }));
+  ann.TapAt(kAnywhere);
+  ann.Advance(0.1);
+  EXPECT_NE(ann.FindByType<RankUpLayer>(), nullptr) << "not before its burst has played";
+  ann.Look("rank-up", 3);
   ann.TapAt(kAnywhere);
   ann.Advance(0.5);
   EXPECT_EQ(ann.FindByType<RankUpLayer>(), nullptr);
