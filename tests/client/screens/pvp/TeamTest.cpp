@@ -90,7 +90,11 @@ TEST(Team, EitherMayCancelTheMatchOrLeaveTheRoom) {
   ann.Advance(5);
   test::TapAndSettle(ann, "Button_invite");
   test::TapAndSettle(bob, "Button_confirm");
+  world.HoldServer(true);
   ann.PressBack();
+  ann.Advance(1);
+  EXPECT_TRUE(g_MC->IsModuleShowing(UIModule::TeamReadyRoom)) << "until the server has answered";
+  world.HoldServer(false);
   EXPECT_TRUE(test::ComesToShow(bob, "队伍已解散"));
   EXPECT_TRUE(test::Closes(bob, UIModule::TeamReadyRoom));
   EXPECT_TRUE(test::Closes(ann, UIModule::TeamReadyRoom));
