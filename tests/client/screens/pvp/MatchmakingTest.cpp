@@ -160,7 +160,7 @@ TEST_F(Matchmaking, ADuelWithdrawnJustTooLateStartsAnywayAndCanStillBeEntered) {
       test::Eventually(ann, [this] { return test::BattleOf(ann).turns.GetLockStepTurnID() > 0; }));
 }
 
-TEST_F(Matchmaking, ADuelIsOffWhenTheChallengerVanishes) {
+TEST_F(Matchmaking, ADuelIsOffWhenEitherSideVanishes) {
   world.server.MakeFriends(ann.account, bob);
   test::Bot opponent(world.server, bob);
   ann.EnterMainMenu();
@@ -168,6 +168,15 @@ TEST_F(Matchmaking, ADuelIsOffWhenTheChallengerVanishes) {
   opponent.Disconnect();
   EXPECT_TRUE(test::Closes(ann, UIModule::BattleFriendReady));
   EXPECT_TRUE(ann.Shows(qz::w("a00137")));
+
+  test::Bot challenged(world.server, bob);
+  ann.Advance(3);
+  g_MC->OpenModule(screen::BattleFriendReady{.bSend = true, .fid = bob.uid});
+  ann.Advance(0.5);
+  challenged.Await<RequestID::FriendFightPush>();
+  challenged.Disconnect();
+  EXPECT_TRUE(test::Closes(ann, UIModule::BattleFriendReady));
+  EXPECT_TRUE(ann.Shows(qz::w("a00136")));
 }
 
 }  // namespace
