@@ -108,11 +108,11 @@ void ArenaLayer::SetStage(ArenaStage stage) {
     BuyDlg();
   } else if (stage == ArenaStage::Choice) {
     offers_->Deal();
-    lineup_->Show(run.position);
+    lineup_->UpdataAllFigures(run.position);
     g_Net->Send<RequestID::GetRandomArms>();
   } else if (stage == ArenaStage::Star || stage == ArenaStage::Complete) {
-    lineup_->Show(run.position);
-    score_->Show(run.win, run.lost);
+    lineup_->UpdataAllFigures(run.position);
+    score_->UpdataWinAndLost(run.win, run.lost);
   }
 }
 
@@ -154,7 +154,22 @@ void ArenaLayer::OnTicketReply(const war::JoinArenaResponse& reply) {
 void ArenaLayer::BeginDraft() {
   if (stage_ != ArenaStage::New) return;
   lineup_->RaisePlatforms();
-  SetStage(ArenaStage::Choice);
+  UpdataStage(ArenaStage::Choice);
+}
+
+void ArenaLayer::UpdataStage(ArenaStage stage) {
+  if (stage == ArenaStage::Star) {
+    // The stage follows when the complete record comes back.
+    lineup_->PutPreviewAway();
+    g_Net->Send<RequestID::GetArenaData>();
+  } else if (stage == ArenaStage::End) {
+    stage_ = stage;
+    g_User->SetPayArena(false);
+    finger_.Remove();
+    CreatEndAni();
+  } else {
+    SetStage(stage);
+  }
 }
 
 void ArenaLayer::OnOffers(const war::RandomRoleResponse& reply) {
@@ -189,9 +204,7 @@ void ArenaLayer::OnChoiceReply(const war::SelectRoleResponse& reply) {
 
 void ArenaLayer::AfterPick() {
   if (stage_ != ArenaStage::Choice) return;
-  if (CountPicks() < qz::kUnitSlots) return SetStage(ArenaStage::Choice);
-  lineup_->PutPreviewAway();
-  g_Net->Send<RequestID::GetArenaData>();
+  UpdataStage(CountPicks() < qz::kUnitSlots ? ArenaStage::Choice : ArenaStage::Star);
 }
 
 void ArenaLayer::StartBattle() {
@@ -218,12 +231,13 @@ void ArenaLayer::OnAward(const war::GetAwardResponse& reply) {
     Find<Button>("Button_claim").SetEnabled(true);
     return;
   }
-  const std::vector<qz::ItemAmount> items = GrantedItems(reply);
-  stage_ = ArenaStage::End;
-  g_User->SetPayArena(false);
-  finger_.Remove();
-  PopUpFor(*this, Make<ArenaEndPanel>(g_User->GetArenaData().win, [this, items] {
-    InformationManager::GetInstance().ShowOpenBox(items);
+  items_ = GrantedItems(reply);
+  UpdataStage(ArenaStage::End);
+}
+
+void ArenaLayer::CreatEndAni() {
+  PopUpFor(*this, Make<ArenaEndPanel>(g_User->GetArenaData().win, [this] {
+    InformationManager::GetInstance().ShowOpenBox(items_);
     close();
   }));
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "client/screens/pvp/arena/ArenaLineup.h"
 #include "client/screens/pvp/arena/ArenaOffers.h"
 #include "client/screens/pvp/arena/ArenaScore.h"
 #include "client/ui/BaseDlg.h"
+#include "rules/Items.h"
 
 namespace war {
 class GetAwardResponse;
@@ -41,6 +43,8 @@ class ArenaLayer final : public BaseDlg {
 
   void UpdataArenaData();
   void SetStage(ArenaStage stage);
+  // The steps of the run that begin with an animation or a request.
+  void UpdataStage(ArenaStage stage);
   void ShowControls();
 
   void BuyDlg();
@@ -56,12 +60,14 @@ class ArenaLayer final : public BaseDlg {
   void AskGiveUp();
   void GiveUp();
   void OnAward(const war::GetAwardResponse& reply);
+  void CreatEndAni();
 
   ArenaStage stage_ = ArenaStage::No;
   std::optional<ArenaLineup> lineup_;
   std::optional<ArenaOffers> offers_;
   std::optional<ArenaScore> score_;
-  std::optional<int> chosenUnit_;  // of the pick that the server is still to confirm
+  std::optional<int> chosenUnit_;      // of the pick that the server is still to confirm
+  std::vector<qz::ItemAmount> items_;  // of the claimed chest
   NodeRef<> finger_;
 };
 

@@ -67,7 +67,7 @@ void ArenaLineup::RaisePlatforms() {
   }
 }
 
-void ArenaLineup::Show(std::span<const int> unitIds) {
+void ArenaLineup::UpdataAllFigures(std::span<const int> unitIds) {
   bool followsFigure = true;
   for (int index = 0; const int unitId : unitIds) {
     UpdataFigureForIndex(++index, unitId);

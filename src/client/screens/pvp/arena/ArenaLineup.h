@@ -15,7 +15,7 @@ class ArenaLineup {
 
   void RaisePlatforms();
   // An arrow marks the first empty position, whose id is 0.
-  void Show(std::span<const int> unitIds);
+  void UpdataAllFigures(std::span<const int> unitIds);
   void Preview(int unitId);
   void PutPreviewAway();
   // The picked unit leaves platform 0 as a spark, which lands on that position.

@@ -13,16 +13,19 @@ constexpr double kShownScale = 1.25;
 
 }  // namespace
 
-ArenaOffers::ArenaOffers(Node& panel, std::function<void(int)> onMark) {
+ArenaOffers::ArenaOffers(Node& panel, std::function<void(int)> onMark)
+    : onMark_(std::move(onMark)) {
   for (int index = 0; index < kOffers; ++index) {
     auto& button = panel.Find<Button>(fmt::format("Button_arms_{}", index + 1));
     buttons_.push_back(&button);
-    qz::BtnAddTouch(button, [this, index, onMark] {
-      if (index >= std::ssize(unitIds_)) return;
-      Mark(index);
-      onMark(unitIds_[index]);
-    });
+    qz::BtnAddTouch(button, [this, index] { ChoiceButtonsClicked(index); });
   }
+}
+
+void ArenaOffers::ChoiceButtonsClicked(int index) {
+  if (index >= std::ssize(unitIds_)) return;
+  Mark(index);
+  onMark_(unitIds_[index]);
 }
 
 void ArenaOffers::Deal() {

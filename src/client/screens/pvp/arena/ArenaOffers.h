@@ -28,12 +28,14 @@ class ArenaOffers {
   std::optional<Offer> TakeMarked();
 
  private:
+  void ChoiceButtonsClicked(int index);
   void Mark(std::optional<int> index);
   void ScaleInTurn(double scale);
 
   std::vector<Button*> buttons_;
   std::vector<int> unitIds_;
   std::optional<int> marked_;
+  std::function<void(int unitId)> onMark_;
 };
 
 }  // namespace client

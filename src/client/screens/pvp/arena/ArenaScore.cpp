@@ -45,7 +45,7 @@ ArenaScore::ArenaScore(Node& panel, OnBoxTouch onBoxTouch)
   TurnSlowly(panel.Find("Image_glow"));
 }
 
-void ArenaScore::Show(int wins, int losses) {
+void ArenaScore::UpdataWinAndLost(int wins, int losses) {
   for (const char* half : {"Panel_left", "Panel_right"})
     PopIn(panel_.Find(half), 0, kHalvesSeconds);
   ShowMarks(panel_, kWins, wins);

@@ -19,7 +19,7 @@ class ArenaScore {
 
   ArenaScore(Node& panel, OnBoxTouch onBoxTouch);
 
-  void Show(int wins, int losses);
+  void UpdataWinAndLost(int wins, int losses);
 
  private:
   void ShowChests(int wins, bool isOver);

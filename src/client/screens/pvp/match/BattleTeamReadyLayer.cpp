@@ -8,14 +8,18 @@ namespace client {
 
 void BattleTeamReadyLayer::onEnter() {
   QueueLayer::onEnter();
-  Hold(g_Net->Register<qz::RequestID::QuitTeam>([this](const war::ExitTeamResponse& reply) {
-    if (CheckSuccess(reply.state())) close();
-  }));
+  Hold(g_Net->Register<qz::RequestID::QuitTeam>(
+      std::bind_front(&BattleTeamReadyLayer::SendQuitTeamResponse, this)));
   if (isMaster_) {
     SendMatchReq();
   } else {
     SetMatching();
   }
+}
+
+// Whoever left, the team is no longer whole.
+void BattleTeamReadyLayer::SendQuitTeamResponse(const war::ExitTeamResponse& reply) {
+  if (CheckSuccess(reply.state())) close();
 }
 
 int BattleTeamReadyLayer::GetSignedCount() const {

@@ -4,6 +4,10 @@
 #include "client/app/Screens.h"
 #include "client/screens/pvp/match/QueueLayer.h"
 
+namespace war {
+class ExitTeamResponse;
+}
+
 namespace client {
 
 class BattleTeamReadyLayer final : public QueueLayer {
@@ -13,6 +17,7 @@ class BattleTeamReadyLayer final : public QueueLayer {
 
  private:
   void onEnter() override;
+  void SendQuitTeamResponse(const war::ExitTeamResponse& reply);
   int GetSignedCount() const override;
   bool KeepsWaiting(int state) const override;
   // The room below tells the player.
