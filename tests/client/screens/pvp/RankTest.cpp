@@ -57,10 +57,15 @@ TEST(RankUp, AWinThatUnlocksAPortraitIsCelebratedAtTheMenu) {
   ann.Tap("Button_battle");
   test::DecideBattle({&ann});
   ann.Tap("Button_next");
+  std::string promotedTo;
   ASSERT_TRUE(test::Eventually(ann, [&] {
-    if (ann.IsShown("Text_continue")) ann.TapAt(kAnywhere);
+    if (ann.IsShown("Text_continue")) {
+      promotedTo = ann.GetText("nameLabel");
+      ann.TapAt(kAnywhere);
+    }
     return ann.FindByType<RankUpLayer>() != nullptr;
   }));
+  EXPECT_EQ(promotedTo, "白银Ⅴ");
   ann.TapAt(kAnywhere);
   ann.Advance(0.1);
   EXPECT_NE(ann.FindByType<RankUpLayer>(), nullptr) << "not before its burst has played";
