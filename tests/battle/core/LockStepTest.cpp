@@ -88,9 +88,9 @@ TEST_P(EveryRoom, AllSeatsAndTheReplayAgreeUpToTheVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     LockStep, EveryRoom,
-    testing::Values(RoomCase{RoomType::Single, 2, 2}, RoomCase{RoomType::Arena, 2, 2},
-                    RoomCase{RoomType::Double, 4, 4}, RoomCase{RoomType::AI, 2, 1},
-                    RoomCase{RoomType::Mirror, 2, 1}),
+    testing::Values(RoomCase{RoomType::Single, 2, 2}, RoomCase{RoomType::Friend, 2, 2},
+                    RoomCase{RoomType::Arena, 2, 2}, RoomCase{RoomType::Double, 4, 4},
+                    RoomCase{RoomType::AI, 2, 1}, RoomCase{RoomType::Mirror, 2, 1}),
     [](const auto& info) { return std::to_string(qz::ToInt(info.param.type)); });
 
 int CountActions(const war::ReconnectedResponse& history) {
