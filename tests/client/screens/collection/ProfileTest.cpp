@@ -194,9 +194,11 @@ TEST_F(Skins, TheRequestedOneIsBoughtAndChosenForItsModeAlone) {
   EXPECT_TRUE(ShowsError(qz::ErrorCode::DIAMOND_NOT_ENOUGH));
 
   Hold({{qz::ItemID::Diamond, 400}});
-  game.Advance(0.5);
+  game.Advance(4);
   Tap("Button_buy", 0);
+  Tap("Button_buy", 0);  // a double tap buys once, and is not refused for what it has bought
   Tap("Skin_50002");
+  EXPECT_FALSE(ShowsError(qz::ErrorCode::RECEIVED_ALREADY));
   EXPECT_FALSE(game.IsShown("Image_lock"));
   EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Diamond), 0);
 
