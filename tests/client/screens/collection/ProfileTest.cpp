@@ -1,11 +1,13 @@
 #include <filesystem>
 
+#include "client/player/CheckUtils.h"
 #include "client/screens/collection/CollectionTest.h"
 #include "client/screens/collection/profile/AchievementRows.h"
 #include "client/screens/collection/profile/HistoryRow.h"
 #include "client/screens/collection/profile/ProfilePage.h"
 #include "protocol/pb/RankProto.pb.h"
 #include "server/player/Player.h"
+#include "server/player/Views.h"
 
 namespace client {
 namespace {
@@ -129,6 +131,29 @@ TEST_F(Profile, AClaimPaysOnceEvenWhenTheTabIsLeft) {
   Tap("Tab_3");
   EXPECT_EQ(game.Find<ListView>("List_page").GetItems().back()->GetName(), "Achievement_139");
   EXPECT_TRUE(game.IsShown("Achievement_139/Image_taken"));
+}
+
+TEST_F(Profile, TheAchievementsLoseTheirRedPointWithTheLastClaim) {
+  constexpr int kLast = 139;
+  world.server.Edit(game.account, [](server::Player& player) {
+    for (const auto& [id, info] : qz::Tables().achievements.GetInfos()) {
+      const auto state =
+          static_cast<qz::AchieveState>(server::ViewAchievement(player.record, info).receive());
+      if (id != kLast && state == qz::AchieveState::Completed) {
+        player.record.add_claimed_achievements(id);
+      }
+    }
+  });
+  game.Join();
+  Open(screen::RoleDetails{});
+  EXPECT_TRUE(HasRedPoint("Tab_3"));
+  Tap("Tab_3");
+  Tap(fmt::format("Achievement_{}/Button", kLast), 2);
+  TapOutside();
+  g_MC->CloseTopModule();
+  Open(screen::RoleDetails{});
+  EXPECT_FALSE(HasRedPoint("Tab_3"));
+  EXPECT_FALSE(qz::CheckUpAchieveHighlight());
 }
 
 TEST_F(Profile, TheRewardPopsUpThoughTheScreenClosesWhileItsRowLeaves) {
