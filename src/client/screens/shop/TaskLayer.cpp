@@ -36,16 +36,7 @@ TaskState StateOf(int taskId) {
 
 void RequestTasks() { g_Net->Send<qz::RequestID::GetTaskList>(TaskListCall{}); }
 
-// False when the task has no reward waiting.
-bool Claim(int taskId, int index) {
-  if (StateOf(taskId) != TaskState::Receiveing) return false;
-  war::GetTaskAwardRequest request;
-  request.set_task_id(taskId);
-  g_Net->Send<qz::RequestID::TaskReward>(request, {.taskId = taskId, .index = index});
-  return true;
-}
-
-void SetUpWinBox(Button& button, const WinBox& box) {
+void SetUpWinBox(Button& button, const WinBox& box, std::function<bool(int, int)> claim) {
   const qz::TaskInfo* info = qz::Tables().tasks.GetTaskInfo(box.taskId);
   if (!info || info->award.empty()) {
     button.SetVisible(false);
@@ -53,8 +44,8 @@ void SetUpWinBox(Button& button, const WinBox& box) {
   }
   const int chest = info->award.front().itemId;
   button.SetPicture(qz::GetItemIcon(chest));
-  const auto claimOrPreview = [box, chest] {
-    if (!Claim(box.taskId, box.index)) g_MC->OpenModule(screen::OpenBox{.item_id = chest});
+  const auto claimOrPreview = [box, chest, claim = std::move(claim)] {
+    if (!claim(box.taskId, box.index)) g_MC->OpenModule(screen::OpenBox{.item_id = chest});
   };
   qz::BtnAddTouch(button, claimOrPreview, qz::ButtonEffectType::Round);
 }
@@ -74,7 +65,9 @@ void ShowWinBox(Button& button, TaskState state) {
 
 void TaskLayer::onCreate() {
   LoadUI("TaskLayer", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
-  for (const WinBox& box : {kFiveWins, kTenWins}) SetUpWinBox(Find<Button>(box.button), box);
+  for (const WinBox& box : {kFiveWins, kTenWins}) {
+    SetUpWinBox(Find<Button>(box.button), box, std::bind_front(&TaskLayer::Claim, this));
+  }
   claimed_ = &Add<ClaimedRows>(kStampSeconds, [this] { ShowList(); });
 }
 
@@ -83,9 +76,12 @@ void TaskLayer::onEnter() {
   AddCustomEvent<qz::TASK_UPDATE>([this] { Rebuild(); });
   // A claim whose answer went down with the link may have been granted all the same.
   AddCustomEvent<qz::JOIN_GAME>([] { RequestTasks(); });
+  AddCustomEvent<qz::LOST_CONNECT>([this] { claiming_.clear(); });
   Hold(g_Net->Register<qz::RequestID::TaskReward>(
       [this](const war::GetTaskAwardResponse& reply, const RewardCall* call) {
-        if (call && CheckSuccess(reply.state())) OnClaimed(call->taskId, GrantedItems(reply));
+        if (!call) return;
+        claiming_.erase(call->taskId);
+        if (CheckSuccess(reply.state())) OnClaimed(call->taskId, GrantedItems(reply));
       }));
 
   if (g_User->DidInitTask()) {
@@ -93,6 +89,16 @@ void TaskLayer::onEnter() {
   } else {
     RequestTasks();
   }
+}
+
+bool TaskLayer::Claim(int taskId, int index) {
+  if (StateOf(taskId) != TaskState::Receiveing) return false;
+  // A second tap before the answer would only be refused.
+  if (!claiming_.insert(taskId).second) return true;
+  war::GetTaskAwardRequest request;
+  request.set_task_id(taskId);
+  g_Net->Send<qz::RequestID::TaskReward>(request, {.taskId = taskId, .index = index});
+  return true;
 }
 
 void TaskLayer::close() {
@@ -119,7 +125,7 @@ void TaskLayer::ShowList() {
     const TaskData* task = g_User->GetTaskData(id);
     if (!info || !task) continue;
     list.AddItem<TaskRow>(*info, *task,
-                          [id, index = list.GetItemCount() + 1] { Claim(id, index); });
+                          [this, id, index = list.GetItemCount() + 1] { Claim(id, index); });
   }
   list.ScrollTo(offset);
   Find("Panel_empty").SetVisible(list.GetItemCount() == 0);

@@ -1,6 +1,7 @@
 // The day's tasks, and above them the two chests that are earned by winning battles.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "client/ui/BaseDlg.h"
@@ -23,9 +24,12 @@ class TaskLayer final : public BaseDlg {
   void Rebuild();
   void ShowList();
   void ShowWinBoxes();
+  // False when the task has no reward waiting.
+  bool Claim(int taskId, int index);
   void OnClaimed(int taskId, std::vector<qz::ItemAmount> items);
 
   std::vector<int> normalTask_;  // the listed tasks, in order
+  std::set<int> claiming_;       // the tasks whose claims await their answers
   ClaimedRows* claimed_ = nullptr;
 };
 

@@ -100,6 +100,26 @@ TEST_F(IntoBattle, AStarAClaimAndThePortraitSurviveALogin) {
   EXPECT_EQ(g_User->GetItemNum(kGold), 500);
 }
 
+TEST_F(IntoBattle, ASkillUnlockedAndRaisedSurvivesALogin) {
+  Hold({{kGold, 600}, {32006, 20}});
+  game.EnterMainMenu();
+  Tap("Button_1");
+  Tap("Button_skill");
+  Tap("Tab_2");
+  Tap("Button_up");
+  Tap("Button_confirm", 3);
+  TapOutside();
+  Tap("Button_up");
+  Tap("Button_evo", 6);
+  Leave();
+
+  LogInAnew();
+  ASSERT_TRUE(g_User->FindSkill(2006));
+  EXPECT_EQ(g_User->FindSkill(2006)->star, 2);
+  EXPECT_EQ(g_User->GetItemNum(kGold), 0);
+  EXPECT_EQ(g_User->GetItemNum(32006), 0);
+}
+
 TEST_F(IntoBattle, WhatIsAcceptedAfterItsScreenHasClosedIsStoredAllTheSame) {
   Hold({{kGold, 700}, {qz::ItemID::Diamond, 300}});
   world.server.GrantSkill(game.account, 2010);

@@ -1,11 +1,13 @@
 #include <filesystem>
 
+#include "client/player/CheckUtils.h"
 #include "client/screens/collection/CollectionTest.h"
 #include "client/screens/collection/profile/AchievementRows.h"
 #include "client/screens/collection/profile/HistoryRow.h"
 #include "client/screens/collection/profile/ProfilePage.h"
 #include "protocol/pb/RankProto.pb.h"
 #include "server/player/Player.h"
+#include "server/player/Views.h"
 
 namespace client {
 namespace {
@@ -131,6 +133,29 @@ TEST_F(Profile, AClaimPaysOnceEvenWhenTheTabIsLeft) {
   EXPECT_TRUE(game.IsShown("Achievement_139/Image_taken"));
 }
 
+TEST_F(Profile, TheAchievementsLoseTheirRedPointWithTheLastClaim) {
+  constexpr int kLast = 139;
+  world.server.Edit(game.account, [](server::Player& player) {
+    for (const auto& [id, info] : qz::Tables().achievements.GetInfos()) {
+      const auto state =
+          static_cast<qz::AchieveState>(server::ViewAchievement(player.record, info).receive());
+      if (id != kLast && state == qz::AchieveState::Completed) {
+        player.record.add_claimed_achievements(id);
+      }
+    }
+  });
+  game.Join();
+  Open(screen::RoleDetails{});
+  EXPECT_TRUE(HasRedPoint("Tab_3"));
+  Tap("Tab_3");
+  Tap(fmt::format("Achievement_{}/Button", kLast), 2);
+  TapOutside();
+  g_MC->CloseTopModule();
+  Open(screen::RoleDetails{});
+  EXPECT_FALSE(HasRedPoint("Tab_3"));
+  EXPECT_FALSE(qz::CheckUpAchieveHighlight());
+}
+
 TEST_F(Profile, TheRewardPopsUpThoughTheScreenClosesWhileItsRowLeaves) {
   game.Join();
   Open(screen::RoleDetails{});
@@ -194,9 +219,11 @@ TEST_F(Skins, TheRequestedOneIsBoughtAndChosenForItsModeAlone) {
   EXPECT_TRUE(ShowsError(qz::ErrorCode::DIAMOND_NOT_ENOUGH));
 
   Hold({{qz::ItemID::Diamond, 400}});
-  game.Advance(0.5);
+  game.Advance(4);
   Tap("Button_buy", 0);
+  Tap("Button_buy", 0);  // a double tap buys once, and is not refused for what it has bought
   Tap("Skin_50002");
+  EXPECT_FALSE(ShowsError(qz::ErrorCode::RECEIVED_ALREADY));
   EXPECT_FALSE(game.IsShown("Image_lock"));
   EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Diamond), 0);
 

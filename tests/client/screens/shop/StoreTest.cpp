@@ -203,6 +203,7 @@ TEST_F(Store, ExchangesAllTheDebrisOfAFiveStarHero) {
   Settle();
   const int warGold = Owned(WarGold);
   Open(screen::ExchangeItem{kShards});
+  game.Advance(3);  // the banner of the achievement that the hero earned has gone
   game.Look("exchange-debris");
   game.Tap("Button_exchange");
   ExpectReward(37);

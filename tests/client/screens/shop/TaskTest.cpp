@@ -44,6 +44,8 @@ TEST_F(Tasks, AFinishedTaskComesFirstAndPaysOnce) {
   game.TapAt(button);
   game.Advance(0.5);
   EXPECT_FALSE(ShowsReward());
+  EXPECT_FALSE(
+      game.Shows(qz::w(fmt::format("error{}", qz::ToInt(qz::ErrorCode::RECEIVED_ALREADY)))));
   ExpectReward(kChestTaskGold);
   EXPECT_FALSE(ShowsReward());
   EXPECT_EQ(Owned(Gold), gold + kChestTaskGold);

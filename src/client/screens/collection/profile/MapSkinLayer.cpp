@@ -82,6 +82,7 @@ void MapSkinLayer::onEnter() {
       }));
   AddCustomEvent<qz::LOST_CONNECT>([this] {
     requested_.clear();
+    buying_ = false;
     Refresh();
   });
   war::GetStoreRequest request;
@@ -170,6 +171,7 @@ void MapSkinLayer::Choose(const qz::MapSkinInfo& skin) {
 }
 
 void MapSkinLayer::Buy(const qz::MapSkinInfo& skin) {
+  if (buying_) return;
   const qz::StoreCommodity& offer = *OfferOf(skin);
   if (g_User->GetItemNum(offer.consume_type) < offer.price) {
     return qz::alertErrorMsg(qz::LackOf(offer.consume_type));
@@ -180,6 +182,7 @@ void MapSkinLayer::Buy(const qz::MapSkinInfo& skin) {
   war::BuyItemRequest request;
   request.set_store_id(qz::ToInt(qz::BuyType::MapSkin));
   request.set_id(offer.id);
+  buying_ = true;
   wait_->Start();
   g_Net->Send<RequestID::BuyStore>(request);
 }
@@ -188,6 +191,7 @@ void MapSkinLayer::OnBought(int state, int commodityId) {
   // The store may be open above this screen, with purchases of its own.
   const qz::StoreCommodity* offer = qz::Tables().store.GetCommodityInfo(commodityId);
   if (!offer || offer->store_id != qz::BuyType::MapSkin) return;
+  buying_ = false;
   wait_->Stop();
   if (!CheckSuccess(state)) return;
   EnsureListed(offer->item);

@@ -36,6 +36,7 @@ class MapSkinLayer final : public BaseDlg {
   std::vector<const qz::MapSkinInfo*> skins_;  // of the tab that shows
   const qz::MapSkinInfo* selected_ = nullptr;
   std::map<qz::BattleKind, int> requested_;  // the item ids of choices that await their reply
+  bool buying_ = false;                      // a purchase awaits its reply
   SideTabs* tabs_ = nullptr;
   ReplyWait* wait_ = nullptr;
 };
