@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/app/LocalDataUtil.h"
+#include "client/battle/scene/BattleGuideScene.h"
+#include "client/battle/scene/LoadingScene.h"
 #include "client/screens/login/HealthyScene.h"
 #include "client/ui/Toolkit.h"
 #include "engine/files/Package.h"
@@ -23,6 +25,16 @@ TEST(Boot, StartsWithTheHealthNotice) {
   ASSERT_TRUE(game.GetApp().Start());
   EXPECT_TRUE(dynamic_cast<HealthyScene*>(&game.GetScene()));
   game.Look("boot");
+}
+
+TEST(Boot, TheDebugStartGoesStraightIntoTheFirstTutorialBattle) {
+  Settings settings = test::TestSettings();
+  settings.Debug_Tag = true;
+  Game game(settings);
+  ASSERT_TRUE(game.GetApp().Start());
+  EXPECT_TRUE(dynamic_cast<LoadingScene*>(&game.GetScene()));
+  EXPECT_TRUE(game.AdvanceUntil(
+      [&] { return dynamic_cast<BattleGuideScene*>(&game.GetScene()) != nullptr; }, 10));
 }
 
 TEST(Boot, RunsNoSceneWithoutItsContent) {

@@ -132,8 +132,10 @@ TEST_P(PopupLooks, NothingIsClipped) {
   LookAndClear("message_box");
 
   qz::popView(Make<RuleInfoDlg>(RuleInfoData{"规则", qz::w("ti0001") + "\n" + qz::w("ti0002")}));
-  Rewards().addAchievementText(139);
   LookAndClear("rules");
+
+  Rewards().addAchievementText(139);
+  LookAndClear("achievement");
 
   qz::dispatchEvent(qz::RECONNECT{1});
   qz::alert(qz::w("a00210"));
