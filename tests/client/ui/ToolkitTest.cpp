@@ -1,7 +1,9 @@
 #include "client/ui/Toolkit.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
+#include "client/ui/toolkit/SkillText.h"
 #include "client/ui/widgets/RollNumberLabel.h"
 #include "client/ui/widgets/TabButton.h"
 #include "client/ui/widgets/TapIcons.h"
@@ -90,6 +92,16 @@ TEST_F(ToolkitTest, WordsAndFramesChangeAtTheirBounds) {
   EXPECT_EQ(qz::GetPortraitFrame(15), "UI/touxiang/frame/baiyin.png");
   EXPECT_THAT(qz::GetSkillDescLabel(2010, 9)->GetText(), Not(testing::HasSubstr("{")));
   EXPECT_EQ(qz::GetSkillDescLabel(-5, 1)->GetText(), "");
+
+  RichText skill;
+  qz::AddHeroSkillText(skill, "伤害{2}，持续{1}秒", {"10", "20"});
+  EXPECT_EQ(skill.GetText(), "伤害10，持续20秒") << "values go in the placeholders' order";
+}
+
+TEST_F(ToolkitTest, AMissingTextShowsItsKeyAndFailsTheTest) {
+  std::string shown;
+  EXPECT_NONFATAL_FAILURE(shown = qz::w("a99999"), "a99999");
+  EXPECT_EQ(shown, "a99999");
 }
 
 TEST_F(ToolkitTest, ACounterStridesThenStepsAndNeverPassesItsTarget) {
