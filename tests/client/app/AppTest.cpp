@@ -102,6 +102,9 @@ TEST(Sound, ProfilesCapWhatPlaysAndTheSwitchesSilenceIt) {
   EXPECT_FALSE(G_SoundUtil->PlaySound(sound::kButton));
   EXPECT_TRUE(G_SoundUtil->PlaySound(sound::kButton, false, qz::SoundType::HeroSkill));
   game.Advance(2);
+  EXPECT_FALSE(G_SoundUtil->PlaySound(0));
+  game.GetProblems().Allow(engine::ProblemKind::MissingSound);
+  EXPECT_FALSE(G_SoundUtil->PlaySound(99999)) << "an id without a file plays nothing";
   G_SoundUtil->SwitchSound(false);
   EXPECT_FALSE(G_SoundUtil->PlaySound(sound::kButton));
 
