@@ -45,6 +45,21 @@ TEST_F(PopupsTest, PausingBoxesCountAndIgnoreTheInputSwitch) {
   EXPECT_EQ(confirmed, 1);
 }
 
+TEST_F(PopupsTest, AButtonMayTakeItsBoxAndItsSceneAway) {
+  MessageBoxDlg* box = nullptr;
+  box = &MessageBoxDlg::Tell(
+      "甲",
+      [&] {
+        box->RemoveFromParent();
+        GetDirector().ReplaceScene(Make<GameSceneBase>());
+      },
+      true);
+  Tap("Button_first");
+  Step();
+  EXPECT_FALSE(FindByType<MessageBoxDlg>());
+  EXPECT_FALSE(G_SoundUtil->GetAudio().IsPaused());
+}
+
 TEST_F(PopupsTest, ABoxGoesWithItsOwner) {
   Node& owner = GetScene().Add<Node>();
   MessageBoxDlg::Tell("甲").BelongTo(owner);

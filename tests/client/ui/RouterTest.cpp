@@ -50,11 +50,13 @@ TEST_P(RouterTest, AScreenOpensOnceAndTheBackKeyClosesFromTheTop) {
   Advance(0.4);
   EXPECT_FALSE(FindByType<BaseDlg>());
   EXPECT_EQ(allClosed, 1);
+  g_MC->CloseModule(std::nullopt);
+  EXPECT_EQ(allClosed, 2) << "a dialog without an id closing while no screen shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RouterTest, testing::ValuesIn(test::kScreenShapes));
 
-TEST(Router, TheNameScreenStaysAndOnlyALogoutForgetsTheHistory) {
+TEST(Router, TheNameScreenStaysAndOnlyALogoutForgetsTheHistoryButNotTheChapter) {
   test::Game game;
   game.RunEmptyScene();
   g_MC->GetScreens().Add<screen::Name, FullScreen<screen::Name>>();
@@ -66,8 +68,10 @@ TEST(Router, TheNameScreenStaysAndOnlyALogoutForgetsTheHistory) {
   GameControl::ClearValueForType(qz::GameControlType::SwichScene);
   EXPECT_TRUE(g_MC->IsAllModuleClose() && g_MC->GetEnableUI());
   EXPECT_FALSE(g_MC->IsFirstEnter(UIModule::Name));
+  g_MC->SetRecentOpenChapter({.difficulty = 2, .chapter = 3});
   GameControl::ClearValueForType(qz::GameControlType::Login);
   EXPECT_TRUE(g_MC->IsFirstEnter(UIModule::Name));
+  EXPECT_EQ(g_MC->GetRecentOpenChapter()->chapter, 3) << "the recent chapter outlasts a logout";
 }
 
 }  // namespace

@@ -143,6 +143,20 @@ TEST_F(ToolkitTest, ATabIsSelectedUnlessItRefuses) {
   EXPECT_EQ(items[2].tab->GetPictureName(), "UI/kit/tab_off.png");
 }
 
+TEST_F(ToolkitTest, ATabGroupThatLeavesAtOnceSelectsNothing) {
+  int calls = 0;
+  auto& tab = GetScene().AddAt<Sprite>({400, 320}, "UI/kit/tab_off.png");
+  GetScene()
+      .Add<TabButton>(std::vector<TabButtonItem>{{.tab = &tab,
+                                                  .callfunc = [&](int) { return ++calls > 0; },
+                                                  .normalImageFile = "UI/kit/tab_off.png",
+                                                  .highImageFile = "UI/kit/tab_on.png"}})
+      .RemoveFromParent();
+  Step(3);
+  Tap(tab);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(ToolkitTest, AnItemIconOpensItsDetailsUnlessTheTouchScrolls) {
   const Vec2 place = Put(Make<TouchIcon>(qz::ItemID::Gold, true)).GetPosition();
   Drag(place, place + Vec2{0, 25});
