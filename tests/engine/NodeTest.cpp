@@ -112,6 +112,7 @@ TEST_F(NodeTest, CallbacksMayRemoveTheirNodeItsParentOrTheScene) {
       [&](Button& node, Callback f) { node.Run(Forever(Sequence(Call(f), Delay(0.05)))); },
       [&](Button& node, Callback f) { node.EveryFrame([f](double) { f(); }); },
       [&](Button& node, Callback f) { node.Hold(director.Every(0.01, f)); },
+      [&](Button& node, Callback f) { node.After(0.01, f); },
   };
   const std::vector<std::function<void(Node&)>> removals{
       [](Node& node) { node.RemoveFromParent(); },
