@@ -71,7 +71,37 @@ TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
 
-TEST(TutorialModes, AMidPlayerHasOneLessonAndATour) {
+class TutorialModes : public testing::TestWithParam<test::ScreenShape> {
+ protected:
+  static test::Pupil::Manner Manner(const char* mode) {
+    return {.album = fmt::format("tutorial-{}-{}", mode, GetParam().name),
+            .pictured = {"2.2/3", "3.2/1", "3.3/3"}};
+  }
+};
+
+TEST_P(TutorialModes, AMidPlayerHasOneLessonAndATour) {
+  Newcomer ann(Manner("mid"), GetParam());
+  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_mid"));
+  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.2", "3.2"}));
+  EXPECT_TRUE(g_User->IsAchieveReached(139));
+  EXPECT_EQ(g_LD->GetStr("guide"), "2.2,3.2");
+  EXPECT_TRUE(g_MC->GetEnableUI());
+}
+
+TEST_P(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
+  Newcomer ann(Manner("old"), GetParam());
+  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_old"));
+  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "3.3"}));
+  EXPECT_TRUE(g_User->IsAchieveReached(139));
+  EXPECT_TRUE(g_MC->GetEnableUI());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialModes, testing::ValuesIn(test::kScreenShapes),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(TutorialMidPlayer, KeepsTheLessonThroughABackPressInTheDungeon) {
   Newcomer ann;
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_mid"));
   ASSERT_TRUE(ann.pupil.FollowTo("1/4"));
@@ -79,18 +109,9 @@ TEST(TutorialModes, AMidPlayerHasOneLessonAndATour) {
   ann.game.PressBack();
   ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.2", "3.2"}));
-  EXPECT_EQ(g_LD->GetStr("guide"), "2.2,3.2");
 }
 
-TEST(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
-  Newcomer ann;
-  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_old"));
-  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
-  EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "3.3"}));
-  EXPECT_TRUE(g_User->IsAchieveReached(139));
-}
-
-TEST(TutorialModes, TheLateAnswerToAnAbandonedChoiceChangesNothing) {
+TEST(TutorialChoice, TheLateAnswerToAnAbandonedChoiceChangesNothing) {
   Newcomer ann;
   ASSERT_TRUE(ann.pupil.FollowTo("0/1") && ann.pupil.FollowTo(""));
   ann.game.TypeInto("Edit_name", "Ann");

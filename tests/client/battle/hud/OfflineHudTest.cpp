@@ -365,14 +365,17 @@ TEST(ReplayHud, PausesAndChangesSpeedButCommandsNothing) {
 }
 
 TEST(ReplayHud, CanBeLeftWhilePausedAtSpeed) {
-  Game game;
+  World world;
+  OnlineGame game(world, "Ann");
+  game.Join();
   StartBattle(game, ReplayParams());
   game.Tap("Button_acc");
   game.Tap("Button_pause");
   game.Tap("Button_setting");
   game.Advance(1);
-  EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::Pause));
-  game.RunEmptyScene();
+  ASSERT_TRUE(g_MC->IsModuleShowing(qz::UIModule::Pause));
+  game.Tap("Button_action");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !client::BattleSceneBase::GetRunning(); }));
   EXPECT_EQ(game.GetDirector().GetTimeScale(), 1);
 }
 

@@ -37,10 +37,13 @@ void Build(test::Game& game, int unitId, int tile) {
   test::BattleOf(game).SendUnitCommand(qz::command::AddUnit{.id = unitId, .pos = tile});
 }
 
-void Surrender(test::Game& game) {
-  game.GetApp();
-  g_MC->OpenModule(screen::Pause{});
+void OpenPause(test::Game& game) {
+  game.Tap("Button_pause");
   game.Advance(1);
+}
+
+void Surrender(test::Game& game) {
+  OpenPause(game);
   game.Tap("Button_action");
   game.Advance(1);
   game.TapText(qz::w("a00004"));
@@ -215,7 +218,8 @@ TEST(PauseDlg, LeavesAnOfflineBattleThatGoesOnBehindIt) {
   test::OnlineGame ann(world, "Ann");
   ann.Join();
   test::StartMission(ann);
-  g_MC->OpenModule(screen::Pause{});
+  ann.Advance(1);
+  OpenPause(ann);
   ann.Look("pause");
   EXPECT_FALSE(test::BattleOf(ann).IsPause());
   ann.Tap("Button_action");
@@ -235,11 +239,11 @@ TEST(PauseDlg, ATeamVotesOnSurrenderFromWaveSevenOnceAWave) {
     for (test::Game* game : games) test::BattleOf(*game).waves.SetCurWave(wave);
   };
   const auto expectRefusal = [&](const char* key) {
-    ann.GetApp();
-    BaseDlg* pause = g_MC->OpenModule(screen::Pause{});
+    OpenPause(ann);
     ann.Tap("Button_action");
     EXPECT_TRUE(ann.Shows(qz::w(key))) << key;
-    pause->close();
+    ann.Tap("Button_close");
+    ann.Advance(1);
   };
   const auto awaitVote = [&] {
     return partner.AdvanceUntil([&] { return partner.IsShown("Button_yield"); });
