@@ -1,5 +1,7 @@
 #include "client/battle/hud/menus/TechMenu.h"
 
+#include <algorithm>
+
 #include "client/battle/hud/command/OwnSeat.h"
 #include "client/battle/hud/controls/TechButton.h"
 #include "client/guide/GuideManager.h"
@@ -13,6 +15,7 @@ constexpr double kRiseGap = 20;
 constexpr double kRiseStep = 80;
 constexpr double kRiseSpeed = 300;  // pixels a second
 constexpr Vec2 kTipOffset{-50, 0};
+constexpr double kTipFloor = 66;  // above the tech button, where the soldier slots end
 constexpr double kTipFadeSeconds = 0.5;
 
 const qz::TechInfo* NextTech() {
@@ -88,7 +91,9 @@ void TechMenu::ShowMsg(Offer offer) {
     pTip_ = &bg_.AddChild(LoadLayout("TechTip"));
     pTip_->SetOpacity(0).Run(FadeIn(kTipFadeSeconds));
   }
-  pTip_->SetPosition(GetButton(offer).GetPosition() + kTipOffset);
+  // Centred beside its button, unless that would cover the soldier slots.
+  const Vec2 beside = GetButton(offer).GetPosition() + kTipOffset;
+  pTip_->SetPosition(beside.x, std::max(beside.y, kTipFloor + pTip_->GetHeight() / 2));
 
   const bool isTech = offer == Offer::Tech;
   const Price price = PriceOf(offer);
