@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
+#include "rules/Players.h"
 #include "support/client/HudPlayer.h"
 
 namespace test {
@@ -88,6 +91,43 @@ TEST_P(HudLooks, InAReplay) {
   Game game(GetParam());
   StartBattle(game, ReplayParams(4));
   Look(game, "replay", 50);
+}
+
+// The chat, a teammate's words, the pause dialog and the vote on surrender.
+TEST_P(HudLooks, InATeamBattle) {
+  World world;
+  std::deque<OnlineGame> games;
+  std::vector<OnlineGame*> all;
+  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+    all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
+    games.back().Join();
+  }
+  StartNetworkBattle(all, qz::RoomType::Double);
+  const auto seat = [&](int playerId) -> OnlineGame& {
+    return **std::ranges::find(all, playerId,
+                               [](Game* game) { return BattleOf(*game).room.playerId; });
+  };
+  OnlineGame& ann = seat(1);
+  OnlineGame& partner = seat(*qz::GetTeamatePlayerId(1));
+  ann.Advance(3);
+
+  ann.Tap("Button_chat");
+  Look(ann, "chat");
+  HudPlayer(ann).TapOutside();
+  partner.Tap("Button_chat");
+  partner.Advance(0.6);
+  partner.TapText(qz::Tables().common.GetFightChatInfo(qz::ChatType::Phrase, 1)->file);
+  Look(ann, "bubble", 1.5);
+
+  for (Game* game : all) BattleOf(*game).waves.SetCurWave(7);
+  ann.Tap("Button_pause");
+  Look(ann, "pause");
+  ann.Tap("Button_action");
+  ann.Advance(1);
+  Look(ann, "surrender");
+  ann.TapText(qz::w("a00004"));
+  ASSERT_TRUE(partner.AdvanceUntil([&] { return partner.IsShown("Button_yield"); }));
+  Look(partner, "vote", 0.5);
 }
 
 TEST(HudDetails, EverySkillsDescriptionFitsThePanel) {

@@ -189,6 +189,35 @@ TEST(ResultScreens, AReplayComparesTheSides) {
   }
 }
 
+class ResultLooks : public testing::TestWithParam<test::ScreenShape> {};
+
+TEST_P(ResultLooks, OfflineResultsFitTheScreen) {
+  const std::string shape = GetParam().name;
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TestSettings(GetParam()));
+  ann.Join();
+
+  test::StartMission(ann, 101);
+  EndBattle(ann, true);
+  ann.Look("result-mission-" + shape, 7);
+  TapToLeave(ann);
+
+  test::StartGuideBattle(ann, 101);
+  EndBattle(ann, false);
+  ann.Look("result-defeat-" + shape, 2);
+  TapToLeave(ann);
+
+  test::StartBattle(ann, test::ReplayParams(4));
+  g_MC->OpenModule(screen::FightOver{{.type = qz::RoomType::Video,
+                                      .win = qz::WorldType::Left,
+                                      .sides = {.power = {1500, 1450}, .kills = {70, 77}}}});
+  ann.Look("result-replay-" + shape);
+  TapToLeave(ann);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultLooks, testing::ValuesIn(test::kScreenShapes),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(ExpRow, RollsThroughLevelsAndStopsAtTheCap) {
   test::Game game;
   game.RunEmptyScene();
