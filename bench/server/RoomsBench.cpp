@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
 #include <thread>
 
 #include "protocol/pb/UserProto.pb.h"
@@ -21,6 +22,7 @@ constexpr auto kPlayTime = 20s;
 constexpr auto kTurnLength = 250ms;
 constexpr int kTurnsPerReport = 4;
 constexpr int kTurnsPerPurchase = 12;
+constexpr std::size_t kReaders = 4;
 
 struct Player {
   Player(const test::ServerProcess& server, const test::Account& account)
@@ -39,10 +41,10 @@ void AllowManySockets() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-// Plays as a busy game does, and notes how late each turn came.
-void Serve(Player& player, std::vector<double>& lateness) {
+// Plays as a busy game does, and notes how late each turn came. A turn had arrived by `seen`.
+void Serve(Player& player, Time::time_point seen, std::vector<double>& lateness) {
   for (const war::BattleResponse& turn : player.bot.Take<qz::RequestID::GameLogic>()) {
-    lateness.push_back(Milliseconds(Time::now() - player.start - turn.id() * kTurnLength).count());
+    lateness.push_back(Milliseconds(seen - player.start - turn.id() * kTurnLength).count());
     if (turn.id() % kTurnsPerReport == 0) {
       player.bot.Command(qz::command::KillMonster{10, 2, turn.id(), turn.id()});
     }
@@ -50,25 +52,45 @@ void Serve(Player& player, std::vector<double>& lateness) {
   }
 }
 
-// The rooms start evenly over `spread`. With none, all their turns fall due in one burst, and the
-// time that this one thread takes to read them counts as lateness too.
-std::vector<double> Play(std::deque<Player>& players, Milliseconds spread) {
+// Reads the turns of every `kReaders`-th player, from `first` on, until `end`. A turn counts as
+// arrived when the poll that found it returned, so the time spent on the players ahead of it in
+// the same poll is not charged to the server.
+std::vector<double> Watch(std::deque<Player>& players, std::size_t first, Time::time_point end) {
+  std::vector<Player*> watched;
   std::vector<pollfd> sockets;
+  for (std::size_t seat = first; seat < players.size(); seat += kReaders) {
+    watched.push_back(&players[seat]);
+    sockets.push_back({.fd = players[seat].bot.Socket(), .events = POLLIN});
+  }
+  std::vector<double> lateness;
+  while (Time::now() < end) {
+    poll(sockets.data(), sockets.size(), kTurnLength.count());
+    const Time::time_point seen = Time::now();
+    for (std::size_t index = 0; index < watched.size(); ++index) {
+      if (sockets[index].revents != 0) Serve(*watched[index], seen, lateness);
+    }
+  }
+  return lateness;
+}
+
+// The rooms start evenly over `spread`. With none, all their turns fall due in one burst. The
+// players are read by several threads, as they would be by as many devices, so that reading a
+// burst on one of them does not make its turns look late.
+std::vector<double> Play(std::deque<Player>& players, Milliseconds spread) {
   const Time::time_point first = Time::now();
   for (std::size_t seat = 0; seat < players.size(); ++seat) {
     std::this_thread::sleep_until(first + spread * seat / players.size());
     players[seat].start = players[seat - seat % 2].start = Time::now();
     players[seat].bot.Ready();
-    sockets.push_back({.fd = players[seat].bot.Socket(), .events = POLLIN});
   }
 
-  std::vector<double> lateness;
-  for (const Time::time_point end = Time::now() + kPlayTime; Time::now() < end;) {
-    poll(sockets.data(), sockets.size(), kTurnLength.count());
-    for (std::size_t seat = 0; seat < players.size(); ++seat) {
-      if (sockets[seat].revents != 0) Serve(players[seat], lateness);
-    }
+  const Time::time_point end = Time::now() + kPlayTime;
+  std::vector<std::future<std::vector<double>>> readers;
+  for (std::size_t reader = 0; reader < kReaders; ++reader) {
+    readers.push_back(std::async(std::launch::async, Watch, std::ref(players), reader, end));
   }
+  std::vector<double> lateness;
+  for (auto& reader : readers) std::ranges::copy(reader.get(), std::back_inserter(lateness));
   std::ranges::sort(lateness);
   return lateness;
 }

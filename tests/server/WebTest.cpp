@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "rules/Log.h"
 #include "rules/tables/CSVLoader.h"
 #include "server/Failure.h"
 #include "support/server/MenuGame.h"
@@ -9,6 +10,7 @@
 namespace test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 class Web : public MenuGame {
@@ -26,18 +28,26 @@ class Web : public MenuGame {
 
 TEST_F(Web, RegistersAnAccountThatCanLogInAndJoinAndKeepsOnlyAHashOfItsPassword) {
   const std::string user = "o'neil 王";
+  qz::SetLogLevel(qz::LogLevel::Debug);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   const std::string id = IdFrom("AddUserServlet", user, "p&ss=w0rd");
   ASSERT_NE(id, "");
-  EXPECT_EQ(IdFrom("AddUserServlet", user, "another"), "");
+  EXPECT_EQ(IdFrom("AddUserServlet", user, "an0ther!"), "");
   EXPECT_EQ(IdFrom("AddUserServlet", "brief", "12345"), "");
   EXPECT_EQ(IdFrom("UserServlet", user, "p&ss=w0rd"), id);
-  EXPECT_EQ(IdFrom("UserServlet", user, "wrong"), "");
+  EXPECT_EQ(IdFrom("UserServlet", user, "wr0ng!"), "");
   EXPECT_EQ(IdFrom("UserServlet", "' OR 1=1 --", "p&ss=w0rd"), "");
   EXPECT_TRUE(qz::IsSuccess(Bot(server).Join({.uid = id + "_tolvar"}).state()));
+  const std::string console =
+      testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  qz::SetLogLevel(qz::LogLevel::Info);
+  EXPECT_THAT(console, AllOf(Not(HasSubstr("p&ss=w0rd")), Not(HasSubstr("p%26ss%3Dw0rd")),
+                             Not(HasSubstr("an0ther")), Not(HasSubstr("wr0ng"))));
 
   server.Stop();
   EXPECT_THAT(qz::ReadWholeFile(server.DataFolder() / "game.sqlite").value(),
-              testing::AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("p&ss=w0rd"))));
+              AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("p&ss=w0rd"))));
 }
 
 TEST_F(Web, ListsItsGamePortTimeAndVersion) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "client/app/LocalDataUtil.h"
 #include "client/app/Services.h"
 #include "engine/scene/Director.h"
@@ -99,6 +101,21 @@ TEST_F(Link, MoreThanTheSocketTakesAtOnceArrivesWholeAndATooLongBodyIsLeftOut) {
   std::string received;
   WaitUntil([&] { return (received += peer.Read()).size() >= expected.size(); });
   EXPECT_TRUE(received == expected);
+}
+
+TEST_F(Link, WritingToAServerThatHasGoneEndsInALostLinkAndKillsNothing) {
+  Join();
+  const int& losses = Count<qz::LOST_CONNECT>();
+  peer.HangUp();
+  // The first write draws a reset from the peer; the later ones meet a broken pipe.
+  for (int write = 0; write < 3; ++write) {
+    OpenBox(1);
+    g_Net->WriteNow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  WaitUntil([&losses] { return losses > 0; });
+  EXPECT_EQ(losses, 1);
+  EXPECT_FALSE(g_Net->IsConnected());
 }
 
 TEST_F(Link, GarbageIsDroppedAndThePlayersDataStays) {
