@@ -266,6 +266,13 @@ TEST_F(Link, ARetryReachesAServerThatHasComeUpButAClosedAttemptReportsNothing) {
   EXPECT_EQ(retries, 1);
 }
 
+TEST_F(Link, AServerNamedByItsHostIsLookedUp) {
+  peer.Listen();
+  g_Net->Connect({.ip = "localhost", .port = peer.GetPort()});
+  Accept();
+  WaitUntil([] { return g_Net->IsConnected(); });
+}
+
 TEST_F(Link, AKickClosesTheLinkForGoodAndForgetsTheAccount) {
   Join();
   ListenToBoxes();
