@@ -110,6 +110,7 @@ void UserDataManager::GetConstantResponse(const war::GetConstantResponse& push) 
       LogWarning("Ignored the server's constant {} = \"{}\"", constant.key(), constant.value());
     }
   }
+  didInitConstant_ = true;
 }
 
 }  // namespace client

@@ -52,6 +52,8 @@ class UserDataManager final : public GameControl,
   // Set by the login once the initial data is in; only then is a lost link joined again.
   bool DidGetAllData() const { return didGetAllData_; }
   void SetDidGetAllData() { didGetAllData_ = true; }
+  // Whether the server's constants have arrived; they hold until the game ends, logouts included.
+  bool DidInitConstant() const { return didInitConstant_; }
 
   qz::BattleState GetStatus() const { return status_; }
   void SetStatus(qz::BattleState status) { status_ = status; }
@@ -76,6 +78,7 @@ class UserDataManager final : public GameControl,
 
   bool didJoinGame_ = false;
   bool didGetAllData_ = false;
+  bool didInitConstant_ = false;
   qz::BattleState status_ = qz::BattleState::Idle;
   std::optional<ServerInfo> server_;
   qz::TimeStamp createTime_ = 0;

@@ -88,6 +88,7 @@ TEST_F(Player, ALogoutForgetsAllButTheRecord) {
 
 TEST_F(Player, OnlyKnownNumbersOfTheConstantListAreTaken) {
   Join();
+  EXPECT_FALSE(g_User->DidInitConstant());
   Push(Id::GetConstant,
        "constants { key: 'INIT_COIN' value: '300' } constants { key: 'INIT_WOOD' value: 'lots' }"
        "constants { key: 'SERVER_URL' value: '1' } constants { key: 'ARENA_CLOSE_TIME' value: '12' "
@@ -95,6 +96,8 @@ TEST_F(Player, OnlyKnownNumbersOfTheConstantListAreTaken) {
   EXPECT_EQ(qz::Rules(), (qz::Constants{.INIT_COIN = 300, .ARENA_CLOSE_TIME = 12}));
   EXPECT_FALSE(g_User->IsArenaOpen());
   EXPECT_TRUE(g_User->IsCoopOpen());
+  GameControl::ClearValueForType(qz::GameControlType::Login);
+  EXPECT_TRUE(g_User->DidInitConstant());
 }
 
 TEST_F(Player, HeroesAndSkillsGainStarsAndThoseWithoutARowAreSkipped) {
