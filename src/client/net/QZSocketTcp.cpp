@@ -135,6 +135,8 @@ void QZSocketTcp::connect() {
   Report(Event::Connecting);
 }
 
+double QZSocketTcp::getTime() { return qz::Now(); }
+
 void QZSocketTcp::send(std::string_view bytes) {
   if (state_ == State::Connected) {
     stream_->Write(bytes);

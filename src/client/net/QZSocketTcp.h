@@ -29,6 +29,9 @@ class QZSocketTcp {
   // An open stream is reported Closed by the next poll; an attempt is given up in silence.
   void close();
 
+  // The device's clock in seconds, with fractions.
+  static double getTime();
+
  private:
   enum class State { Idle, Connecting, Connected };
   class Stream;
