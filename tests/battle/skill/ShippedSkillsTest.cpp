@@ -79,7 +79,9 @@ class Brawl {
  public:
   static constexpr int kWavesPerRound = 6;
 
+  // Every round meddles alike, so that rounds can be compared.
   void FightRound() {
+    dice_ = {};
     for (int wave = 0; wave < kWavesPerRound; ++wave) {
       Muster(wave);
       for (int second = 0; second < kSecondsPerWave; ++second) {
@@ -164,15 +166,17 @@ class Brawl {
 };
 
 TEST(ShippedSkills, ALongBrawlLeavesNothingBehindAndRepeatsExactly) {
+  constexpr int kFillingRounds = 2;
+  constexpr int kLaterRounds = 6;
   Brawl brawl;
   brawl.FightRound();
   const std::uint64_t hash = brawl.arena->GetStateHash();
-  const std::size_t built = brawl.EffectsBuilt();
   ASSERT_FALSE(brawl.arena->IsPause());
 
-  brawl.FightRound();
-  brawl.FightRound();
-  EXPECT_LT(brawl.EffectsBuilt(), built * 3 / 2) << "three times the fighting reuses the pools";
+  for (int round = 1; round < kFillingRounds; ++round) brawl.FightRound();
+  const std::size_t built = brawl.EffectsBuilt();
+  for (int round = 0; round < kLaterRounds; ++round) brawl.FightRound();
+  EXPECT_LE(brawl.EffectsBuilt(), built * 102 / 100) << "once filled, the pools serve the fight";
   for (const auto& [id, row] : Tables().skills.GetInfos()) {
     EXPECT_TRUE(IsPassive(row) || brawl.skillsCast.contains(id)) << id << " was never cast";
   }
