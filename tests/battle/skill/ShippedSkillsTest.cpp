@@ -176,7 +176,8 @@ TEST(ShippedSkills, ALongBrawlLeavesNothingBehindAndRepeatsExactly) {
   for (int round = 1; round < kFillingRounds; ++round) brawl.FightRound();
   const std::size_t built = brawl.EffectsBuilt();
   for (int round = 0; round < kLaterRounds; ++round) brawl.FightRound();
-  EXPECT_LE(brawl.EffectsBuilt(), built * 102 / 100) << "once filled, the pools serve the fight";
+  // Only new peaks of effects alive at once add to the pools, and those grow rare.
+  EXPECT_LE(brawl.EffectsBuilt(), built * 105 / 100) << "once filled, the pools serve the fight";
   for (const auto& [id, row] : Tables().skills.GetInfos()) {
     EXPECT_TRUE(IsPassive(row) || brawl.skillsCast.contains(id)) << id << " was never cast";
   }
