@@ -45,6 +45,15 @@ TEST(ShippedSkills, NameOnlyEffectsAndBuffsThatExist) {
     expectEffects({buff.effect_id});
     expectBuffs(buff.custom_data);
   }
+  // A clip that its skeleton lacks would last no time, and take its effect away at once.
+  for (const auto& [id, effect] : effects.GetInfos()) {
+    if (effect.type != qz::EffectType::Skeleton) continue;
+    for (const battle::AttributeInfo& step : effect.attrs) {
+      if (step.type != qz::AttributeType::Animate) continue;
+      EXPECT_TRUE(effects.FindClipLength(effect.file, step.animation))
+          << "effect " << id << " plays " << step.animation;
+    }
+  }
 }
 
 using ShippedSkillsTest = CombatTest;
