@@ -103,6 +103,34 @@ TEST_F(EffectManagerTest, ALoopingSoundStopsWhenItsEffectIsRecycled) {
   EXPECT_THAT(arena->recorder.events, ::testing::ElementsAre("loop 1 9", "stop 1"));
 }
 
+// Whatever the effects hold (a skill, an actor, callbacks), an ending battle only lets them go.
+TEST_F(EffectManagerTest, ABattleThatEndsCallsNoEffectBack) {
+  for (const bool wholeBattle : {false, true}) {
+    Arrange({}, {LastingEffectRow(1, R"({"type": "Collide", "timeNext": -1, "overType": 2})")});
+    battle::Actor& wearer = Ally({500, 500});
+    qz::SkillInfo terrain = Row(9, qz::SkillType::Area);
+    terrain.atk_effect = 1;
+    Cast(Learn(wearer, terrain), nullptr);
+    int ends = 0;
+    EffectBase& onMap = *Effects().CreateEffect(1, &wearer);
+    onMap.SetEndCallback([&ends] { ++ends; });
+    onMap.AddToMap();
+    EffectBase& onActor = *Effects().CreateEffect(1);
+    onActor.SetEndCallback([&ends] { ++ends; });
+    onActor.AddToActor(wearer);
+    ASSERT_THAT(Live(1), SizeIs(3));
+
+    if (wholeBattle) {
+      arena.reset();
+    } else {
+      Effects().ClearValue();
+      EXPECT_THAT(Effects().GetEffects(), IsEmpty());
+      EXPECT_EQ(Effects().GetIdleCount(), 0u);
+    }
+    EXPECT_EQ(ends, 0);
+  }
+}
+
 TEST_F(EffectManagerTest, TheAirshipDrops51BombsOnItsArea) {
   Arrange({}, {R"({"id": 83, "type": "Skeleton", "file": "ship", "overRemove": false})",
                LastingEffectRow(84, R"({"type": "Move", "timeNext": -1, "moveType": "Relative"})"),
