@@ -106,6 +106,17 @@ TEST(Launcher, TheDigestIsOfTheUpperCaseHexadecimalText) {
   EXPECT_FALSE(checkFileDataWithMd5("data", ""));
 }
 
+TEST(Launcher, RemovingAFolderLeavesWhatItsLinksPointAt) {
+  test::TempFolder outside, update;
+  ASSERT_TRUE(writefile(outside.path() / "keep", "mine"));
+  std::filesystem::create_directory_symlink(outside.path(), update.path() / "Map");
+  std::filesystem::create_symlink(outside.path() / "keep", update.path() / "keep");
+  removePath(update.path() / "Map");
+  removePath(update.path());
+  EXPECT_FALSE(std::filesystem::exists(update.path()));
+  EXPECT_EQ(readFile(outside.path() / "keep"), "mine");
+}
+
 TEST_F(UpdateTest, InstallsWhatChangedAndRestartsAndThenHandsOver) {
   RunUpdate();
   EXPECT_TRUE(HasRestarted());
