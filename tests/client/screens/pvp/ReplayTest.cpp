@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/GameDataManager.h"
+#include "client/battle/scene/ResultCatcher.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/pvp/replay/ReplayCache.h"
 #include "client/ui/Toolkit.h"
@@ -57,6 +58,26 @@ TEST_F(Replays, AWatchedBattleIsCachedAndOnlyThenShowsItsResult) {
   std::filesystem::remove_all(world.server.DataFolder() / "battle");
   ann.Tap("Button_watch");
   EXPECT_TRUE(test::EntersBattle(ann));
+}
+
+TEST_F(Replays, ADuelReplaysToItsOwnWinner) {
+  test::OnlineGame bob{world, "Bob"};
+  bob.EnterMainMenu();
+  ann.EnterMainMenu();
+  bob.Tap("Button_battle");
+  ann.Tap("Button_battle");
+  test::DecideBattle({&ann, &bob});
+  const qz::WorldType winner = *test::BattleOf(ann).room.selfWorld;
+  test::ReturnToMenu(ann);
+  test::TapAndSettle(ann, "Button_4");
+
+  const test::ResultCatcher catcher(ann);
+  ann.Tap("Button_watch");
+  ASSERT_TRUE(test::EntersBattle(ann));
+  EXPECT_TRUE(ann.AdvanceUntil([&] { return catcher.result.has_value(); }, 120));
+  ASSERT_TRUE(catcher.result);
+  EXPECT_EQ(catcher.result->type, qz::RoomType::Video);
+  EXPECT_EQ(catcher.result->win, winner);
 }
 
 TEST_F(Replays, ADownloadThatNobodyAwaitsOnlyFillsTheCache) {
