@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <sodium.h>
 
+#include <atomic>
 #include <thread>
 
 #include "battle/Content.h"
@@ -26,6 +27,13 @@ class Publisher {
     EXPECT_GE(sodium_init(), 0);
     crypto_sign_keypair(Bytes(publicKey_), Bytes(secretKey_));
     server_.set_mount_point("/dlr", site.path());
+    // Files other than the list wait while the release is held back.
+    server_.set_file_request_handler([this](const httplib::Request& request, httplib::Response&) {
+      while (holdFiles && !request.path.ends_with(fListName) &&
+             !request.path.ends_with(kSignaturePostfix)) {
+        std::this_thread::yield();
+      }
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
@@ -63,6 +71,7 @@ class Publisher {
   }
 
   test::TempFolder site;
+  std::atomic<bool> holdFiles = false;
 
  private:
   static unsigned char* Bytes(std::string& text) {
@@ -118,7 +127,13 @@ TEST(Launcher, RemovingAFolderLeavesWhatItsLinksPointAt) {
 }
 
 TEST_F(UpdateTest, InstallsWhatChangedAndRestartsAndThenHandsOver) {
-  RunUpdate();
+  holdFiles = true;
+  RunEmptyScene();
+  qz::popView(Make<UpdateLayer>([this] { handedOver = true; }));
+  ASSERT_TRUE(WaitUntil([this] { return Shows("正在更新...0%"); }));
+  Look("dormant_update", 0);
+  holdFiles = false;
+  ASSERT_TRUE(WaitUntil([this] { return HasRestarted(); }));
   EXPECT_TRUE(HasRestarted());
   EXPECT_EQ(readFile(folder / "changed"), "new");
   EXPECT_FALSE(fileExists(folder / "dropped") || fileExists(folder / "changed.upd"));
@@ -155,7 +170,7 @@ TEST_F(UpdateTest, AListSignedByAnotherIsNotEvenWritten) {
   Publisher().WriteList(site.path(), 2, {{"changed", "new"}});
   ExpectFailure(UpdateRetType::MD5_ERROR);
   EXPECT_FALSE(fileExists(folder / "flist.upd.upd"));
-  Look("dormant_update");
+  Look("dormant_update_failed");
 }
 
 TEST_F(UpdateTest, AFileThatDoesNotMatchItsDigestIsNotInstalled) {
