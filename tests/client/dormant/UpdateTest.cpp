@@ -39,6 +39,7 @@ class Publisher {
     while (!server_.is_running()) std::this_thread::yield();
   }
   ~Publisher() {
+    holdFiles = false;
     server_.stop();
     thread_.join();
   }
