@@ -45,12 +45,15 @@ TEST(ProgressTest, EveryArenaRunEarnsAChest) {
   }
 }
 
-TEST(ProgressTest, NamePartsKnowTheirLengthAndPassTheWordFilter) {
+// Either table may give the first or the second half of a name, so no part may be a word that only
+// reads in front, such as an adjective ending in 的.
+TEST(ProgressTest, NamePartsKnowTheirLengthPassTheWordFilterAndStandEitherSide) {
   for (const char* table : {"name_1", "name_2"}) {
     for (const qz::CsvRow& row : ShippedRows(table)) {
       const std::string name = row.Text("name");
       EXPECT_EQ(qz::CountCharacters(name), row.Int("length")) << name;
       EXPECT_FALSE(ShippedTables().words.CheckSensitive(name)) << name;
+      EXPECT_FALSE(name.ends_with("的")) << name;
     }
   }
 }
