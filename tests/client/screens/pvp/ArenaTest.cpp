@@ -199,6 +199,7 @@ TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {
   Open();
   EXPECT_EQ(ann.GetText("Text_nextBox"), qz::w("a00176", 1));
   test::TapAndSettle(ann, "Button_start");
+  ann.Look("arena-matching");
   g_MC->CloseTopModule();
   EXPECT_TRUE(test::Closes(ann, UIModule::BattleArenaReady));
   world.server.WithGame(

@@ -79,6 +79,7 @@ TEST(Team, EitherMayCancelTheMatchOrLeaveTheRoom) {
   auto& [ann, bob] = pair;
   pair.Form();
   pair.StartMatching();
+  bob.Look("team-matching");
   bob.Tap("Button_connect");
   EXPECT_TRUE(test::Closes(bob, UIModule::BattleTeamReady));
   EXPECT_TRUE(test::Closes(ann, UIModule::BattleTeamReady));
