@@ -1,0 +1,104 @@
+// The built game as a player starts it: its own process, on a fresh profile, with no window.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/Folders.h"
+#include "support/server/ServerProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Exit {
+  std::optional<int> code;  // none when it had to be killed
+  std::string log;
+};
+
+// Runs build/bin/twincrowns with these options, its data under `home`, and waits for its end.
+Exit RunGame(const std::vector<std::string>& options, const std::filesystem::path& home,
+             std::chrono::seconds patience = 60s) {
+  const std::string program = test::ProgramFolder() / "twincrowns";
+  std::vector<std::string> words{program};
+  words.insert(words.end(), options.begin(), options.end());
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  std::vector<std::string> settings{"XDG_DATA_HOME=" + home.string()};
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with("XDG_DATA_HOME="))
+      settings.emplace_back(*variable);
+  }
+  std::vector<char*> environment;
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  environment.push_back(nullptr);
+
+  const std::filesystem::path logFile = home / "output.log";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  const int failure =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failure != 0) return {.log = "cannot start " + program};
+
+  Exit exit;
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  if (WIFEXITED(status)) exit.code = WEXITSTATUS(status);
+  std::ostringstream log;
+  log << std::ifstream(logFile).rdbuf();
+  exit.log = log.str();
+  return exit;
+}
+
+TEST(Program, StartsOnAFreshProfileAgainstTheServerAndQuitsCleanly) {
+  const test::TempFolder data;
+  const test::TempFolder home;
+  const test::ServerProcess server(data.path());
+  const Exit exit =
+      RunGame({"--headless", "--profile", "journey", "--server-url", server.WebUrl(),
+               "--sign-key-file", (data.path() / "sign.key").string(), "--quit-after", "3"},
+              home.path());
+  EXPECT_EQ(exit.code, 0) << exit.log;
+  EXPECT_THAT(exit.log, testing::Not(testing::HasSubstr("error"))) << exit.log;
+  EXPECT_TRUE(std::filesystem::is_directory(home.path() / "twincrowns" / "journey"));
+}
+
+TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {
+  const test::TempFolder home;
+  const Exit exit = RunGame({"--debug-start", "--headless", "--quit-after", "4"}, home.path());
+  EXPECT_EQ(exit.code, 0) << exit.log;
+  EXPECT_THAT(exit.log, testing::Not(testing::HasSubstr("error"))) << exit.log;
+}
+
+TEST(Program, RefusesAMissingKeyFile) {
+  const test::TempFolder home;
+  const Exit exit = RunGame(
+      {"--headless", "--sign-key-file", (home.path() / "none").string(), "--quit-after", "1"},
+      home.path());
+  EXPECT_EQ(exit.code, EXIT_FAILURE);
+  EXPECT_THAT(exit.log, testing::HasSubstr("no key in"));
+}
+
+}  // namespace
