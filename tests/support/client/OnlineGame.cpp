@@ -25,6 +25,7 @@ client::Settings World::Connect(client::Settings settings) {
 void World::FollowFrameOf(OnlineGame& leader, double seconds) {
   if (std::exchange(following_, true)) return;
   if (!serverHeld_) server.Advance(std::chrono::duration<double>(seconds));
+  for (WorldPart* part : parts_) part->Step(seconds);
   for (OnlineGame* game : games_) {
     if (game != &leader) game->GetDirector().Step(seconds);
   }
@@ -46,7 +47,7 @@ OnlineGame::~OnlineGame() { std::erase(world_.games_, this); }
 
 void OnlineGame::Join() {
   RunEmptyScene();
-  const client::ServerInfo server{.id = 1, .ip = "127.0.0.1", .port = world_.server.GamePort()};
+  const client::ServerInfo server{.id = 1, .ip = "127.0.0.1", .port = world_.GetGamePort()};
   g_User->SetServerData(server);
   g_Net->Connect(server);
   ASSERT_TRUE(WaitUntil([] { return g_Net->IsConnected(); }));

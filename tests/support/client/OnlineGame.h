@@ -13,6 +13,7 @@
 namespace test {
 
 class OnlineGame;
+class WorldPart;
 
 // A frame of any client in it is a frame of the server and of all the other clients.
 class World {
@@ -25,16 +26,39 @@ class World {
   // While held, the server and its clock stand still and the clients go on.
   void HoldServer(bool held) { serverHeld_ = held; }
 
+  // Where the clients that join connect to play: the server's game port, unless something else
+  // stands between them.
+  int GetGamePort() const { return gamePort_ ? gamePort_ : server.GamePort(); }
+  void SetGamePort(int port) { gamePort_ = port; }
+
   TestServer server;
 
  private:
   friend class OnlineGame;
+  friend class WorldPart;
 
   void FollowFrameOf(OnlineGame& leader, double seconds);
 
   std::vector<OnlineGame*> games_;
+  std::vector<WorldPart*> parts_;
+  int gamePort_ = 0;
   bool following_ = false;
   bool serverHeld_ = false;
+};
+
+// Whatever else lives on the world's clock, such as a network between the clients and the server.
+// It is stepped after the server in every frame of the world, for as long as it exists.
+class WorldPart {
+ public:
+  explicit WorldPart(World& world) : world_(world) { world.parts_.push_back(this); }
+  virtual ~WorldPart() { std::erase(world_.parts_, this); }
+  WorldPart(const WorldPart&) = delete;
+  WorldPart& operator=(const WorldPart&) = delete;
+
+  virtual void Step(double seconds) = 0;
+
+ protected:
+  World& world_;
 };
 
 class OnlineGame : public Game {

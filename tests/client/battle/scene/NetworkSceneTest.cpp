@@ -4,11 +4,11 @@
 #include "battle/driver/NetworkDriver.h"
 #include "client/app/Services.h"
 #include "client/battle/scene/BattleScene.h"
-#include "client/battle/scene/HashLog.h"
-#include "client/battle/scene/ResultCatcher.h"
 #include "client/battle/scene/WaitingSyncLayer.h"
 #include "client/net/NetManager.h"
 #include "protocol/pb/BattleProto.pb.h"
+#include "support/client/HashLog.h"
+#include "support/client/ResultCatcher.h"
 
 namespace client {
 namespace {

@@ -10,11 +10,11 @@
 #include "client/app/SoundUtil.h"
 #include "client/battle/BattleEvents.h"
 #include "client/battle/scene/EntryFlash.h"
-#include "client/battle/scene/HashLog.h"
-#include "client/battle/scene/ResultCatcher.h"
 #include "rules/GameTables.h"
 #include "rules/Players.h"
 #include "support/battle/ShippedContent.h"
+#include "support/client/HashLog.h"
+#include "support/client/ResultCatcher.h"
 
 namespace client {
 namespace {
