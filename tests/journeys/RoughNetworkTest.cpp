@@ -154,29 +154,37 @@ class RoughOnline : public testing::Test {
   std::vector<std::unique_ptr<Seat>> seats_;
 };
 
-TEST_F(RoughOnline, TwoPlayersSeeOneBattleThroughCutsAndARestartedGame) {
-  Start(2, RoomType::Single);
+struct Battle {
+  const char* name;
+  int players;
+  RoomType type;
+  int restarted;  // whose game is killed and started again
+
+  friend std::ostream& operator<<(std::ostream& out, const Battle& battle) {
+    return out << battle.name;
+  }
+};
+
+class RoughOnlineBattle : public RoughOnline, public testing::WithParamInterface<Battle> {};
+
+TEST_P(RoughOnlineBattle, AllSeatsSeeOneBattleThroughCutsAndARestartedGame) {
+  const Battle& battle = GetParam();
+  Start(battle.players, battle.type);
   Play(qz::Rules().INIT_PREPARE_TIME + 10, {2, 3, 4});
-  At(2).Kill();
+  Seat& restarted = At(battle.restarted);
+  restarted.Kill();
   Leader().Advance(5);
-  ASSERT_NO_FATAL_FAILURE(At(2).Restart(world_, network_));
-  At(2).game->Look("journey-rough-1v1-back");
+  ASSERT_NO_FATAL_FAILURE(restarted.Restart(world_, network_));
+  restarted.game->Look(fmt::format("journey-rough-{}-back", battle.name));
   Play(30, {5, 6});
   ASSERT_NO_FATAL_FAILURE(Finish());
   ExpectOneBattleAndOneResult();
 }
 
-TEST_F(RoughOnline, FourPlayersSeeOneBattleThroughCutsAndARestartedGame) {
-  Start(4, RoomType::Double);
-  Play(qz::Rules().INIT_PREPARE_TIME + 10, {2, 3, 4});
-  At(3).Kill();
-  Leader().Advance(5);
-  ASSERT_NO_FATAL_FAILURE(At(3).Restart(world_, network_));
-  At(3).game->Look("journey-rough-2v2-back");
-  Play(30, {5, 6});
-  ASSERT_NO_FATAL_FAILURE(Finish());
-  ExpectOneBattleAndOneResult();
-}
+INSTANTIATE_TEST_SUITE_P(Rooms, RoughOnlineBattle,
+                         testing::Values(Battle{"1v1", 2, RoomType::Single, 2},
+                                         Battle{"2v2", 4, RoomType::Double, 3}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace client
