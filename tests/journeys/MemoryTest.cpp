@@ -1,0 +1,81 @@
+// Twenty battles in a row in one client, each left through the clear scene back to the main menu:
+// the client's memory does not grow from one to the next, and stays under its ceiling.
+// TC_MEMORY_BATTLES plays another number; scripts/long-runs memory plays many more.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "battle/GameDataManager.h"
+#include "client/app/ModuleControl.h"
+#include "client/screens/menu/MainMenuScene.h"
+#include "rules/Text.h"
+#include "support/client/Battles.h"
+#include "support/client/ResultCatcher.h"
+
+namespace client {
+namespace {
+
+constexpr double kCeilingMegabytes = 400;
+// What the allocator may keep on hand between two battles that leave nothing behind.
+constexpr double kMarginMegabytes = 6;
+constexpr double kLongestBattle = 1800;
+constexpr double kSpeed = 8;
+
+// Of this process, from /proc/self/status: "VmRSS" now, or "VmHWM" at its peak.
+double Megabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (word != field + ":") continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+  }
+  return 0;
+}
+
+int BattleCount() {
+  const char* setting = std::getenv("TC_MEMORY_BATTLES");
+  return qz::ToInteger(setting ? setting : "").value_or(20);
+}
+
+TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
+  test::World world;
+  test::OnlineGame game(world, "Ann");
+  game.EnterMainMenu();
+  const battle::LoadingParams replay = test::ReplayParams();
+  // The first battles fill the caches of pictures, sounds and tables that the rest reuse.
+  const int warmUp = 2;
+  const int battles = std::max(BattleCount(), warmUp + 2);
+
+  std::vector<double> after;
+  for (int number = 1; number <= battles; ++number) {
+    SCOPED_TRACE(fmt::format("battle {}", number));
+    const test::ResultCatcher catcher(game);
+    // A mission that nobody defends, and the replay of a whole battle, by turns.
+    if (number % 2 == 1) {
+      test::StartMission(game, 101);
+    } else {
+      test::StartBattle(game, replay);
+    }
+    game.GetDirector().SetTimeScale(kSpeed);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return catcher.count > 0; }, kLongestBattle));
+    g_MC->RunScene(screen::Clear{});
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] { return dynamic_cast<MainMenuScene*>(&game.GetScene()) != nullptr; }));
+    game.Advance(2);
+    EXPECT_FALSE(qz::gdMng);
+    after.push_back(Megabytes("VmRSS"));
+  }
+
+  fmt::print("resident after each battle, in MB: {:.1f}; at the peak {:.1f}\n",
+             fmt::join(after, " "), Megabytes("VmHWM"));
+  const double settled = after[warmUp - 1];
+  for (std::size_t index = warmUp; index < after.size(); ++index) {
+    EXPECT_LT(after[index], settled + kMarginMegabytes) << "after battle " << index + 1;
+  }
+  EXPECT_LT(Megabytes("VmHWM"), kCeilingMegabytes);
+}
+
+}  // namespace
+}  // namespace client
