@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cassert>
 #include <utility>
@@ -19,6 +21,18 @@
 
 namespace engine {
 namespace {
+
+// Pictures decode into large buffers that live only until their textures are made. Once the first
+// is freed glibc would raise its threshold for mapping such blocks, later ones would come from the
+// heap instead, and battle after battle would leave it in pieces: a fixed threshold gives each
+// back to the system whole.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 128 * 1024;
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0;
+  (void)fixed;
+#endif
+}
 
 // The current one is the last.
 std::vector<Director*>& LiveDirectors() {
@@ -81,6 +95,7 @@ struct Director::State {
 
 Director::Director(DirectorConfig config)
     : state_(std::make_unique<State>(*this, std::move(config))) {
+  KeepLargeBlocksApart();
   MakeCurrent();
   state_->SetViewport(state_->Fit(state_->config.windowSize));
 }
