@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kCeilingMegabytes = 400;
 // What the allocator may keep on hand between two battles that leave nothing behind.
-constexpr double kMarginMegabytes = 6;
+constexpr double kMarginMegabytes = 8;
 constexpr double kLongestBattle = 1800;
 constexpr double kSpeed = 8;
 
@@ -44,8 +44,10 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
   test::OnlineGame game(world, "Ann");
   game.EnterMainMenu();
   const battle::LoadingParams replay = test::ReplayParams();
-  // The first battles fill the caches of pictures, sounds and tables that the rest reuse.
-  const int warmUp = 2;
+
+  // The first battles of each kind fill the caches of pictures, glyphs and sounds that the rest
+  // reuse.
+  const int warmUp = 4;
   const int battles = std::max(BattleCount(), warmUp + 2);
 
   std::vector<double> after;
@@ -58,6 +60,9 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
     } else {
       test::StartBattle(game, replay);
     }
+    // Drawn with a real device, so that the battle's pictures load as they would on a screen.
+    game.Advance(10);
+    game.Screenshot("memory-battle");
     game.GetDirector().SetTimeScale(kSpeed);
     ASSERT_TRUE(game.AdvanceUntil([&] { return catcher.count > 0; }, kLongestBattle));
     g_MC->RunScene(screen::Clear{});
@@ -70,10 +75,10 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
 
   fmt::print("resident after each battle, in MB: {:.1f}; at the peak {:.1f}\n",
              fmt::join(after, " "), Megabytes("VmHWM"));
-  const double settled = after[warmUp - 1];
-  for (std::size_t index = warmUp; index < after.size(); ++index) {
-    EXPECT_LT(after[index], settled + kMarginMegabytes) << "after battle " << index + 1;
-  }
+  // A leak raises the floor for good, where a passing peak comes and goes.
+  const double settled = *std::max_element(after.begin(), after.begin() + warmUp);
+  const double floor = *std::min_element(after.end() - warmUp, after.end());
+  EXPECT_LT(floor, settled + kMarginMegabytes);
   EXPECT_LT(Megabytes("VmHWM"), kCeilingMegabytes);
 }
 

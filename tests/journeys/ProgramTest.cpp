@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ using namespace std::chrono_literals;
 struct Exit {
   std::optional<int> code;  // none when it had to be killed
   std::string log;
+  double peakMegabytes = 0;
 };
 
 // Runs build/bin/twincrowns with these options, its data under `home`, and waits for its end.
@@ -56,16 +58,18 @@ Exit RunGame(const std::vector<std::string>& options, const std::filesystem::pat
 
   Exit exit;
   int status = 0;
+  rusage usage{};
   const auto deadline = std::chrono::steady_clock::now() + patience;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
+      wait4(pid, &status, 0, &usage);
       break;
     }
     std::this_thread::sleep_for(50ms);
   }
   if (WIFEXITED(status)) exit.code = WEXITSTATUS(status);
+  exit.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
   std::ostringstream log;
   log << std::ifstream(logFile).rdbuf();
   exit.log = log.str();
@@ -90,6 +94,8 @@ TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {
   const Exit exit = RunGame({"--debug-start", "--headless", "--quit-after", "4"}, home.path());
   EXPECT_EQ(exit.code, 0) << exit.log;
   EXPECT_THAT(exit.log, testing::Not(testing::HasSubstr("error"))) << exit.log;
+  EXPECT_LT(exit.peakMegabytes, 400);
+  fmt::print("at the peak {:.1f} MB\n", exit.peakMegabytes);
 }
 
 TEST(Program, RefusesAMissingKeyFile) {
