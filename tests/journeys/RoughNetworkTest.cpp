@@ -9,6 +9,7 @@
 #include "client/app/Screens.h"
 #include "client/app/Services.h"
 #include "client/battle/scene/WaitingSyncLayer.h"
+#include "server/pb/PlayerRecord.pb.h"
 #include "support/client/Battles.h"
 #include "support/client/HashLog.h"
 #include "support/client/Lobby.h"
@@ -140,7 +141,14 @@ class RoughOnline : public testing::Test {
       EXPECT_GT(noted, frames / 2)
           << "player " << seat->GetId() << " saw " << noted << " of " << frames << " frames";
       ASSERT_EQ(seat->game->catcher.count, 1) << "player " << seat->GetId();
-      EXPECT_EQ(seat->game->catcher.result->bWin, seat->GetId() % 2 == 0);
+      const bool won = seat->GetId() % 2 == 0;
+      EXPECT_EQ(seat->game->catcher.result->bWin, won);
+      // The server has counted the battle once, with the same verdict.
+      const server::PlayerRecord record = world_.server.Record(seat->account);
+      const war::BattleStatsProto& stats =
+          seats_.size() > 2 ? record.double_stats() : record.single_stats();
+      EXPECT_EQ(stats.num(), 1) << "player " << seat->GetId();
+      EXPECT_EQ(stats.win(), won ? 1 : 0) << "player " << seat->GetId();
     }
     const test::RoughNetwork::Counts& counts = network_.GetCounts();
     fmt::print("{} frames; {} connections, {} cut; {} pieces, {} glued writes\n", frames,
