@@ -19,6 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A line of the log that tells of something amiss, such as a missing picture or file.
+constexpr const char* kTrouble = R"(\[(warning|error|critical)\])";
+
 struct Exit {
   std::optional<int> code;  // none when it had to be killed
   std::string log;
@@ -85,7 +88,7 @@ TEST(Program, StartsOnAFreshProfileAgainstTheServerAndQuitsCleanly) {
                "--sign-key-file", (data.path() / "sign.key").string(), "--quit-after", "3"},
               home.path());
   EXPECT_EQ(exit.code, 0) << exit.log;
-  EXPECT_THAT(exit.log, testing::Not(testing::HasSubstr("error"))) << exit.log;
+  EXPECT_THAT(exit.log, testing::Not(testing::ContainsRegex(kTrouble))) << exit.log;
   EXPECT_TRUE(std::filesystem::is_directory(home.path() / "twincrowns" / "journey"));
 }
 
@@ -93,7 +96,7 @@ TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {
   const test::TempFolder home;
   const Exit exit = RunGame({"--debug-start", "--headless", "--quit-after", "4"}, home.path());
   EXPECT_EQ(exit.code, 0) << exit.log;
-  EXPECT_THAT(exit.log, testing::Not(testing::HasSubstr("error"))) << exit.log;
+  EXPECT_THAT(exit.log, testing::Not(testing::ContainsRegex(kTrouble))) << exit.log;
   EXPECT_LT(exit.peakMegabytes, 400);
   fmt::print("at the peak {:.1f} MB\n", exit.peakMegabytes);
 }
@@ -104,6 +107,7 @@ TEST(Program, RefusesAMissingKeyFile) {
       {"--headless", "--sign-key-file", (home.path() / "none").string(), "--quit-after", "1"},
       home.path());
   EXPECT_EQ(exit.code, EXIT_FAILURE);
+  EXPECT_THAT(exit.log, testing::ContainsRegex(kTrouble));
   EXPECT_THAT(exit.log, testing::HasSubstr("no key in"));
 }
 
