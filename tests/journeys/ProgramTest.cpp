@@ -9,11 +9,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
+#include "engine/storage/KeyValueStore.h"
 #include "support/Folders.h"
 #include "support/server/ServerProcess.h"
+#include "support/server/Web.h"
 
 namespace {
 
@@ -90,6 +93,31 @@ TEST(Program, StartsOnAFreshProfileAgainstTheServerAndQuitsCleanly) {
   EXPECT_EQ(exit.code, 0) << exit.log;
   EXPECT_THAT(exit.log, testing::Not(testing::ContainsRegex(kTrouble))) << exit.log;
   EXPECT_TRUE(std::filesystem::is_directory(home.path() / "twincrowns" / "journey"));
+}
+
+TEST(Program, LogsInWithTheAccountThatItsProfileRemembers) {
+  const test::TempFolder data;
+  const test::TempFolder home;
+  const test::ServerProcess server(data.path());
+  const std::string id = test::WebPost(server.WebUrl() + "AddUserServlet",
+                                       {{"username", "newcomer"}, {"pwd", "secret"}})
+                             .Field("id");
+  ASSERT_FALSE(id.empty());
+  // As the game keeps the account after a login.
+  const std::filesystem::path profile = home.path() / "twincrowns" / "journey";
+  std::filesystem::create_directories(profile);
+  ASSERT_TRUE(engine::KeyValueStore(profile / "settings.txt").SetString("wx", id));
+
+  // Without the server, the game says that it had no answer.
+  for (const bool serving : {true, false}) {
+    const Exit exit =
+        RunGame({"--headless", "--profile", "journey", "--server-url",
+                 serving ? server.WebUrl() : "http://127.0.0.1:1/war/", "--sign-key-file",
+                 (data.path() / "sign.key").string(), "--quit-after", "4"},
+                home.path());
+    EXPECT_EQ(exit.code, 0) << exit.log;
+    EXPECT_EQ(std::regex_search(exit.log, std::regex(kTrouble)), !serving) << exit.log;
+  }
 }
 
 TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {
