@@ -59,7 +59,8 @@ struct Seat {
   // Started again on the same folder, it logs in, and the menu leads it back into its battle.
   void Restart(test::World& world, test::RoughNetwork& network) {
     game = std::make_unique<Run>(world, account, device.path());
-    // The test's login goes around the login screens, which would try again.
+    // Join goes around the login screens and, unlike them, does not try again: the network holds
+    // still while it joins.
     network.SetCutting(false);
     game->Join();
     network.SetCutting(true);
