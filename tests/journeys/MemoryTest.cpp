@@ -2,6 +2,8 @@
 // the client's memory does not grow from one to the next, and stays under its ceiling.
 // TC_MEMORY_BATTLES plays another number; scripts/long-runs memory plays many more.
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <fstream>

@@ -1,6 +1,7 @@
 // The built game as a player starts it: its own process, on a fresh profile, with no window.
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/resource.h>
