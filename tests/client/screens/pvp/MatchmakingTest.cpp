@@ -102,6 +102,28 @@ TEST_F(Matchmaking, ARestartedGameIsBackInItsBattle) {
   EXPECT_EQ(g_User->GetStatus(), qz::BattleState::Idle);
 }
 
+TEST_F(Matchmaking, AWaitForARunningMatchThatOpensOfflineTakesThePlayerBackOnceJoinedAgain) {
+  test::Bot opponent(world.server, bob);
+  ann.Join();
+  Queue();
+  opponent.StartMatch(qz::RoomType::Single);
+  opponent.AwaitMatch();
+  opponent.Ready();
+  ASSERT_TRUE(test::EntersBattle(ann));
+  ann.Advance(3);
+  g_Net->Close();
+
+  test::OnlineGame again(world, ann.account);
+  again.Join();
+  g_MC->RunScene(screen::MainMenu{});
+  again.Step();
+  world.server.DropLink(ann.account);
+  ASSERT_TRUE(test::Eventually(again, [] { return !g_Net->IsConnected(); }));
+  g_MC->OpenModule(screen::BattleReady{.isReconnect = true});
+  EXPECT_TRUE(test::Closes(again, UIModule::BattleReady)) << "it waited for an answer offline";
+  EXPECT_TRUE(test::EntersBattle(again));
+}
+
 TEST_F(Matchmaking, RefusingADuelLeavesTheScreenBelowListening) {
   world.server.MakeFriends(ann.account, bob);
   test::Bot opponent(world.server, bob);

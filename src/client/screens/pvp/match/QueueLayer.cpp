@@ -34,6 +34,9 @@ bool QueueLayer::KeepsWaiting(int state) const {
 }
 
 void QueueLayer::SendMatchReq() {
+  // A screen that opened after the link was lost would wait for an answer to a request that never
+  // left.
+  if (!g_Net->IsConnected()) return OnLostConnect();
   bMatching_ = true;
   war::StartMatchRequest request;
   request.set_type(qz::ToInt(GetMode()));
