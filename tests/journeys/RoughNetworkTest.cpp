@@ -56,15 +56,14 @@ struct Seat {
     game.reset();
   }
 
-  // Started again on the same folder, it logs in, and the menu leads it back into its battle.
+  // Started again on the same folder, it logs in through its screens, and the menu leads it back
+  // into its battle through the cuts. A cut login ends in a message to answer and a second try,
+  // which the login's own tests cover, so the network holds still until the menu is there.
   void Restart(test::World& world, test::RoughNetwork& network) {
     game = std::make_unique<Run>(world, account, device.path());
-    // Join goes around the login screens and, unlike them, does not try again: the network holds
-    // still while it joins.
     network.SetCutting(false);
-    game->Join();
+    ASSERT_NO_FATAL_FAILURE(game->LogIn());
     network.SetCutting(true);
-    g_MC->RunScene(screen::MainMenu{});
     ASSERT_TRUE(test::EntersBattle(*game));
     ASSERT_TRUE(game->AdvanceUntil(
         [this] {

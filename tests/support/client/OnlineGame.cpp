@@ -75,6 +75,13 @@ void OnlineGame::EnterMainMenu() {
 
 void OnlineGame::PassLoginScene() {
   ASSERT_TRUE(WaitUntil([this] { return IsShown("Button_yes"); }));
+  // The server list names the game port itself; whatever stands in between takes its place.
+  if (const auto& chosen = g_User->GetServerData();
+      chosen && chosen->port != world_.GetGamePort()) {
+    client::ServerInfo server = *chosen;
+    server.port = world_.GetGamePort();
+    g_User->SetServerData(server);
+  }
   Tap("Button_yes");
   Advance(kSettleSeconds);
   Tap("Button_enter");
