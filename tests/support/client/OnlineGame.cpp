@@ -76,8 +76,8 @@ void OnlineGame::EnterMainMenu() {
 void OnlineGame::PassLoginScene() {
   ASSERT_TRUE(WaitUntil([this] { return IsShown("Button_yes"); }));
   // The server list names the game port itself; whatever stands in between takes its place.
-  if (const auto& chosen = g_User->GetServerData();
-      chosen && chosen->port != world_.GetGamePort()) {
+  const auto& chosen = g_User->GetServerData();
+  if (chosen && chosen->port == world_.server.GamePort()) {
     client::ServerInfo server = *chosen;
     server.port = world_.GetGamePort();
     g_User->SetServerData(server);
