@@ -83,7 +83,7 @@ Exit RunGame(const std::vector<std::string>& options, const std::filesystem::pat
   return exit;
 }
 
-TEST(Program, StartsOnAFreshProfileAgainstTheServerAndQuitsCleanly) {
+TEST(Program, OpensTheLoginFormOnAFreshProfileAndQuitsCleanly) {
   const test::TempFolder data;
   const test::TempFolder home;
   const test::ServerProcess server(data.path());
