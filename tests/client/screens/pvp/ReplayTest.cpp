@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/GameDataManager.h"
-#include "client/battle/scene/ResultCatcher.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/pvp/replay/ReplayCache.h"
 #include "client/ui/Toolkit.h"
@@ -9,6 +8,7 @@
 #include "protocol/pb/RankProto.pb.h"
 #include "support/client/Battles.h"
 #include "support/client/Lobby.h"
+#include "support/client/ResultCatcher.h"
 
 namespace client {
 namespace {
