@@ -30,6 +30,18 @@ class Matchmaking : public testing::Test {
     ASSERT_TRUE(test::Eventually(ann, [this] { return IsQueued(); }));
   }
 
+  // The battle goes on on the server after Ann's game has gone.
+  void LeaveABattleAgainst(test::Bot& opponent, int& roomId) {
+    ann.Join();
+    Queue();
+    opponent.StartMatch(qz::RoomType::Single);
+    roomId = opponent.AwaitMatch().room_id();
+    opponent.Ready();
+    ASSERT_TRUE(test::EntersBattle(ann));
+    ann.Advance(3);
+    g_Net->Close();
+  }
+
   void Challenge(test::Bot& challenger) {
     ASSERT_EQ(challenger.Order<RequestID::FriendFight>("fid: '" + ann.account.uid + "'"),
               qz::ErrorCode::SUCCESS);
@@ -85,14 +97,8 @@ TEST_F(Matchmaking, ACancelThatComesTooLateStillLeadsIntoTheBattle) {
 
 TEST_F(Matchmaking, ARestartedGameIsBackInItsBattle) {
   test::Bot opponent(world.server, bob);
-  ann.Join();
-  Queue();
-  opponent.StartMatch(qz::RoomType::Single);
-  const int roomId = opponent.AwaitMatch().room_id();
-  opponent.Ready();
-  ASSERT_TRUE(test::EntersBattle(ann));
-  ann.Advance(3);
-  g_Net->Close();
+  int roomId = 0;
+  ASSERT_NO_FATAL_FAILURE(LeaveABattleAgainst(opponent, roomId));
 
   test::OnlineGame again(world, ann.account);
   again.Join();
@@ -104,14 +110,8 @@ TEST_F(Matchmaking, ARestartedGameIsBackInItsBattle) {
 
 TEST_F(Matchmaking, AWaitForARunningMatchThatOpensOfflineTakesThePlayerBackOnceJoinedAgain) {
   test::Bot opponent(world.server, bob);
-  ann.Join();
-  Queue();
-  opponent.StartMatch(qz::RoomType::Single);
-  opponent.AwaitMatch();
-  opponent.Ready();
-  ASSERT_TRUE(test::EntersBattle(ann));
-  ann.Advance(3);
-  g_Net->Close();
+  int roomId = 0;
+  ASSERT_NO_FATAL_FAILURE(LeaveABattleAgainst(opponent, roomId));
 
   test::OnlineGame again(world, ann.account);
   again.Join();
