@@ -42,6 +42,9 @@ int BattleCount() {
 }
 
 TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's own memory would say nothing of the game's";
+#endif
   test::World world;
   test::OnlineGame game(world, "Ann");
   game.EnterMainMenu();

@@ -126,7 +126,9 @@ TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {
   const Exit exit = RunGame({"--debug-start", "--headless", "--quit-after", "4"}, home.path());
   EXPECT_EQ(exit.code, 0) << exit.log;
   EXPECT_THAT(exit.log, testing::Not(testing::ContainsRegex(kTrouble))) << exit.log;
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(exit.peakMegabytes, 400);
+#endif
   fmt::print("at the peak {:.1f} MB\n", exit.peakMegabytes);
 }
 
