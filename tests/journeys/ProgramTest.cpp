@@ -43,9 +43,15 @@ Exit RunGame(const std::vector<std::string>& options, const std::filesystem::pat
   arguments.push_back(nullptr);
 
   std::vector<std::string> settings{"XDG_DATA_HOME=" + home.string()};
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver is unloaded at the end, and what its globals held then looks leaked.
+  settings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
   for (char** variable = environ; *variable; ++variable) {
-    if (!std::string_view(*variable).starts_with("XDG_DATA_HOME="))
-      settings.emplace_back(*variable);
+    const std::string_view text(*variable);
+    if (!text.starts_with("XDG_DATA_HOME=") && !text.starts_with("ASAN_OPTIONS=")) {
+      settings.emplace_back(text);
+    }
   }
   std::vector<char*> environment;
   for (std::string& setting : settings) environment.push_back(setting.data());
