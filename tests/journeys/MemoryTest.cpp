@@ -51,9 +51,8 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
   const battle::LoadingParams replay = test::ReplayParams();
 
   // The first battles of each kind fill the caches of pictures, glyphs and sounds that the rest
-  // reuse.
-  const int warmUp = 4;
-  const int battles = std::max(BattleCount(), warmUp + 2);
+  // reuse, so there must be a few of each before the second half.
+  const int battles = std::max(BattleCount(), 8);
 
   std::vector<double> after;
   for (int number = 1; number <= battles; ++number) {
@@ -80,10 +79,15 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
 
   fmt::print("resident after each battle, in MB: {:.1f}; at the peak {:.1f}\n",
              fmt::join(after, " "), Megabytes("VmHWM"));
-  // A leak raises the floor for good, where a passing peak comes and goes.
-  const double settled = *std::max_element(after.begin(), after.begin() + warmUp);
-  const double floor = *std::min_element(after.end() - warmUp, after.end());
-  EXPECT_LT(floor, settled + kMarginMegabytes);
+  // A leak makes each battle end higher than the last of its kind. Over the second half, when the
+  // caches have long been filled, neither kind may rise by more than the margin. A cache that grows
+  // once, or a passing peak, leaves the later battles of a kind level.
+  const std::size_t half = after.size() / 2;
+  for (const std::size_t kind : {half, half + 1}) {
+    const std::size_t last = after.size() - 1 - (after.size() - 1 - kind) % 2;
+    EXPECT_LT(after[last], after[kind] + kMarginMegabytes)
+        << "battles " << kind + 1 << " to " << last + 1;
+  }
   EXPECT_LT(Megabytes("VmHWM"), kCeilingMegabytes);
 }
 
