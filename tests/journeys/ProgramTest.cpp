@@ -25,6 +25,9 @@ using namespace std::chrono_literals;
 
 // A line of the log that tells of something amiss, such as a missing picture or file.
 constexpr const char* kTrouble = R"(\[(warning|error|critical)\])";
+// Without a graphics card the software rasteriser holds the textures in the program's own memory,
+// and its share varies with the threads it starts: 350 to 410 MB for a practice battle here.
+constexpr double kMostMegabytes = 480;
 
 struct Exit {
   std::optional<int> code;  // none when it had to be killed
@@ -133,7 +136,7 @@ TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {
   EXPECT_EQ(exit.code, 0) << exit.log;
   EXPECT_THAT(exit.log, testing::Not(testing::ContainsRegex(kTrouble))) << exit.log;
 #ifndef __SANITIZE_ADDRESS__
-  EXPECT_LT(exit.peakMegabytes, 400);
+  EXPECT_LT(exit.peakMegabytes, kMostMegabytes);
 #endif
   fmt::print("at the peak {:.1f} MB\n", exit.peakMegabytes);
 }
