@@ -77,6 +77,6 @@ Action Repeat(Action action, int times);
 Action Forever(Action action);
 Action Ease(Action action, Easing easing);
 // Plays it `factor` times as fast.
-Action Speed(Action action, double factor);
+Action Speed(const Action& action, double factor);
 
 }  // namespace engine

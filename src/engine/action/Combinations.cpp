@@ -125,7 +125,8 @@ Action Parallel(std::vector<Action> parts) {
 
 Action Repeat(Action action, int times) {
   if (times <= 0) return {};
-  return Series({action}, times, action.GetDuration() * times);
+  const double duration = action.GetDuration() * times;
+  return Series({std::move(action)}, times, duration);
 }
 
 Action Forever(Action action) {
@@ -143,7 +144,7 @@ Action Ease(Action action, Easing easing) {
   });
 }
 
-Action Speed(Action action, double factor) {
+Action Speed(const Action& action, double factor) {
   return Warp(action, factor > 0 ? action.GetDuration() / factor : kEndless,
               [factor](double seconds) { return seconds * factor; });
 }

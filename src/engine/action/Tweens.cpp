@@ -31,13 +31,15 @@ class TweenMotion final : public Motion {
 };
 
 Action MakeTween(double seconds, Prepare prepare) {
-  return {seconds, [=] { return std::make_unique<TweenMotion>(seconds, prepare); }};
+  return {seconds, [seconds, prepare = std::move(prepare)] {
+            return std::make_unique<TweenMotion>(seconds, prepare);
+          }};
 }
 
 // An action for one class of node; on any other it only takes its time.
 template <class T>
 Action MakeTweenFor(double seconds, std::function<Apply(T&)> prepare) {
-  return MakeTween(seconds, [prepare](Node& node) -> Apply {
+  return MakeTween(seconds, [prepare = std::move(prepare)](Node& node) -> Apply {
     if (auto* typed = dynamic_cast<T*>(&node)) return prepare(*typed);
     return [](double) {};
   });
@@ -51,7 +53,7 @@ T Between(T from, T to, double progress) {
 
 // Follows a path from the node's position, shifted by whatever else moves the node meanwhile.
 Action Travel(double seconds, std::function<Vec2(Vec2 start, double progress)> path) {
-  return MakeTween(seconds, [path](Node& node) -> Apply {
+  return MakeTween(seconds, [path = std::move(path)](Node& node) -> Apply {
     const Vec2 start = node.GetPosition();
     return [&node, path, start, reached = start, drift = Vec2()](double progress) mutable {
       drift += node.GetPosition() - reached;
@@ -68,7 +70,7 @@ Vec2 Cubic(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, double t) {
 }
 
 Action Scale(double seconds, std::function<Vec2(Vec2 start)> target) {
-  return MakeTween(seconds, [target](Node& node) -> Apply {
+  return MakeTween(seconds, [target = std::move(target)](Node& node) -> Apply {
     const Vec2 from{node.GetScaleX(), node.GetScaleY()};
     return [&node, from, to = target(from)](double progress) {
       const Vec2 scale = Between(from, to, progress);
@@ -78,7 +80,7 @@ Action Scale(double seconds, std::function<Vec2(Vec2 start)> target) {
 }
 
 Action Rotate(double seconds, std::function<double(double start)> turn) {
-  return MakeTween(seconds, [turn](Node& node) -> Apply {
+  return MakeTween(seconds, [turn = std::move(turn)](Node& node) -> Apply {
     const double from = node.GetRotation();
     return
         [&node, from, by = turn(from)](double progress) { node.SetRotation(from + by * progress); };
