@@ -31,8 +31,10 @@ class ModuleControl final : public GameControl {
   // The new screen; null when it is showing already or cannot be shown.
   template <class Request>
   BaseDlg* OpenModule(const Request& request, NodePath guidePath = {}) {
-    if (!IsModuleShowing(Request::kId)) {
-      return Show(Request::kId, screens_.Build(request), std::move(guidePath));
+    constexpr qz::UIModule id = Request::kId;
+    if (!IsModuleShowing(id)) {
+      Owned<Node> view = screens_.Build(request);
+      return Show(id, std::move(view), std::move(guidePath));
     }
     if constexpr (std::is_same_v<Request, screen::StoreDiamonds>) SwitchCurrencyTab(request);
     return nullptr;

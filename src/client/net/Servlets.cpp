@@ -25,8 +25,9 @@ int GetInt(const json& record, const char* key) {
 
 Token CallWithAccount(const std::string& servlet, const std::string& userName,
                       const std::string& password, AccountCallback callback) {
-  return Call(servlet, {{"username", userName}, {"pwd", password}},
-              [callback](const json& answer) { callback(GetText(answer, "id")); });
+  return Call(
+      servlet, {{"username", userName}, {"pwd", password}},
+      [callback = std::move(callback)](const json& answer) { callback(GetText(answer, "id")); });
 }
 
 ServerInfo ReadServer(const json& record) {
@@ -57,12 +58,13 @@ Token AddUser(const std::string& userName, const std::string& password, AccountC
 }
 
 Token GetServers(std::function<void(const ServerList&)> callback) {
-  return Call("GetServers", {{"version", std::to_string(qz::APP_VERSION)}},
-              [callback](const json& answer) { callback(ReadServerList(answer)); });
+  return Call(
+      "GetServers", {{"version", std::to_string(qz::APP_VERSION)}},
+      [callback = std::move(callback)](const json& answer) { callback(ReadServerList(answer)); });
 }
 
 Token GetVersion(std::function<void(int)> callback) {
-  return Call("VersionServlet", {}, [callback](const json& answer) {
+  return Call("VersionServlet", {}, [callback = std::move(callback)](const json& answer) {
     if (!FindNumber(answer, "version")) {
       return Prompts::GetInstance().Alert(qz::w("a00053"), /*isError=*/true);
     }
@@ -75,7 +77,8 @@ Token RedeemCode(const std::string& code, const std::string& account, int server
   return Call(
       "GetInvitationServelt",
       {{"invitationId", code}, {"uid", account}, {"serverId", std::to_string(serverId)}},
-      [callback](const json& /*answer*/) { callback(); }, std::move(onRefused));
+      [callback = std::move(callback)](const json& /*answer*/) { callback(); },
+      std::move(onRefused));
 }
 
 void ValidateIdfa(const std::string& deviceCode) {

@@ -33,7 +33,7 @@ ExpRow::ExpRow(const UnitExpGain& gain)
 }
 
 void ExpRow::CreateRole(ListView& list, const std::vector<UnitExpGain>& gains,
-                        std::function<void()> onAllIn) {
+                        const std::function<void()>& onAllIn) {
   double delay = kFirstRowDelay;
   for (const UnitExpGain& gain : gains) {
     list.AddItem<ExpRow>(gain).SlideIn(delay, &gain == &gains.back() ? onAllIn : nullptr);

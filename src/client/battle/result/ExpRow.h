@@ -23,7 +23,7 @@ class ExpRow final : public Node {
 
   // Adds a row for each gain, one after the other; calls back when the last has come in.
   static void CreateRole(ListView& list, const std::vector<UnitExpGain>& gains,
-                         std::function<void()> onAllIn = {});
+                         const std::function<void()>& onAllIn = {});
 
  private:
   void SlideIn(double delay, std::function<void()> onArrival);

@@ -50,7 +50,7 @@ const ChannelMessage* ChatManager::getMsgData(int channel, int index) const {
 ChannelMessage ChatManager::createSelfMsgData(std::string text,
                                               std::optional<std::string> name) const {
   return {.messages = std::move(text),
-          .uname = name.value_or(g_User->GetNickname()),
+          .uname = std::move(name).value_or(g_User->GetNickname()),
           .uid = g_User->GetUId(),
           .date = g_User->GetServerTime() * kMillisecondsPerSecond,
           .reputation = service_.GetReputation(),

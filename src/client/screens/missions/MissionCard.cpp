@@ -50,7 +50,7 @@ void MissionCard::OnChosen(std::function<bool()> isReady, std::function<void()> 
     if (phase == PressPhase::Moved) return;
     SetColor(phase == PressPhase::Began && isReady() ? kPressedTint : kWhite);
   });
-  button_.OnTap([isReady, handler = std::move(handler)] {
+  button_.OnTap([isReady = std::move(isReady), handler = std::move(handler)] {
     if (isReady()) handler();
   });
 }

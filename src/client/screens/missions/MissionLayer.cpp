@@ -151,7 +151,7 @@ void MissionLayer::TurnCards(double extraPause) {
   }
 }
 
-void MissionLayer::GrowCards(std::function<void()> then) {
+void MissionLayer::GrowCards(const std::function<void()>& then) {
   for (int number = 1; MissionCard * card : cards_) {
     const bool calls = then && card == cards_.back();
     card->Run(Sequence(Delay(number++ * kCardStagger), Grow(), calls ? Call(then) : Delay(0)));

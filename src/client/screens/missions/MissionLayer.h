@@ -36,7 +36,7 @@ class MissionLayer final : public BaseDlg {
 
   void FillCard(int index);
   void TurnCards(double extraPause);
-  void GrowCards(std::function<void()> then = {});
+  void GrowCards(const std::function<void()>& then = {});
 
   void OpenDetail(MissionCard& chosen);
   void FlyToDetail(MissionCard& card);

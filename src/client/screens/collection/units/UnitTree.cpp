@@ -21,7 +21,7 @@ Vec2 PlaceOf(int row, int rows, int column, int columns) {
 
 }  // namespace
 
-UnitTree::UnitTree(Size size, int rootId, std::function<void(const qz::ActorInfo&)> onPick)
+UnitTree::UnitTree(Size size, int rootId, const std::function<void(const qz::ActorInfo&)>& onPick)
     : Node(size) {
   const auto& units = qz::Tables().actors.GetSoldierInfos();
   const qz::EvolutionTree tree = qz::SearchTree(units, rootId).value_or(qz::EvolutionTree{});

@@ -13,7 +13,7 @@ namespace client {
 class UnitTree final : public Node {
  public:
   // The root is picked in the next frame.
-  UnitTree(Size size, int rootId, std::function<void(const qz::ActorInfo&)> onPick);
+  UnitTree(Size size, int rootId, const std::function<void(const qz::ActorInfo&)>& onPick);
 
  private:
   Sprite& CreateTreeItem(const qz::ActorInfo& unit, Vec2 place);
