@@ -113,7 +113,8 @@ std::string RandomBattle::SeatClients() {
     battle::LoadedBattle loaded = Load(content_, params, records[seat]);
     if (!loaded.battle) return loaded.error;
     room_.Seat(*loaded.battle);
-    seats_.push_back({MakeClient(std::move(loaded.battle)), dice_.Between(1, kMostTurnsPerBurst)});
+    std::unique_ptr<Client> client = MakeClient(std::move(loaded.battle));
+    seats_.push_back({std::move(client), dice_.Between(1, kMostTurnsPerBurst)});
   }
   return {};
 }

@@ -190,7 +190,8 @@ std::unique_ptr<EffectBase> EffectManager::GetEffectInPool(int id) {
 
 std::unique_ptr<EffectBase> EffectManager::BuildEffect(int id) {
   const EffectInfo* info = eiMng_.GetInfo(id);
-  std::unique_ptr<EffectBase> effect = info ? MakeContentKind(battle_, *info) : nullptr;
+  if (!info) return nullptr;
+  std::unique_ptr<EffectBase> effect = MakeContentKind(battle_, *info);
   if (effect) CreateAttribute(*effect, *info);
   return effect;
 }

@@ -29,14 +29,16 @@ struct GuardedCallback {
 
 GuardedCallback Guard(NativeCallback callback) {
   const auto slot = std::make_shared<NativeCallback>(std::move(callback));
-  const auto callIfWanted = [slot](const std::string& text) {
+  GuardedCallback guarded;
+  guarded.callback = [slot](const std::string& text) {
     if (const NativeCallback wanted = *slot) wanted(text);
   };
-  return {callIfWanted, Token([slot] { *slot = nullptr; })};
+  guarded.token = Token([slot] { *slot = nullptr; });
+  return guarded;
 }
 
 GuardedCallback Guard(std::function<void()> callback) {
-  return Guard([callback](const std::string& /*text*/) { callback(); });
+  return Guard([callback = std::move(callback)](const std::string& /*text*/) { callback(); });
 }
 
 // Android takes a record as one JSON text, iOS as named arguments.

@@ -13,8 +13,8 @@ constexpr double kIconScale = 0.6;
 Owned<Button> MakeFace(const DropdownEntry& entry) {
   const std::string& pressed = entry.pressBg.empty() ? entry.normalBg : entry.pressBg;
   const std::string& disabled = entry.disableBg.empty() ? pressed : entry.disableBg;
-  return entry.disable ? Make<Button>(disabled, disabled, disabled)
-                       : Make<Button>(entry.normalBg, pressed, disabled);
+  if (entry.disable) return Make<Button>(disabled, disabled, disabled);
+  return Make<Button>(entry.normalBg, pressed, disabled);
 }
 
 }  // namespace

@@ -61,7 +61,12 @@ void ShowRankIcon(Sprite& badge, int stars, const RankIconOptions& options) {
 
 RankIconParts CreateRankIcon2(int stars, BattleKind mode) {
   const RankInfo* rank = StandingAt(stars).rank;
-  if (!rank) return {Make<Sprite>(), Make<Label>()};
+  if (!rank) {
+    RankIconParts blank;
+    blank.icon = Make<Sprite>();
+    blank.text = Make<Label>();
+    return blank;
+  }
   auto icon = Make<Sprite>(Png(rank->image));
   if (mode == BattleKind::Double) AddCoopTag(*icon, 0.8);
   return {std::move(icon), MakeName(*rank)};
