@@ -36,21 +36,21 @@ void GuideChooseLayer::Choose(GuideMode mode) {
   if (mode == GuideMode::OldPlayer) {
     SkipTraining();
   } else {
-    Close();
+    Leave();
   }
 }
 
 void GuideChooseLayer::SkipTraining() {
   answer_ = g_Net->Register<qz::RequestID::GuideUpdate>([this] {
     g_Net->Send<qz::RequestID::GetBoxList>();
-    Close();
+    Leave();
   });
   war::GuideRequest request;
   request.set_type(battle::kFirstLessonGuideId);
   g_Net->Send<qz::RequestID::GuideUpdate>(request);
 }
 
-void GuideChooseLayer::Close() {
+void GuideChooseLayer::Leave() {
   if (!IsRunning()) return;
   answer_.Cancel();
   RemoveFromParent();

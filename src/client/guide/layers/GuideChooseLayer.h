@@ -18,7 +18,8 @@ class GuideChooseLayer final : public BaseDlg {
   void Choose(GuideMode mode);
   // Reports the first tutorial battle as won, and closes on the answer.
   void SkipTraining();
-  void Close();
+  // Takes the layer away and lets the guide go on.
+  void Leave();
 
   Token answer_;  // cancelled when the layer closes
 };
