@@ -96,9 +96,11 @@
   ROW(NeedUpdate, NoBody, NoBody)
 
 namespace war {
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names
 #define TC_DECLARE_TYPES(id, request, response) \
   class request;                                \
   class response;
+// NOLINTEND(bugprone-macro-parentheses)
 TC_MESSAGE_TABLE(TC_DECLARE_TYPES)
 #undef TC_DECLARE_TYPES
 }  // namespace war

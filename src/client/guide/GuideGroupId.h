@@ -20,7 +20,8 @@ class GuideGroupId {
   // The variants of a lesson for the player modes share it.
   constexpr int GetWholePart() const { return tenths_ / kBase; }
 
-  constexpr auto operator<=>(const GuideGroupId&) const = default;
+  // The linter takes the defaulted comparison's own 0 for a null pointer.
+  constexpr auto operator<=>(const GuideGroupId&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   static constexpr int kBase = 10;

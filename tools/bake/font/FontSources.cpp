@@ -12,9 +12,11 @@
 #include "bake/image/Canvas.h"
 
 // Fontconfig keeps its settings behind offsets, not pointers, so the leak checker loses sight of
-// them.
+// them. The checker looks these hooks up by their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace bake {
 namespace {

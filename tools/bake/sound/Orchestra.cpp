@@ -25,7 +25,8 @@ constexpr int kUsualVolume = 80;
 struct Event {
   std::size_t frame;
   int velocity, channel, key;
-  auto operator<=>(const Event&) const = default;
+  // The linter takes the defaulted comparison's own 0 for a null pointer.
+  auto operator<=>(const Event&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::vector<Event> EventsOf(const std::vector<Player>& players, double beatsPerMinute) {
