@@ -22,6 +22,15 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
+struct Speaker::Music {
+  explicit Music(Mix_Music* stream) : stream(stream) {}
+  ~Music() { Mix_FreeMusic(stream); }
+  Music(const Music&) = delete;
+  Music& operator=(const Music&) = delete;
+
+  Mix_Music* const stream;
+};
+
 std::unique_ptr<Speaker> Speaker::Open() {
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
@@ -54,15 +63,14 @@ bool Speaker::IsBusy(int channel) const { return Mix_Playing(channel) != 0; }
 
 bool Speaker::PlayMusic(const std::filesystem::path& file, float volume) {
   StopMusic();
-  music_ = Mix_LoadMUS(file.c_str());
+  Mix_Music* const stream = Mix_LoadMUS(file.c_str());
   Mix_VolumeMusic(MixerVolume(volume));
-  return music_ && Mix_PlayMusic(music_, kForEver) == 0;
+  if (!stream) return false;
+  music_ = std::make_unique<Music>(stream);
+  return Mix_PlayMusic(stream, kForEver) == 0;
 }
 
-void Speaker::StopMusic() {
-  if (music_) Mix_FreeMusic(music_);
-  music_ = nullptr;
-}
+void Speaker::StopMusic() { music_.reset(); }
 
 void Speaker::SetPaused(bool paused) {
   if (paused) {

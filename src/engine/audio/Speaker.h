@@ -5,7 +5,6 @@
 #include <memory>
 
 struct Mix_Chunk;
-using Mix_Music = struct _Mix_Music;
 
 namespace engine {
 
@@ -34,9 +33,12 @@ class Speaker {
   void SetPaused(bool paused);
 
  private:
+  // The stream of music that plays; Speaker.cpp, which knows the mixer's types, says what it is.
+  struct Music;
+
   Speaker() = default;
 
-  Mix_Music* music_ = nullptr;
+  std::unique_ptr<Music> music_;
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 
 #include "bake/image/Image.h"
 
-using cairo_t = struct _cairo;
+// Cairo's own name for its context, declared here so that users of the canvas need not see cairo.
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier)
 
 namespace bake {
 
