@@ -116,7 +116,7 @@ Glyph TrueTypeFont::GetRasterised(char32_t character, int size, int outline) {
   const std::tuple key(character, size, outline);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
   if (glyphs_.size() >= kMostCachedGlyphs) glyphs_.clear();
-  const Glyph glyph = Rasterise(character, size, outline);
+  Glyph glyph = Rasterise(character, size, outline);
   glyphs_.emplace(key, glyph);
   return glyph;
 }

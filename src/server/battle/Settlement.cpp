@@ -111,7 +111,7 @@ std::string DescribeArmy(const war::BattleArenaProto& player, const Totals& tota
 
 // The replay's path; empty when it could not be written.
 std::string SaveReplay(const Game& game, const Room& room) {
-  const std::string name =
+  std::string name =
       fmt::format("{}-{}.replay", room.Match().room_id(), RandomHex(kReplayNameBytes));
   if (protocol::WriteActionFile(game.ReplayFolder() / name, room.Match(),
                                 room.Turns().Everything())) {

@@ -37,7 +37,7 @@ Matchmaker::Tickets::const_iterator Matchmaker::TicketOf(int player) const {
 }
 
 Matchmaker::Party Matchmaker::Remove(Tickets::const_iterator ticket) {
-  const Party party = ticket->party;
+  Party party = ticket->party;
   tickets_.erase(ticket);
   for (const int player : party) game_.presence.End(player, Pursuit::Queue);
   return party;
