@@ -86,6 +86,7 @@ std::vector<int> DrawOffer(const war::BattleArenaProto& player, const Content& c
     }
   }
   std::vector<int> offer;
+  offer.reserve(bySlot.size());
   for (const auto& [slot, units] : bySlot) offer.push_back(dice.Pick(units));
   return offer;
 }

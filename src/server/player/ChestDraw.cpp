@@ -32,6 +32,7 @@ void DrawCards(int cards, Grade grade, const std::vector<qz::ItemInfo>& debris, 
   const int stacks =
       std::min({1 + cards / kCardsPerStack, grade.maxStacks, static_cast<int>(kinds.size())});
   std::vector<qz::ItemAmount> drawn;
+  drawn.reserve(static_cast<std::size_t>(stacks));
   for (int stack = 0; stack < stacks; ++stack) drawn.push_back({kinds[stack], 1});
   for (int card = stacks; card < cards; ++card) ++drawn[dice.Between(0, stacks - 1)].num;
   items.insert(items.end(), drawn.begin(), drawn.end());

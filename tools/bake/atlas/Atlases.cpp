@@ -63,6 +63,7 @@ class Atlas {
   std::string Draw(const std::string& key, const Cache& cache) const {
     const std::vector<DrawnPicture> drawn = DrawLooks();
     std::vector<Extent> extents;
+    extents.reserve(drawn.size());
     for (const auto& [raster, box] : drawn) {
       extents.push_back({raster.image.width(), raster.image.height()});
     }
@@ -113,6 +114,7 @@ std::vector<Atlas> GroupIntoAtlases(const std::vector<Picture>& pictures) {
     byAtlas.try_emplace(picture.atlas, picture.atlas).first->second.Add(picture);
   }
   std::vector<Atlas> atlases;
+  atlases.reserve(byAtlas.size());
   for (auto& [name, atlas] : byAtlas) atlases.push_back(std::move(atlas));
   return atlases;
 }

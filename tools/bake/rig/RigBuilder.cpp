@@ -71,6 +71,7 @@ const std::map<std::string, void (*)(Bone&, Text)> kBoneOptions = {
 template <typename ValueOf>
 Curve CurveOf(const std::vector<Key>& keys, ValueOf valueOf) {
   std::vector<Range> values;
+  values.reserve(keys.size());
   for (const Key& key : keys) values.push_back(valueOf(key.value));
   return {keys, std::move(values)};
 }

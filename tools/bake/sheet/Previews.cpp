@@ -70,6 +70,7 @@ std::vector<SheetCell> Strip(const Puppet& puppet, const Clip& clip, const Sheet
   box = box.Grown(kRigMargin);
   const double zoom = std::min(options.zoom, kStripWidth / kStripMoments / box.width);
   std::vector<SheetCell> cells;
+  cells.reserve(poses.size());
   for (const Pose& pose : poses)
     cells.push_back(PoseCell(puppet, pose, box, zoom, options.background));
   cells.front().label = Leaf(puppet.rig().name);
@@ -88,7 +89,8 @@ SheetCell WaveCell(const Block& block, const Wave& wave) {
     return wave.frames.begin() +
            std::lround(x / box.width * static_cast<double>(wave.frames.size()));
   };
-  for (double x = 0; x < box.width; ++x) {
+  for (int column = 0; column < box.width; ++column) {
+    const double x = column;
     const double height = Wave{{frameAt(x), frameAt(x + 1)}}.Peak() * box.height;
     canvas.Fill({x, (box.height - height) / 2, 1, height}, Color{});
   }

@@ -14,6 +14,7 @@ std::string GetModeTitle(qz::BattleKind kind) {
 
 std::vector<std::string> GetModeTitles() {
   std::vector<std::string> titles;
+  titles.reserve(kRankedModes.size());
   for (const qz::BattleKind kind : kRankedModes) titles.push_back(GetModeTitle(kind));
   return titles;
 }
