@@ -124,7 +124,8 @@ class Studio {
       if (phrase.notes().empty()) throw std::invalid_argument("a track has no notes");
       Player& player = players.emplace_back(settings);
       const double end = loopBeats_.value_or(phrase.beats()) - kBeatTolerance;
-      for (double start = 0; start < end; start += phrase.beats()) {
+      for (int round = 0; round * phrase.beats() < end; ++round) {
+        const double start = round * phrase.beats();
         for (Note note : phrase.notes()) {
           note.start += start;
           if (note.start < end) player.notes.push_back(note);

@@ -53,8 +53,10 @@ void Scatter(pugi::xml_node object, const Rect& box, double spacing,
 
   for (long cell = 0; cell < columns * rows; ++cell) {
     const std::string_view name = names[dice() % names.size()];
-    const double across = (cell % columns + 0.5 + offset() * kJitter) / columns;
-    const double up = (cell / columns + 0.5 + offset() * kJitter) / rows;
+    const long column = cell % columns;
+    const long row = cell / columns;
+    const double across = (column + 0.5 + offset() * kJitter) / columns;
+    const double up = (row + 0.5 + offset() * kJitter) / rows;
     const double scale = 1 + offset() * kSizeSpread;
     pieces.push_back({std::string(name), box.At({across, up}), scale});
   }
