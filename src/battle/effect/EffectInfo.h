@@ -36,61 +36,61 @@ enum class PositionType { Grouped = 0, Relative = 1 };
 // Times are seconds, lengths map pixels and angles degrees.
 struct AttributeInfo {
   qz::AttributeType type = qz::AttributeType::Delay;
-  double timeNext = 0;
   int tag = 0;
+  double timeNext = 0;
   std::optional<qz::Point> pos;
 
   // Travel.
-  MoveType moveType = MoveType::Absolute;
-  FixedType fixedType = FixedType::Time;
   double speed = 0;
   double value = 0;
   double gravity = 30;
   double radius = 0;
   double randX = 0;
   double randY = 0;
+  MoveType moveType = MoveType::Absolute;
+  FixedType fixedType = FixedType::Time;
   bool rotate = false;
   bool refind = false;
 
   // Strikes.
-  std::optional<double> damage;
-  std::optional<double> fixedDamage;
-  std::optional<double> width;
-  std::optional<double> height;
+  bool inherit = false;
   CollideGroup groupType = CollideGroup::All;
   OverType overType = OverType::Count;
   int newID = 0;
   int count = 1;
-  bool inherit = false;
   std::optional<int> zorder;
+  std::optional<double> damage;
+  std::optional<double> fixedDamage;
+  std::optional<double> width;
+  std::optional<double> height;
 
   // Presentation.
   std::string animation;
-  bool loop = false;
-  int frames = 1;
+  std::string file;
   double frameTime = 0.04;
   double time = 0;
   double fromOpacity = 0;
   double toOpacity = 0;
-  ScaleType scaleType = ScaleType::Relative;
   qz::Point scale{1, 1};
-  bool visible = false;
-  std::string file;
+  int frames = 1;
+  ScaleType scaleType = ScaleType::Relative;
   qz::AttributeType attributeType = qz::AttributeType::Move;
   int sound = 0;
+  bool loop = false;
+  bool visible = false;
 
   // Placing and turning.
+  bool bTarget = false;
   PlaceType placeType = PlaceType::Relative;
+  qz::RevolveType revolveType = qz::RevolveType::Relative;
+  RotateType rotateType = RotateType::Relative;
   qz::Point range;
   double offsetX = 0;
   double offsetY = 0;
-  bool bTarget = false;
+  double offset = 0;
+  double angle = 0;
   std::string baseBone = "bone_beiji";
   std::string targetBone = "bone_beiji";
-  double offset = 0;
-  qz::RevolveType revolveType = qz::RevolveType::Relative;
-  RotateType rotateType = RotateType::Relative;
-  double angle = 0;
 };
 
 // An effect that is created with another and kept beside it.
