@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "server/Content.h"
-#include "server/Failure.h"
 #include "server/Server.h"
 
 namespace {
@@ -79,18 +78,17 @@ void Serve(const server::Settings& settings, const fs::path& resourceFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  server::Settings settings{.dataFolder = DefaultDataFolder()};
-  fs::path resourceFolder = DefaultResourceFolder();
-  CLI::App app("The local server of Twin Crowns: accounts, the menu game and online battles.");
-  AddOptions(app, settings);
-  app.add_option("--res", resourceFolder, "The baked content");
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    server::Settings settings{.dataFolder = DefaultDataFolder()};
+    fs::path resourceFolder = DefaultResourceFolder();
+    CLI::App app("The local server of Twin Crowns: accounts, the menu game and online battles.");
+    AddOptions(app, settings);
+    app.add_option("--res", resourceFolder, "The baked content");
+    CLI11_PARSE(app, argc, argv);
     Serve(settings, resourceFolder);
-  } catch (const server::Failure& failure) {
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
     fmt::print(stderr, "twincrowns-server: {}\n", failure.what());
     return EXIT_FAILURE;
   }
-  return EXIT_SUCCESS;
 }

@@ -95,30 +95,35 @@ int Print(const sim::BattleReport& report, bool verbose) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options{DefaultResources()};
-  CLI::App app("Plays battles without a window.");
-  app.require_subcommand(1)->fallthrough();
-  app.add_option("--resources", options.resources, "The baked content");
-  app.add_flag("-v,--verbose", options.verbose, "Show every player's figures after each wave");
+  try {
+    Options options{DefaultResources()};
+    CLI::App app("Plays battles without a window.");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--resources", options.resources, "The baked content");
+    app.add_flag("-v,--verbose", options.verbose, "Show every player's figures after each wave");
 
-  CLI::App* duel = app.add_subcommand("duel", "Play two action files against each other");
-  duel->add_option("LEFT", options.left, "An action file, or 'idle' to do nothing")->required();
-  duel->add_option("RIGHT", options.right, "Likewise")->required();
-  duel->add_option("--room", options.room, "The room id, which seeds the battle");
+    CLI::App* duel = app.add_subcommand("duel", "Play two action files against each other");
+    duel->add_option("LEFT", options.left, "An action file, or 'idle' to do nothing")->required();
+    duel->add_option("RIGHT", options.right, "Likewise")->required();
+    duel->add_option("--room", options.room, "The room id, which seeds the battle");
 
-  CLI::App* random =
-      app.add_subcommand("random", "Play random commands on all seats, and compare the seats");
-  random->add_option("SEED", options.seed, "Decides the room, armies and commands")->required();
+    CLI::App* random =
+        app.add_subcommand("random", "Play random commands on all seats, and compare the seats");
+    random->add_option("SEED", options.seed, "Decides the room, armies and commands")->required();
 
-  for (CLI::App* played : {duel, random}) {
-    played->add_option("--record", options.recording, "Write the battle to a replay file");
+    for (CLI::App* played : {duel, random}) {
+      played->add_option("--record", options.recording, "Write the battle to a replay file");
+    }
+
+    CLI::App* replay = app.add_subcommand("replay", "Play a recorded battle");
+    replay->add_option("FILE", options.recording, "A replay file")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    if (!options.verbose) qz::SetLogLevel(qz::LogLevel::Warning);
+    const auto run = duel->parsed() ? RunDuel : random->parsed() ? RunRandom : RunReplay;
+    return Print(run(options), options.verbose);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "twincrowns-sim: {}\n", failure.what());
+    return EXIT_FAILURE;
   }
-
-  CLI::App* replay = app.add_subcommand("replay", "Play a recorded battle");
-  replay->add_option("FILE", options.recording, "A replay file")->required();
-  CLI11_PARSE(app, argc, argv);
-
-  if (!options.verbose) qz::SetLogLevel(qz::LogLevel::Warning);
-  const auto run = duel->parsed() ? RunDuel : random->parsed() ? RunRandom : RunReplay;
-  return Print(run(options), options.verbose);
 }
