@@ -51,6 +51,10 @@ TEST(Sim, NamesAFileThatItCannotRead) {
     EXPECT_NE(run.status, 0);
     EXPECT_THAT(run.lastLine, HasSubstr("nowhere.ai"));
   }
+  const Exit bare =
+      RunSim(folder, fmt::format("--resources '{}' random 1", folder.path().string()));
+  EXPECT_NE(bare.status, 0);
+  EXPECT_THAT(bare.lastLine, HasSubstr("no baked content"));
 }
 
 TEST(Sim, CallsOverspendingAndLateBuilding) {

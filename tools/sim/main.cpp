@@ -120,6 +120,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (!options.verbose) qz::SetLogLevel(qz::LogLevel::Warning);
+    // Without the tables there is nothing to build a battle of.
+    if (std::error_code ignored; !fs::is_directory(options.resources / "Config", ignored)) {
+      return Print({fmt::format("{}: no baked content there", options.resources.string())}, false);
+    }
     const auto run = duel->parsed() ? RunDuel : random->parsed() ? RunRandom : RunReplay;
     return Print(run(options), options.verbose);
   } catch (const std::exception& failure) {
