@@ -53,6 +53,8 @@ class Monkey {
                             {32004, 200},
                             {32010, 200}});
     server.GrantChest(account_, 40003);
+    // The easiest missions, so that whichever chapter it opens it can play.
+    for (int mission = 101; mission <= 112; ++mission) server.ClearMission(account_, mission);
     server.MakeFriends(account_, server.CreatePlayer("Friend"));
     server.SendMail(account_, "礼物", "请收下", {{qz::ItemID::Gold, 5}});
     Restart();
