@@ -26,6 +26,9 @@ constexpr int kBattleTaps = 300;
 constexpr double kLongestBattle = 3600;
 // Nobody guesses a password, so the game is started anew after this many on the login.
 constexpr int kLoginTaps = 20;
+// On a new screen the monkey sometimes looks for up to this many before it taps, as a match or a
+// loading screen needs.
+constexpr int kLongestLook = 24;
 
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -50,6 +53,8 @@ class Monkey {
                             {32004, 200},
                             {32010, 200}});
     server.GrantChest(account_, 40003);
+    // The easiest missions, so that whichever chapter it opens it can play.
+    for (int mission = 101; mission <= 112; ++mission) server.ClearMission(account_, mission);
     server.MakeFriends(account_, server.CreatePlayer("Friend"));
     server.SendMail(account_, "礼物", "请收下", {{qz::ItemID::Gold, 5}});
     Restart();
@@ -58,10 +63,7 @@ class Monkey {
   void Play(int taps) {
     for (int tap = 0; tap < taps && !testing::Test::HasFailure(); ++tap) {
       Act();
-      game_->Advance(kSecondsPerTap);
-      // The web service answers in real time.
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-      Watch();
+      Step();
     }
   }
 
@@ -83,6 +85,9 @@ class Monkey {
   }
 
   void Act() {
+    if (sameScreen_ == 0 && Roll(4) == 0) {
+      for (int look = Roll(kLongestLook); look > 0 && !testing::Test::HasFailure(); --look) Step();
+    }
     const int roll = Roll(100);
     if (roll < 60) {
       game_->TapAt(AnyControl());
@@ -101,6 +106,13 @@ class Monkey {
       world_.server.DropLink(account_);
     }
     if (game_->GetDirector().GetInput().GetFocus()) game_->Type(Roll(2) ? "Friend" : "7王%");
+  }
+
+  void Step() {
+    game_->Advance(kSecondsPerTap);
+    // The web service answers in real time.
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    Watch();
   }
 
   void Watch() {
