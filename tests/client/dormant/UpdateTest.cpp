@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "battle/Content.h"
+#include "client/app/NativeShell.h"
 #include "client/app/Services.h"
 #include "client/app/SoundUtil.h"
 #include "client/battle/BattleSession.h"
@@ -125,6 +126,69 @@ TEST(Launcher, RemovingAFolderLeavesWhatItsLinksPointAt) {
   removePath(update.path());
   EXPECT_FALSE(std::filesystem::exists(update.path()));
   EXPECT_EQ(readFile(outside.path() / "keep"), "mine");
+}
+
+TEST(Launcher, FileHelpersAnswerForWhatIsThere) {
+  test::TempFolder update;
+  EXPECT_FALSE(checkFileWithMd5(update.path() / "missing", fileDataMd5("")));
+  ASSERT_TRUE(mkDir(update.path() / "Map/deep"));
+  EXPECT_TRUE(mkDir(update.path() / "Map")) << "a folder that is there";
+  ASSERT_TRUE(writefile(update.path() / "Map/deep/tiles", "data"));
+  EXPECT_TRUE(checkFileWithMd5(update.path() / "Map/deep/tiles", fileDataMd5("data")));
+  removePath(update.path() / "Map");
+  EXPECT_FALSE(std::filesystem::exists(update.path() / "Map"));
+}
+
+// A phone whose native side knows only the app's version.
+struct Handset final : NativeShell {
+  DevicePlatform GetDevicePlatform() const override { return platform; }
+  std::optional<std::string> Call(const NativeCall& call) override {
+    if (call.method == "getAppVersionCode" && version) return std::to_string(*version);
+    return std::nullopt;
+  }
+  DevicePlatform platform;
+  std::optional<int> version;
+};
+
+TEST(Launcher, TellsThePlatformTheModelTheVersionAndTheScreen) {
+  struct Case {
+    DevicePlatform platform;
+    test::ScreenShape shape;
+    std::optional<int> version;
+    std::string_view platformName, modelName;
+    int versionCode;
+  };
+  const Case cases[] = {
+      {DevicePlatform::Desktop, test::kScreenShapes[1], 20, "unknown", "unknown", 1},
+      {DevicePlatform::Android, test::kScreenShapes[1], 20, "android", "unknown", 20},
+      {DevicePlatform::IOS, test::kScreenShapes[0], std::nullopt, "ios", "ipad", 1},
+      {DevicePlatform::IOS, test::kScreenShapes[2], 21, "ios", "iphone", 21},
+  };
+  for (const Case& c : cases) {
+    Settings settings = test::TestSettings(c.shape);
+    auto shell = std::make_shared<Handset>();
+    shell->platform = c.platform;
+    shell->version = c.version;
+    if (c.platform != DevicePlatform::Desktop) settings.nativeShell = shell;
+    test::Game game(settings);
+    game.RunEmptyScene();
+    SCOPED_TRACE(c.shape.name);
+    EXPECT_EQ(platform(), c.platformName);
+    EXPECT_EQ(model(), c.modelName);
+    EXPECT_EQ(getAppVersionCode(), c.versionCode);
+    const Screen shape = screen();
+    EXPECT_EQ(shape.size, SceneSize());
+    EXPECT_DOUBLE_EQ(shape.cx * 2, shape.width);
+    EXPECT_DOUBLE_EQ(shape.cy * 2, shape.height);
+    EXPECT_EQ(writablePath(), game.GetApp().settings.writableFolder);
+    EXPECT_THAT(server(), testing::EndsWith("dlr/"));
+
+    Owned<Scene> next = Make<Scene>();
+    next->SetName("next");
+    runWithScene(std::move(next));
+    game.Advance(0.1);
+    EXPECT_EQ(Director::Get().GetRunningScene()->GetName(), "next");
+  }
 }
 
 TEST_F(UpdateTest, InstallsWhatChangedAndRestartsAndThenHandsOver) {

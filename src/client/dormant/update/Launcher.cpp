@@ -7,10 +7,14 @@
 #include "client/app/PlatformUtils.h"
 #include "client/app/Services.h"
 #include "engine/files/Package.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/AtomicWrite.h"
 
 namespace client::Launcher {
 namespace {
+
+// A tablet's screen is at most this much wider than high; a phone's is wider.
+constexpr double kWidestTablet = 1.5;
 
 std::span<const unsigned char> BytesOf(std::string_view data) {
   return {reinterpret_cast<const unsigned char*>(data.data()), data.size()};
@@ -30,6 +34,30 @@ std::string_view platform() {
   if (device == DevicePlatform::Desktop) return "unknown";
   return device == DevicePlatform::Android ? "android" : "ios";
 }
+
+std::string_view model() {
+  if (pu->GetDevicePlatform() != DevicePlatform::IOS) return "unknown";
+  const Size frame = Director::Get().GetViewport().framePixels;
+  const double shape = std::max(frame.width, frame.height) / std::min(frame.width, frame.height);
+  return shape <= kWidestTablet ? "ipad" : "iphone";
+}
+
+int getAppVersionCode() { return pu->getAppVersionCode(); }
+
+Screen screen() {
+  const Size size = SceneSize();
+  return {.size = size,
+          .width = size.width,
+          .height = size.height,
+          .cx = size.width / 2,
+          .cy = size.height / 2};
+}
+
+const std::string& server() { return qz::GetSettings().updateServer; }
+
+const Path& writablePath() { return qz::GetSettings().writableFolder; }
+
+void runWithScene(Owned<Scene> scene) { Director::Get().ReplaceScene(std::move(scene)); }
 
 std::string hex(std::string_view data) {
   return fmt::format("{:02X}", fmt::join(BytesOf(data), ""));

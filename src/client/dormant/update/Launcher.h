@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "client/app/Prelude.h"
 #include "client/dormant/update/FileList.h"
+#include "engine/scene/Scene.h"
 
 namespace client::Launcher {
 
@@ -19,9 +21,32 @@ inline constexpr const char* updateFilePostfix = ".upd";
 inline constexpr const char* kSignaturePostfix = ".sig";
 
 enum class UpdateRetType { SUCCESSED = 0, NETWORK_ERROR = 1, MD5_ERROR = 2, OTHER_ERROR = 3 };
+// What a download fetches.
+enum class RequestType { LAUNCHER = 0, FLIST = 1, RES = 2 };
 
 // "android" or "ios"; a Linux desktop is "unknown".
 std::string_view platform();
+// "iphone" or "ipad" on iOS, where a tablet's screen is the squarer; "unknown" elsewhere.
+std::string_view model();
+// The app's version from the native side; 1 where it does not say.
+int getAppVersionCode();
+
+// The scene's size in design units, and its centre.
+struct Screen {
+  Size size;
+  double width = 0;
+  double height = 0;
+  double cx = 0;
+  double cy = 0;
+};
+Screen screen();
+
+// Where the update server and the writable folder are: settings.
+const std::string& server();
+const Path& writablePath();
+
+// Takes over from the running scene, or starts as the first.
+void runWithScene(Owned<Scene> scene);
 
 // Two upper-case digits a byte.
 std::string hex(std::string_view data);

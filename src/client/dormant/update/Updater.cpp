@@ -24,7 +24,7 @@ bool Move(const Path& from, const Path& to) {
 }  // namespace
 
 Updater::Updater(Listener listener)
-    : listener_(std::move(listener)), folder_(qz::GetSettings().writableFolder / kUpdateFolder) {}
+    : listener_(std::move(listener)), folder_(writablePath() / kUpdateFolder) {}
 
 void Updater::Start() {
   auto current = doFile(folder_ / fListName);
@@ -32,15 +32,17 @@ void Updater::Start() {
   if (!current || !mkDir(folder_)) return Fail(UpdateRetType::OTHER_ERROR);
   current_ = std::move(*current);
 
-  Fetch(fListName, [this](const std::string& text) {
-    Fetch(SignatureOf(fListName),
+  Fetch(RequestType::FLIST, fListName, [this](const std::string& text) {
+    Fetch(RequestType::FLIST, SignatureOf(fListName),
           [this, text](const std::string& signature) { OnList(text, signature); });
   });
 }
 
-void Updater::Fetch(const std::string& name, std::function<void(const std::string&)> then) {
-  HttpRequest request{.url = qz::GetSettings().updateServer + name, .timeout = kTimeoutSeconds};
-  if (!downloads_.empty()) request.onProgress = [this](std::size_t bytes) { ShowProgress(bytes); };
+void Updater::Fetch(RequestType kind, const std::string& name,
+                    std::function<void(const std::string&)> then) {
+  HttpRequest request{.url = server() + name, .timeout = kTimeoutSeconds};
+  if (kind == RequestType::RES)
+    request.onProgress = [this](std::size_t bytes) { ShowProgress(bytes); };
   request_ = HttpClient::GetInstance().Send(
       request, [this, then = std::move(then)](const HttpAnswer& answer) {
         if (answer.status != kHttpOk) return Fail(UpdateRetType::NETWORK_ERROR);
@@ -82,7 +84,8 @@ void Updater::PlanDownloads() {
 void Updater::DownloadNext() {
   ShowProgress(0);
   if (!downloads_.empty()) {
-    Fetch(downloads_.front().name, [this](const std::string& data) { OnFile(data); });
+    Fetch(RequestType::RES, downloads_.front().name,
+          [this](const std::string& data) { OnFile(data); });
   } else if (Install()) {
     listener_.installed();
   } else {

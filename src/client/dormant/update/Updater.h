@@ -25,7 +25,8 @@ class Updater {
   void Start();
 
  private:
-  void Fetch(const std::string& name, std::function<void(const std::string& data)> then);
+  void Fetch(Launcher::RequestType kind, const std::string& name,
+             std::function<void(const std::string& data)> then);
   void OnList(const std::string& text, const std::string& signature);
   void PlanDownloads();
   void DownloadNext();
