@@ -3,7 +3,7 @@
 #include "client/app/App.h"
 #include "client/app/Prompts.h"
 #include "client/app/SoundUtil.h"
-#include "engine/animation/SkeletonManager.h"
+#include "client/app/ZGameControl.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
 
@@ -23,6 +23,7 @@ void GameControl::ClearValueForType(qz::GameControlType level) {
       controls[index]->ClearValue(level);
     }
   }
+  ZGameControl::ClearValueForType(level);
 }
 
 void GameControl::DestroyAllControl() {
@@ -32,7 +33,6 @@ void GameControl::DestroyAllControl() {
 }
 
 void GameControl::ClearRes() {
-  SkeletonManager::GetInstance().DropUnused();
   Director::Get().GetPictures().DropUnused();
   G_SoundUtil->UnloadAllSound();
 }

@@ -17,11 +17,12 @@ class GameControl {
   qz::GameControlType GetType() const { return type_; }
   virtual void ClearValue(qz::GameControlType /*level*/) {}
 
-  // Resets every manager of this level or a higher one, newest first.
+  // Resets every manager of this level or a higher one, newest first, then the native side.
   static void ClearValueForType(qz::GameControlType level);
   // Resets every manager, oldest first, and empties the registry.
   static void DestroyAllControl();
-  // Frees the pictures that nothing shows, and all sounds.
+  // Frees the pictures that nothing shows, and all sounds. Called after a staged reset, which has
+  // let go of the animations that held some of those pictures.
   static void ClearRes();
   // Leaves for the login by way of the clear scene.
   static void Logout();

@@ -19,6 +19,10 @@ Owned<ParticleSystem> ParticleManager::CreateParticle(const std::string& file) {
   return Make<ParticleSystem>(manager.Get(file), static_cast<unsigned>(manager.seeds_()));
 }
 
+void ParticleManager::DropUnused() {
+  std::erase_if(effects_, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
 std::shared_ptr<const ParticleEffect> ParticleManager::Get(const std::string& file) {
   if (const auto known = effects_.find(file); known != effects_.end()) return known->second;
   const auto text = package_.Read(file);

@@ -27,6 +27,8 @@ class ParticleManager {
   // Makes it for the current director, as all nodes are made.
   // Never null: a missing or broken file is reported, and gives an effect that emits nothing.
   static Owned<ParticleSystem> CreateParticle(const std::string& file);
+  // Forgets the effects that no node shows; they load again when next asked for.
+  void DropUnused();
 
  private:
   std::shared_ptr<const ParticleEffect> Get(const std::string& file);

@@ -5,6 +5,8 @@
 #include "client/battle/scene/LoadingScene.h"
 #include "client/screens/login/HealthyScene.h"
 #include "client/ui/Toolkit.h"
+#include "engine/animation/SkeletonManager.h"
+#include "engine/animation/SkeletonUnit.h"
 #include "engine/files/Package.h"
 #include "support/client/Game.h"
 
@@ -63,6 +65,24 @@ TEST(GameControl, ResetsTheLevelAndThoseAboveNewestFirst) {
   EXPECT_EQ(std::exchange(log, ""), "RB");
   GameControl::ClearValueForType(GameControlType::Login);
   EXPECT_EQ(log, "RPB");
+}
+
+TEST(GameControl, EveryResetEndsWithTheNativeSideLettingGoOfUnshownAnimations) {
+  Game game;
+  game.RunEmptyScene();
+  SkeletonManager& skeletons = SkeletonManager::GetInstance();
+  const std::string shown = qz::UIEffect("UI_shouzhi_01");
+  const std::string unshown = qz::UIEffect("UI_kezhitishi_01");
+  game.GetScene().Add<SkeletonUnit>(shown);
+  skeletons.PreloadData(unshown);
+  const std::weak_ptr<const Skeleton> kept = skeletons.Get(shown);
+  const std::weak_ptr<const Skeleton> dropped = skeletons.Get(unshown);
+
+  // No battle has been loaded, so no manager of the battle is reached; the native side still is.
+  GameControl::ClearValueForType(GameControlType::SwichScene);
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_FALSE(kept.expired());
+  EXPECT_EQ(skeletons.Get(shown), kept.lock());
 }
 
 TEST(LocalData, SettingsSurviveARestartAndThePasswordIsInNoFile) {
