@@ -82,6 +82,45 @@ TEST_F(ShippedSkillsTest, EveryCastHurtsHealsBuffsOrSummonsAndLeavesNoEffectBehi
   }
 }
 
+// The holder stands among a mate and a foe, is struck down low blow by blow, kills, and falls.
+TEST_F(ShippedSkillsTest, EveryPassiveShowsItselfOnOneOfItsOccasions) {
+  constexpr int kGoblin = 5002;  // takes buffs, and has a row to be copied from
+  constexpr int kBlows = 40;
+  for (const auto& [id, row] : Tables().skills.GetInfos()) {
+    if (!IsPassive(row)) continue;
+    SCOPED_TRACE(id);
+    arena.emplace(ArenaOptions{.content = &ShippedContent()});
+    Actor& holder = Ally({500, 500});
+    const Actor& mate = Ally({460, 500});
+    Actor& foe = arena->Add(qz::ActorType::Monster, kGoblin, qz::GroupType::Enemy, {540, 500});
+    Learn(holder, row);
+    bool acted = false;
+    const auto look = [&] {
+      acted = acted || !BuffIds(holder).empty() || !BuffIds(mate).empty() || !BuffIds(foe).empty();
+    };
+
+    Step();
+    look();
+    holder.SetCurHp(holder.GetMaxHp() / 10);
+    for (int blow = 0; blow < kBlows; ++blow) {
+      holder.ChangeHp(-1, /*isIndirect=*/false, foe.GetTag());
+      Step();
+      look();
+    }
+    const std::size_t actors = arena->world().GetAllActors().size();
+    foe.ChangeHp(-1e9, /*isIndirect=*/false, holder.GetTag());
+    Step(2);
+    acted = acted || arena->world().GetAllActors().size() > actors;
+
+    Actor& killer = arena->Add(qz::ActorType::Monster, kGoblin, qz::GroupType::Enemy, {540, 520});
+    holder.ChangeHp(-1e9, /*isIndirect=*/false, killer.GetTag());
+    Step(2);
+    acted = acted || !holder.IsDead();
+    Step(kBlows);
+    EXPECT_TRUE(acted || Lost(killer) > 0);
+  }
+}
+
 // Waves in which both sides carry every skill in turn, while soldiers evolve, are sold, fall and
 // are reset in the middle of whatever they are doing.
 class Brawl {
