@@ -1,6 +1,7 @@
 #include "battle/effect/EffectBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "battle/BattleObserver.h"
@@ -57,6 +58,17 @@ qz::Point EffectBase::GetMapPosition() const {
     if (effect) origin = effect->GetMapPosition();
   }
   return origin + GetPosition();
+}
+
+qz::Rect EffectBase::GetBoundingBox() const {
+  const qz::Size size = GetContentSize();
+  const qz::Point anchor = info_.anchor.value_or(qz::Point{0.5, 0.5});
+  const double width = size.width * look_.scale.x;
+  const double height = size.height * look_.scale.y;
+  const double left = look_.position.x - anchor.x * width;
+  const double bottom = look_.position.y - anchor.y * height;
+  return {std::min(left, left + width), std::min(bottom, bottom + height), std::abs(width),
+          std::abs(height)};
 }
 
 void EffectBase::SortByHeight() {

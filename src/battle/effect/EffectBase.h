@@ -48,6 +48,9 @@ class EffectBase {
   std::optional<double> GetActorScale() const { return info_.actorScale; }
   std::optional<int> GetActorOpacity() const { return info_.actorOpa; }
   qz::Size GetContentSize() const { return info_.size.value_or(qz::Size{1, 1}); }
+  // What the content covers in its parent's space, unrotated: its measure, scaled, around its
+  // anchor.
+  qz::Rect GetBoundingBox() const;
 
   // Entering the scene starts the timeline and the members at once.
   void AddToMap();

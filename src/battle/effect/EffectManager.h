@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/effect/EffectHandle.h"
+#include "rules/Log.h"
 #include "rules/Point.h"
 #include "rules/enums/SkillEnums.h"
 
@@ -59,6 +60,9 @@ class EffectManager {
   void RemoveEffectForID(int id);
   void SetPause(bool pause) { bPause_ = pause; }
   bool IsPause() const { return bPause_; }
+  // A debugging aid: logs how long effects took to update. No update is timed, so it logs only
+  // that.
+  static void LogTime() { qz::LogDebug("effect update times: none taken"); }
 
   // Builds effects ahead of need, and gives up the idle ones of an id.
   void PrepareEffect(int id, int count);

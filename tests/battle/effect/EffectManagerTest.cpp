@@ -37,6 +37,19 @@ TEST_F(EffectManagerTest, ReusesTheOldestIdleEffectAfreshAndOldHandlesFindNothin
   EXPECT_FALSE(object->IsRemove());
 }
 
+TEST_F(EffectManagerTest, TheBoxCoversTheScaledContentAroundItsAnchor) {
+  Arrange({},
+          {LastingEffectRow(1), LastingEffectRow(2, "", R"("size": [40, 20], "anchor": [0, 1])")});
+  EffectBase& unmeasured = *Effects().ShowOnMap(1).Get();
+  unmeasured.SetPosition({10, 10});
+  EXPECT_EQ(unmeasured.GetBoundingBox(), (qz::Rect{9.5, 9.5, 1, 1}));
+
+  EffectBase& measured = *Effects().ShowOnMap(2).Get();
+  measured.SetPosition({100, 50});
+  measured.setScale({-2, 0.5});
+  EXPECT_EQ(measured.GetBoundingBox(), (qz::Rect{20, 40, 80, 10}));
+}
+
 TEST_F(EffectManagerTest, AParabolaDrawsItsOffsetWhenBuiltAndNotWhenReused) {
   Arrange({}, {EffectRow(1, R"({"type": "Parabola", "timeNext": -1, "randX": 50, "randY": 50})")});
   EXPECT_EQ(arena->CountDraws([&] { Effects().PrepareEffect(1, 2); }), 4);
