@@ -89,21 +89,31 @@ TEST(Baker, WritesContactSheetsOfEveryKind) {
   EXPECT_THROW(previews.LineUp("nobody"), std::runtime_error);
 }
 
+// A repeating picture is kept clear of its neighbours and of the page's edge by its rim, on
+// squares that the mipmaps keep whole.
 TEST(Packer, RectanglesStayOnTheirPagesAndApart) {
   std::vector<Extent> sizes = {{3000, 1500}};
   for (int index = 0; index < 300; ++index)
-    sizes.push_back({1 + index * 37 % 400, 1 + index * 91 % 300});
+    sizes.push_back({1 + index * 37 % 400, 1 + index * 91 % 300, index % 7 == 0});
   const Packing packing = Pack(sizes);
   ASSERT_GT(packing.pages.size(), 2u);
   for (std::size_t one = 0; one < sizes.size(); ++one) {
     const auto [page, x, y] = packing.spots[one];
-    ASSERT_LE(x + sizes[one].width, packing.pages[page].width);
-    ASSERT_LE(y + sizes[one].height, packing.pages[page].height);
+    const Extent& extent = sizes[one];
+    const Extent& sheet = packing.pages[page];
+    const int rim = extent.repeats ? kMipmapBlock : 0;
+    ASSERT_LE(x + extent.width + rim, sheet.width);
+    ASSERT_LE(y + extent.height + rim, sheet.height);
+    if (rim) {
+      ASSERT_GE(std::min(x, y), rim);
+      ASSERT_EQ((x % kMipmapBlock) + (y % kMipmapBlock), 0);
+      ASSERT_EQ((sheet.width % kMipmapBlock) + (sheet.height % kMipmapBlock), 0);
+    }
     for (std::size_t other = 0; other < one; ++other) {
       const Packing::Spot& spot = packing.spots[other];
-      const int gap = std::max({spot.x - x - sizes[one].width, x - spot.x - sizes[other].width,
-                                spot.y - y - sizes[one].height, y - spot.y - sizes[other].height});
-      ASSERT_TRUE(spot.page != page || gap >= 2 * kPackingRim);
+      const int gap = std::max({spot.x - x - extent.width, x - spot.x - sizes[other].width,
+                                spot.y - y - extent.height, y - spot.y - sizes[other].height});
+      ASSERT_TRUE(spot.page != page || gap >= extent.Rim() + sizes[other].Rim());
     }
   }
 }

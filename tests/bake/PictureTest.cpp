@@ -28,6 +28,38 @@ TEST_F(BakedPictures, SharedPartsTakeTheColoursOfEachUse) {
   EXPECT_EQ(director->GetPictures().Get("UI/panel.png")->insets, (Insets{1, 2, 3, 4}));
 }
 
+// Ground is laid from copies of one picture side by side, also drawn small, where the texels
+// of the levels below the first reach past the picture's edges into its neighbours on the page.
+TEST_F(BakedPictures, ARepeatingPictureShowsNoSeamBetweenItsCopies) {
+  shop.WriteSvg("art/Map/a.svg", R"svg(
+    <symbol id="grass" viewBox="0 0 64 64" data-repeat=""><rect width="64" height="64" fill="#0f0"/></symbol>
+    <symbol id="dot" viewBox="0 0 8 8"><rect width="8" height="8" fill="#f0f"/></symbol>)svg");
+  Scene& scene = Open();
+  for (const double scale : {1.0, 0.4, 0.3}) {
+    const double side = 64 * scale;
+    for (int copy = 0; copy < 3; ++copy) {
+      for (int row = 0; row < 2; ++row) {
+        scene.AddAt<Sprite>({100 + copy * side, 100 + row * side}, "Map/grass.png")
+            .SetAnchor(anchor::kBottomLeft)
+            .SetScale(scale);
+      }
+    }
+    for (const double along : {0.25, 0.5, 0.75}) {
+      for (const double seam : {side, 2 * side}) {
+        for (const double across : {-0.5, 0.5}) {
+          const Vec2 vertical{100 + seam + across, 100 + along * side};
+          const Vec2 horizontal{100 + along * 3 * side, 100 + side + across};
+          EXPECT_EQ(ColorAt(vertical), "#0f0")
+              << vertical.x << ", " << vertical.y << " at " << scale;
+          EXPECT_EQ(ColorAt(horizontal), "#0f0")
+              << horizontal.x << ", " << horizontal.y << " at " << scale;
+        }
+      }
+    }
+    scene.RemoveAllChildren();
+  }
+}
+
 TEST_F(BakedPictures, FramesOfAModelHangFiveBelowItsFeet) {
   shop.WriteSvg("rigs/a.svg", "<rect id='body' y='-40' width='20' height='60' fill='#0f0'/>");
   shop.Write("rigs/a.rig", "model imp\n bone b part=body\n clip stand 1f loop");

@@ -30,9 +30,12 @@ Picture Plan(const std::string& name, const ArtElement& element, const Drawing& 
   if (!drawing.area) throw std::invalid_argument("a picture needs a viewBox");
   const double scale = ScaleOf(element.node, *drawing.area);
   const auto slice = element.node.attribute("data-slice");
-  const bool trim = slice.empty();
+  const bool repeats = static_cast<bool>(element.node.attribute("data-repeat"));
+  // A repeating picture keeps its whole period.
+  const bool trim = slice.empty() && !repeats;
 
-  Picture picture{.name = name, .atlas = FolderAtlas(name), .place = drawing.place};
+  Picture picture{
+      .name = name, .atlas = FolderAtlas(name), .place = drawing.place, .repeats = repeats};
   if (slice) picture.slice = ParseSlice(slice.value(), *drawing.area);
   picture.key = Digest(fmt::format("art {} {} {}", scale, trim, drawing.markup));
   picture.draw = [drawing, scale, trim, &cache] {

@@ -21,7 +21,8 @@ class Atlas {
     const auto [entry, isNew] = lookOfKey_.try_emplace(picture.key, looks_.size());
     if (isNew) looks_.emplace_back();
     looks_[entry->second].push_back(&picture);
-    recipe_ += fmt::format("{} {} {}\n", picture.name, picture.key, fmt::join(picture.slice, " "));
+    recipe_ += fmt::format("{} {} {}{}\n", picture.name, picture.key, fmt::join(picture.slice, " "),
+                           picture.repeats ? " repeats" : "");
   }
 
   // Writes the pages and gives the atlas's lines of the index.
@@ -64,8 +65,9 @@ class Atlas {
     const std::vector<DrawnPicture> drawn = DrawLooks();
     std::vector<Extent> extents;
     extents.reserve(drawn.size());
-    for (const auto& [raster, box] : drawn) {
-      extents.push_back({raster.image.width(), raster.image.height()});
+    for (std::size_t look = 0; look < drawn.size(); ++look) {
+      const Image& image = drawn[look].raster.image;
+      extents.push_back({image.width(), image.height(), looks_[look].front()->repeats});
     }
     const Packing packing = Pack(extents);
 
@@ -77,7 +79,9 @@ class Atlas {
       for (std::size_t look = 0; look < drawn.size(); ++look) {
         const Packing::Spot& spot = packing.spots[look];
         if (spot.page != static_cast<int>(page)) continue;
-        image.Paste(drawn[look].raster.image, spot.x, spot.y, kPackingRim);
+        const Extent& extent = extents[look];
+        image.Paste(drawn[look].raster.image, spot.x, spot.y, extent.Rim(),
+                    extent.repeats ? Image::Rim::kWrapped : Image::Rim::kEdges);
         for (const Picture* picture : looks_[look]) {
           lines[page] += IndexLine(*picture, drawn[look], spot);
         }

@@ -24,6 +24,7 @@ struct Picture {
   std::string key;    // a digest of all it is drawn from: pictures with one key share their texels
   std::function<DrawnPicture()> draw;
   std::array<double, 4> slice{};  // left, top, right, bottom
+  bool repeats = false;           // laid side by side with copies of itself, as ground is
 };
 
 // The atlas that holds the pictures of this one's folder.

@@ -84,13 +84,17 @@ Image Image::Straightened() const {
   return straight;
 }
 
-void Image::Paste(const Image& image, int left, int top, int rim) {
+void Image::Paste(const Image& image, int left, int top, int rim, Rim kind) {
+  const auto source = [kind](int offset, int length) {
+    return kind == Rim::kWrapped ? (offset % length + length) % length
+                                 : std::clamp(offset, 0, length - 1);
+  };
   const int right = std::min(width_, left + image.width_ + rim);
   const int bottom = std::min(height_, top + image.height_ + rim);
   for (int y = std::max(0, top - rim); y < bottom; ++y) {
-    const int row = std::clamp(y - top, 0, image.height_ - 1);
+    const int row = source(y - top, image.height_);
     for (int x = std::max(0, left - rim); x < right; ++x) {
-      At(x, y) = image.At(std::clamp(x - left, 0, image.width_ - 1), row);
+      At(x, y) = image.At(source(x - left, image.width_), row);
     }
   }
 }

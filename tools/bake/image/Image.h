@@ -32,8 +32,11 @@ class Image {
   Image Tinted(const Color& tint) const;
   // With straight alpha, and the colours of each rim bled into the clear pixels beside it.
   Image Straightened() const;
-  // Copies `image` to (left, top) and repeats its edges `rim` pixels outwards.
-  void Paste(const Image& image, int left, int top, int rim = 0);
+  // How Paste fills the rim around a picture: with copies of its edges, or with the picture's
+  // opposite side, as if it were laid again beside itself.
+  enum class Rim { kEdges, kWrapped };
+  // Copies `image` to (left, top) and fills `rim` pixels around it.
+  void Paste(const Image& image, int left, int top, int rim = 0, Rim kind = Rim::kEdges);
 
  private:
   int width_ = 0;
