@@ -1,6 +1,7 @@
 #include "rules/Chests.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "rules/enums/ItemEnums.h"
 
@@ -11,6 +12,7 @@ constexpr ChestContent Gold(int min, int max) { return {ItemID::Gold, min, max};
 constexpr ChestContent WarGold(int min, int max) { return {ItemID::WarGold, min, max}; }
 
 constexpr std::nullopt_t kNone = std::nullopt;
+constexpr double kSecondsPerDiamond = 600;
 
 // id, cards, gold cards, purple cards, seconds, currencies
 constexpr ChestInfo chest_config[] = {
@@ -34,6 +36,10 @@ constexpr ChestInfo chest_config[] = {
 
 TimeStamp ChestInfo::RemainingTime(TimeStamp openTime, TimeStamp now) const {
   return std::max<TimeStamp>(0, time.value_or(0) - (now - openTime));
+}
+
+int GetInstantOpenPrice(double secondsLeft) {
+  return static_cast<int>(std::ceil(std::max(0.0, secondsLeft) / kSecondsPerDiamond));
 }
 
 const ChestInfo* GetChestInfo(int itemId) {

@@ -30,6 +30,9 @@ struct ChestInfo {
   std::array<ChestContent, 2> item;  // gold, then war gold
 };
 
+// The diamonds that open a chest at once, with `secondsLeft` of its wait still to go.
+int GetInstantOpenPrice(double secondsLeft);
+
 // Null for an item that is not a chest.
 const ChestInfo* GetChestInfo(int itemId);
 std::span<const ChestInfo> GetChestInfos();

@@ -30,6 +30,7 @@ inline constexpr int kFirstUnitId = 1000;  // hero ids lie below
 inline constexpr int kUnitSlots = 6;       // base units of a race, and units brought to a battle
 inline constexpr int kMaxStar = 5;         // of heroes and hero skills
 inline constexpr int kBoxSlots = 4;
+inline constexpr int kRenameDiamonds = 188;  // for every name after the first
 
 // The numbers that the server's constant list sets, each by its name. Times are in seconds.
 // A battle takes a copy when it is set up, so that a later list cannot split its players.

@@ -26,6 +26,13 @@ struct UnitLevel {
 // Adds experience and raises the level, up to `maxLevel`; what is left over stays as experience.
 UnitLevel CalSoldierUpgrade(UnitLevel unit, int quality, int addExp, int maxLevel);
 
+// The experience that a unit earns in an online battle, for each time its owner built it there.
+constexpr int kBattleExpWon = 10;
+constexpr int kBattleExpLost = 1;
+constexpr int GetBattleExp(int timesBuilt, bool won) {
+  return timesBuilt * (won ? kBattleExpWon : kBattleExpLost);
+}
+
 struct HeroSkillUnlock {
   bool unlocked = false;
   std::optional<int> requiredLevel;

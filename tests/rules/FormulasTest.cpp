@@ -53,6 +53,11 @@ TEST(Calendar, SpansAreRoundedDown) {
   EXPECT_EQ(GetSimpleTime(0, 7199), "1小时前");
   EXPECT_EQ(GetChestInfo(40003)->RemainingTime(1000, 1200), 7000);
   EXPECT_EQ(GetChestInfo(40003)->RemainingTime(1000, 99999), 0);
+  // A diamond for each ten minutes begun.
+  EXPECT_EQ(GetInstantOpenPrice(7000), 12);
+  EXPECT_EQ(GetInstantOpenPrice(600), 1);
+  EXPECT_EQ(GetInstantOpenPrice(0.5), 1);
+  EXPECT_EQ(GetInstantOpenPrice(0), 0);
 }
 
 TEST(Text, AChineseCharacterIsTwoWide) {

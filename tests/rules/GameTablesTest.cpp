@@ -105,6 +105,11 @@ TEST_F(ArmyTables, AHeroCarriesItsThreeSlotsAfterItsOwnSkill) {
   EXPECT_EQ(hero->skillData.at(2010).skillInfo.damage_ratio, 120);
   EXPECT_THAT(hero->star_cost, ElementsAre(ItemCost{500, 30, 3}, ItemCost{0, 32, 4}));
   EXPECT_EQ(tables->strong.MakeHeroData(HeroRecord{.hid = 110})->halo_skill, 2004);
+
+  // 100 HP, 10 attack, 7 defence and 60 speed, and a worn skill of two stars.
+  const HeroRecord worn{.id = 1, .hid = 110, .passive_skill = 77, .active_skill = 5};
+  EXPECT_EQ(tables->strong.CalculateHeroPower(worn, library), 50 + 50 + 70 + 600 + 2 * 150);
+  EXPECT_EQ(tables->strong.CalculateHeroPower(worn, {}), 770);
 }
 
 TEST_F(ArmyTables, EachStarOverridesThePlainSkillAlone) {

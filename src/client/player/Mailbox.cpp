@@ -5,14 +5,14 @@
 #include "client/app/Events.h"
 #include "protocol/Form.h"
 #include "protocol/pb/MailProto.pb.h"
+#include "rules/enums/SocialEnums.h"
 
 namespace client {
 namespace {
 
 MailData ReadMail(const war::MailProto& mail) {
-  constexpr int kNewMail = 1;
   return {.id = mail.id(),
-          .isNew = mail.type() == kNewMail,
+          .isNew = mail.type() == qz::kNewMail,
           .title = mail.title(),
           .time = mail.time(),
           .content = protocol::UrlDecode(mail.content()),

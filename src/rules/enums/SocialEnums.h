@@ -17,4 +17,8 @@ enum class BattleKind { Single = 1, Double = 2 };
 
 enum class ShareType { Wechat = 1, FB = 2 };
 
+// The `type` of a mail: unread, or read with its attachment taken.
+inline constexpr int kNewMail = 1;
+inline constexpr int kDoneMail = 0;
+
 }  // namespace qz

@@ -50,6 +50,8 @@ class StrongInfoManager {
 
   // An estimate from its stats and the stars of its passive and active skill.
   double CalculateHeroPower(const HeroRecord& record, const SkillLibrary& skills) const;
+  // An army's total is not worked out: nothing shows it.
+  static double CalculationTotalPower() { return 0; }
 
  private:
   const ActorInfoManager& actors_;

@@ -6,6 +6,7 @@
 
 #include "protocol/ActionFile.h"
 #include "rules/BattleRecord.h"
+#include "rules/Growth.h"
 #include "rules/Log.h"
 #include "rules/Players.h"
 #include "server/Game.h"
@@ -21,8 +22,6 @@ using qz::RoomType;
 using Totals = Ledger::Totals;
 
 constexpr int kProtectedStars = 15;  // beginners lose no star up to here
-constexpr int kExpPerUnitOnWin = 10;
-constexpr int kExpPerUnitOnLoss = 1;
 // Games cache replays by name, also across servers, so a room's number alone would not do.
 constexpr std::size_t kReplayNameBytes = 4;
 
@@ -78,7 +77,7 @@ void TrainUnits(Player& player, const Totals& totals, bool won) {
     const int count = CountIn(totals.units, unit.role_id());
     if (count == 0) continue;
     unit.set_num(unit.num() + count);
-    player.TrainUnit(unit.role_id(), count * (won ? kExpPerUnitOnWin : kExpPerUnitOnLoss));
+    player.TrainUnit(unit.role_id(), qz::GetBattleExp(count, won));
   }
 }
 

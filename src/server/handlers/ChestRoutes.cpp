@@ -11,7 +11,6 @@ using qz::BoxState;
 using qz::ErrorCode;
 using qz::RequestID;
 
-constexpr int kSecondsPerDiamond = 600;
 // The game's clock may run this far ahead of ours; its player must not pay for the difference.
 constexpr int kClockTolerance = 5;
 
@@ -24,8 +23,8 @@ war::BoxProto* FindOpening(Player& player) {
 }
 
 int PriceToOpenNow(const qz::ChestInfo& chest, const war::BoxProto& box, qz::TimeStamp now) {
-  const qz::TimeStamp remaining = chest.RemainingTime(box.open_time(), now + kClockTolerance);
-  return static_cast<int>((remaining + kSecondsPerDiamond - 1) / kSecondsPerDiamond);
+  return qz::GetInstantOpenPrice(
+      static_cast<double>(chest.RemainingTime(box.open_time(), now + kClockTolerance)));
 }
 
 war::GetBoxsResponse GetBoxList(const Call& call, const war::NoBody&) {

@@ -14,7 +14,7 @@ constexpr int kClaim = 1;  // as against marking a mail read
 constexpr int kMailsListed = 100;
 
 void Open(Player& player, war::MailProto& mail) {
-  mail.set_type(kDoneMail);
+  mail.set_type(qz::kDoneMail);
   player.Grant(qz::ParserItemStr(mail.affix()));
 }
 
@@ -30,7 +30,7 @@ ErrorCode ReceiveMail(const Call& call, const war::GetMailAwardRequest& request)
   Player player = call.Edit();
   war::MailProto* mail = FindBy(*player.record.mutable_mails(), &war::MailProto::id, request.id());
   if (!mail || (request.type() != kClaim && !mail->affix().empty())) return ErrorCode::FAIL;
-  if (mail->type() != kNewMail) return ErrorCode::RECEIVED_ALREADY;
+  if (mail->type() != qz::kNewMail) return ErrorCode::RECEIVED_ALREADY;
   Open(player, *mail);
   return ErrorCode::SUCCESS;
 }
@@ -38,9 +38,9 @@ ErrorCode ReceiveMail(const Call& call, const war::GetMailAwardRequest& request)
 ErrorCode ReceiveAllMail(const Call& call, const war::NoBody&) {
   Player player = call.Edit();
   auto& mails = *player.record.mutable_mails();
-  if (!FindBy(mails, &war::MailProto::type, kNewMail)) return ErrorCode::RECEIVED_ALREADY;
+  if (!FindBy(mails, &war::MailProto::type, qz::kNewMail)) return ErrorCode::RECEIVED_ALREADY;
   for (war::MailProto& mail : mails) {
-    if (mail.type() == kNewMail) Open(player, mail);
+    if (mail.type() == qz::kNewMail) Open(player, mail);
   }
   return ErrorCode::SUCCESS;
 }

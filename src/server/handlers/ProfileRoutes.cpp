@@ -9,8 +9,6 @@ namespace {
 using qz::ErrorCode;
 using qz::RequestID;
 
-constexpr int kRenamePrice = 188;
-
 war::HeartbeatResponse Heartbeat(const Call&, const war::NoBody&) { return {}; }
 
 ErrorCode ChangeName(const Call& call, const war::ChangeNameRequest& request) {
@@ -22,7 +20,7 @@ ErrorCode ChangeName(const Call& call, const war::ChangeNameRequest& request) {
     return ErrorCode::FAIL;
   }
   Player player = call.Edit();
-  const int price = player.User().name().empty() ? 0 : kRenamePrice;
+  const int price = player.User().name().empty() ? 0 : qz::kRenameDiamonds;
   player.User().set_name(name);
   return player.Pay({{qz::ItemID::Diamond, price}});
 }

@@ -164,12 +164,12 @@ void Player::StoreChest(int chestId) {
 
 void Player::AddMail(std::string_view title, std::string_view text, const Items& attachment) {
   auto& mails = *record.mutable_mails();
-  const auto oldestDone = std::ranges::find(mails, kDoneMail, &war::MailProto::type);
+  const auto oldestDone = std::ranges::find(mails, qz::kDoneMail, &war::MailProto::type);
   if (mails.size() >= kMailsKept && oldestDone != mails.end()) mails.erase(oldestDone);
 
   war::MailProto& mail = *mails.Add();
   mail.set_id(NewRecordId());
-  mail.set_type(kNewMail);
+  mail.set_type(qz::kNewMail);
   mail.set_title(std::string(title));
   mail.set_time(calendar_.Now());
   mail.set_content(protocol::UrlEncode(text));

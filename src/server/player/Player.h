@@ -16,9 +16,6 @@ class Calendar;
 struct Content;
 class Dice;
 
-inline constexpr int kNewMail = 1;
-inline constexpr int kDoneMail = 0;
-
 // A short-lived handle from Game::Edit. The game is told of the changes when the work is saved.
 class Player {
  public:

@@ -4,13 +4,11 @@
 
 #include "client/app/Services.h"
 #include "client/player/UserDataManager.h"
+#include "rules/Growth.h"
 #include "rules/tables/MissionInfo.h"
 
 namespace client {
 namespace {
-
-constexpr int kExpPerUnitOnWin = 10;
-constexpr int kExpPerUnitOnLoss = 1;
 
 void AddGain(std::vector<UnitExpGain>& gains, int unitId, int change) {
   const UnitData* unit = g_User->GetUnitData(unitId);
@@ -29,7 +27,7 @@ std::vector<UnitExpGain> GetMissionGains(const qz::MissionInfo& mission) {
 std::vector<UnitExpGain> GetBattleGains(const std::map<int, int>& unitsBuilt, bool won) {
   std::vector<UnitExpGain> gains;
   for (const auto& [unitId, count] : unitsBuilt) {
-    AddGain(gains, unitId, count * (won ? kExpPerUnitOnWin : kExpPerUnitOnLoss));
+    AddGain(gains, unitId, qz::GetBattleExp(count, won));
   }
   std::ranges::stable_sort(gains, std::greater(), &UnitExpGain::change);
   return gains;

@@ -12,7 +12,7 @@
 namespace client {
 namespace {
 
-constexpr qz::ItemAmount kRenamePrice{qz::ItemID::Diamond, 188};
+constexpr qz::ItemAmount kRenamePrice{qz::ItemID::Diamond, qz::kRenameDiamonds};
 
 std::string DrawName() {
   const auto draw = [](int count) { return qz::MenuRandom(1, count); };

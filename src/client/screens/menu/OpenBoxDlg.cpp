@@ -1,7 +1,5 @@
 #include "client/screens/menu/OpenBoxDlg.h"
 
-#include <cmath>
-
 #include "client/app/PlatformUtils.h"
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
@@ -15,7 +13,6 @@
 namespace client {
 namespace {
 
-constexpr double kSecondsPerDiamond = 600;
 constexpr int kShakeTag = 1;
 // Of the opening panel's width.
 constexpr double kInstantAloneX = 0.5;
@@ -97,9 +94,7 @@ void OpenBoxDlg::CountDown(double dt) {
   if (cdTime_ <= 0) close();
 }
 
-int OpenBoxDlg::GetInstantPrice() const {
-  return static_cast<int>(std::ceil(cdTime_ / kSecondsPerDiamond));
-}
+int OpenBoxDlg::GetInstantPrice() const { return qz::GetInstantOpenPrice(cdTime_); }
 
 void OpenBoxDlg::Start() {
   qz::dispatchEvent(qz::GUIDE_FINISHED{qz::UIModule::OpenBox});
