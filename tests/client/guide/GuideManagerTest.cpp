@@ -172,6 +172,18 @@ TEST_F(Guide, ASpeechIsTypedCompletedByOneTapAndEndedByTheNext) {
   EXPECT_EQ(targetTaps, 0);
 }
 
+TEST_F(Guide, ASpeechLetsTheToastsThatShowGo) {
+  qz::alert("消耗了120木材");
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Shows("消耗了120木材"));
+  Run({At({.type = step::Speak{"gu1032"}}, "nowhere")});
+  game.Advance(0.3);
+  EXPECT_FALSE(game.Shows("消耗了120木材"));
+  qz::alert("消耗了20木材");
+  game.Advance(0.5);
+  EXPECT_TRUE(game.Shows("消耗了20木材"));
+}
+
 TEST(TypedText, SkipsEmptyRunsAndStaysInsideACutCharacter) {
   using Runs = std::vector<TypedText::Run>;
   TypedText text("a##王#b#\xE7");

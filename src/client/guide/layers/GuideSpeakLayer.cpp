@@ -58,6 +58,8 @@ void GuideSpeakLayer::onCreate() {
 
 void GuideSpeakLayer::onEnter() {
   guide::PauseBattle(true);
+  // What the battle just said, such as a purchase's receipt, would float over the bubble.
+  qz::dismissAlerts();
   SetTouchListener({.began = [this](const Touch& /*touch*/) {
     OnTouch();
     return true;

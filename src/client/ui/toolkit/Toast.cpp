@@ -61,6 +61,16 @@ void alert(const std::string& text, bool isError) {
   AddRelaPos(*scene, std::move(box), slot, kPlace);
 }
 
+void dismissAlerts() {
+  Scene* scene = Director::Get().GetRunningScene();
+  for (int tag = ZORDER::Info; scene && tag < ZORDER::Info + kSlots; ++tag) {
+    if (Node* toast = scene->GetChildByTag(tag)) {
+      toast->StopAllActions();
+      toast->Run(Sequence(FadeOut(kFadeSeconds), RemoveSelf()));
+    }
+  }
+}
+
 void alertErrorMsg(int code) {
   if (Is(code, ErrorCode::VERIFY_ABNORMAL)) {
     UserStateAbnormalDlg();

@@ -8,6 +8,8 @@
 namespace qz {
 
 void alert(const std::string& text, bool isError = false);
+// The toasts that show fade at once, for what needs its place on the screen.
+void dismissAlerts();
 
 // The text of a server's result code, in red. A failed verification logs the player out instead.
 void alertErrorMsg(int code);

@@ -6,6 +6,9 @@
 
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/panels/ActorDetailDlg.h"
+#include "client/battle/scene/BattleSceneBase.h"
+#include "client/battle/view/CGameTileMap.h"
+#include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
 #include "rules/Players.h"
@@ -91,6 +94,45 @@ TEST_P(HudLooks, InAReplay) {
   Game game(GetParam());
   StartBattle(game, ReplayParams(4));
   Look(game, "replay", 50);
+}
+
+// From either King, as a battle starts, a name on a map's board shows whole below the top strip of
+// the interface, or not at all.
+TEST_P(HudLooks, TheBillboardsNamesAreWholeFromEitherKing) {
+  for (const int skin : {50001, 50002, 50003, 50004}) {
+    Game game(GetParam());
+    const bool isTeamMap = skin % 2 == 0;
+    battle::LoadingParams params = ReplayParams(isTeamMap ? 4 : 2);
+    params.vPlayerData[0].set_map_id(skin);
+    StartBattle(game, params);
+    game.Advance(0.5);
+    std::vector<engine::Rect> strip;
+    for (const char* control : {"Image_left_hp", "Image_right_hp", "Text_time"}) {
+      const engine::Node& node = game.Find(control);
+      strip.push_back((node.GetName() == "Text_time" ? *node.GetParent() : node).GetWorldBox());
+    }
+    const engine::Size screen = game.GetScene().GetSize();
+
+    for (const qz::WorldType world : qz::kWorlds) {
+      client::MapView& map = SceneOf(game).GetMap();
+      map.LookAt(BattleOf(game).gameMap.GetPlaces(world).king.value());
+      if (!isTeamMap) Look(game, fmt::format("billboard-{}-{}", skin, qz::ToInt(world)), 0.1);
+      std::vector<const engine::Node*> nodes{game.FindByType<client::CGameTileMap>()};
+      while (!nodes.empty()) {
+        const engine::Node* node = nodes.back();
+        nodes.pop_back();
+        for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (!label || !label->GetText().starts_with("Player ")) continue;
+        const engine::Rect box = label->GetWorldBox();
+        if (box.Right() < 0 || box.Left() > screen.width) continue;
+        const bool clear =
+            box.Top() <= screen.height &&
+            std::ranges::none_of(strip, [&](const auto& top) { return top.Intersects(box); });
+        EXPECT_TRUE(box.Bottom() >= screen.height || clear) << skin << " " << label->GetText();
+      }
+    }
+  }
 }
 
 // The chat, a teammate's words, the pause dialog and the vote on surrender.

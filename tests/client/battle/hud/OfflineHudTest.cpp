@@ -9,6 +9,8 @@
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/controls/SoldierTray.h"
 #include "client/battle/hud/panels/MagicBannerLayer.h"
+#include "client/battle/scene/BattleSceneBase.h"
+#include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
 #include "support/client/HudPlayer.h"
@@ -24,6 +26,7 @@ constexpr int kTile = 13;
 constexpr int kOtherTile = 15;
 constexpr int kDebugBattle = 0;  // rich, with a hero
 constexpr int kMirrorBattle = 104;
+constexpr int kFirstLesson = 101;
 
 class OfflineHud : public testing::Test {
  protected:
@@ -138,6 +141,39 @@ TEST_F(OfflineHud, ARingOffersOnlyTheFirstTwoBranchesAndNoneWithoutARow) {
     tags.push_back(button->GetTag());
   }
   EXPECT_THAT(tags, testing::ElementsAre(HudPlayer::kSell, 2));
+}
+
+// On the lesson's map, as the battle starts: a unit on the top row of tiles has the top strip of
+// the interface right above it.
+TEST_F(OfflineHud, ARingUnderTheTopStripOpensToTheSidesAndStaysOnItsUnit) {
+  constexpr int kTopRow = 21;
+  constexpr int kMiddleRow = 23;
+  Start(kFirstLesson);
+  const engine::Rect strip = game.Find("Text_time").GetParent()->GetWorldBox();
+  client::MapView& map = SceneOf(game).GetMap();
+  for (const int tile : {kTopRow, kMiddleRow}) {
+    qz::ActorInfo unit = Offer(1);
+    unit.next_id = {Offer(2).id};  // a ring of two: the sale below, and one branch above
+    battle::PlaceSoldier(player.Battle(), 1, tile, unit.id, &unit);
+    const qz::Point feet = player.Battle().gameMap.GetTroopTilePos(1, tile).value();
+    game.TapAt(map.GetWorldPosFromMapPos(feet + qz::Point{0, 20}));
+    game.Advance(1);
+
+    const engine::Node& ring = game.Find("CircleMenu");
+    const engine::Vec2 centre = ring.GetWorldPosition();
+    EXPECT_NEAR(centre.x, map.GetWorldPosFromMapPos(feet).x, 1) << tile;
+    const engine::Vec2 sale = ring.GetChildByTag(HudPlayer::kSell)->GetWorldPosition();
+    for (const engine::Node* button : ring.GetChildren()) {
+      EXPECT_LT(button->GetWorldBox().Top(), strip.Bottom()) << tile;
+    }
+    if (tile == kMiddleRow) {
+      EXPECT_NEAR(sale.x, centre.x, 1);
+      EXPECT_LT(sale.y, centre.y);
+    } else {
+      EXPECT_LT(sale.x, centre.x - 1);
+    }
+    player.TapOutside();
+  }
 }
 
 TEST_F(OfflineHud, AClosingRingRepeatsNothing) {

@@ -22,6 +22,8 @@ constexpr double kClosingTurn = -270;
 constexpr double kFloorMargin = 1.5;  // in ring heights: room for the actor's details
 constexpr double kTipDistance = 275;
 constexpr double kBodyHeight = 26;  // from an actor's feet to its middle
+// The interface's top strip, of the Kings' health and the wave, in design pixels.
+constexpr double kTopStrip = 80;
 
 void MarkSelected(Node& button, bool selected) {
   button.Find("Image_icon").SetVisible(!selected);
@@ -39,19 +41,13 @@ RingMenu::RingMenu(const Kind& kind)
 }
 
 void RingMenu::onCreate() {
-  const std::vector<Entry> entries = GetConfig();
-  double degrees = kHalfTurn;
-  for (const Entry& entry : entries) {
-    AddButton(entry, degrees);
-    degrees += kFullTurn / static_cast<double>(entries.size());
-  }
+  for (const Entry& entry : GetConfig()) AddButton(entry);
+  LayButtons(0);
 }
 
-void RingMenu::AddButton(const Entry& entry, double degrees) {
+void RingMenu::AddButton(const Entry& entry) {
   auto& button = static_cast<Button&>(bg_.AddChild(LoadLayout("RingButton")));
-  const double radians = degrees * std::numbers::pi / kHalfTurn;
-  const double radius = bg_.GetWidth() / 2;
-  button.SetPosition(bg_.GetSize().Center() + Vec2{std::sin(radians), std::cos(radians)} * radius);
+  buttons_.push_back(&button);
   button.SetTag(entry.tag);
 
   button.Find<Sprite>("Image_icon").SetPicture(qz::Png(entry.image));
@@ -64,11 +60,41 @@ void RingMenu::AddButton(const Entry& entry, double degrees) {
       Sequence(RotateBy(kSpinSeconds, kFullTurn), Call([&button] { button.SetEnabled(true); })));
 }
 
+// The first at the bottom, or turned from there, and the others clockwise at equal angles.
+void RingMenu::LayButtons(double turn) {
+  const double step = kFullTurn / static_cast<double>(buttons_.size());
+  const double radius = bg_.GetWidth() / 2;
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const double radians =
+        (kHalfTurn + turn + step * static_cast<double>(i)) * std::numbers::pi / kHalfTurn;
+    buttons_[i]->SetPosition(bg_.GetSize().Center() +
+                             Vec2{std::sin(radians), std::cos(radians)} * radius);
+  }
+}
+
+double RingMenu::GetButtonsTop() const {
+  double top = 0;
+  for (const Button* button : buttons_) {
+    top = std::max(top, button->GetPosition().y + button->GetHeight() / 2);
+  }
+  return top - bg_.GetHeight() / 2;
+}
+
 void RingMenu::PlaceNear(Vec2 feet) {
-  const Vec2 point = feet + Vec2{0, kBodyHeight * qz::GetAutoScale()};
-  const Size ring = bg_.GetSize() * qz::GetAutoScale();
+  const double scale = qz::GetAutoScale();
+  const Vec2 point = feet + Vec2{0, kBodyHeight * scale};
+  const Size ring = bg_.GetSize() * scale;
   bg_.SetPosition(std::clamp(point.x, ring.width, GetWidth() - ring.width),
                   std::clamp(point.y, kFloorMargin * ring.height, GetHeight() - ring.height));
+
+  // Up against the top strip, the buttons open to the sides, and the ring stays on its actor.
+  const auto ReachesStrip = [&] {
+    return bg_.GetPosition().y + GetButtonsTop() * scale > GetHeight() - kTopStrip * scale;
+  };
+  if (buttons_.empty() || !ReachesStrip()) return;
+  const double before = GetButtonsTop();
+  LayButtons(kHalfTurn / static_cast<double>(buttons_.size()));
+  if (GetButtonsTop() >= before) LayButtons(0);
 }
 
 void RingMenu::onEnter() {

@@ -61,12 +61,16 @@ class RingMenu : public Listening<Layer> {
   NodeRef<> pTip;
 
  private:
-  void AddButton(const Entry& entry, double degrees);
+  void AddButton(const Entry& entry);
+  void LayButtons(double turn);
+  // How far the buttons reach above the ring's centre, unscaled.
+  double GetButtonsTop() const;
   void BtnClicked(Button& button, const Entry& entry);
   void StartGuide();
 
   const Kind kind_;
   Node& bg_;
+  std::vector<Button*> buttons_;
   Button* iSeleBtn_ = nullptr;
   bool bIsAniOver_ = false;
   bool closing_ = false;
