@@ -2,6 +2,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontCache.h"
+#include "support/Megabytes.h"
 
 namespace engine {
 namespace {
@@ -160,6 +161,31 @@ TEST_F(RenderTest, OnlyUnusedTexturesAreDroppedAndTheyComeBack) {
   EXPECT_FALSE(texture->IsLoaded());
   scene.AddAt<Sprite>({20, 20}, "green.png");
   ExpectPixels({{{20, 20}, kGreen}});
+}
+
+// A hidden window never waits for its frames, so only the device keeps them from piling up.
+TEST_F(RenderTest, ShownFramesDoNotPileUpInMemory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer keeps freed memory for a while";
+#endif
+  // Cheap to send and slow to draw, so that the device falls behind unless it is held back.
+  constexpr int kLayers = 400;
+  constexpr int kFrames = 30;
+  for (int layer = 0; layer < kLayers; ++layer) {
+    scene.AddAt<Sprite>({200, 150}, "white.png", Size{400, 300}).SetOpacity(8);
+  }
+  Device& device = director.GetRenderer().GetDevice();
+  ASSERT_TRUE(device.Open());
+  const auto show = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      director.DrawFrame();
+      device.Present();
+    }
+  };
+  show(kFrames / 10);
+  const double before = test::StatusMegabytes("VmRSS");
+  show(kFrames);
+  EXPECT_LT(test::StatusMegabytes("VmRSS"), before + 4) << "from " << before;
 }
 
 TEST_F(RenderTest, BrokenAndMissingPicturesAreNamed) {

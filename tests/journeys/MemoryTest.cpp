@@ -6,12 +6,11 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "battle/GameDataManager.h"
 #include "client/app/ModuleControl.h"
 #include "client/screens/menu/MainMenuScene.h"
 #include "rules/Text.h"
+#include "support/Megabytes.h"
 #include "support/client/Battles.h"
 #include "support/client/ResultCatcher.h"
 
@@ -23,18 +22,6 @@ constexpr double kCeilingMegabytes = 400;
 constexpr double kMarginMegabytes = 8;
 constexpr double kLongestBattle = 1800;
 constexpr double kSpeed = 8;
-
-// Of this process, from /proc/self/status: "VmRSS" now, or "VmHWM" at its peak.
-double Megabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (word != field + ":") continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-  }
-  return 0;
-}
 
 int BattleCount() {
   const char* setting = std::getenv("TC_MEMORY_BATTLES");
@@ -74,11 +61,11 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
         [&] { return dynamic_cast<MainMenuScene*>(&game.GetScene()) != nullptr; }));
     game.Advance(2);
     EXPECT_FALSE(qz::gdMng);
-    after.push_back(Megabytes("VmRSS"));
+    after.push_back(test::StatusMegabytes("VmRSS"));
   }
 
   fmt::print("resident after each battle, in MB: {:.1f}; at the peak {:.1f}\n",
-             fmt::join(after, " "), Megabytes("VmHWM"));
+             fmt::join(after, " "), test::StatusMegabytes("VmHWM"));
   // A leak makes each battle end higher than the last of its kind. Over the second half, when the
   // caches have long been filled, neither kind may rise by more than the margin. A cache that grows
   // once, or a passing peak, leaves the later battles of a kind level.
@@ -88,7 +75,7 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
     EXPECT_LT(after[last], after[kind] + kMarginMegabytes)
         << "battles " << kind + 1 << " to " << last + 1;
   }
-  EXPECT_LT(Megabytes("VmHWM"), kCeilingMegabytes);
+  EXPECT_LT(test::StatusMegabytes("VmHWM"), kCeilingMegabytes);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void Desktop::RunFrame() {
   FollowKeyboardFocus();
   if (!director_.IsInBackground()) {
     director_.DrawFrame();
-    SDL_RenderPresent(device_.GetRenderer());
+    device_.Present();
   }
   std::this_thread::sleep_until(frameStart_ + kShortestFrame);
 }

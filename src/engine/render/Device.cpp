@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <deque>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,11 @@ constexpr int kSmallestWindowHeight = 270;
 constexpr int kDeepestMipmap = 2;
 // Keeps pictures that are baked at twice their size crisp.
 constexpr float kMipmapBias = -0.75f;
+// Frames that may be sent before the first of them is finished. One lets the next frame be prepared
+// while the last is drawn.
+constexpr std::size_t kFramesBehind = 1;
+// Beyond this a frame that is still being drawn is waited for no longer.
+constexpr GLuint64 kLongestFrameNanoseconds = 1'000'000'000;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -42,6 +48,39 @@ Function FindGlFunction(const char* name) {
 
 }  // namespace
 
+// Keeps the device from falling more than kFramesBehind frames behind. A software rasteriser keeps
+// each frame that it has yet to finish, with all the triangles binned to its tiles; when nothing
+// waits for it, as with a hidden window, those frames pile up by tens of megabytes.
+class Device::FramePacer {
+ public:
+  FramePacer()
+      : fence_(FindGlFunction<PFNGLFENCESYNCPROC>("glFenceSync")),
+        wait_(FindGlFunction<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync")),
+        delete_(FindGlFunction<PFNGLDELETESYNCPROC>("glDeleteSync")) {}
+  FramePacer(const FramePacer&) = delete;
+  FramePacer& operator=(const FramePacer&) = delete;
+  ~FramePacer() {
+    for (const GLsync frame : unfinished_) delete_(frame);
+  }
+
+  bool IsAvailable() const { return fence_ && wait_ && delete_; }
+
+  // Marks the end of the frame just sent, and waits for the oldest one that may not lag so far.
+  void EndFrame() {
+    unfinished_.push_back(fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    if (unfinished_.size() <= kFramesBehind) return;
+    wait_(unfinished_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestFrameNanoseconds);
+    delete_(unfinished_.front());
+    unfinished_.pop_front();
+  }
+
+ private:
+  PFNGLFENCESYNCPROC fence_;
+  PFNGLCLIENTWAITSYNCPROC wait_;
+  PFNGLDELETESYNCPROC delete_;
+  std::deque<GLsync> unfinished_;
+};
+
 void GpuTextureDeleter::operator()(SDL_Texture* texture) const {
   if (const auto count = tally.lock()) *count -= bytes;
   if (!renderer.expired()) SDL_DestroyTexture(texture);
@@ -51,6 +90,7 @@ Device::Device(std::string title, Size windowSize, bool offscreen)
     : title_(std::move(title)), windowSize_(windowSize), offscreen_(offscreen) {}
 
 Device::~Device() {
+  pacer_.reset();  // before the context that holds its fence
   renderer_.reset();
   window_.reset();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -90,7 +130,22 @@ bool Device::Connect() {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | pacing);
   if (!renderer) return false;
   renderer_.reset(renderer, SDL_DestroyRenderer);
+  if (IsOpenGl()) {
+    pacer_ = std::make_unique<FramePacer>();
+    if (!pacer_->IsAvailable()) pacer_.reset();
+  }
   return SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
+}
+
+bool Device::IsOpenGl() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(GetRenderer(), &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+void Device::Present() {
+  if (!IsOpen()) return;
+  SDL_RenderPresent(GetRenderer());
+  if (pacer_) pacer_->EndFrame();
 }
 
 Size Device::GetOutputPixels() const {
@@ -117,10 +172,13 @@ GpuTexture Device::MakeTexture(int width, int height) const {
   return Create(SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
-GpuTexture Device::MakeTexture(const Bitmap& bitmap) const {
+GpuTexture Device::MakeTexture(Bitmap bitmap) const {
   GpuTexture texture = MakeTexture(bitmap.GetWidth(), bitmap.GetHeight());
   if (texture) {
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.GetPixels(), bitmap.GetPitch());
+    // Making the levels moves the pixels to larger storage: a large page would be there three
+    // times at once.
+    bitmap = {};
     if (AddMipmaps(texture.get())) {
       // Each level is a quarter of the one above it.
       GpuTextureDeleter& deleter = texture.get_deleter();
@@ -146,9 +204,7 @@ bool Device::Owns(const GpuTexture& texture) const {
 
 // SDL has no mipmaps, and without them a picture drawn small is jagged.
 bool Device::AddMipmaps(SDL_Texture* texture) const {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(GetRenderer(), &info) != 0) return false;
-  if (std::string_view(info.name) != "opengl") return false;
+  if (!IsOpenGl()) return false;
   const auto setInteger = FindGlFunction<decltype(&glTexParameteri)>("glTexParameteri");
   const auto setFloat = FindGlFunction<decltype(&glTexParameterf)>("glTexParameterf");
   const auto generate = FindGlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");

@@ -39,10 +39,13 @@ class Device {
   SDL_Renderer* GetRenderer() const { return renderer_.get(); }
   // More than the window's size on a high-density screen.
   Size GetOutputPixels() const;
+  // Shows the frame drawn since the last one, once the one before it is finished.
+  void Present();
 
   // These are null when the device cannot make them.
   GpuTexture MakeTexture(int width, int height) const;
-  GpuTexture MakeTexture(const Bitmap& bitmap) const;
+  // Frees the bitmap's pixels once the device has them, before it adds the smaller levels.
+  GpuTexture MakeTexture(Bitmap bitmap) const;
   GpuTexture MakeTarget(Size pixels) const;
   bool Owns(const GpuTexture& texture) const;
   // What the textures it holds take up, mipmaps included.
@@ -52,7 +55,10 @@ class Device {
   std::optional<Bitmap> Capture(Size pixels, const std::function<void()>& draw);
 
  private:
+  class FramePacer;
+
   bool Connect();
+  bool IsOpenGl() const;
   GpuTexture Create(int access, int width, int height) const;
   // False when the device cannot make them.
   bool AddMipmaps(SDL_Texture* texture) const;
@@ -64,6 +70,7 @@ class Device {
   bool videoStarted_ = false;
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<SDL_Renderer> renderer_;
+  std::unique_ptr<FramePacer> pacer_;  // null when the device cannot tell when a frame is done
   std::shared_ptr<std::int64_t> textureBytes_ = std::make_shared<std::int64_t>(0);
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/Problems.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ GpuTexture FileTexture::Load(const Device& device, bool grey) const {
   if (!bitmap) return nullptr;
   bitmap->Premultiply();
   if (grey) bitmap->Desaturate();
-  return device.MakeTexture(*bitmap);
+  return device.MakeTexture(*std::move(bitmap));
 }
 
 void FileTexture::Unload() {

@@ -1,17 +1,16 @@
 #include "support/server/ServerProcess.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <regex>
 #include <utility>
 
 #include "protocol/PulibcFunc.h"
 #include "support/Folders.h"
+#include "support/Megabytes.h"
 
 namespace test {
 namespace {
@@ -60,12 +59,7 @@ std::string ServerProcess::SignKey() const {
 }
 
 double ServerProcess::PeakMegabytes() const {
-  std::ifstream status(fmt::format("/proc/{}/status", pid_));
-  for (std::string word; status >> word && word != "VmHWM:";) {
-  }
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
+  return StatusMegabytes("VmHWM", std::to_string(pid_));
 }
 
 }  // namespace test
