@@ -60,6 +60,47 @@ TEST_F(BakedPictures, ARepeatingPictureShowsNoSeamBetweenItsCopies) {
   }
 }
 
+// What a repeating picture draws up to its sides and past them, as noise does, must carry on into
+// the next copy and the one below; away from the sides the picture keeps its look.
+TEST_F(BakedPictures, ARepeatingPictureCarriesOnIntoItsCopies) {
+  const std::string ramp = R"svg(
+    <linearGradient id="ramp" gradientUnits="userSpaceOnUse" x2="64" y2="64">
+      <stop stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+    <rect x="-16" y="-16" width="96" height="96" fill="url(#ramp)"/>)svg";
+  shop.WriteSvg("art/Map/a.svg",
+                "<symbol id='ramp' viewBox='0 0 64 64' data-scale='1' data-repeat=''>" + ramp +
+                    "</symbol><symbol id='plain' viewBox='0 0 64 64' data-scale='1'>" + ramp +
+                    "</symbol>");
+  Scene& scene = Open();
+  for (int copy = 0; copy < 2; ++copy) {
+    for (int row = 0; row < 2; ++row) {
+      scene.AddAt<Sprite>({100 + copy * 64, 100 + row * 64}, "Map/ramp.png")
+          .SetAnchor(anchor::kBottomLeft);
+    }
+  }
+  scene.AddAt<Sprite>({300, 100}, "Map/plain.png").SetAnchor(anchor::kBottomLeft);
+
+  // Colours a step apart, or less, in every channel.
+  const auto alike = [](const std::string& one, const std::string& other) {
+    for (std::size_t digit = 1; digit < one.size(); ++digit) {
+      if (std::abs(std::stoi(one.substr(digit, 1), nullptr, 16) -
+                   std::stoi(other.substr(digit, 1), nullptr, 16)) > 1) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (const double along : {4.0, 20.0, 32.0, 44.0, 60.0, 84.0, 108.0, 124.0}) {
+    const Vec2 left{163.5, 100 + along}, right{164.5, 100 + along};
+    EXPECT_PRED2(alike, ColorAt(left), ColorAt(right)) << "across at " << along;
+    const Vec2 above{100 + along, 163.5}, below{100 + along, 164.5};
+    EXPECT_PRED2(alike, ColorAt(above), ColorAt(below)) << "down at " << along;
+  }
+  for (const Vec2 middle : {Vec2{28, 30}, Vec2{36, 32}, Vec2{32, 38}}) {
+    EXPECT_EQ(ColorAt(Vec2{100, 100} + middle), ColorAt(Vec2{300, 100} + middle)) << middle.x;
+  }
+}
+
 TEST_F(BakedPictures, FramesOfAModelHangFiveBelowItsFeet) {
   shop.WriteSvg("rigs/a.svg", "<rect id='body' y='-40' width='20' height='60' fill='#0f0'/>");
   shop.Write("rigs/a.rig", "model imp\n bone b part=body\n clip stand 1f loop");
