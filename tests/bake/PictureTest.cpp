@@ -1,5 +1,13 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+#include <sstream>
+
 #include "bake/BakedTest.h"
+#include "bake/core/Files.h"
 #include "engine/render/PictureCache.h"
+#include "support/Folders.h"
 
 namespace engine {
 namespace {
@@ -98,6 +106,58 @@ TEST_F(BakedPictures, ARepeatingPictureCarriesOnIntoItsCopies) {
   }
   for (const Vec2 middle : {Vec2{28, 30}, Vec2{36, 32}, Vec2{32, 38}}) {
     EXPECT_EQ(ColorAt(Vec2{100, 100} + middle), ColorAt(Vec2{300, 100} + middle)) << middle.x;
+  }
+}
+
+// The shipped ground of every map: where two copies meet, side by side or one above the other, the
+// step from one line of texels to the next is no larger than it is within the picture.
+TEST(ShippedGround, MeetsItsCopiesWithoutALine) {
+  struct Place {
+    std::string page;
+    int left, top, width, height;
+  };
+  std::map<std::string, Place> places;
+  std::istringstream index(bake::ReadFile(test::ResourceFolder() / "pictures.index"));
+  std::string page;
+  for (std::string line; std::getline(index, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+    if (fields.size() > 1 && fields[0] == "page") page = fields[1];
+    if (fields.size() > 5 && fields[0] == "picture") {
+      places[fields[1]] = {page, std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]),
+                           std::stoi(fields[5])};
+    }
+  }
+  for (const char* theme : {"town", "city", "snowfield", "seaside"}) {
+    for (const char* ground : {"land", "lawn", "lane", "water"}) {
+      const std::string name = fmt::format("Map/{}/{}.png", theme, ground);
+      ASSERT_TRUE(places.contains(name)) << name;
+      const Place& place = places[name];
+      const auto bitmap = Bitmap::Load(test::ResourceFolder() / place.page);
+      ASSERT_TRUE(bitmap) << place.page;
+      for (const bool across : {true, false}) {
+        const int length = across ? place.width : place.height;
+        const int breadth = across ? place.height : place.width;
+        // The mean difference of two columns, or two rows, of the picture.
+        const auto step = [&](int one, int other) {
+          double sum = 0;
+          for (int along = 0; along < breadth; ++along) {
+            const auto texel = [&](int line) {
+              return across ? bitmap->At(place.left + line, place.top + along)
+                            : bitmap->At(place.left + along, place.top + line);
+            };
+            const Color a = texel(one), b = texel(other);
+            sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+          }
+          return sum / breadth;
+        };
+        double within = 0;
+        for (int line = 0; line + 1 < length; ++line) within += step(line, line + 1);
+        within /= length - 1;
+        EXPECT_LT(step(length - 1, 0), 2 * within) << name << (across ? " across" : " down");
+      }
+    }
   }
 }
 

@@ -59,7 +59,8 @@ Picture Plan(const std::string& name, const ArtElement& element, const Drawing& 
   Picture picture{
       .name = name, .atlas = FolderAtlas(name), .place = drawing.place, .repeats = repeats};
   if (slice) picture.slice = ParseSlice(slice.value(), *drawing.area);
-  picture.key = Digest(fmt::format("art {} {} {} {}", scale, trim, repeats, drawing.markup));
+  const std::string fold = repeats ? fmt::format("folded {}", kRepeatMargin) : "whole";
+  picture.key = Digest(fmt::format("art {} {} {} {}", scale, trim, fold, drawing.markup));
   picture.draw = [drawing, scale, trim, repeats, &cache] {
     if (repeats) return DrawnPicture{Seamless(drawing, scale, cache), *drawing.area};
     const Raster raster = drawing.Render(scale, cache);

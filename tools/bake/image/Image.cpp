@@ -65,12 +65,13 @@ Image Transposed(const Image& image) {
 }
 
 // The columns from `left` on, `width` of them, each side fading into what lies past the opposite
-// one, half and half at the very sides, so that the first and the last column meet as neighbours.
+// one, so that the first and the last column meet as neighbours. Both are exactly half and half,
+// which rounds them alike.
 Image FoldColumns(const Image& drawn, int left, int width) {
   const int band = std::min({left, drawn.width() - left - width, width / 2});
   Image folded(width, drawn.height());
   for (int x = 0; x < width; ++x) {
-    const double depth = std::min(x + 0.5, width - x - 0.5);
+    const double depth = std::min(x, width - 1 - x);
     const double t = band > 0 ? std::min(1.0, depth / band) : 1;
     const double share = 0.5 - 0.5 * t * t * (3 - 2 * t);
     const int beyond = left + x + (2 * x < width ? width : -width);
