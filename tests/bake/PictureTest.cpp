@@ -1,5 +1,13 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+#include <sstream>
+
 #include "bake/BakedTest.h"
+#include "bake/core/Files.h"
 #include "engine/render/PictureCache.h"
+#include "support/Folders.h"
 
 namespace engine {
 namespace {
@@ -57,6 +65,99 @@ TEST_F(BakedPictures, ARepeatingPictureShowsNoSeamBetweenItsCopies) {
       }
     }
     scene.RemoveAllChildren();
+  }
+}
+
+// What a repeating picture draws up to its sides and past them, as noise does, must carry on into
+// the next copy and the one below; away from the sides the picture keeps its look.
+TEST_F(BakedPictures, ARepeatingPictureCarriesOnIntoItsCopies) {
+  const std::string ramp = R"svg(
+    <linearGradient id="ramp" gradientUnits="userSpaceOnUse" x2="64" y2="64">
+      <stop stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+    <rect x="-16" y="-16" width="96" height="96" fill="url(#ramp)"/>)svg";
+  shop.WriteSvg("art/Map/a.svg",
+                "<symbol id='ramp' viewBox='0 0 64 64' data-scale='1' data-repeat=''>" + ramp +
+                    "</symbol><symbol id='plain' viewBox='0 0 64 64' data-scale='1'>" + ramp +
+                    "</symbol>");
+  Scene& scene = Open();
+  for (int copy = 0; copy < 2; ++copy) {
+    for (int row = 0; row < 2; ++row) {
+      scene.AddAt<Sprite>({100 + copy * 64, 100 + row * 64}, "Map/ramp.png")
+          .SetAnchor(anchor::kBottomLeft);
+    }
+  }
+  scene.AddAt<Sprite>({300, 100}, "Map/plain.png").SetAnchor(anchor::kBottomLeft);
+
+  // Colours a step apart, or less, in every channel.
+  const auto alike = [](const std::string& one, const std::string& other) {
+    for (std::size_t digit = 1; digit < one.size(); ++digit) {
+      if (std::abs(std::stoi(one.substr(digit, 1), nullptr, 16) -
+                   std::stoi(other.substr(digit, 1), nullptr, 16)) > 1) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (const double along : {4.0, 20.0, 32.0, 44.0, 60.0, 84.0, 108.0, 124.0}) {
+    const Vec2 left{163.5, 100 + along}, right{164.5, 100 + along};
+    EXPECT_PRED2(alike, ColorAt(left), ColorAt(right)) << "across at " << along;
+    const Vec2 above{100 + along, 163.5}, below{100 + along, 164.5};
+    EXPECT_PRED2(alike, ColorAt(above), ColorAt(below)) << "down at " << along;
+  }
+  for (const Vec2 middle : {Vec2{28, 30}, Vec2{36, 32}, Vec2{32, 38}}) {
+    EXPECT_EQ(ColorAt(Vec2{100, 100} + middle), ColorAt(Vec2{300, 100} + middle)) << middle.x;
+  }
+}
+
+// The shipped ground of every map: where two copies meet, side by side or one above the other, the
+// step from one line of texels to the next is no larger than it is within the picture.
+TEST(ShippedGround, MeetsItsCopiesWithoutALine) {
+  struct Place {
+    std::string page;
+    int left, top, width, height;
+  };
+  std::map<std::string, Place> places;
+  std::istringstream index(bake::ReadFile(test::ResourceFolder() / "pictures.index"));
+  std::string page;
+  for (std::string line; std::getline(index, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+    if (fields.size() > 1 && fields[0] == "page") page = fields[1];
+    if (fields.size() > 5 && fields[0] == "picture") {
+      places[fields[1]] = {page, std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]),
+                           std::stoi(fields[5])};
+    }
+  }
+  for (const char* theme : {"town", "city", "snowfield", "seaside"}) {
+    for (const char* ground : {"land", "lawn", "lane", "water"}) {
+      const std::string name = fmt::format("Map/{}/{}.png", theme, ground);
+      ASSERT_TRUE(places.contains(name)) << name;
+      const Place& place = places[name];
+      const auto bitmap = Bitmap::Load(test::ResourceFolder() / place.page);
+      ASSERT_TRUE(bitmap) << place.page;
+      for (const bool across : {true, false}) {
+        const int length = across ? place.width : place.height;
+        const int breadth = across ? place.height : place.width;
+        // The mean difference of two columns, or two rows, of the picture.
+        const auto step = [&](int one, int other) {
+          double sum = 0;
+          for (int along = 0; along < breadth; ++along) {
+            const auto texel = [&](int line) {
+              return across ? bitmap->At(place.left + line, place.top + along)
+                            : bitmap->At(place.left + along, place.top + line);
+            };
+            const Color a = texel(one), b = texel(other);
+            sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+          }
+          return sum / breadth;
+        };
+        double within = 0;
+        for (int line = 0; line + 1 < length; ++line) within += step(line, line + 1);
+        within /= length - 1;
+        EXPECT_LT(step(length - 1, 0), 2 * within) << name << (across ? " across" : " down");
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "bake/art/Flatten.h"
 #include "bake/core/BakeError.h"
 #include "bake/core/Parallel.h"
@@ -9,6 +11,10 @@
 
 namespace bake {
 namespace {
+
+// How far past its sides a repeating picture is drawn, and fades into the next copy, as a share
+// of its size.
+constexpr double kRepeatMargin = 0.125;
 
 double ScaleOf(pugi::xml_node node, const Box& area) {
   while (node && !node.attribute("data-scale")) node = node.parent();
@@ -25,6 +31,22 @@ std::array<double, 4> ParseSlice(std::string_view text, const Box& area) {
   return {insets[0], insets[1], insets[2], insets[3]};
 }
 
+// Noise does not end where a picture does, so it does not carry on into the next copy by itself.
+// The picture is drawn with a margin of what lies past its sides, and folded into its box.
+Raster Seamless(const Drawing& drawing, double scale, const Cache& cache) {
+  const Box& box = *drawing.area;
+  Drawing around = drawing;
+  around.area = Box{box.left - box.width * kRepeatMargin, box.top - box.height * kRepeatMargin,
+                    box.width * (1 + 2 * kRepeatMargin), box.height * (1 + 2 * kRepeatMargin)};
+  const Raster drawn = around.Render(scale, cache);
+  Raster picture = Raster::Covering(box, scale);
+  picture.image =
+      drawn.image.Folded(static_cast<int>(std::lround((picture.corner.x - drawn.corner.x) * scale)),
+                         static_cast<int>(std::lround((picture.corner.y - drawn.corner.y) * scale)),
+                         picture.image.width(), picture.image.height());
+  return picture;
+}
+
 Picture Plan(const std::string& name, const ArtElement& element, const Drawing& drawing,
              const Cache& cache) {
   if (!drawing.area) throw std::invalid_argument("a picture needs a viewBox");
@@ -37,8 +59,10 @@ Picture Plan(const std::string& name, const ArtElement& element, const Drawing& 
   Picture picture{
       .name = name, .atlas = FolderAtlas(name), .place = drawing.place, .repeats = repeats};
   if (slice) picture.slice = ParseSlice(slice.value(), *drawing.area);
-  picture.key = Digest(fmt::format("art {} {} {}", scale, trim, drawing.markup));
-  picture.draw = [drawing, scale, trim, &cache] {
+  const std::string fold = repeats ? fmt::format("folded {}", kRepeatMargin) : "whole";
+  picture.key = Digest(fmt::format("art {} {} {} {}", scale, trim, fold, drawing.markup));
+  picture.draw = [drawing, scale, trim, repeats, &cache] {
+    if (repeats) return DrawnPicture{Seamless(drawing, scale, cache), *drawing.area};
     const Raster raster = drawing.Render(scale, cache);
     return DrawnPicture{trim ? raster.Trimmed() : raster, *drawing.area};
   };

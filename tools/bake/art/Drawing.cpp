@@ -79,7 +79,8 @@ Raster Drawing::Render(double scale, const Cache& cache) const {
   return Blaming(place, [&] {
     Raster raster = Raster::Covering(Reach(cache), scale);
     const Box view = area.value_or(raster.Area());
-    const std::string key = Digest(fmt::format("drawing {} {}", scale, markup));
+    const std::string key = Digest(fmt::format("drawing {} {} {} {} {} {}", scale, view.left,
+                                               view.top, view.width, view.height, markup));
     const fs::path png = cache.Ensure(key, [&] {
       return Paint(markup, view, raster.image.width(), raster.image.height()).ToPng();
     });

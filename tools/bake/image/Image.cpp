@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace bake {
@@ -35,6 +37,51 @@ void Bleed(Image& image) {
       pixel.alpha = before.At(x, y).alpha;
     }
   }
+}
+
+Pixel Over(const Pixel& top, const Pixel& under) {
+  const auto channel = [&](std::uint8_t above, std::uint8_t below) {
+    return static_cast<std::uint8_t>(above +
+                                     (below * (kOpaque - top.alpha) + kOpaque / 2) / kOpaque);
+  };
+  return {channel(top.blue, under.blue), channel(top.green, under.green),
+          channel(top.red, under.red), channel(top.alpha, under.alpha)};
+}
+
+Pixel Mix(const Pixel& one, const Pixel& other, double share) {
+  const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {channel(one.blue, other.blue), channel(one.green, other.green),
+          channel(one.red, other.red), channel(one.alpha, other.alpha)};
+}
+
+Image Transposed(const Image& image) {
+  Image turned(image.height(), image.width());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) turned.At(y, x) = image.At(x, y);
+  }
+  return turned;
+}
+
+// The columns from `left` on, `width` of them, each side fading into what lies past the opposite
+// one, so that the first and the last column meet as neighbours. Both are exactly half and half,
+// which rounds them alike.
+Image FoldColumns(const Image& drawn, int left, int width) {
+  const int band = std::min({left, drawn.width() - left - width, width / 2});
+  Image folded(width, drawn.height());
+  for (int x = 0; x < width; ++x) {
+    const double depth = std::min(x, width - 1 - x);
+    const double t = band > 0 ? std::min(1.0, depth / band) : 1;
+    const double share = 0.5 - 0.5 * t * t * (3 - 2 * t);
+    const int beyond = left + x + (2 * x < width ? width : -width);
+    for (int y = 0; y < drawn.height(); ++y) {
+      const Pixel& own = drawn.At(left + x, y);
+      // Where nothing is drawn past a side, the picture's own other side stands in.
+      folded.At(x, y) = share == 0 ? own : Mix(own, Over(drawn.At(beyond, y), own), share);
+    }
+  }
+  return folded;
 }
 
 }  // namespace
@@ -75,6 +122,12 @@ Image Image::Tinted(const Color& tint) const {
     pixel.blue = static_cast<std::uint8_t>(pixel.blue * tint.blue);
   }
   return tinted;
+}
+
+// Across, then down: folding the rows keeps the columns wrapping, since it treats them alike.
+Image Image::Folded(int left, int top, int width, int height) const {
+  const Image across = FoldColumns(*this, left, width);
+  return Transposed(FoldColumns(Transposed(across), top, height));
 }
 
 Image Image::Straightened() const {

@@ -30,6 +30,11 @@ class Image {
   const Pixel& At(int x, int y) const { return pixels_[y * width_ + x]; }
 
   Image Tinted(const Color& tint) const;
+  // This holds a picture of `width` x `height` at (`left`, `top`), with what is drawn past its
+  // sides around it. Returns the picture made to lie beside and above copies of itself without a
+  // seam: near each side it fades into what is drawn past the opposite side, which is what a copy
+  // laid there would have shown. What repeats exactly, drawn past the sides too, stays as it is.
+  Image Folded(int left, int top, int width, int height) const;
   // With straight alpha, and the colours of each rim bled into the clear pixels beside it.
   Image Straightened() const;
   // How Paste fills the rim around a picture: with copies of its edges, or with the picture's
