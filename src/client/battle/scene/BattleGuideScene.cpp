@@ -32,7 +32,8 @@ void BattleGuideScene::InitUI() {
   if (qz::AchievementInfoManager::GetGuideStatus(UserDataManager::GetInstance()) < 1) {
     hud->HideComponents({"Button_pause"});
   }
-  hud->OnUpdateWave(setup.startWave);
+  // The label names the coming wave, as after every wave of every battle.
+  hud->OnUpdateWave(setup.startWave + 1);
   if (setup.bShowStart) hud->ShowWavePrepare(false);
 }
 

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/Content.h"
 #include "battle/actor/ActorManager.h"
 #include "battle/actor/King.h"
 #include "battle/driver/FrameDriver.h"
+#include "battle/setup/GuideBattleSetup.h"
 #include "battle/setup/LoadBattle.h"
 #include "client/app/Events.h"
 #include "client/app/Services.h"
@@ -138,6 +140,18 @@ TEST(Lesson, TheCameraSeeksTheFallenKingBeforeTheResultOpens) {
   ASSERT_EQ(catcher.count, 1);
   EXPECT_TRUE(catcher.result->bWin);
   EXPECT_EQ(wins, 1);
+}
+
+TEST(Lesson, TheWaveLabelCountsOnFromTheWaveAfterTheSetupsStart) {
+  test::Game game;
+  test::StartGuideBattle(game);
+  const int start = battle::guide_data(qz::gdMng->room.missionId)->startWave;
+  EXPECT_EQ(game.GetText("Text_wave"), fmt::format("{}", start + 1));
+
+  qz::gdMng->waves.CallMonsterEarly();
+  ASSERT_TRUE(game.AdvanceUntil([] { return !qz::gdMng->IsPreparing(); }));
+  ASSERT_TRUE(game.AdvanceUntil([] { return qz::gdMng->IsPreparing(); }, 120));
+  EXPECT_EQ(game.GetText("Text_wave"), fmt::format("{}", start + 2));
 }
 
 class FocusProbe final : public battle::FocusNode {
