@@ -73,6 +73,13 @@ bool CheckStringLength(std::string_view text, int limit) {
   return narrow + 2 * wide <= limit;
 }
 
+void ReplaceAll(std::string& text, std::string_view part, std::string_view value) {
+  if (part.empty()) return;
+  for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += value.size()) {
+    text.replace(at, part.size(), value);
+  }
+}
+
 std::optional<int> FindLast(std::string_view text, std::string_view part) {
   const std::size_t start = text.rfind(part);
   if (start == std::string_view::npos) return std::nullopt;

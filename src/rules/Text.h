@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ constexpr bool IsUtf8Continuation(char byte) { return (byte & 0xC0) == 0x80; }
 int CountCharacters(std::string_view text);
 // Whether the text is at most `limit` wide, where an ASCII character counts 1 and any other 2.
 bool CheckStringLength(std::string_view text, int limit);
+
+// Puts `value` in place of every occurrence of `part`, from left to right. What a replacement
+// brings in is not searched again.
+void ReplaceAll(std::string& text, std::string_view part, std::string_view value);
 
 // The place, from 1, of the last character of the last occurrence.
 std::optional<int> FindLast(std::string_view text, std::string_view part);

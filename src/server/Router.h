@@ -1,6 +1,8 @@
 // Which function serves which request. The shape of a handler says how its request is answered.
 #pragma once
 
+#include <google/protobuf/message.h>
+
 #include <functional>
 #include <map>
 #include <string>

@@ -65,13 +65,4 @@ BattleReport PlayReplay(const battle::Content& content, const Recording& recordi
   return battle ? Referee(*battle).Run() : BattleReport{error};
 }
 
-BattleReport PlayMission(const battle::Content& content, int missionId,
-                         const battle::AIFileData& player) {
-  const battle::LoadingParams params{.roomType = qz::RoomType::Mission, .missionId = missionId};
-  const auto [battle, error, players] = Load(content, params, player.playerData);
-  if (!battle) return {error};
-  AddScript(*battle, player, *battle->room.playerId);
-  return Referee(*battle).Run();
-}
-
 }  // namespace sim

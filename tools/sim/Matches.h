@@ -1,5 +1,5 @@
-// Battles without a window: between two action files, from a recording, and of a mission. Each
-// runs on the calling thread and shares nothing but the content, so many can run at once.
+// Battles without a window: between two action files, and from a recording. Each runs on the
+// calling thread and shares nothing but the content, so many can run at once.
 #pragma once
 
 #include "battle/ai/AIFile.h"
@@ -26,9 +26,5 @@ BattleReport PlayDuel(const battle::Content& content, const battle::AIFileData& 
                       Recording* recording = nullptr);
 
 BattleReport PlayReplay(const battle::Content& content, const Recording& recording);
-
-// The winner is the player's world if the last wave is cleared.
-BattleReport PlayMission(const battle::Content& content, int missionId,
-                         const battle::AIFileData& player);
 
 }  // namespace sim

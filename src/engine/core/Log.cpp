@@ -1,7 +1,6 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <array>
@@ -23,18 +22,6 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void SetLogLevel(LogLevel level) { Logger().set_level(ToSpdlog(level)); }
-
-bool SetLogFile(const std::filesystem::path& file) {
-  try {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file, /*truncate=*/true);
-    Logger().sinks() = {Logger().sinks().front(), std::move(sink)};
-    Logger().flush_on(spdlog::level::info);
-    return true;
-  } catch (const spdlog::spdlog_ex& error) {
-    LogWarning("cannot write the log to {}: {}", file.string(), error.what());
-    return false;
-  }
-}
 
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
   if (!Logger().should_log(ToSpdlog(level))) return;

@@ -3,16 +3,12 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error, Off };
 
 // Lines below the level are dropped; Info at first.
 void SetLogLevel(LogLevel level);
-// Writes to this file as well as to the console. False when it cannot be opened.
-bool SetLogFile(const std::filesystem::path& file);
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>

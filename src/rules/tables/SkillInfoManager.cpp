@@ -102,12 +102,6 @@ void ApplyOverride(SkillOverride column, const std::string& value, SkillInfo& sk
   }
 }
 
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
-  for (size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += value.size()) {
-    text.replace(at, placeholder.size(), value);
-  }
-}
-
 }  // namespace
 
 SkillInfoManager::SkillInfoManager(TableSource& source, const LanguageManager& texts)

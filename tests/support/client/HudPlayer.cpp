@@ -10,7 +10,6 @@ namespace {
 
 // Time for a command to come back from the server, or for a menu to open or close.
 constexpr double kSettleSeconds = 0.8;
-constexpr double kToastSeconds = 3;
 constexpr qz::Point kAboveFeet{0, 20};
 
 }  // namespace
@@ -81,7 +80,5 @@ void HudPlayer::TapOutside() {
   game_.TapAt(game_.GetScene().GetSize().At({0.02, 0.3}));
   game_.Advance(kSettleSeconds);
 }
-
-void HudPlayer::WaitOutToasts() { game_.Advance(kToastSeconds); }
 
 }  // namespace test

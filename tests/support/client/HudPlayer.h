@@ -42,8 +42,6 @@ class HudPlayer {
   void SelectAndConfirm(std::string_view menu, int tag);
   // Taps a spot that no control covers.
   void TapOutside();
-  // Lets the toasts fade.
-  void WaitOutToasts();
 
  private:
   void TapBodyAt(qz::Point feet);

@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 #include <sodium.h>
 
+#include <span>
+
 #include "client/app/PlatformUtils.h"
 #include "client/app/Services.h"
 #include "engine/files/Package.h"

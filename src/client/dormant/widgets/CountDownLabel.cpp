@@ -1,5 +1,7 @@
 #include "client/dormant/widgets/CountDownLabel.h"
 
+#include <fmt/format.h>
+
 #include "rules/Calendar.h"
 
 namespace client {

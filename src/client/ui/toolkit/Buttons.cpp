@@ -1,5 +1,7 @@
 #include "client/ui/toolkit/Buttons.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "client/app/ModuleControl.h"

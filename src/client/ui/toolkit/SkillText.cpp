@@ -12,10 +12,7 @@ void AddHeroSkillText(engine::RichText& paragraph, std::string text,
                       const std::vector<std::string>& values,
                       const std::vector<std::string>& next) {
   for (std::size_t number = 1; number <= values.size(); ++number) {
-    const std::string placeholder = fmt::format("{{{}}}", number);
-    for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos;) {
-      text.replace(at, placeholder.size(), "#");
-    }
+    ReplaceAll(text, fmt::format("{{{}}}", number), "#");
   }
   for (int position = 0; const std::string_view piece : Split(text, '#')) {
     paragraph.AddText(piece, LIGHT_BLUE);

@@ -1,5 +1,7 @@
 #include "client/battle/view/scenery/MapScenery.h"
 
+#include <fmt/format.h>
+
 #include "client/battle/view/scenery/SceneryFile.h"
 #include "engine/core/Problems.h"
 #include "engine/files/Package.h"
