@@ -1,3 +1,6 @@
+#include <SDL.h>
+#include <SDL_opengl.h>
+
 #include "SampleTest.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
@@ -186,6 +189,26 @@ TEST_F(RenderTest, ShownFramesDoNotPileUpInMemory) {
   const double before = test::StatusMegabytes("VmRSS");
   show(kFrames);
   EXPECT_LT(test::StatusMegabytes("VmRSS"), before + 4) << "from " << before;
+}
+
+// With two devices open, each lets go of its unfinished frames in its own context, whichever drew
+// last; a fence is unknown to any other.
+TEST_F(RenderTest, ADeviceLetsGoOfItsFramesInItsOwnContext) {
+  Device& first = director.GetRenderer().GetDevice();
+  ASSERT_TRUE(first.Open());
+  const auto error = reinterpret_cast<GLenum (*)()>(SDL_GL_GetProcAddress("glGetError"));
+  ASSERT_TRUE(error);
+  {
+    Device second("second", {64, 64}, /*offscreen=*/true);
+    ASSERT_TRUE(second.Open());
+    second.Present();
+    second.Present();
+    first.Present();
+    for (int drained = 0; drained < 10 && error() != GL_NO_ERROR; ++drained) {
+    }
+  }
+  first.Present();
+  EXPECT_EQ(error(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(RenderTest, BrokenAndMissingPicturesAreNamed) {

@@ -65,5 +65,23 @@ TEST(Text, AChineseCharacterIsTwoWide) {
   EXPECT_FALSE(CheckStringLength("双王a", 4));
 }
 
+// What a replacement brings in is left alone, so a value that holds the part ends.
+TEST(Text, EveryOccurrenceIsReplacedOnce) {
+  struct Case {
+    std::string text, part, value, replaced;
+  };
+  const Case cases[] = {
+      {"{1}攻击{1}", "{1}", "#", "#攻击#"},
+      {"{1}{1}", "{1}", "#{1}#", "#{1}##{1}#"},
+      {"aaa", "aa", "b", "ba"},
+      {"abc", "", "x", "abc"},
+      {"", "a", "b", ""},
+  };
+  for (Case c : cases) {
+    ReplaceAll(c.text, c.part, c.value);
+    EXPECT_EQ(c.text, c.replaced) << c.part << " by " << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace qz

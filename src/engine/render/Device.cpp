@@ -53,17 +53,23 @@ Function FindGlFunction(const char* name) {
 // waits for it, as with a hidden window, those frames pile up by tens of megabytes.
 class Device::FramePacer {
  public:
-  FramePacer()
-      : fence_(FindGlFunction<PFNGLFENCESYNCPROC>("glFenceSync")),
+  // The renderer's context is the current one as it is made, and after each frame it shows.
+  explicit FramePacer(SDL_Window* window)
+      : window_(window),
+        context_(SDL_GL_GetCurrentContext()),
+        fence_(FindGlFunction<PFNGLFENCESYNCPROC>("glFenceSync")),
         wait_(FindGlFunction<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync")),
         delete_(FindGlFunction<PFNGLDELETESYNCPROC>("glDeleteSync")) {}
   FramePacer(const FramePacer&) = delete;
   FramePacer& operator=(const FramePacer&) = delete;
   ~FramePacer() {
+    if (unfinished_.empty()) return;
+    // Another device may have drawn since, and a fence is known only to its own context.
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
     for (const GLsync frame : unfinished_) delete_(frame);
   }
 
-  bool IsAvailable() const { return fence_ && wait_ && delete_; }
+  bool IsAvailable() const { return context_ && fence_ && wait_ && delete_; }
 
   // Marks the end of the frame just sent, and waits for the oldest one that may not lag so far.
   void EndFrame() {
@@ -75,6 +81,8 @@ class Device::FramePacer {
   }
 
  private:
+  SDL_Window* window_;
+  SDL_GLContext context_;
   PFNGLFENCESYNCPROC fence_;
   PFNGLCLIENTWAITSYNCPROC wait_;
   PFNGLDELETESYNCPROC delete_;
@@ -131,7 +139,7 @@ bool Device::Connect() {
   if (!renderer) return false;
   renderer_.reset(renderer, SDL_DestroyRenderer);
   if (IsOpenGl()) {
-    pacer_ = std::make_unique<FramePacer>();
+    pacer_ = std::make_unique<FramePacer>(window);
     if (!pacer_->IsAvailable()) pacer_.reset();
   }
   return SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
