@@ -73,7 +73,8 @@ class Device::FramePacer {
 
   // Marks the end of the frame just sent, and waits for the oldest one that may not lag so far.
   void EndFrame() {
-    unfinished_.push_back(fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    // A fence that could not be made leaves that frame unpaced, and the next one catches up.
+    if (const GLsync frame = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) unfinished_.push_back(frame);
     if (unfinished_.size() <= kFramesBehind) return;
     wait_(unfinished_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestFrameNanoseconds);
     delete_(unfinished_.front());
