@@ -104,10 +104,9 @@ TEST_F(Crowd, SlowWebCallersNeitherBlockALoginNorStayPastTheirDeadline) {
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
   std::vector<Caller> slow = CallFrom(1, 2 * HttpLimits::kRequestsPerAddress, port);
   const std::string request = "POST /war/UserServlet HTTP/1.1\r\nHost: x\r\n";
-  std::size_t sent = 0;
-  std::atomic<bool> done = false;
-  std::thread trickle([&] {
-    for (; !done && sent < request.size(); ++sent) {
+  std::atomic<std::size_t> sent = 0;
+  const std::jthread trickle([&](const std::stop_token& stop) {
+    for (; !stop.stop_requested() && sent < request.size(); ++sent) {
       for (Caller& caller : slow) caller.Send(request.substr(sent, 1));
       std::this_thread::sleep_for(250ms);
     }
@@ -117,14 +116,13 @@ TEST_F(Crowd, SlowWebCallersNeitherBlockALoginNorStayPastTheirDeadline) {
   const Time::time_point start = Time::now();
   const WebAnswer login =
       WebPost(url + "UserServlet", {{"username", bob.username}, {"pwd", bob.password}});
-  EXPECT_EQ(login.Field("id"), bob.id);
   EXPECT_LT(Time::now() - start, 2s);
+  ASSERT_EQ(login.status, 200);
+  EXPECT_EQ(login.Field("id"), bob.id);
 
   std::this_thread::sleep_until(start + HttpLimits::kRequestTime + 500ms);
   for (Caller& caller : slow) EXPECT_TRUE(caller.IsClosed(1s));
   EXPECT_LT(sent, request.size());  // still sending when cut off
-  done = true;
-  trickle.join();
 }
 
 }  // namespace
