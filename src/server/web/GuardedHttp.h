@@ -13,7 +13,8 @@
 namespace server {
 
 struct HttpLimits {
-  static constexpr int kWorkers = 16;
+  // Mostly waiting for their callers, so many cost little; hashing is limited apart.
+  static constexpr int kWorkers = 128;
   static constexpr std::chrono::seconds kRequestTime{5};  // from its first byte to its last
   static constexpr std::chrono::seconds kWriteWait{5};    // for the caller to take each part
   static constexpr int kRequestsPerAddress = 4;

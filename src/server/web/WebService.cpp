@@ -35,11 +35,11 @@ constexpr Route kServlets[] = {
 };
 
 // Hashing a password is slow and takes 64 MB on purpose. Only a few hash at once, and those that
-// hash or wait for it hold no more than half the workers, so the other servlets always answer.
+// hash or wait for it hold only a few of the workers, so the other servlets always answer.
 class PasswordLane {
  public:
   static constexpr int kHashers = 2;
-  static constexpr int kInLane = HttpLimits::kWorkers / 2;
+  static constexpr int kInLane = 16;
 
   struct Leaver {
     void operator()(PasswordLane* lane) const { lane->Leave(); }
