@@ -145,8 +145,29 @@ BENCHMARK(Rooms)
     ->ArgNames({"rooms", "spread_ms"})
     ->Args({500, 240})
     ->Args({500, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// The goal for 2,000 rooms that start on the same millisecond: a 99th percentile of 5 ms. Noisy on
+// a shared machine, so it runs several times, and prints the least, the median and the most.
+constexpr double kGoalP99Milliseconds = 5;
+
+void RoomsAtOnce(benchmark::State& state) {
+  Rooms(state);
+  state.counters["goal_p99_ms"] = kGoalP99Milliseconds;
+}
+
+BENCHMARK(RoomsAtOnce)
+    ->ArgNames({"rooms", "spread_ms"})
     ->Args({2000, 0})
     ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly()
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& runs) { return std::ranges::min(runs); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& runs) { return std::ranges::max(runs); })
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 

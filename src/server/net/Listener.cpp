@@ -18,6 +18,7 @@
 #include "rules/Log.h"
 #include "server/Failure.h"
 #include "server/Scheduler.h"
+#include "server/net/Crew.h"
 
 namespace server {
 namespace {
@@ -29,6 +30,11 @@ constexpr std::size_t kChunkSize = 16 * 1024;
 constexpr int kFramesPerRound = 4;
 // More than the longest battle's history: only a client that has stopped reading gets here.
 constexpr std::size_t kMaxUnsent = 4 * 1024 * 1024;
+
+// Sending is most of the server's work when many turns fall due at once: a burst of this many
+// connections is shared among threads.
+constexpr std::size_t kSendersFrom = 64;
+constexpr int kSenders = 3;  // besides the thread that polls
 
 bool IsShortOfResources(const asio::error_code& error) {
   constexpr int kShortages[] = {EMFILE, ENFILE, ENOBUFS, ENOMEM};
@@ -64,6 +70,7 @@ struct Listener::State {
   Connections readable;
   Connections drained;  // were full, and take output again
   Connections written;
+  Crew senders{kSenders};
 };
 
 class Listener::Connection final : public Peer, public std::enable_shared_from_this<Connection> {
@@ -120,12 +127,19 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
     RequestFlush();
   }
 
-  void Flush() {
+  // Touches nothing but this connection's own socket and output, so that many may send at once.
+  void Send() {
     flushRequested_ = false;
     if (!socket_.is_open()) return;
     asio::error_code error;
     unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
-    if (closing_ || (error && error != asio::error::would_block)) return End();
+    broken_ = error && error != asio::error::would_block;
+  }
+
+  // What follows from the sending, for this connection and the others.
+  void Settle() {
+    if (!socket_.is_open()) return;
+    if (closing_ || broken_) return End();
     if (unsent_.empty() || full_) return;
     full_ = true;
     Await(tcp::socket::wait_write, &State::drained);
@@ -185,6 +199,7 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
   std::deque<protocol::Frame> received_;
   std::string unsent_;
   bool flushRequested_ = false;
+  bool broken_ = false;
   bool full_ = false;
   bool closing_ = false;
 };
@@ -297,7 +312,13 @@ bool Listener::Receive() {
 void Listener::Flush() {
   // Ending one connection may write to others.
   while (!state_->written.empty()) {
-    for (const auto& connection : std::exchange(state_->written, {})) connection->Flush();
+    const State::Connections batch = std::exchange(state_->written, {});
+    if (batch.size() < kSendersFrom) {
+      for (const auto& connection : batch) connection->Send();
+    } else {
+      state_->senders.ForEach(batch.size(), [&](std::size_t index) { batch[index]->Send(); });
+    }
+    for (const auto& connection : batch) connection->Settle();
   }
 }
 
