@@ -34,6 +34,7 @@ TEST_P(StartView, ShowsTheKingAndTheBuildTilesOfEveryMission) {
   for (const int id : missions) {
     Game game(GetParam());
     ExpectHomeInView(StartMission(game, id), fmt::format("mission {}", id));
+    if (id < 200 && id % 4 == 1) game.Screenshot(fmt::format("start-view-{}-{}", id, GetParam().name));
   }
 }
 
