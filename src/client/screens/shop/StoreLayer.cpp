@@ -57,6 +57,12 @@ void StoreLayer::onCreate() {
   list_ = &Find<ListView>("List_goods");
   wait_ = &Add<ReplyWait>();
   Find<Label>("Text_countdown").SetText(qz::w("a00144") + ":");
+  OnItemUpdate();
+}
+
+void StoreLayer::OnItemUpdate() {
+  BaseDlg::OnItemUpdate();
+  Find<Label>("Text_diamonds").SetNumber(g_User->GetItemNum(qz::ItemID::Diamond));
 }
 
 void StoreLayer::onEnter() {

@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, StoreSequence, testing::Range(1u, 9u));
 
 TEST_F(Store, PreviewsAChestAndOpensItOnPurchase) {
   OpenWithMoney(qz::BuyType::Chest);
+  EXPECT_EQ(game.GetText("Text_diamonds"), std::to_string(Owned(Diamond)));
   game.Tap(Item("List_goods", 0).Find("Button_info"));
   EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::OpenBox));
   Settle();
@@ -176,6 +177,9 @@ TEST_F(Store, PreviewsAChestAndOpensItOnPurchase) {
   Buy(0);
   EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<OpenBoxLayer>(); }));
   EXPECT_EQ(Owned(Diamond), diamonds - qz::Tables().store.GetCommodityInfo(201)->price);
+  EXPECT_TRUE(game.AdvanceUntil([&] {
+    return game.GetText("Text_diamonds") == std::to_string(Owned(Diamond));
+  }));
 }
 
 TEST_F(Store, RefusesWithoutAChoiceMoneyOrStock) {
