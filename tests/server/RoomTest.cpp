@@ -182,6 +182,16 @@ TEST_F(Battle, AForgedResultChangesNothing) {
   EXPECT_THAT(bob.Take<GameResult>(), IsEmpty());
 }
 
+// The list of recorded battles shows the length that the result screen shows: the turns played,
+// four a second, rounded up, and not the loading before them.
+TEST_F(Battle, LogsTheLengthOfTheTurnsPlayed) {
+  Play(10s);
+  server.SkipTime(3s);
+  bob.ReportResult(false, 37);
+  const war::BattleLogProto log = bob.Ask<SelLogs>().battlelog().at(0);
+  EXPECT_EQ(log.e_time() - log.c_time(), 10);
+}
+
 TEST_F(Battle, LeavesALogAndAReplayThatTheWebServiceHandsOut) {
   ann.Command(command::AddUnit{100, 1003, 1});
   const auto played = Commands(Play(1s));

@@ -1,5 +1,9 @@
 #include "server/battle/Settlement.h"
 
+#include <cmath>
+
+#include "rules/Constants.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -123,8 +127,12 @@ std::string SaveReplay(const Game& game, const Room& room) {
 void Log(Game& game, const Room& room, qz::WorldType winner) {
   BattleLog log{.roomId = room.Match().room_id()};
   log.battle.set_path(SaveReplay(game, room));
-  log.battle.set_c_time(room.OpenedAt());
-  log.battle.set_e_time(game.calendar.Now());
+  // The start is put back from the end by the turns played, so that the list of recorded battles
+  // shows the length that the result screen showed, without the loading before the first turn.
+  const std::int64_t end = game.calendar.Now();
+  const auto length = static_cast<std::int64_t>(std::ceil(room.EndTurn() * qz::TurnLength));
+  log.battle.set_c_time(std::max(room.OpenedAt(), end - length));
+  log.battle.set_e_time(end);
   int bestStar = 0;
   for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
     war::DoubleBattleLogProto& entry = *log.battle.add_doublebattlelog();

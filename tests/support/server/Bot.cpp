@@ -166,12 +166,13 @@ void Bot::Command(const qz::BattleCommand::Data& command, std::optional<int> sea
   SendMessage(RequestID::GameLogic, request);
 }
 
-void Bot::ReportResult(bool won) {
+void Bot::ReportResult(bool won, std::optional<int> turn) {
   std::vector<int> uids;
   for (const war::BattleArenaProto& player : match_.arenaprotos()) uids.push_back(player.uid());
   const std::string sign =
       signer_.GetSignStr(protocol::GameResultText(match_.room_id(), uids, won));
-  Send<RequestID::GameResult>(fmt::format("state: {:d} sign: '{}'", won, sign));
+  const std::string ending = turn ? fmt::format(" turn: {}", *turn) : "";
+  Send<RequestID::GameResult>(fmt::format("state: {:d} sign: '{}'{}", won, sign, ending));
 }
 
 }  // namespace test

@@ -81,7 +81,8 @@ class Bot {
   void Ready();
   // For the own seat, unless another is named.
   void Command(const qz::BattleCommand::Data& command, std::optional<int> seat = std::nullopt);
-  void ReportResult(bool won);
+  // With the turn on which the game saw its battle end, or without one, as older games do.
+  void ReportResult(bool won, std::optional<int> turn = std::nullopt);
 
   const war::MatchSuccessResponse& Match() const { return match_; }
   int Seat() const;
