@@ -119,17 +119,17 @@ TEST(Fighting, ACrowdSpreadsOutAndNobodyJumps) {
   EXPECT_GE(mostAttackers, 18u);
 }
 
-// Its searches ask among the defenders, where it was never filed: it finds nobody.
-TEST(Fighting, ACharmedMonsterStandsIdleWhileTheCharmLasts) {
+TEST(Fighting, ACharmedMonsterTurnsOnItsOwnAndBackAgain) {
   Arena arena;
   Actor& turncoat = arena.AddMonster({900, 500});
-  const Actor& comrade = arena.AddMonster({1000, 500}, kDummy);
-  const Actor& soldier = arena.AddSoldier({800, 500}, kDummy);
+  const Actor& comrade = arena.AddMonster({1100, 500}, kDummy);
   turncoat.SetIsCharmed(true);
-  arena.RunSeconds(5);
-  EXPECT_EQ(comrade.GetCurHp(), 100);
-  EXPECT_EQ(soldier.GetCurHp(), 100);
-  EXPECT_EQ(turncoat.GetEnemy(), nullptr);
+  ASSERT_TRUE(arena.RunUntil([&] { return comrade.IsDead(); }));
+  EXPECT_EQ(turncoat.GetCurHp(), 1000) << "it never finds itself";
+
+  turncoat.SetIsCharmed(false);
+  const Actor& soldier = arena.AddSoldier({800, 500}, kDummy);
+  EXPECT_TRUE(arena.RunUntil([&] { return soldier.GetCurHp() < 100; }));
 }
 
 TEST(Fighting, ASoldierEvolvedInMidAttackFightsOn) {
