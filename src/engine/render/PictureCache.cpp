@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kIndexFile = "pictures.index";
 // Each page read ahead is held whole in memory until the device has it, so only a few are read
 // at once; they are enough to keep the device busy.
-constexpr std::size_t kPagesReadAtOnce = 4;
+constexpr std::size_t kPagesReadAtOnce = 2;
 // Handing a page to the device takes the thread that draws; beyond this a frame would stutter.
 constexpr std::chrono::milliseconds kLongestHandOver{12};
 
