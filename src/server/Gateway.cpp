@@ -17,6 +17,8 @@ using qz::RequestID;
 constexpr std::chrono::seconds kJoinTimeout{60};
 constexpr std::size_t kMaxEarlyBytes = 16 * 1024;
 constexpr std::size_t kMaxAccountLength = 64;
+// How far a join's `now` may stray from the server's clock, either way.
+constexpr std::int64_t kJoinClockSlack = 300;
 
 }  // namespace
 
@@ -80,14 +82,26 @@ void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
   }
 }
 
+// A join is signed with the account's own key, which only a password login hands out, and carries
+// a `now` close to the server's clock and later than that of the account's last join, so that a
+// join seen on the way cannot be sent again.
 std::optional<int> Gateway::Identify(const war::UserLoginRequest& request) {
   const std::string& account = request.uid();
+  const std::string_view id = AccountIdOf(account);
+  const std::optional<std::string> key =
+      IsPlainLine(account, kMaxAccountLength) ? game_.accounts.FindJoinKey(id) : std::nullopt;
   const std::string text = protocol::JoinGameText(request.now(), account, request.islogin() != 0);
-  if (!game_.signer.Verify(text, request.sign()) || !IsPlainLine(account, kMaxAccountLength) ||
-      !game_.accounts.WasIssued(AccountIdOf(account))) {
+  if (!key || !protocol::PulibcFunc(*key).Verify(text, request.sign())) {
     qz::LogWarning("refused a join with a wrong signature or an unknown account");
     return std::nullopt;
   }
+  const qz::TimeStamp now = game_.calendar.Now();
+  if (request.now() < now - kJoinClockSlack || request.now() > now + kJoinClockSlack ||
+      request.now() <= game_.accounts.LastJoin(id)) {
+    qz::LogWarning("refused a join whose time is stale or far from the server's");
+    return std::nullopt;
+  }
+  game_.accounts.SetLastJoin(id, request.now());
   return game_.EnsurePlayer(account);
 }
 

@@ -1,6 +1,7 @@
 // User names, their password hashes and the account ids issued for them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,14 @@ class AccountStore {
   std::optional<std::string> Add(std::string_view username, std::string_view passwordHash);
   std::optional<Credentials> Find(std::string_view username);
   bool WasIssued(std::string_view id);
+
+  // The key that signs the account's joins, made on first use.
+  std::string JoinKey(std::string_view id);
+  // Nothing when none has been handed out.
+  std::optional<std::string> FindJoinKey(std::string_view id);
+  // The `now` of the account's last accepted join; 0 before the first.
+  std::int64_t LastJoin(std::string_view id);
+  void SetLastJoin(std::string_view id, std::int64_t now);
 
  private:
   Database& database_;

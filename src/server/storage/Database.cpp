@@ -21,6 +21,13 @@ CREATE TABLE IF NOT EXISTS account (
   username TEXT NOT NULL UNIQUE,
   password_hash TEXT NOT NULL);
 
+-- The key that signs an account's joins, handed to its owner at each password login, and the
+-- `now` of its last accepted join: a later join must carry a later one.
+CREATE TABLE IF NOT EXISTS account_key (
+  account TEXT PRIMARY KEY,
+  key TEXT NOT NULL,
+  last_join INTEGER NOT NULL DEFAULT 0);
+
 -- `record` is the truth; the other columns repeat what is searched for. Stars are -1 until the
 -- first battle of their mode.
 CREATE TABLE IF NOT EXISTS player (
@@ -67,6 +74,10 @@ bool Rows::Next() {
 }
 
 int Rows::Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
+
+std::int64_t Rows::Int64(int column) const {
+  return sqlite3_column_int64(statement_.get(), column);
+}
 
 std::string Rows::Bytes(int column) const {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
