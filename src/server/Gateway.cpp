@@ -18,11 +18,14 @@ constexpr std::chrono::seconds kJoinTimeout{60};
 constexpr std::size_t kMaxEarlyBytes = 16 * 1024;
 constexpr std::size_t kMaxAccountLength = 64;
 // How far a join's `now` may stray from the server's clock, either way.
-constexpr std::int64_t kJoinClockSlack = 300;
+constexpr qz::TimeStamp kJoinClockSlack = 300;
+// Beyond this many accounts, the join times that the clock refuses anyway are forgotten.
+constexpr std::size_t kJoinTimesKept = 1024;
 
 }  // namespace
 
-Gateway::Gateway(Game& game) : game_(game), router_(MakeRouter()) {}
+Gateway::Gateway(Game& game)
+    : game_(game), router_(MakeRouter()), startedAt_(game.calendar.Now()) {}
 
 void Gateway::OnOpened(Peer& peer) {
   visitors_[&peer].serial = ++lastSerial_;
@@ -95,14 +98,25 @@ std::optional<int> Gateway::Identify(const war::UserLoginRequest& request) {
     qz::LogWarning("refused a join with a wrong signature or an unknown account");
     return std::nullopt;
   }
-  const qz::TimeStamp now = game_.calendar.Now();
-  if (request.now() < now - kJoinClockSlack || request.now() > now + kJoinClockSlack ||
-      request.now() <= game_.accounts.LastJoin(id)) {
+  if (!TakeJoinTime(id, request.now())) {
     qz::LogWarning("refused a join whose time is stale or far from the server's");
     return std::nullopt;
   }
-  game_.accounts.SetLastJoin(id, request.now());
   return game_.EnsurePlayer(account);
+}
+
+bool Gateway::TakeJoinTime(std::string_view id, qz::TimeStamp time) {
+  const qz::TimeStamp now = game_.calendar.Now();
+  const qz::TimeStamp oldest = std::max(now - kJoinClockSlack, startedAt_);
+  if (time < oldest || time > now + kJoinClockSlack) return false;
+  const auto [last, added] = lastJoins_.try_emplace(std::string(id), time);
+  if (!added && time <= last->second) return false;
+  last->second = time;
+  // What is older than the slack is refused by the clock already.
+  if (lastJoins_.size() > kJoinTimesKept) {
+    std::erase_if(lastJoins_, [&](const auto& entry) { return entry.second < oldest; });
+  }
+  return true;
 }
 
 void Gateway::Welcome(int player, bool isLogin) {

@@ -31,6 +31,7 @@ struct Settings {
   qz::TimeZone dayZone;  // where the day turns at midnight; this machine's unless set
   LoneOpponent loneOpponent = LoneOpponent::Either;
   std::chrono::seconds loneWait{5};
+  std::uintmax_t replayBudget = std::uintmax_t{1} << 30;  // bytes of replays kept, at most
 
   // For tests: a fixed seed, and password hashing at the least cost.
   std::optional<std::uint32_t> seed;

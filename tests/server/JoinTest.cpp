@@ -84,6 +84,7 @@ TEST_F(Joining, AJoinIsTakenOnceAndOnlyNearTheServersClock) {
   EXPECT_EQ(send(rejoin), ErrorCode::SUCCESS);
   EXPECT_EQ(send(seen), ErrorCode::VERIFY_ABNORMAL);
   EXPECT_EQ(send(rejoin), ErrorCode::VERIFY_ABNORMAL);
+  server.SkipTime(2s);
   server.Stop();
   server.Start();
   EXPECT_EQ(send(rejoin), ErrorCode::VERIFY_ABNORMAL);

@@ -42,13 +42,4 @@ std::optional<std::string> AccountStore::FindJoinKey(std::string_view id) {
   return rows.Bytes(0);
 }
 
-std::int64_t AccountStore::LastJoin(std::string_view id) {
-  Rows rows = database_.Query("SELECT last_join FROM account_key WHERE account = ?", id);
-  return rows.Next() ? rows.Int64(0) : 0;
-}
-
-void AccountStore::SetLastJoin(std::string_view id, std::int64_t now) {
-  database_.Run("UPDATE account_key SET last_join = ? WHERE account = ?", now, id);
-}
-
 }  // namespace server

@@ -1,7 +1,6 @@
 // User names, their password hashes and the account ids issued for them.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +32,6 @@ class AccountStore {
   std::string JoinKey(std::string_view id);
   // Nothing when none has been handed out.
   std::optional<std::string> FindJoinKey(std::string_view id);
-  // The `now` of the account's last accepted join; 0 before the first.
-  std::int64_t LastJoin(std::string_view id);
-  void SetLastJoin(std::string_view id, std::int64_t now);
 
  private:
   Database& database_;

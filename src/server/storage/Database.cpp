@@ -21,12 +21,10 @@ CREATE TABLE IF NOT EXISTS account (
   username TEXT NOT NULL UNIQUE,
   password_hash TEXT NOT NULL);
 
--- The key that signs an account's joins, handed to its owner at each password login, and the
--- `now` of its last accepted join: a later join must carry a later one.
+-- The key that signs an account's joins, handed to its owner at each password login.
 CREATE TABLE IF NOT EXISTS account_key (
   account TEXT PRIMARY KEY,
-  key TEXT NOT NULL,
-  last_join INTEGER NOT NULL DEFAULT 0);
+  key TEXT NOT NULL);
 
 -- `record` is the truth; the other columns repeat what is searched for. Stars are -1 until the
 -- first battle of their mode.
@@ -51,6 +49,7 @@ CREATE TABLE IF NOT EXISTS battle_player (
   player INTEGER NOT NULL,
   battle INTEGER NOT NULL,
   PRIMARY KEY (player, battle)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS battle_player_by_battle ON battle_player (battle);
 
 COMMIT;
 )";

@@ -70,7 +70,8 @@ war::UserLoginRequest Bot::MakeJoin(const Account& account, bool isLogin) {
   // A join must be later than the account's last one.
   static std::map<std::string, qz::TimeStamp> lastJoins;
   qz::TimeStamp& last = lastJoins[account.uid];
-  last = std::max(last + 1, server_ ? server_->Now() : qz::TimeStamp{std::time(nullptr)});
+  // A server that runs by itself takes no join from the second in which it started.
+  last = std::max(last + 1, server_ ? server_->Now() : qz::TimeStamp{std::time(nullptr) + 1});
 
   war::UserLoginRequest request;
   request.set_islogin(isLogin);
