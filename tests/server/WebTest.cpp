@@ -5,6 +5,7 @@
 #include "rules/Log.h"
 #include "rules/tables/CSVLoader.h"
 #include "server/Failure.h"
+#include "server/Game.h"
 #include "support/server/MenuGame.h"
 
 namespace test {
@@ -67,6 +68,23 @@ TEST_F(Web, PasswordsAreTriedSlowlyByNameAndByCaller) {
   for (int attempt = 0; attempt < 5; ++attempt)
     EXPECT_EQ(logIn(bob, bob.password).Field("id"), bob.id);
   EXPECT_EQ(logIn(bob, bob.password).status, 429);
+}
+
+TEST_F(Web, AFullDiskFailsTheRequestThatWritesAndNoOther) {
+  const auto addTrigger = [&](const char* sql) {
+    server.WithGame([&](server::Game& game) { game.database.Run(sql); });
+  };
+  addTrigger(
+      "CREATE TRIGGER full_disk BEFORE INSERT ON account BEGIN SELECT raise(FAIL, 'disk full'); "
+      "END");
+  EXPECT_EQ(
+      WebPost(server.WebUrl() + "AddUserServlet", {{"username", "cat"}, {"pwd", "secret1"}}).status,
+      500);
+  EXPECT_EQ(IdFrom("UserServlet", account.username, account.password), account.id);
+  EXPECT_EQ(WebPost(server.WebUrl() + "GetServers", {{"version", "20"}}).status, 200);
+  ann.Ask<Heartbeat>();
+  addTrigger("DROP TRIGGER full_disk");
+  EXPECT_NE(IdFrom("AddUserServlet", "cat", "secret1"), "");
 }
 
 TEST_F(Web, ListsItsGamePortTimeAndVersion) {
