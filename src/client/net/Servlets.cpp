@@ -25,9 +25,10 @@ int GetInt(const json& record, const char* key) {
 
 Token CallWithAccount(const std::string& servlet, const std::string& userName,
                       const std::string& password, AccountCallback callback) {
-  return Call(
-      servlet, {{"username", userName}, {"pwd", password}},
-      [callback = std::move(callback)](const json& answer) { callback(GetText(answer, "id")); });
+  return Call(servlet, {{"username", userName}, {"pwd", password}},
+              [callback = std::move(callback)](const json& answer) {
+                callback({.id = GetText(answer, "id"), .key = GetText(answer, "key")});
+              });
 }
 
 ServerInfo ReadServer(const json& record) {

@@ -21,8 +21,9 @@ class AccountService : public WithService, public test::LinkTest {
       : LinkTest({.SERVER_URL = fmt::format("http://127.0.0.1:{}/war/", service.GetPort())}) {}
 
   void LogIn(const std::string& name) {
-    tokens.push_back(
-        servlets::LogIn(name, "p&w 密", [this](const std::string& id) { accounts.push_back(id); }));
+    tokens.push_back(servlets::LogIn(name, "p&w 密", [this](const servlets::AccountGrant& grant) {
+      accounts.push_back(grant.id);
+    }));
   }
 
   // Takes the next connection, and reads its request up to the ending.
