@@ -42,7 +42,9 @@ ServerInfo ReadServer(const json& record) {
 
 ServerList ReadServerList(const json& answer) {
   ServerList list{.time = FindNumber(answer, "time"), .notice = GetText(answer, "notice")};
-  for (const json& entry : answer.value("servers", json::array())) {
+  const auto servers = answer.find("servers");
+  if (servers == answer.end() || !servers->is_array()) return list;
+  for (const json& entry : *servers) {
     if (entry.is_object()) list.servers.push_back(ReadServer(entry));
   }
   return list;
