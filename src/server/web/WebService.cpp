@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kMaxRequestSize = 4096;
 constexpr int kNotFound = 404;
+constexpr int kTooManyRequests = 429;
 constexpr int kServerError = 500;
 constexpr int kBusy = 503;
 
@@ -149,8 +150,11 @@ void WebService::State::ServeServlet(const httplib::Request& request,
       return;
     }
     try {
-      const Servlets::Form form{request.params, HostOf(request, settings.address)};
+      const Servlets::Form form{request.params, HostOf(request, settings.address),
+                                request.remote_addr};
       response.set_content((servlets.*servlet)(form), "application/json");
+    } catch (const Servlets::Throttled&) {
+      response.status = kTooManyRequests;
     } catch (const Failure& failure) {
       qz::LogError("{}: {}", name, failure.what());
       response.status = kServerError;
