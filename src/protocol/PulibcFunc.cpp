@@ -42,6 +42,12 @@ std::string JoinGameText(std::int64_t now, std::string_view account, bool isLogi
   return fmt::format("{}{}{:d}", now, account, isLogin);
 }
 
+// Codes are typed by players, so the fields are kept apart.
+std::string RedeemCodeText(std::string_view code, std::string_view account,
+                           std::string_view serverId) {
+  return fmt::format("{}\n{}\n{}", code, account, serverId);
+}
+
 std::string StartMatchText(std::string_view account, int count) {
   return fmt::format("{}{}", account, count);
 }

@@ -33,5 +33,8 @@ std::string StartMatchText(std::string_view account, int count);
 // `uids` are the players' numbers in seat order; computer opponents (0) are left out.
 std::string GameResultText(int roomId, std::span<const int> uids, bool won);
 std::string GameMissionResultText(std::string_view account, int missionId);
+// What a gift code's redemption signs with the account's own key, as a join does.
+std::string RedeemCodeText(std::string_view code, std::string_view account,
+                           std::string_view serverId);
 
 }  // namespace protocol

@@ -16,7 +16,6 @@ using qz::RequestID;
 
 constexpr std::chrono::seconds kJoinTimeout{60};
 constexpr std::size_t kMaxEarlyBytes = 16 * 1024;
-constexpr std::size_t kMaxAccountLength = 64;
 // How far a join's `now` may stray from the server's clock, either way.
 constexpr qz::TimeStamp kJoinClockSlack = 300;
 // Beyond this many accounts, the join times that the clock refuses anyway are forgotten.
@@ -91,15 +90,12 @@ void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
 // join seen on the way cannot be sent again.
 std::optional<int> Gateway::Identify(const war::UserLoginRequest& request) {
   const std::string& account = request.uid();
-  const std::string_view id = AccountIdOf(account);
-  const std::optional<std::string> key =
-      IsPlainLine(account, kMaxAccountLength) ? game_.accounts.FindJoinKey(id) : std::nullopt;
   const std::string text = protocol::JoinGameText(request.now(), account, request.islogin() != 0);
-  if (!key || !protocol::PulibcFunc(*key).Verify(text, request.sign())) {
+  if (!game_.accounts.IsSignedBy(account, text, request.sign())) {
     qz::LogWarning("refused a join with a wrong signature or an unknown account");
     return std::nullopt;
   }
-  if (!TakeJoinTime(id, request.now())) {
+  if (!TakeJoinTime(AccountIdOf(account), request.now())) {
     qz::LogWarning("refused a join whose time is stale or far from the server's");
     return std::nullopt;
   }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "protocol/PulibcFunc.h"
 #include "rules/Log.h"
 #include "rules/tables/CSVLoader.h"
 #include "server/Failure.h"
@@ -20,11 +21,16 @@ class Web : public MenuGame {
     return WebPost(server.WebUrl() + servlet, {{"username", user}, {"pwd", pwd}}).Field("id");
   }
 
-  ErrorCode Redeem(const std::string& code) {
-    const WebAnswer answer = WebPost(server.WebUrl() + "GetInvitationServelt",
-                                     {{"invitationId", code}, {"uid", account.uid}});
+  // As the game redeems: for `uid`, signed with `key`.
+  ErrorCode Redeem(const std::string& code, const std::string& uid, const std::string& key) {
+    const std::string sign =
+        protocol::PulibcFunc(key).GetSignStr(protocol::RedeemCodeText(code, uid, "1"));
+    const WebAnswer answer =
+        WebPost(server.WebUrl() + "GetInvitationServelt",
+                {{"invitationId", code}, {"uid", uid}, {"serverId", "1"}, {"sign", sign}});
     return static_cast<ErrorCode>(std::stoi(answer.Field("state")));
   }
+  ErrorCode Redeem(const std::string& code) { return Redeem(code, account.uid, account.key); }
 };
 
 TEST_F(Web, RegistersAnAccountThatCanLogInAndJoinAndKeepsOnlyAHashOfItsPassword) {
@@ -115,6 +121,30 @@ TEST_F(Web, AGiftCodeIsGoodOnceUntilItExpiresAndArrivesByMail) {
   EXPECT_EQ(Redeem("OLD"), ErrorCode::CODE_EXPIRED);
   EXPECT_EQ(Redeem("NONE"), ErrorCode::CODE_INVALID);
   EXPECT_THROW(server.SetGiftCodes(R"({"GOLD": 5})"), server::Failure);
+}
+
+// Whoever knows another's account text, as friends and searches show it, cannot spend that
+// player's use of a code: only the owner's own key signs a redemption.
+TEST_F(Web, AGiftCodeIsRedeemedOnlyByTheOwnerOfTheAccount) {
+  server.SetGiftCodes(R"({"GOLD": {"reward": "20002#500"}})");
+  const Account mallory = server.CreatePlayer("mallory");
+  const int mailsBefore = Record().mails_size();
+  const struct {
+    const char* caller;
+    std::string key;
+  } hostile[] = {{"its own key", mallory.key}, {"the shared key", server.SignKey()}, {"no key", ""}};
+  for (const auto& [caller, key] : hostile) {
+    EXPECT_EQ(Redeem("GOLD", account.uid, key), ErrorCode::VERIFY_ABNORMAL) << caller;
+  }
+  const WebAnswer bare = WebPost(server.WebUrl() + "GetInvitationServelt",
+                                      {{"invitationId", "GOLD"}, {"uid", account.uid}});
+  EXPECT_EQ(bare.Field("state"), std::to_string(qz::ToInt(ErrorCode::VERIFY_ABNORMAL)));
+  EXPECT_EQ(Record().mails_size(), mailsBefore);
+
+  Bot online(server, account);
+  EXPECT_EQ(Redeem("GOLD"), ErrorCode::SUCCESS);
+  EXPECT_EQ(online.Await<GetMail>().mailproto().at(0).affix(), "20002#500");
+  EXPECT_EQ(Redeem("GOLD", mallory.uid, mallory.key), ErrorCode::SUCCESS);
 }
 
 }  // namespace

@@ -75,11 +75,12 @@ Token GetVersion(std::function<void(int)> callback) {
   });
 }
 
-Token RedeemCode(const std::string& code, const std::string& account, int serverId,
-                 std::function<void()> callback, std::function<void()> onRefused) {
+Token RedeemCode(const std::string& code, const std::string& account, const std::string& serverId,
+                 const std::string& sign, std::function<void()> callback,
+                 std::function<void()> onRefused) {
   return Call(
       "GetInvitationServelt",
-      {{"invitationId", code}, {"uid", account}, {"serverId", std::to_string(serverId)}},
+      {{"invitationId", code}, {"uid", account}, {"serverId", serverId}, {"sign", sign}},
       [callback = std::move(callback)](const json& /*answer*/) { callback(); },
       std::move(onRefused));
 }

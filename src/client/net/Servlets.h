@@ -31,8 +31,10 @@ Token AddUser(const std::string& userName, const std::string& password, AccountC
 Token GetServers(std::function<void(const ServerList& list)> callback);
 // The oldest version of the game that may still join.
 Token GetVersion(std::function<void(int version)> callback);
-Token RedeemCode(const std::string& code, const std::string& account, int serverId,
-                 std::function<void()> callback, std::function<void()> onRefused = {});
+// `sign` signs the redemption's text with the account's key: only its owner may spend a code.
+Token RedeemCode(const std::string& code, const std::string& account, const std::string& serverId,
+                 const std::string& sign, std::function<void()> callback,
+                 std::function<void()> onRefused = {});
 void ValidateIdfa(const std::string& deviceCode);
 
 }  // namespace client::servlets

@@ -65,6 +65,10 @@ void UserDataManager::ClearValue(qz::GameControlType /*level*/) {
   ListCache::Reset();
 }
 
+std::string UserDataManager::SignWithAccountKey(std::string_view text) const {
+  return protocol::PulibcFunc(joinKey_).GetSignStr(text);
+}
+
 void UserDataManager::SendJoin(const std::string& account, bool isLogin) {
   war::UserLoginRequest request;
   request.set_islogin(isLogin ? 1 : 0);

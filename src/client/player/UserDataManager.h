@@ -3,6 +3,9 @@
 // this class adds joining the game. Pointers into it hold only until the next message: keep ids.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "client/player/Army.h"
 #include "client/player/BattleRecords.h"
 #include "client/player/ChestSlots.h"
@@ -50,6 +53,8 @@ class UserDataManager final : public GameControl,
   // account service handed out at the login, signs this join and the rejoins after lost links.
   void JoinGame(const std::string& account, const std::string& key);
   bool DidJoinGame() const { return didJoinGame_; }
+  // Signs a request of the account service with the account's own key, as the joins are signed.
+  std::string SignWithAccountKey(std::string_view text) const;
   // Set by the login once the initial data is in; only then is a lost link joined again.
   bool DidGetAllData() const { return didGetAllData_; }
   void SetDidGetAllData() { didGetAllData_ = true; }

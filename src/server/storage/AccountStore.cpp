@@ -1,5 +1,6 @@
 #include "server/storage/AccountStore.h"
 
+#include "protocol/PulibcFunc.h"
 #include "server/Text.h"
 #include "server/storage/Database.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr std::size_t kIdBytes = 12;
 constexpr std::size_t kJoinKeyBytes = 32;
+constexpr std::size_t kMaxAccountLength = 64;
 
 }  // namespace
 
@@ -40,6 +42,13 @@ std::optional<std::string> AccountStore::FindJoinKey(std::string_view id) {
   Rows rows = database_.Query("SELECT key FROM account_key WHERE account = ?", id);
   if (!rows.Next()) return std::nullopt;
   return rows.Bytes(0);
+}
+
+bool AccountStore::IsSignedBy(std::string_view account, std::string_view text,
+                              std::string_view sign) {
+  if (!IsPlainLine(account, kMaxAccountLength)) return false;
+  const std::optional<std::string> key = FindJoinKey(AccountIdOf(account));
+  return key && protocol::PulibcFunc(*key).Verify(text, sign);
 }
 
 }  // namespace server

@@ -32,6 +32,8 @@ class AccountStore {
   std::string JoinKey(std::string_view id);
   // Nothing when none has been handed out.
   std::optional<std::string> FindJoinKey(std::string_view id);
+  // Whether `sign` signs `text` with the key of the account, as the game joins: "<id>_<channel>".
+  bool IsSignedBy(std::string_view account, std::string_view text, std::string_view sign);
 
  private:
   Database& database_;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/Form.h"
+#include "protocol/PulibcFunc.h"
 #include "server/Failure.h"
 #include "server/Game.h"
 #include "server/Text.h"
@@ -102,8 +103,15 @@ std::string Servlets::ValidateDevice(const Form&) const {
 
 std::string Servlets::RedeemGiftCode(const Form& form) const {
   qz::ErrorCode state = qz::ErrorCode::FAIL;
+  const std::string account = form.Get("uid");
+  const std::string text =
+      protocol::RedeemCodeText(form.Get("invitationId"), account, form.Get("serverId"));
   WithGame([&](Game& game) {
-    if (const std::optional<int> id = game.players.FindByAccount(form.Get("uid"))) {
+    // Only the owner's game holds the account's key; without it, anyone could spend another's
+    // first use of a code.
+    if (!game.accounts.IsSignedBy(account, text, form.Get("sign"))) {
+      state = qz::ErrorCode::VERIFY_ABNORMAL;
+    } else if (const std::optional<int> id = game.players.FindByAccount(account)) {
       state = giftCodes_.Redeem(form.Get("invitationId"), game.Edit(*id), game.calendar.Now());
     }
   });

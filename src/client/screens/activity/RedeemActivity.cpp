@@ -3,6 +3,7 @@
 #include "client/net/Servlets.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "protocol/PulibcFunc.h"
 
 namespace client {
 
@@ -24,7 +25,11 @@ void RedeemActivity::SendCode() {
     pending_ = false;
     qz::alert(qz::w(successKey_));
   };
-  Hold(servlets::RedeemCode(code, g_User->GetUId(), server->id, onRedeemed,
+  const std::string account = g_User->GetUId();
+  const std::string serverId = std::to_string(server->id);
+  const std::string sign =
+      g_User->SignWithAccountKey(protocol::RedeemCodeText(code, account, serverId));
+  Hold(servlets::RedeemCode(code, account, serverId, sign, onRedeemed,
                             [this] { pending_ = false; }));
 }
 
