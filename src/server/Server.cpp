@@ -4,8 +4,10 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "server/Failure.h"
 #include "server/Game.h"
@@ -62,17 +64,47 @@ struct Server::Parts {
   Parts(Settings given, const Content& content, const Clock& clock)
       : settings(Prepare(std::move(given))),
         game(settings, content, clock, ReadOrMakeKey(settings.signKeyFile)),
-        listener(settings.address, settings.gamePort, gateway, clock),
+        listener(
+            settings.address, settings.gamePort, gateway, clock,
+            [this](const auto& work) { WithGame(work); }, settings.ioThreads),
         web(settings, listener.Port(), game.ReplayFolder(),
             [this](const auto& work) { return Transact(work); }) {}
 
+  // From any thread. Wakes the game's thread when the work has brought its next job forward.
+  void WithGame(const std::function<void()>& work) {
+    std::unique_lock lock(mutex);
+    work();
+    const std::optional<Millis> next = game.scheduler.NextTime();
+    const bool sooner = wakeAt && next && *next < *wakeAt;
+    lock.unlock();
+    if (sooner) woken.notify_one();
+  }
+
   bool Transact(const std::function<void(Game&)>& work) {
-    const std::scoped_lock lock(mutex);
-    return game.Transact([&] { work(game); });
+    bool saved = false;
+    WithGame([&] { saved = game.Transact([&] { work(game); }); });
+    return saved;
+  }
+
+  // Runs what falls due until `stop`, while the port's own threads serve the connections.
+  void RunGame(const std::atomic<bool>& stop) {
+    listener.Start();
+    std::unique_lock lock(mutex);
+    while (!stop) {
+      game.Update();
+      const Millis now = game.scheduler.Now();
+      wakeAt = std::min(game.scheduler.NextTime().value_or(now + kLongestSleep), now + kLongestSleep);
+      woken.wait_for(lock, std::max(*wakeAt - now, Millis::zero()));
+      wakeAt.reset();
+    }
+    lock.unlock();
+    listener.Stop();
   }
 
   const Settings settings;
-  std::mutex mutex;  // over the game and the connections' output
+  std::mutex mutex;  // over the game, which the connections' output needs to be written
+  std::condition_variable woken;
+  std::optional<Millis> wakeAt;  // while the game's thread sleeps, when it wakes by itself
   Game game;
   Gateway gateway{game};
   Listener listener;
@@ -89,15 +121,15 @@ int Server::GamePort() const { return parts_->listener.Port(); }
 int Server::WebPort() const { return parts_->web.Port(); }
 
 bool Server::Poll() {
-  const std::scoped_lock lock(parts_->mutex);
-  const bool updated = parts_->game.Update();
-  parts_->listener.Flush();  // turns do not wait for the requests
-  const bool received = parts_->listener.Receive();
-  parts_->listener.Flush();
+  bool updated = false;
+  parts_->WithGame([&] { updated = parts_->game.Update(); });
+  // The turns go out first, then the requests are served.
+  const bool received = parts_->settings.ioThreads == 0 && parts_->listener.Poll();
   return updated || received;
 }
 
 void Server::RunUntil(const std::atomic<bool>& stop) {
+  if (parts_->settings.ioThreads > 0) return parts_->RunGame(stop);
   const auto timeToNextJob = [this] {
     const std::scoped_lock lock(parts_->mutex);
     const Scheduler& scheduler = parts_->game.scheduler;

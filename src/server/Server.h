@@ -16,7 +16,8 @@ class Game;
 // The base of all the web service's addresses, ending in "/".
 std::string WebUrl(const std::string& address, int port);
 
-// The web service has threads of its own; all else happens on the thread that polls.
+// The web service has threads of its own. With `ioThreads`, so has the game port, and RunUntil
+// runs the game on the calling thread; without, all else happens on the thread that polls.
 class Server {
  public:
   // Both ports are listening when it returns. Throws Failure.
@@ -26,7 +27,8 @@ class Server {
   int GamePort() const;
   int WebPort() const;
 
-  // Does a round of whatever is due, without waiting. False when nothing was.
+  // Does a round of whatever is due, without waiting. False when nothing was. Without `ioThreads`
+  // only.
   bool Poll();
   void RunUntil(const std::atomic<bool>& stop);
 

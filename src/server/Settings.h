@@ -36,6 +36,10 @@ struct Settings {
   // still find room.
   std::uintmax_t diskReserve = std::uintmax_t{64} << 20;
 
+  // Threads of the game port, each with its own connections; none serves them on the thread that
+  // polls, as tests do.
+  int ioThreads = 0;
+
   // For tests: a fixed seed, and password hashing at the least cost.
   std::optional<std::uint32_t> seed;
   bool cheapPasswords = false;

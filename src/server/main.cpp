@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "server/Content.h"
 #include "server/Server.h"
@@ -21,6 +23,12 @@ fs::path DefaultDataFolder() {
   const char* home = std::getenv("HOME");
   const fs::path base = data && *data ? data : fs::path(home ? home : ".") / ".local/share";
   return base / "twincrowns-server";
+}
+
+// One for each core, up to a few: beyond, the game's own thread is what the turns wait for.
+int DefaultIoThreads() {
+  constexpr unsigned kMostThreads = 4;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
 }
 
 fs::path DefaultResourceFolder() {
@@ -40,6 +48,9 @@ void AddOptions(CLI::App& app, server::Settings& settings) {
                  "Key shared with the games, made if missing [DATA/sign.key]");
   app.add_option("--gift-codes", settings.giftCodeFile, "Gift codes [DATA/gift-codes.json]")
       ->check(CLI::ExistingFile);
+  app.add_option("--io-threads", settings.ioThreads,
+                 "Threads that serve the game port; 0 serves it on the game's own thread")
+      ->check(CLI::Range(0, 64));
   app.add_option("--name", settings.name, "The server's name");
   app.add_option("--notice", settings.notice, "The notice shown at login")->default_str("");
   app.add_option_function<int>(
@@ -100,6 +111,7 @@ void Serve(const server::Settings& settings, const fs::path& resourceFolder) {
 int main(int argc, char** argv) {
   try {
     server::Settings settings{.dataFolder = DefaultDataFolder()};
+    settings.ioThreads = DefaultIoThreads();
     fs::path resourceFolder = DefaultResourceFolder();
     CLI::App app("The local server of Twin Crowns: accounts, the menu game and online battles.");
     AddOptions(app, settings);

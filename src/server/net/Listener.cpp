@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <list>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,7 +23,6 @@
 #include "rules/Log.h"
 #include "server/Failure.h"
 #include "server/Scheduler.h"
-#include "server/net/Crew.h"
 
 namespace server {
 namespace {
@@ -30,11 +34,8 @@ constexpr std::size_t kChunkSize = 16 * 1024;
 constexpr int kFramesPerRound = 4;
 // More than the longest battle's history: only a client that has stopped reading gets here.
 constexpr std::size_t kMaxUnsent = 4 * 1024 * 1024;
-
-// Sending is most of the server's work when many turns fall due at once: a burst of this many
-// connections is shared among threads.
-constexpr std::size_t kSendersFrom = 64;
-constexpr int kSenders = 3;  // besides the thread that polls
+// How late a loop with threads notices that it is to stop.
+constexpr Millis kLongestSleep{100};
 
 bool IsShortOfResources(const asio::error_code& error) {
   constexpr int kShortages[] = {EMFILE, ENFILE, ENOBUFS, ENOMEM};
@@ -43,40 +44,65 @@ bool IsShortOfResources(const asio::error_code& error) {
 
 }  // namespace
 
-struct Listener::State {
+// One event loop and the connections that it serves. Only its own thread touches it, but for
+// what is posted to its context.
+struct Listener::Loop {
   using Connections = std::vector<std::shared_ptr<Connection>>;
+
+  Loop(State& state, const Clock& clock) : state(state), timers(clock) {}
+
+  // False when there was nothing to do.
+  bool Round();
+  // Runs what has happened and what was posted. False when nothing had.
+  bool Drain();
+  void Receive();
+  void Run();
+
+  State& state;
+  asio::io_context io;
+  Scheduler timers;
+  std::set<std::shared_ptr<Connection>> open;
+  Connections readable;
+  std::thread thread;
+};
+
+struct Listener::State {
   using Strangers = std::list<Connection*>;
 
-  State(PeerObserver& observer, const Clock& clock) : observer(observer), timers(clock) {}
+  State(PeerObserver& observer, GameHold hold) : observer(observer), hold(std::move(hold)) {}
 
+  // On the first loop, which holds the port.
   void AwaitCallers();
   void AcceptCallers();
-  void Accept(tcp::socket socket);
+  void Accept(tcp::socket socket, Loop& loop);
   void MakeRoomFor(const asio::ip::address& address);
   void RestAfter(const asio::error_code& error);
 
+  // These need the game.
   Strangers::iterator Enlist(Connection& connection, const asio::ip::address& address);
   void Dismiss(Strangers::iterator place, const asio::ip::address& address);
 
+  Loop& First() { return *loops.front(); }
+
   PeerObserver& observer;
-  Scheduler timers;
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
+  const GameHold hold;
+  std::vector<std::unique_ptr<Loop>> loops;
+  bool threaded = false;
+  std::atomic<bool> stopping = false;
+  std::size_t nextLoop = 0;  // that takes the next caller
+
+  std::optional<tcp::acceptor> acceptor;
   bool callersWaiting = false;
   bool outOfFiles = false;
+  // With the game held.
   Strangers strangers;  // oldest first
   std::map<asio::ip::address, std::size_t> strangersAt;
-  std::set<std::shared_ptr<Connection>> open;
-  Connections readable;
-  Connections drained;  // were full, and take output again
-  Connections written;
-  Crew senders{kSenders};
 };
 
 class Listener::Connection final : public Peer, public std::enable_shared_from_this<Connection> {
  public:
-  Connection(State& state, tcp::socket socket, const asio::ip::address& address)
-      : state_(state), socket_(std::move(socket)), address_(address) {
+  Connection(Loop& loop, tcp::socket socket, const asio::ip::address& address)
+      : loop_(loop), state_(loop.state), socket_(std::move(socket)), address_(address) {
     asio::error_code ignored;
     socket_.non_blocking(true, ignored);
     socket_.set_option(tcp::no_delay(true), ignored);
@@ -90,14 +116,20 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
     if (place_) state_.Dismiss(*std::exchange(place_, std::nullopt), address_);
   }
 
+  // From whichever thread holds the game: the output waits here for the connection's own loop.
   void Write(std::string_view frames) override {
     if (closing_) return;
-    unsent_ += frames;
-    if (unsent_.size() > kMaxUnsent) {
-      qz::LogWarning("dropping a client that has stopped reading");
-      Close();
+    bool tooMuch = false;
+    {
+      const std::scoped_lock lock(outputMutex_);
+      pending_ += frames;
+      tooMuch = pending_.size() + unsentSize_ > kMaxUnsent;
     }
-    if (!full_) RequestFlush();
+    if (tooMuch) {
+      qz::LogWarning("dropping a client that has stopped reading");
+      return Close();
+    }
+    RequestFlush();
   }
 
   void Close() override {
@@ -106,133 +138,207 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
     RequestFlush();
   }
 
-  void AwaitInput() { Await(tcp::socket::wait_read, &State::readable); }
-
-  void Receive() {
-    if (received_.empty() && !closing_) Read();
-    for (int count = 0; count < kFramesPerRound && !received_.empty() && !closing_; ++count) {
-      state_.observer.OnFrame(*this, received_.front());
-      received_.pop_front();
-    }
-    if (closing_) return;
-    if (received_.empty()) {
-      AwaitInput();
-    } else {
-      state_.readable.push_back(shared_from_this());
-    }
+  // Joins its loop, on that loop's thread.
+  void Open() {
+    loop_.open.insert(shared_from_this());
+    loop_.readable.push_back(shared_from_this());
   }
 
-  void OnDrained() {
-    full_ = false;
-    RequestFlush();
-  }
-
-  // Touches nothing but this connection's own socket and output, so that many may send at once.
-  void Send() {
-    flushRequested_ = false;
-    if (!socket_.is_open()) return;
-    asio::error_code error;
-    unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
-    broken_ = error && error != asio::error::would_block;
-  }
-
-  // What follows from the sending, for this connection and the others.
-  void Settle() {
-    if (!socket_.is_open()) return;
-    if (closing_ || broken_) return End();
-    if (unsent_.empty() || full_) return;
-    full_ = true;
-    Await(tcp::socket::wait_write, &State::drained);
-  }
-
- private:
-  void Await(tcp::socket::wait_type event, State::Connections State::*list) {
-    socket_.async_wait(event, [self = shared_from_this(), list](const asio::error_code&) {
-      (self->state_.*list).push_back(self);
-    });
-  }
-
+  // Reads, without the game, when no frame is left from before.
   void Read() {
+    if (!received_.empty() || closing_) return;
     std::array<char, kChunkSize> chunk;
     asio::error_code error;
     const std::size_t size = socket_.read_some(asio::buffer(chunk), error);
     if (error == asio::error::would_block) return;
     auto frames = reader_.Feed({chunk.data(), size});
     if (!frames) qz::LogWarning("dropping a client whose stream is out of step");
-    if (error || !frames) return Close();
+    if (error || !frames) {
+      failed_ = true;
+      return;
+    }
     if (!frames->empty() || !reader_.InFrame()) inFrame_ = false;
     std::ranges::move(*frames, std::back_inserter(received_));
     if (reader_.InFrame() && !std::exchange(inFrame_, true)) AwaitRestOfFrame();
   }
 
-  // A stream that never reaches the end of a frame would hold its connection for ever.
-  void AwaitRestOfFrame() {
-    state_.timers.After(ConnectionLimits::kFrameTime,
-                        [connection = weak_from_this(), frame = ++frameCount_] {
-                          const auto self = connection.lock();
-                          if (!self || !self->inFrame_ || self->frameCount_ != frame) return;
-                          qz::LogWarning("dropping a client whose frame does not arrive");
-                          self->Close();
-                        });
+  // With the game held.
+  void HandOn() {
+    if (std::exchange(failed_, false)) return Close();
+    for (int count = 0; count < kFramesPerRound && !received_.empty() && !closing_; ++count) {
+      state_.observer.OnFrame(*this, received_.front());
+      received_.pop_front();
+    }
   }
 
+  void AfterRound() {
+    if (closing_) return;
+    if (!received_.empty()) return loop_.readable.push_back(shared_from_this());
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const auto&) {
+      self->loop_.readable.push_back(self);
+    });
+  }
+
+ private:
   void RequestFlush() {
-    if (!std::exchange(flushRequested_, true)) state_.written.push_back(shared_from_this());
+    {
+      const std::scoped_lock lock(outputMutex_);
+      if (std::exchange(flushRequested_, true)) return;
+    }
+    asio::post(loop_.io, [self = shared_from_this()] { self->Flush(); });
+  }
+
+  // On its own loop, without the game: many connections send at once.
+  void Flush() {
+    {
+      const std::scoped_lock lock(outputMutex_);
+      flushRequested_ = false;
+      if (unsent_.empty()) {
+        unsent_.swap(pending_);
+      } else {
+        unsent_ += pending_;
+        pending_.clear();
+      }
+    }
+    if (!socket_.is_open()) return;
+    bool broken = false;
+    if (!full_) {
+      asio::error_code error;
+      unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
+      broken = error && error != asio::error::would_block;
+    }
+    {
+      const std::scoped_lock lock(outputMutex_);
+      unsentSize_ = unsent_.size();
+    }
+    if (closing_ || broken) return End();
+    if (unsent_.empty() || full_) return;
+    full_ = true;
+    socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const auto&) {
+      self->full_ = false;
+      self->Flush();
+    });
+  }
+
+  // A stream that never reaches the end of a frame would hold its connection for ever.
+  void AwaitRestOfFrame() {
+    loop_.timers.After(ConnectionLimits::kFrameTime, [connection = weak_from_this(),
+                                                       frame = ++frameCount_] {
+      const auto self = connection.lock();
+      if (!self || !self->inFrame_ || self->frameCount_ != frame) return;
+      qz::LogWarning("dropping a client whose frame does not arrive");
+      self->state_.hold([&] { self->Close(); });
+    });
   }
 
   void End() {
-    Admit();
     closing_ = true;
     asio::error_code ignored;
     socket_.close(ignored);
-    state_.observer.OnClosed(*this);
-    state_.open.erase(shared_from_this());
+    state_.hold([this] {
+      Admit();
+      state_.observer.OnClosed(*this);
+    });
+    loop_.open.erase(shared_from_this());
   }
 
+  Loop& loop_;
   State& state_;
   tcp::socket socket_;
   const asio::ip::address address_;
-  std::optional<State::Strangers::iterator> place_;  // while it has not joined
+  std::optional<State::Strangers::iterator> place_;  // while it has not joined; with the game held
+  std::atomic<bool> closing_ = false;
+
+  // The loop's own.
   protocol::FrameReader reader_{protocol::FrameReader::Delivery::AtOnce};
   bool inFrame_ = false;  // its stream has ended inside a frame since that frame's deadline was set
   std::uint64_t frameCount_ = 0;
   std::deque<protocol::Frame> received_;
+  bool failed_ = false;
   std::string unsent_;
-  bool flushRequested_ = false;
-  bool broken_ = false;
   bool full_ = false;
-  bool closing_ = false;
+
+  std::mutex outputMutex_;  // over these
+  std::string pending_;
+  std::size_t unsentSize_ = 0;
+  bool flushRequested_ = false;
 };
+
+bool Listener::Loop::Round() {
+  bool busy = Drain() || !readable.empty();
+  while (const Scheduler::Job job = timers.TakeDue(timers.Now())) {
+    job();
+    busy = true;
+  }
+  if (this == &state.First() && state.callersWaiting) {
+    busy = true;
+    state.hold([this] { state.AcceptCallers(); });
+  }
+  Receive();
+  // What the frames caused goes out in the same round.
+  return Drain() || busy;
+}
+
+bool Listener::Loop::Drain() {
+  // Without threads, the context stops whenever nothing is awaited, as when all that was awaited
+  // has just happened.
+  if (!state.threaded) io.restart();
+  return io.poll() > 0;
+}
+
+// The sockets are read without the game, and the frames handed on with it held once for all.
+void Listener::Loop::Receive() {
+  if (readable.empty()) return;
+  const Connections batch = std::exchange(readable, {});
+  for (const auto& connection : batch) connection->Read();
+  state.hold([&] {
+    for (const auto& connection : batch) connection->HandOn();
+  });
+  for (const auto& connection : batch) connection->AfterRound();
+}
+
+void Listener::Loop::Run() {
+  const auto work = asio::make_work_guard(io);
+  while (!state.stopping) {
+    if (readable.empty()) {
+      const std::optional<Millis> next = timers.NextTime();
+      io.run_one_for(next ? std::clamp(*next - timers.Now(), Millis::zero(), kLongestSleep)
+                          : kLongestSleep);
+    }
+    Round();
+  }
+}
 
 void Listener::State::AwaitCallers() {
   callersWaiting = false;
-  acceptor.async_wait(tcp::acceptor::wait_read,
-                      [this](const asio::error_code&) { callersWaiting = true; });
+  acceptor->async_wait(tcp::acceptor::wait_read,
+                       [this](const asio::error_code&) { callersWaiting = true; });
 }
 
 void Listener::State::AcceptCallers() {
   callersWaiting = false;
   for (;;) {
+    Loop& loop = *loops[nextLoop];
     asio::error_code error;
-    tcp::socket socket = acceptor.accept(error);
+    tcp::socket socket = acceptor->accept(loop.io, error);
     if (IsShortOfResources(error)) return RestAfter(error);
     if (error == asio::error::connection_aborted) continue;
     if (error) break;  // none waiting
-    Accept(std::move(socket));
+    nextLoop = (nextLoop + 1) % loops.size();
+    Accept(std::move(socket), loop);
   }
   AwaitCallers();
 }
 
-void Listener::State::Accept(tcp::socket socket) {
+void Listener::State::Accept(tcp::socket socket, Loop& loop) {
   asio::error_code error;
   const tcp::endpoint caller = socket.remote_endpoint(error);
   if (error) return;  // gone already
   outOfFiles = false;
   MakeRoomFor(caller.address());
-  const auto connection = std::make_shared<Connection>(*this, std::move(socket), caller.address());
-  open.insert(connection);
+  const auto connection = std::make_shared<Connection>(loop, std::move(socket), caller.address());
   observer.OnOpened(*connection);
-  readable.push_back(connection);
+  asio::post(loop.io, [connection] { connection->Open(); });
 }
 
 // Whoever has waited longest without joining goes first, from the newcomer's own address if that
@@ -257,7 +363,7 @@ void Listener::State::RestAfter(const asio::error_code& error) {
     qz::LogWarning("cannot take another connection for now: {}", error.message());
   }
   if (!strangers.empty()) strangers.front()->Close();
-  timers.After(ConnectionLimits::kAcceptPause, [this] { AwaitCallers(); });
+  First().timers.After(ConnectionLimits::kAcceptPause, [this] { AwaitCallers(); });
 }
 
 Listener::State::Strangers::iterator Listener::State::Enlist(Connection& connection,
@@ -271,12 +377,17 @@ void Listener::State::Dismiss(Strangers::iterator place, const asio::ip::address
   if (--strangersAt.at(address) == 0) strangersAt.erase(address);
 }
 
-Listener::Listener(const std::string& address, int port, PeerObserver& observer, const Clock& clock)
-    : state_(std::make_unique<State>(observer, clock)) {
+Listener::Listener(const std::string& address, int port, PeerObserver& observer, const Clock& clock,
+                   GameHold hold, int threads)
+    : state_(std::make_unique<State>(observer, std::move(hold))) {
+  state_->threaded = threads > 0;
+  for (int loop = 0; loop < std::max(threads, 1); ++loop) {
+    state_->loops.push_back(std::make_unique<Loop>(*state_, clock));
+  }
   try {
     const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
-    state_->acceptor = tcp::acceptor(state_->io, endpoint);
-    state_->acceptor.non_blocking(true);
+    state_->acceptor.emplace(state_->First().io, endpoint);
+    state_->acceptor->non_blocking(true);
   } catch (const asio::system_error& error) {
     throw Failure(fmt::format("cannot listen for games on {} port {}: {}", address, port,
                               error.code().message()));
@@ -284,41 +395,29 @@ Listener::Listener(const std::string& address, int port, PeerObserver& observer,
   state_->AwaitCallers();
 }
 
-Listener::~Listener() = default;
+Listener::~Listener() { Stop(); }
 
-int Listener::Port() const { return state_->acceptor.local_endpoint().port(); }
+int Listener::Port() const { return state_->acceptor->local_endpoint().port(); }
 
-std::optional<Millis> Listener::NextTime() const { return state_->timers.NextTime(); }
+std::optional<Millis> Listener::NextTime() const { return state_->First().timers.NextTime(); }
 
 void Listener::Wait(Millis limit) {
-  if (state_->readable.empty()) state_->io.run_one_for(limit);
+  if (state_->First().readable.empty()) state_->First().io.run_one_for(limit);
 }
 
-bool Listener::Receive() {
-  // The context stops whenever nothing is awaited, as when all that was awaited has just happened.
-  state_->io.poll();
-  state_->io.restart();
-  bool busy = state_->callersWaiting || !state_->readable.empty() || !state_->drained.empty();
-  while (const Scheduler::Job job = state_->timers.TakeDue(state_->timers.Now())) {
-    job();
-    busy = true;
-  }
-  if (state_->callersWaiting) state_->AcceptCallers();
-  for (const auto& connection : std::exchange(state_->drained, {})) connection->OnDrained();
-  for (const auto& connection : std::exchange(state_->readable, {})) connection->Receive();
-  return busy;
+bool Listener::Poll() { return state_->First().Round(); }
+
+void Listener::Start() {
+  if (!state_->threaded) return;
+  state_->stopping = false;
+  for (const auto& loop : state_->loops) loop->thread = std::thread([&loop = *loop] { loop.Run(); });
 }
 
-void Listener::Flush() {
-  // Ending one connection may write to others.
-  while (!state_->written.empty()) {
-    const State::Connections batch = std::exchange(state_->written, {});
-    if (batch.size() < kSendersFrom) {
-      for (const auto& connection : batch) connection->Send();
-    } else {
-      state_->senders.ForEach(batch.size(), [&](std::size_t index) { batch[index]->Send(); });
-    }
-    for (const auto& connection : batch) connection->Settle();
+void Listener::Stop() {
+  state_->stopping = true;
+  for (const auto& loop : state_->loops) {
+    loop->io.stop();
+    if (loop->thread.joinable()) loop->thread.join();
   }
 }
 

@@ -1,6 +1,7 @@
 // The game's TCP port. It never blocks on a client, and serves all of them in turn.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,28 +22,38 @@ struct ConnectionLimits {
   static constexpr Millis kAcceptPause{10};
 };
 
+// Runs the work while it holds the game, which the observer and every peer's Admit and Close
+// need. Peers may be written to from any thread that holds the game.
+using GameHold = std::function<void(const std::function<void()>& work)>;
+
+// The connections are shared among loops, each with its own sockets, time-outs and output to
+// send. With no threads there is one loop, which the caller turns with Poll; otherwise each loop
+// has a thread of its own between Start and Stop. A connection's output is sent by its own loop,
+// without the game, so that a burst of turns for many players goes out on all threads at once.
 class Listener {
  public:
   // Throws Failure when the port cannot be had.
-  Listener(const std::string& address, int port, PeerObserver& observer, const Clock& clock);
+  Listener(const std::string& address, int port, PeerObserver& observer, const Clock& clock,
+           GameHold hold, int threads);
   ~Listener();
 
   int Port() const;
 
-  // Sleeps until a socket needs attention. Touches neither peers' output nor the observer, so the
-  // game may be used by another thread meanwhile.
+  // Without threads. Sleeps until a socket needs attention.
   void Wait(Millis limit);
   // When a time-out of its own falls due, if any is pending.
   std::optional<Millis> NextTime() const;
+  // Accepts connections, hands on a few frames of each and sends what was written. False when
+  // there was nothing to do. Call it without holding the game.
+  bool Poll();
 
-  // Accepts connections and hands on a few frames of each. False when there was nothing to do.
-  bool Receive();
-
-  // Writes what the sockets will take, and ends the connections that are finished.
-  void Flush();
+  // With threads. Stop returns when they have; call it without holding the game.
+  void Start();
+  void Stop();
 
  private:
   class Connection;
+  struct Loop;
   struct State;
   std::unique_ptr<State> state_;
 };
