@@ -58,6 +58,14 @@ struct Listener::Loop {
   void Receive();
   void Run();
 
+  // From any thread: the connection's output is to be sent. A burst of turns for many of its
+  // connections wakes the loop once.
+  void RequestFlush(std::shared_ptr<Connection> connection);
+  void FlushRequested();
+
+  std::mutex flushMutex;  // over these
+  Connections toFlush;
+
   State& state;
   asio::io_context io;
   Scheduler timers;
@@ -138,8 +146,9 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
     RequestFlush();
   }
 
-  // Joins its loop, on that loop's thread.
+  // Joins its loop, on that loop's thread, unless it has ended already.
   void Open() {
+    if (!socket_.is_open()) return;
     loop_.open.insert(shared_from_this());
     loop_.readable.push_back(shared_from_this());
   }
@@ -162,6 +171,8 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
     if (reader_.InFrame() && !std::exchange(inFrame_, true)) AwaitRestOfFrame();
   }
 
+  bool HasWork() const { return failed_ || (!received_.empty() && !closing_); }
+
   // With the game held.
   void HandOn() {
     if (std::exchange(failed_, false)) return Close();
@@ -170,6 +181,9 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
       received_.pop_front();
     }
   }
+
+  // On its own loop, without the game: many connections send at once.
+  void Flush();
 
   void AfterRound() {
     if (closing_) return;
@@ -185,39 +199,7 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
       const std::scoped_lock lock(outputMutex_);
       if (std::exchange(flushRequested_, true)) return;
     }
-    asio::post(loop_.io, [self = shared_from_this()] { self->Flush(); });
-  }
-
-  // On its own loop, without the game: many connections send at once.
-  void Flush() {
-    {
-      const std::scoped_lock lock(outputMutex_);
-      flushRequested_ = false;
-      if (unsent_.empty()) {
-        unsent_.swap(pending_);
-      } else {
-        unsent_ += pending_;
-        pending_.clear();
-      }
-    }
-    if (!socket_.is_open()) return;
-    bool broken = false;
-    if (!full_) {
-      asio::error_code error;
-      unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
-      broken = error && error != asio::error::would_block;
-    }
-    {
-      const std::scoped_lock lock(outputMutex_);
-      unsentSize_ = unsent_.size();
-    }
-    if (closing_ || broken) return End();
-    if (unsent_.empty() || full_) return;
-    full_ = true;
-    socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const auto&) {
-      self->full_ = false;
-      self->Flush();
-    });
+    loop_.RequestFlush(shared_from_this());
   }
 
   // A stream that never reaches the end of a frame would hold its connection for ever.
@@ -264,6 +246,37 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
   bool flushRequested_ = false;
 };
 
+void Listener::Connection::Flush() {
+  {
+    const std::scoped_lock lock(outputMutex_);
+    flushRequested_ = false;
+    if (unsent_.empty()) {
+      unsent_.swap(pending_);
+    } else {
+      unsent_ += pending_;
+      pending_.clear();
+    }
+  }
+  if (!socket_.is_open()) return;
+  bool broken = false;
+  if (!full_) {
+    asio::error_code error;
+    unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
+    broken = error && error != asio::error::would_block;
+  }
+  {
+    const std::scoped_lock lock(outputMutex_);
+    unsentSize_ = unsent_.size();
+  }
+  if (closing_ || broken) return End();
+  if (unsent_.empty() || full_) return;
+  full_ = true;
+  socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const auto&) {
+    self->full_ = false;
+    self->Flush();
+  });
+}
+
 bool Listener::Loop::Round() {
   bool busy = Drain() || !readable.empty();
   while (const Scheduler::Job job = timers.TakeDue(timers.Now())) {
@@ -291,9 +304,11 @@ void Listener::Loop::Receive() {
   if (readable.empty()) return;
   const Connections batch = std::exchange(readable, {});
   for (const auto& connection : batch) connection->Read();
-  state.hold([&] {
-    for (const auto& connection : batch) connection->HandOn();
-  });
+  if (std::ranges::any_of(batch, &Connection::HasWork)) {
+    state.hold([&] {
+      for (const auto& connection : batch) connection->HandOn();
+    });
+  }
   for (const auto& connection : batch) connection->AfterRound();
 }
 
@@ -307,6 +322,25 @@ void Listener::Loop::Run() {
     }
     Round();
   }
+}
+
+void Listener::Loop::RequestFlush(std::shared_ptr<Connection> connection) {
+  bool first = false;
+  {
+    const std::scoped_lock lock(flushMutex);
+    first = toFlush.empty();
+    toFlush.push_back(std::move(connection));
+  }
+  if (first) asio::post(io, [this] { FlushRequested(); });
+}
+
+void Listener::Loop::FlushRequested() {
+  Connections batch;
+  {
+    const std::scoped_lock lock(flushMutex);
+    batch.swap(toFlush);
+  }
+  for (const auto& connection : batch) connection->Flush();
 }
 
 void Listener::State::AwaitCallers() {
