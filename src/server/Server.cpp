@@ -66,7 +66,9 @@ struct Server::Parts {
         game(settings, content, clock, ReadOrMakeKey(settings.signKeyFile)),
         listener(
             settings.address, settings.gamePort, gateway, clock,
-            [this](const auto& work) { WithGame(work); }, settings.ioThreads),
+            [this](const auto& work) { WithGame(work); },
+            settings.ioThreads > 0 ? settings.ioThreads : settings.steppedLoops,
+            settings.ioThreads > 0),
         web(settings, listener.Port(), game.ReplayFolder(),
             [this](const auto& work) { return Transact(work); }) {}
 

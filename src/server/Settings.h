@@ -39,6 +39,9 @@ struct Settings {
   // Threads of the game port, each with its own connections; none serves them on the thread that
   // polls, as tests do.
   int ioThreads = 0;
+  // For tests, without threads: loops that the poll turns one after another, so that the players
+  // of a room are spread over loops as they are over threads.
+  int steppedLoops = 1;
 
   // For tests: a fixed seed, and password hashing at the least cost.
   std::optional<std::uint32_t> seed;

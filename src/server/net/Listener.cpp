@@ -412,10 +412,10 @@ void Listener::State::Dismiss(Strangers::iterator place, const asio::ip::address
 }
 
 Listener::Listener(const std::string& address, int port, PeerObserver& observer, const Clock& clock,
-                   GameHold hold, int threads)
+                   GameHold hold, int loops, bool threaded)
     : state_(std::make_unique<State>(observer, std::move(hold))) {
-  state_->threaded = threads > 0;
-  for (int loop = 0; loop < std::max(threads, 1); ++loop) {
+  state_->threaded = threaded;
+  for (int loop = 0; loop < std::max(loops, 1); ++loop) {
     state_->loops.push_back(std::make_unique<Loop>(*state_, clock));
   }
   try {
@@ -439,7 +439,11 @@ void Listener::Wait(Millis limit) {
   if (state_->First().readable.empty()) state_->First().io.run_one_for(limit);
 }
 
-bool Listener::Poll() { return state_->First().Round(); }
+bool Listener::Poll() {
+  bool busy = false;
+  for (const auto& loop : state_->loops) busy = loop->Round() || busy;
+  return busy;
+}
 
 void Listener::Start() {
   if (!state_->threaded) return;

@@ -27,21 +27,21 @@ struct ConnectionLimits {
 using GameHold = std::function<void(const std::function<void()>& work)>;
 
 // The connections are shared among loops, each with its own sockets, time-outs and output to
-// send. With no threads there is one loop, which the caller turns with Poll; otherwise each loop
-// has a thread of its own between Start and Stop. A connection's output is sent by its own loop,
+// send. Without threads the caller turns them all with Poll; with, each loop has a thread of its
+// own between Start and Stop. A connection's output is sent by its own loop,
 // without the game, so that a burst of turns for many players goes out on all threads at once.
 class Listener {
  public:
   // Throws Failure when the port cannot be had.
   Listener(const std::string& address, int port, PeerObserver& observer, const Clock& clock,
-           GameHold hold, int threads);
+           GameHold hold, int loops, bool threaded);
   ~Listener();
 
   int Port() const;
 
-  // Without threads. Sleeps until a socket needs attention.
+  // Without threads. Sleeps until a socket of the first loop needs attention.
   void Wait(Millis limit);
-  // When a time-out of its own falls due, if any is pending.
+  // When a time-out of the first loop falls due, if any is pending.
   std::optional<Millis> NextTime() const;
   // Accepts connections, hands on a few frames of each and sends what was written. False when
   // there was nothing to do. Call it without holding the game.

@@ -47,6 +47,7 @@ TestServer::TestServer(const std::function<void(server::Settings&)>& adjust)
                 .dataFolder = folder_.path(),
                 .dayZone = qz::kServerZone,
                 .loneOpponent = server::LoneOpponent::AI,
+                .steppedLoops = 3,
                 .seed = 1,
                 .cheapPasswords = true},
       clock_(std::make_unique<ManualClock>()) {

@@ -1,6 +1,7 @@
 // The real server on free loopback ports, with a temporary folder and a clock that the test moves.
 //
-// The game side runs only inside Step and Advance, on the test's thread. The web service answers
+// The game side runs only inside Step and Advance, on the test's thread, with its connections
+// spread over several loops as the threads of a real server spread them. The web service answers
 // from its own threads, in real time, without being stepped.
 #pragma once
 
