@@ -227,9 +227,11 @@ std::vector<double> LogIn(const test::ServerProcess& server,
   for (std::size_t count = 0; Time::now() < end; ++count) {
     const test::Account& account = accounts[count % accounts.size()];
     const Time::time_point start = Time::now();
+    // Each from a machine of its own, as players are: one address may not try passwords this often.
     const test::WebAnswer login =
         test::WebPost(server.WebUrl() + "UserServlet",
-                      {{"username", account.username}, {"pwd", account.password}});
+                      {{"username", account.username}, {"pwd", account.password}},
+                      fmt::format("127.0.3.{}", 1 + count % accounts.size()));
     bool joined = false;
     if (login.status == 200) {
       test::Bot bot(server.GamePort(), server.SignKey());
@@ -286,6 +288,11 @@ void Siege(benchmark::State& state) {
   state.counters["slow_web_cut"] = web.Replaced();
   state.counters["tricklers_cut"] = game.Replaced();
   if (logins.back() > Milliseconds(kClientPatience).count()) {
+    const auto late = std::ranges::count_if(
+        logins, [](double wait) { return wait > Milliseconds(kClientPatience).count(); });
+    const auto failed = std::ranges::count(logins, std::numeric_limits<double>::infinity());
+    fmt::print(stderr, "{} of {} logins were late, {} of them failed; the median took {:.0f} ms\n",
+               late, logins.size(), failed, logins[logins.size() / 2]);
     state.SkipWithError("a player could not log in within the game's patience");
   }
 }

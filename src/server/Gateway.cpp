@@ -5,7 +5,6 @@
 #include "protocol/ProtobufMsgConfig.h"
 #include "rules/Log.h"
 #include "server/Game.h"
-#include "server/Text.h"
 #include "server/handlers/Handlers.h"
 #include "server/player/Pushes.h"
 

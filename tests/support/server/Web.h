@@ -15,6 +15,8 @@ struct WebAnswer {
 };
 
 WebAnswer WebGet(const std::string& url);
-WebAnswer WebPost(const std::string& url, const std::multimap<std::string, std::string>& form = {});
+// From `source`, a loopback address, when one is given.
+WebAnswer WebPost(const std::string& url, const std::multimap<std::string, std::string>& form = {},
+                  const std::string& source = {});
 
 }  // namespace test
