@@ -84,6 +84,7 @@ void ActorView::AddNamePlate() {
   auto name = qz::CreateLabel(qz::w("a00089"), isOwn ? qz::WHITE : qz::RED, 20, kBlack, 2);
   const Size size{name->GetWidth() + kPlateMargin.width, kPlateMargin.height};
   Node& plate = AddAt<Sprite>(kPlatePlace, "UI/scale9/lanse_tishikuang.png", size).SetZOrder(1);
+  plate.SetName("KingPlate");
   qz::AddRelaPos(plate, std::move(name));
 }
 
