@@ -205,6 +205,41 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
   }
 }
 
+// As the first lesson asks for each soldier, the card of the armed slot leaves the tile that the
+// finger points at, and the tiles around it, free to see and to tap.
+TEST_P(HudLooks, TheUnitCardLeavesThePointedTileAndItsNeighboursFree) {
+  constexpr double kNeighbourhood = 100;  // a step to any side, diagonals included
+  struct Ask {
+    int slot;
+    qz::Point tile;
+  };
+  Game game(GetParam());
+  StartGuideBattle(game, 101);
+  HudPlayer player(game);
+  player.Battle().waves.SetTimeInterval(60);
+  qz::dispatchEvent(qz::GUIDE_SOLDIER{});
+  game.Advance(3);
+  const battle::GameDataManager& battle = BattleOf(game);
+  const client::MapView& map = SceneOf(game).GetMap();
+  for (const Ask& ask : {Ask{4, {910, 955}}, Ask{1, {910, 1110}}, Ask{1, {910, 800}}}) {
+    player.ArmSlot(ask.slot);
+    game.Advance(0.4);
+    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", ask.slot)).GetWorldBox();
+    Look(game, fmt::format("card-{}-{}", ask.slot, ask.tile.y), 0);
+    for (const auto& [index, tile] : battle.gameMap.GetTroopTiles(*battle.room.playerId)) {
+      const qz::Point offset = tile.centre - ask.tile;
+      if (std::abs(offset.x) > kNeighbourhood || std::abs(offset.y) > kNeighbourhood) continue;
+      constexpr double kHalf = battle::TroopTile::kSize / 2;
+      const engine::Rect box = engine::Rect::Between(
+          map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+          map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
+      EXPECT_FALSE(card.Intersects(box))
+          << "slot " << ask.slot << " over tile " << index << " " << Describe(box);
+    }
+    player.ArmSlot(ask.slot);
+  }
+}
+
 // The chat, a teammate's words, the pause dialog and the vote on surrender.
 TEST_P(HudLooks, InATeamBattle) {
   World world;
