@@ -46,6 +46,14 @@ void AddOptions(CLI::App& app, server::Settings& settings) {
          [&](int hours) { settings.dayZone = qz::TimeZone::Fixed(hours * qz::kSecondsPerHour); },
          "Hours east of UTC at whose midnight the day turns [this machine's]")
       ->check(CLI::Range(-12, 14));
+  app.add_option_function<std::uintmax_t>(
+      "--replay-budget", [&](std::uintmax_t megabytes) { settings.replayBudget = megabytes << 20; },
+      fmt::format("Megabytes of replays kept; the oldest battles go beyond [{}]",
+                  settings.replayBudget >> 20));
+  app.add_option_function<std::uintmax_t>(
+      "--disk-reserve", [&](std::uintmax_t megabytes) { settings.diskReserve = megabytes << 20; },
+      fmt::format("Free megabytes below which no replay is written [{}]",
+                  settings.diskReserve >> 20));
   app.add_option_function<int>(
          "--lone-wait", [&](int seconds) { settings.loneWait = std::chrono::seconds(seconds); },
          fmt::format("Seconds a 1v1 player waits for a person [{}]", settings.loneWait.count()))

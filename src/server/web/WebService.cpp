@@ -14,6 +14,7 @@ namespace {
 constexpr int kWorkers = 4;  // each may hold 64 MB while it hashes a password
 constexpr std::size_t kMaxRequestSize = 4096;
 constexpr int kNotFound = 404;
+constexpr int kTooManyRequests = 429;
 constexpr int kServerError = 500;
 
 using Servlet = std::string (Servlets::*)(const Servlets::Form&) const;
@@ -98,8 +99,11 @@ void WebService::State::ServeServlet(const httplib::Request& request,
   for (const auto& [name, servlet] : kServlets) {
     if (request.path != fmt::format("/war/{}", name)) continue;
     try {
-      const Servlets::Form form{request.params, HostOf(request, settings.address)};
+      const Servlets::Form form{request.params, HostOf(request, settings.address),
+                                request.remote_addr};
       response.set_content((servlets.*servlet)(form), "application/json");
+    } catch (const Servlets::Throttled&) {
+      response.status = kTooManyRequests;
     } catch (const Failure& failure) {
       qz::LogError("{}: {}", name, failure.what());
       response.status = kServerError;
