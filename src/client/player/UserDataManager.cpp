@@ -50,6 +50,7 @@ void UserDataManager::ClearValue(qz::GameControlType /*level*/) {
   didGetAllData_ = false;
   status_ = qz::BattleState::Idle;
   server_.reset();
+  PlayerProfile::Reset();
   Army::Reset();
   Inventory::Reset();
   ChestSlots::Reset();
