@@ -75,7 +75,7 @@ TEST_F(Activities, AGiftPackWhoseStepHasNoConditionCanBeClaimed) {
   Join();
   Push(Id::GetActivityList,
        "activityProto { id: 20 type: 10001 activityProto { id: 1 award: '20002#70' } }");
-  const ActivityRecord& pack = activities.GetActivityData(ActivityTab::Events).back();
+  const ActivityRecord pack = activities.GetActivityData(ActivityTab::Events).back();
   EXPECT_EQ(pack.type, ActType::SoldierBag);
   ASSERT_EQ(pack.items.size(), 1u);
   EXPECT_EQ(pack.items[0].award, (std::vector<qz::ItemAmount>{{20002, 70}}));
