@@ -74,6 +74,7 @@ void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
     Leave(*older);
   }
 
+  peer.Admit();
   Visitor& visitor = visitors_.at(&peer);
   visitor.player = player;
   game_.sessions.Attach(*player, peer);

@@ -1,5 +1,6 @@
 // twincrowns-server: the game server and the account service, for one machine or a trusted network.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -70,7 +71,18 @@ void AddOptions(CLI::App& app, server::Settings& settings) {
       ->check(CLI::IsMember(opponents));
 }
 
+// Every connection costs a file, and the usual soft limit is far below what the system allows.
+void RaiseFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+    fmt::print(stderr, "twincrowns-server: cannot raise the limit of open files\n");
+  }
+}
+
 void Serve(const server::Settings& settings, const fs::path& resourceFolder) {
+  RaiseFileLimit();
   const server::Content content = server::Content::Load(resourceFolder);
   const server::SystemClock clock;
   server::Server server(settings, content, clock);

@@ -92,6 +92,7 @@ class Tavern : server::Clock {
       Require(FrameReader(FrameReader::Delivery::AtOnce).Feed(frames).has_value(),
               "the server writes sound frames");
     }
+    void Admit() override {}
     void Close() override { closed = true; }
 
     std::string account;
