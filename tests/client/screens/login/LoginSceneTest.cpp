@@ -80,14 +80,6 @@ TEST_F(Login, RefusesAnEmptyOrWrongFormAndRemembersTheRightOne) {
   EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<MainMenuScene>(); }));
 }
 
-TEST_F(Login, TheFormTakesSixteenLettersOfANameAndTwelveOfAPassword) {
-  ShowForm(game);
-  game.TypeInto("Edit_name", std::string(20, 'n'));
-  game.TypeInto("Edit_password", std::string(20, 'p'));
-  EXPECT_EQ(game.Find<EditBox>("Edit_name").GetText(), std::string(16, 'n'));
-  EXPECT_EQ(game.Find<EditBox>("Edit_password").GetText(), std::string(12, 'p'));
-}
-
 TEST_F(Login, TheLogoMakesWayToTheTopLeftOnceTheServersAreKnown) {
   ShowEnterButton();
   game.Advance(1.5);

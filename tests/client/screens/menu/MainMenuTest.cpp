@@ -109,6 +109,11 @@ TEST_F(MainMenu, FollowsThePlayersDataAndMarksWhatIsNew) {
   for (const std::string button : {"Button_mail", "Button_friend", "Button_chat"}) {
     EXPECT_TRUE(game.IsShown(button + "/RedPoint")) << button;
   }
+  // A point stands in its button's top right corner.
+  const Node& mail = game.Find("Button_mail");
+  const Vec2 point = game.Find("Button_mail/RedPoint").GetPosition();
+  EXPECT_NEAR(point.x, mail.GetWidth() * 0.95, 0.5);
+  EXPECT_NEAR(point.y, mail.GetHeight() * 0.95, 0.5);
 }
 
 TEST_F(MainMenu, AnApplicationDuringTheEntranceIsMarkedWhenThatEnds) {
