@@ -235,6 +235,27 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
   EXPECT_EQ(game.GetText("Button_diamond/Text_count"), "0");
 }
 
+TEST_F(MainMenu, TheNameDialogSetsItsControlsOnItsFrame) {
+  game.EnterMainMenu();
+  g_MC->OpenModule(screen::Name{});
+  game.Advance(1);
+  const Node& frame = game.Find("Image_bg");
+  EXPECT_EQ(frame.GetSize(), (Size{430, 260}));
+  EXPECT_EQ(game.Find("Edit_name").GetSize(), (Size{340, 40}));
+  const struct {
+    std::string control;
+    Vec2 share;  // of the frame's size
+  } places[] = {{"Text_price", {0.5, 0.8}},
+                {"Edit_name", {0.5, 0.5}},
+                {"Button_dice", {0.82, 0.5}},
+                {"Button_1", {0.5, 0.22}}};
+  for (const auto& place : places) {
+    const Vec2 at = game.Find("Image_bg/" + place.control).GetPosition();
+    EXPECT_NEAR(at.x, frame.GetWidth() * place.share.x, 0.5) << place.control;
+    EXPECT_NEAR(at.y, frame.GetHeight() * place.share.y, 0.5) << place.control;
+  }
+}
+
 TEST_F(MainMenu, TheLoginSceneAfterALogoutKnowsNothingOfTheLastPlayer) {
   game.EnterMainMenu();
   ASSERT_FALSE(g_User->GetUId().empty());
