@@ -8,6 +8,7 @@
 
 #include "battle/ActorParams.h"
 #include "battle/actor/ActorBase.h"
+#include "battle/buff/BuffBase.h"
 #include "rules/tables/ActorInfo.h"
 
 namespace battle {
@@ -101,6 +102,12 @@ class Actor : public ActorBase {
 
   virtual void OnDead(Actor* killer, std::optional<int> playerId);
   void OnKillEnemy(int victimTag);
+
+  // --- Buffs ---
+
+  // Its entry in the battle's buffs, null while it holds none; the buff manager keeps it.
+  BuffsByType* HeldBuffs() const { return heldBuffs_; }
+  void LinkBuffs(BuffsByType* buffs) { heldBuffs_ = buffs; }
 
   // --- Life on the map ---
 
@@ -199,6 +206,7 @@ class Actor : public ActorBase {
 
   qz::ActorInfo pData_;
   double iCurHp_ = 0;
+  BuffsByType* heldBuffs_ = nullptr;
   std::vector<HpChange> vChangeHPReq_;
   qz::Point finalTargetPos_{-1, -1};
   std::optional<qz::Point> beHitBackPos_;
