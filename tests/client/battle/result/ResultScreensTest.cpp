@@ -167,6 +167,28 @@ TEST(ResultScreens, AnArenaResultWithUnknownBestsShowsNoExperienceAndAsksAgainAf
   EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); }));
 }
 
+TEST(ResultScreens, RecordsThatArriveBeforeTheScreenAsksStillLeadOn) {
+  for (const bool isArena : {false, true}) {
+    test::World world;
+    test::OnlineGame ann(world, "Ann");
+    ann.Join();
+    test::StartGuideBattle(ann);
+    world.HoldServer(true);
+    g_MC->OpenModule(screen::FightOver{
+        {.type = isArena ? qz::RoomType::Arena : qz::RoomType::Friend, .bWin = false}});
+    ann.Advance(0.5);
+    if (isArena) {
+      qz::dispatchEvent(qz::ARENA_UPDATE{});
+    } else {
+      qz::dispatchEvent(qz::USERDATA_BATTLE_UPDATE{});
+    }
+    EXPECT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 2)) << isArena;
+    world.HoldServer(false);
+    ann.Tap("Button_next");
+    EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); })) << isArena;
+  }
+}
+
 TEST(ResultScreens, AReplayComparesTheSides) {
   test::World world;
   test::OnlineGame ann(world, "Ann");
