@@ -202,6 +202,15 @@ TEST(ResultScreens, AReplayComparesTheSides) {
     ann.Look(fmt::format("result-replay-{}", players));
 
     EXPECT_EQ(ann.Find<Sprite>("Image_result_0").GetPictureName(), "UI/words/wenzi_shengli.png");
+    // Players 1 and 3 on the left, 1 and 2 on the upper line.
+    const Node& panel = ann.Find("Image_bg");
+    for (int id = 1; id <= players; ++id) {
+      const Node& seat = ann.Find(fmt::format("Seat_{}", id));
+      const Vec2 share{0.2 + ((id - 1) % 2) * 0.6, 0.55 - ((id - 1) / 2) * 0.3};
+      EXPECT_NEAR(seat.GetPosition().x, panel.GetWidth() * share.x, 0.5) << id;
+      EXPECT_NEAR(seat.GetPosition().y, panel.GetHeight() * share.y, 0.5) << id;
+      EXPECT_DOUBLE_EQ(seat.Find("Node_portrait").GetScaleX(), 0.6) << id;
+    }
     EXPECT_EQ(ann.GetText("Text_wood"), "10");
     EXPECT_EQ(ann.Find("Text_power_0").GetColor(), qz::WHITE);
     for (const char* label : {"Text_power", "Text_monster", "Text_monster_0"}) {
