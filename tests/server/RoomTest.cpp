@@ -324,6 +324,32 @@ TEST_F(Battle, AVerdictThatCouldNotBeSavedStillReachesTheOtherPlayer) {
   EXPECT_THAT(bob.Take<GameResult>(), SizeIs(1));
 }
 
+TEST(FullDisk, ABattleIsSettledAndLoggedWithoutItsReplayWhenTheDiskIsNearlyFull) {
+  TestServer server(
+      [](auto& settings) { settings.diskReserve = std::numeric_limits<std::uintmax_t>::max(); });
+  const Account annAccount = server.CreatePlayer("ann");
+  const Account bobAccount = server.CreatePlayer("bob");
+  Bot ann(server, annAccount);
+  Bot bob(server, bobAccount);
+  for (Bot* bot : {&ann, &bob}) bot->StartMatch(RoomType::Single);
+  for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+  for (Bot* bot : {&ann, &bob}) bot->Ready();
+  server.Advance(1s);
+
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  ann.ReportResult(true);
+  EXPECT_THAT(bob.Take<GameResult>(), SizeIs(1));
+  const std::string console =
+      testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_THAT(console, testing::HasSubstr("disk is nearly full"));
+  const war::BattleLogProto log = bob.Ask<SelLogs>().battlelog().at(0);
+  EXPECT_EQ(log.path(), "");
+  EXPECT_EQ(log.result(), 1);
+  EXPECT_EQ(ann.Ask<VideoRecommend>("level: 0").battlelog_size(), 0);
+  EXPECT_FALSE(std::filesystem::exists(server.DataFolder() / "battle"));
+}
+
 TEST(LonePlayer, GetsAComputerOpponentAndPlaysItsSeatToo) {
   for (const auto& [opponent, type] : {std::pair(server::LoneOpponent::AI, RoomType::AI),
                                        std::pair(server::LoneOpponent::Mirror, RoomType::Mirror)}) {

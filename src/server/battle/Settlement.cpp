@@ -112,10 +112,21 @@ std::string DescribeArmy(const war::BattleArenaProto& player, const Totals& tota
   return qz::MakeRecord(army);
 }
 
+bool IsDiskNearlyFull(const Game& game) {
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(game.settings.dataFolder, error);
+  return !error && space.available < game.settings.diskReserve;
+}
+
 // The replay's path; empty when it could not be written.
 std::string SaveReplay(const Game& game, const Room& room) {
   std::string name =
       fmt::format("{}-{}.replay", room.Match().room_id(), RandomHex(kReplayNameBytes));
+  if (IsDiskNearlyFull(game)) {
+    qz::LogError("the disk is nearly full: the battle {} is kept without its replay",
+                 room.Match().room_id());
+    return "";
+  }
   if (protocol::WriteActionFile(game.ReplayFolder() / name, room.Match(),
                                 room.Turns().Everything())) {
     return name;

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <ctime>
+#include <map>
 
 #include "protocol/ProtobufMsgConfig.h"
 #include "protocol/pb/ArenaProto.pb.h"
@@ -64,11 +66,25 @@ bool Bot::IsClosed() {
   return closed_;
 }
 
+war::UserLoginRequest Bot::MakeJoin(const Account& account, bool isLogin) {
+  // A join must be later than the account's last one.
+  static std::map<std::string, qz::TimeStamp> lastJoins;
+  qz::TimeStamp& last = lastJoins[account.uid];
+  // A server that runs by itself takes no join from the second in which it started.
+  last = std::max(last + 1, server_ ? server_->Now() : qz::TimeStamp{std::time(nullptr) + 1});
+
+  war::UserLoginRequest request;
+  request.set_islogin(isLogin);
+  request.set_uid(account.uid);
+  request.set_now(last);
+  request.set_sign(protocol::PulibcFunc(account.key)
+                       .GetSignStr(protocol::JoinGameText(last, account.uid, isLogin)));
+  return request;
+}
+
 war::UserLoginResponse Bot::Join(const Account& account, bool isLogin) {
-  constexpr qz::TimeStamp kNow = TestServer::kStartTime;
-  const war::UserLoginResponse response = Ask<RequestID::JoinGame>(
-      fmt::format("isLogin: {:d} uid: '{}' now: {} sign: '{}'", isLogin, account.uid, kNow,
-                  signer_.GetSignStr(protocol::JoinGameText(kNow, account.uid, isLogin))));
+  SendMessage(RequestID::JoinGame, MakeJoin(account, isLogin));
+  const war::UserLoginResponse response = Await<RequestID::JoinGame>();
   account_ = account;
   account_.number = response.userproto().id();
   return response;
