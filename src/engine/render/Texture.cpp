@@ -18,14 +18,20 @@ SDL_Texture* FileTexture::Resolve(const Device& device, bool grey) {
   return broken_ ? nullptr : texture.get();
 }
 
-std::optional<Bitmap> FileTexture::Read(const std::filesystem::path& file) {
+std::optional<std::vector<Bitmap>> FileTexture::Read(const std::filesystem::path& file, bool grey) {
   auto bitmap = Bitmap::Load(file);
-  if (bitmap) bitmap->Premultiply();
-  return bitmap;
+  if (!bitmap) return std::nullopt;
+  bitmap->Premultiply();
+  if (grey) bitmap->Desaturate();
+  std::vector<Bitmap> levels{*std::move(bitmap)};
+  while (static_cast<int>(levels.size()) <= Device::kDeepestMipmap) {
+    levels.push_back(levels.back().Halved());
+  }
+  return levels;
 }
 
 void FileTexture::Decode() {
-  if (!IsDecoding() && !colored_) decoding_ = std::async(std::launch::async, Read, file_);
+  if (!IsDecoding() && !colored_) decoding_ = std::async(std::launch::async, Read, file_, false);
 }
 
 bool FileTexture::IsDecoded(std::chrono::steady_clock::duration patience) const {
@@ -33,10 +39,9 @@ bool FileTexture::IsDecoded(std::chrono::steady_clock::duration patience) const 
 }
 
 GpuTexture FileTexture::Load(const Device& device, bool grey) {
-  auto bitmap = IsDecoding() && !grey ? decoding_.get() : Read(file_);
-  if (!bitmap) return nullptr;
-  if (grey) bitmap->Desaturate();
-  return device.MakeTexture(*std::move(bitmap));
+  auto levels = IsDecoding() && !grey ? decoding_.get() : Read(file_, grey);
+  if (!levels) return nullptr;
+  return device.MakeTexture(*std::move(levels));
 }
 
 void FileTexture::Unload() {
