@@ -1,6 +1,7 @@
 // What a display frame of a crowded 2v2 wave costs: simulation, views, interface and filling the
 // batches. The graphics device stays closed, so that a software rasteriser's time is not counted;
-// the second benchmark counts it too, for a machine without a graphics card.
+// the second benchmark counts it too, for a machine without a graphics card, with the device open
+// from the start so that the loader hands it the pages as in the game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "battle/actor/ActorManager.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "support/client/Battles.h"
@@ -37,7 +39,8 @@ class FrameTimes {
   double Percentile(double share) {
     if (milliseconds_.empty()) return 0;
     std::ranges::sort(milliseconds_);
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1));
+    const auto index =
+        static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1));
     return milliseconds_[index];
   }
 
@@ -84,6 +87,8 @@ BENCHMARK(CrowdedFight)
 // Each frame is drawn to a picture and read back, which waits for the rasteriser to finish.
 void CrowdedFightRasterised(benchmark::State& state) {
   test::Game game;
+  // As in the game, the loader hands the battle's pages to the device before the fight.
+  game.GetDirector().GetRenderer().GetDevice().Open();
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
   test::SkipToFight(game, static_cast<int>(state.range()));
   Director& director = game.GetDirector();
