@@ -267,18 +267,6 @@ TEST_F(RenderTest, ACachedLayerShowsWhatDrawingDirectlyWouldAndFollowsItsNode) {
   }
 }
 
-TEST(BitmapTest, HalvingAveragesEachSquareAndLeavesAnOddEdgeOut) {
-  Bitmap bitmap(3, 3);
-  bitmap.At(0, 0) = {200, 0, 0, 200};
-  bitmap.At(1, 1) = {0, 100, 0, 100};
-  bitmap.At(2, 2) = kBlue;
-  const Bitmap half = bitmap.Halved();
-  ASSERT_EQ(half.GetWidth(), 1);
-  ASSERT_EQ(half.GetHeight(), 1);
-  EXPECT_EQ(half.At(0, 0), (Color{50, 25, 0, 75}));
-  EXPECT_EQ(half.Halved().GetWidth(), 1);
-}
-
 TEST_F(RenderTest, BrokenAndMissingPicturesAreNamed) {
   driver.GetProblems().Allow(ProblemKind::BrokenFile);
   driver.GetProblems().Allow(ProblemKind::MissingPicture);

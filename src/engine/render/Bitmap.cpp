@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 
@@ -55,26 +53,6 @@ void Bitmap::Premultiply() {
 
 void Bitmap::Desaturate() {
   for (Color& pixel : pixels_) pixel = Desaturated(pixel);
-}
-
-Bitmap Bitmap::Halved() const {
-  Bitmap half(std::max(1, width_ / 2), std::max(1, height_ / 2));
-  for (int y = 0; y < half.height_; ++y) {
-    const int low = std::min(2 * y, height_ - 1);
-    const int high = std::min(2 * y + 1, height_ - 1);
-    for (int x = 0; x < half.width_; ++x) {
-      const int left = std::min(2 * x, width_ - 1);
-      const int right = std::min(2 * x + 1, width_ - 1);
-      const std::array quad{At(left, low), At(right, low), At(left, high), At(right, high)};
-      const auto mean = [&quad](std::uint8_t Color::*channel) {
-        int sum = 2;  // rounds to the nearest
-        for (const Color& pixel : quad) sum += pixel.*channel;
-        return sum / 4;
-      };
-      half.At(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
-    }
-  }
-  return half;
 }
 
 }  // namespace engine

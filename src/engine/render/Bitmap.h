@@ -33,9 +33,6 @@ class Bitmap {
 
   void Premultiply();
   void Desaturate();
-  // Half as wide and as high, and at least 1 by 1: each pixel is the mean of the ones it covers,
-  // which for premultiplied pixels is the colour that they show together.
-  Bitmap Halved() const;
 
  private:
   int width_ = 0;

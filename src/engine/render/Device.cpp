@@ -14,6 +14,8 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 constexpr int kSmallestWindowWidth = 480;
 constexpr int kSmallestWindowHeight = 270;
+// Deeper levels would mix neighbours in an atlas.
+constexpr int kDeepestMipmap = 2;
 // Keeps pictures that are baked at twice their size crisp.
 constexpr float kMipmapBias = -0.75f;
 // Frames that may be sent before the first of them is finished. One lets the next frame be prepared
@@ -189,20 +191,23 @@ GpuTexture Device::MakeTexture(int width, int height) const {
   return Create(SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
-GpuTexture Device::MakeTexture(std::vector<Bitmap> levels) const {
-  if (levels.empty()) return {nullptr, {renderer_}};
-  GpuTexture texture = MakeTexture(levels.front().GetWidth(), levels.front().GetHeight());
-  if (!texture) return texture;
-  SDL_UpdateTexture(texture.get(), nullptr, levels.front().GetPixels(), levels.front().GetPitch());
-  // The device has its own copy: a large page would otherwise be held twice while levels are added.
-  levels.erase(levels.begin());
-  std::int64_t added = 0;
-  for (const Bitmap& level : levels) {
-    added += std::int64_t{level.GetWidth()} * level.GetHeight() * kBytesPerPixel;
-  }
-  if (!levels.empty() && AddMipmaps(texture.get(), std::move(levels))) {
-    texture.get_deleter().bytes += added;
-    *textureBytes_ += added;
+GpuTexture Device::MakeTexture(Bitmap bitmap) const {
+  GpuTexture texture = MakeTexture(bitmap.GetWidth(), bitmap.GetHeight());
+  if (texture) {
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.GetPixels(), bitmap.GetPitch());
+    // Making the levels moves the pixels to larger storage: a large page would be there three
+    // times at once.
+    bitmap = {};
+    if (AddMipmaps(texture.get())) {
+      // Each level is a quarter of the one above it.
+      GpuTextureDeleter& deleter = texture.get_deleter();
+      std::int64_t level = deleter.bytes;
+      for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
+        level /= 4;
+        deleter.bytes += level;
+        *textureBytes_ += level;
+      }
+    }
   }
   return texture;
 }
@@ -217,23 +222,17 @@ bool Device::Owns(const GpuTexture& texture) const {
 }
 
 // SDL has no mipmaps, and without them a picture drawn small is jagged.
-bool Device::AddMipmaps(SDL_Texture* texture, std::vector<Bitmap> levels) const {
+bool Device::AddMipmaps(SDL_Texture* texture) const {
   if (!IsOpenGl()) return false;
   const auto setInteger = FindGlFunction<decltype(&glTexParameteri)>("glTexParameteri");
   const auto setFloat = FindGlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-  const auto setStore = FindGlFunction<decltype(&glPixelStorei)>("glPixelStorei");
-  const auto upload = FindGlFunction<decltype(&glTexImage2D)>("glTexImage2D");
-  if (!setInteger || !setFloat || !setStore || !upload) return false;
+  const auto generate = FindGlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+  if (!setInteger || !setFloat || !generate) return false;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
 
-  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.size()));
+  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
   setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-  for (std::size_t depth = 0; depth < levels.size(); ++depth) {
-    const Bitmap& level = levels[depth];
-    setStore(GL_UNPACK_ROW_LENGTH, level.GetWidth());
-    upload(GL_TEXTURE_2D, static_cast<int>(depth) + 1, GL_RGBA8, level.GetWidth(),
-           level.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.GetPixels());
-  }
+  generate(GL_TEXTURE_2D);
   setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   SDL_GL_UnbindTexture(texture);
   return true;

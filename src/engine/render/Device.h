@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
@@ -47,12 +46,8 @@ class Device {
 
   // These are null when the device cannot make them.
   GpuTexture MakeTexture(int width, int height) const;
-  // The smaller levels that a texture of a picture has, each half the size of the one above.
-  // Deeper levels would mix neighbours in an atlas.
-  static constexpr int kDeepestMipmap = 2;
-  // The full size first, then as many smaller levels as were made; the device makes none itself,
-  // since a software rasteriser compiles its first shader for that and stalls the frame.
-  GpuTexture MakeTexture(std::vector<Bitmap> levels) const;
+  // Frees the bitmap's pixels once the device has them, before it adds the smaller levels.
+  GpuTexture MakeTexture(Bitmap bitmap) const;
   GpuTexture MakeTarget(Size pixels) const;
   bool Owns(const GpuTexture& texture) const;
   // What the textures it holds take up, mipmaps included.
@@ -67,8 +62,8 @@ class Device {
   bool Connect();
   bool IsOpenGl() const;
   GpuTexture Create(int access, int width, int height) const;
-  // False when the device cannot take them.
-  bool AddMipmaps(SDL_Texture* texture, std::vector<Bitmap> levels) const;
+  // False when the device cannot make them.
+  bool AddMipmaps(SDL_Texture* texture) const;
 
   std::string title_;
   Size windowSize_;

@@ -18,20 +18,14 @@ SDL_Texture* FileTexture::Resolve(const Device& device, bool grey) {
   return broken_ ? nullptr : texture.get();
 }
 
-std::optional<std::vector<Bitmap>> FileTexture::Read(const std::filesystem::path& file, bool grey) {
+std::optional<Bitmap> FileTexture::Read(const std::filesystem::path& file) {
   auto bitmap = Bitmap::Load(file);
-  if (!bitmap) return std::nullopt;
-  bitmap->Premultiply();
-  if (grey) bitmap->Desaturate();
-  std::vector<Bitmap> levels{*std::move(bitmap)};
-  while (static_cast<int>(levels.size()) <= Device::kDeepestMipmap) {
-    levels.push_back(levels.back().Halved());
-  }
-  return levels;
+  if (bitmap) bitmap->Premultiply();
+  return bitmap;
 }
 
 void FileTexture::Decode() {
-  if (!IsDecoding() && !colored_) decoding_ = std::async(std::launch::async, Read, file_, false);
+  if (!IsDecoding() && !colored_) decoding_ = std::async(std::launch::async, Read, file_);
 }
 
 bool FileTexture::IsDecoded(std::chrono::steady_clock::duration patience) const {
@@ -39,9 +33,10 @@ bool FileTexture::IsDecoded(std::chrono::steady_clock::duration patience) const 
 }
 
 GpuTexture FileTexture::Load(const Device& device, bool grey) {
-  auto levels = IsDecoding() && !grey ? decoding_.get() : Read(file_, grey);
-  if (!levels) return nullptr;
-  return device.MakeTexture(*std::move(levels));
+  auto bitmap = IsDecoding() && !grey ? decoding_.get() : Read(file_);
+  if (!bitmap) return nullptr;
+  if (grey) bitmap->Desaturate();
+  return device.MakeTexture(*std::move(bitmap));
 }
 
 void FileTexture::Unload() {

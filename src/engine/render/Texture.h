@@ -42,12 +42,11 @@ class FileTexture final : public Texture {
   bool IsDecoded(std::chrono::steady_clock::duration patience = {}) const;
 
  private:
-  // The file's pixels, premultiplied, and their smaller levels.
-  static std::optional<std::vector<Bitmap>> Read(const std::filesystem::path& file, bool grey);
+  static std::optional<Bitmap> Read(const std::filesystem::path& file);
   GpuTexture Load(const Device& device, bool grey);
 
   std::filesystem::path file_;
-  std::future<std::optional<std::vector<Bitmap>>> decoding_;
+  std::future<std::optional<Bitmap>> decoding_;
   GpuTexture colored_;
   GpuTexture grey_;
   bool broken_ = false;
