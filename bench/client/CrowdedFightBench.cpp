@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "Runs.h"
 #include "battle/actor/ActorManager.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Device.h"
@@ -48,9 +49,6 @@ class FrameTimes {
   std::vector<double> milliseconds_;
 };
 
-double Least(const std::vector<double>& values) { return std::ranges::min(values); }
-double Most(const std::vector<double>& values) { return std::ranges::max(values); }
-
 void CrowdedFight(benchmark::State& state) {
   test::Game game;
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
@@ -78,10 +76,7 @@ BENCHMARK(CrowdedFight)
     ->ArgName("wave")
     ->DenseRange(4, 8, 2)
     ->Iterations(kFrames)
-    ->Repetitions(kRuns)
-    ->ComputeStatistics("min", Least)
-    ->ComputeStatistics("max", Most)
-    ->ReportAggregatesOnly()
+    ->Apply(bench::OverRuns<kRuns>)
     ->Unit(benchmark::kMillisecond);
 
 // Each frame is drawn to a picture and read back, which waits for the rasteriser to finish.
@@ -109,10 +104,7 @@ BENCHMARK(CrowdedFightRasterised)
     ->ArgName("wave")
     ->Arg(8)
     ->Iterations(kFrames / 4)
-    ->Repetitions(kRuns)
-    ->ComputeStatistics("min", Least)
-    ->ComputeStatistics("max", Most)
-    ->ReportAggregatesOnly()
+    ->Apply(bench::OverRuns<kRuns>)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Runs.h"
 #include "battle/Content.h"
 #include "client/app/ModuleControl.h"
 #include "client/app/Services.h"
@@ -28,9 +29,6 @@ constexpr int kFrames = 120;
 constexpr int kRuns = 5;
 constexpr double kGoalWorstMs = 50;
 constexpr double kLongestLoadSeconds = 60;
-
-double Least(const std::vector<double>& values) { return std::ranges::min(values); }
-double Most(const std::vector<double>& values) { return std::ranges::max(values); }
 
 // One display frame as the game's loop runs it; its length in milliseconds.
 double RunFrame(engine::Director& director) {
@@ -68,10 +66,7 @@ void FirstFramesAfterLoader(benchmark::State& state) {
 // Each run's time is its worst frame.
 BENCHMARK(FirstFramesAfterLoader)
     ->Iterations(1)
-    ->Repetitions(kRuns)
-    ->ComputeStatistics("min", Least)
-    ->ComputeStatistics("max", Most)
-    ->ReportAggregatesOnly()
+    ->Apply(bench::OverRuns<kRuns>)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

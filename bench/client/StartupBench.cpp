@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "Runs.h"
 #include "support/Folders.h"
 
 namespace {
@@ -30,9 +31,6 @@ constexpr auto kPatience = 30s;
 constexpr std::string_view kFirstPicture = "the first picture is shown";
 // A server that nobody listens on: the login screen shows without one.
 constexpr const char* kNoServer = "http://127.0.0.1:1/war/";
-
-double Least(const std::vector<double>& values) { return std::ranges::min(values); }
-double Most(const std::vector<double>& values) { return std::ranges::max(values); }
 
 // The game, started with these options and its profile in a folder of its own; ended with it.
 class GameProcess {
@@ -135,10 +133,7 @@ void StartToFirstPicture(benchmark::State& state, std::vector<std::string> optio
 }
 BENCHMARK_CAPTURE(StartToFirstPicture, login, std::vector<std::string>{})
     ->Iterations(1)
-    ->Repetitions(kRuns)
-    ->ComputeStatistics("min", Least)
-    ->ComputeStatistics("max", Most)
-    ->ReportAggregatesOnly()
+    ->Apply(bench::OverRuns<kRuns>)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
