@@ -141,6 +141,11 @@ TEST(ChestReveal, TouchesSkipAheadToAnOverviewWithTheBestFirst) {
   std::map<std::string, Vec2> places;
   for (Node* icon : game.Find("Panel_items").GetChildren()) {
     places[icon->Find<Label>("Text_num").GetText()] = icon->GetPosition();
+    for (const char* caption : {"Text_name", "Text_num"}) {
+      const TextStyle style = icon->Find<Label>(caption).GetStyle();
+      EXPECT_EQ(style.size, 20) << caption;
+      EXPECT_EQ(style.color, kWhite) << caption;
+    }
   }
   EXPECT_EQ(places.size(), 7u);
   EXPECT_EQ(places["x3"], (Vec2{100, 250}));
