@@ -267,6 +267,12 @@ TEST_F(NetworkScene, APlayerWhoComesBackCatchesUpBehindAnOverlay) {
     mostNotices = std::max(mostNotices, CountWaveNotices(ben));
   }
   EXPECT_LE(mostNotices, 1) << "what was missed is not announced again";
+  for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
+    const engine::Node* button = ben.Find(fmt::format("SoldierBtn_{}", slot)).GetChildByTag(1);
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(button->GetWorldBox().Top(), engine::SceneSize().height / 4)
+        << "slot " << slot << " slides back to the bottom edge, not over the map";
+  }
   ben.Screenshot("battle-caught-up");
   ExpectInStep(100);
   ExpectLeftToLoseBySurrender();
