@@ -76,6 +76,8 @@ class Director {
   }
   // Null before the first scene.
   Scene* GetRunningScene() const;
+  // Whether another scene is to replace the running one at the end of this frame.
+  bool IsSceneSwitchPending() const;
   // Ends the running scene and destroys all removed nodes now; for shutting down, outside a frame.
   void EndScene();
 
@@ -112,6 +114,9 @@ class Director {
   Token OnForeground(std::function<void()> listener);
   void SetInBackground(bool inBackground);
   bool IsInBackground() const;
+  // Run has shown its first picture in the window. What a player need not see or hear at once, such
+  // as the sound card, waits for this.
+  Token AfterFirstPicture(std::function<void()> listener);
   // Escape was pressed.
   Token OnBackKey(std::function<void()> listener);
   void SetClipboardText(const std::string& text);

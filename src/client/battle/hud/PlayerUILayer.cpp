@@ -41,7 +41,7 @@ void PlayerUILayer::InitUI() {
   InitPortraits();
   UpdateNetwork();
 
-  upTechBtn = &panel_bottom->AddAt<TechButton>(Find("Node_tech").GetPosition());
+  upTechBtn = &Find("Node_tech").Add<TechButton>();  // follows its place when the window turns
   soldierTray = &Add<SoldierTray>(Find("Node_offer"));
   heroBtn = &Find("HeroBtn").Add<HeroButton>();
   hitEffect_ = &Add<HitWarning>();
@@ -116,7 +116,12 @@ void PlayerUILayer::UpdateCountdown() {
   const battle::WaveClock& waves = qz::gdMng->waves;
   if (bShowingStart_ || !waves.IsPreparing() || waves.GetTimeInterval() > kCountdownSeconds) return;
   bShowingStart_ = true;
-  if (IsCatchingUp()) return;
+  // Every wave that shows the slots hides them again, with its banner or, while catching up,
+  // without one: the slides are relative, and one left out would leave the slots over the map.
+  if (IsCatchingUp()) {
+    soldierTray->HideSoldierBtns();
+    return;
+  }
   if (const qz::MonsterPlanEntry* next = waves.GetMonsterPlan(waves.GetCurWave() + 1)) {
     ShowWaveStart(*panel_center, *next, [this] { soldierTray->HideSoldierBtns(); });
   }

@@ -18,6 +18,8 @@ constexpr double kLightSeconds = 0.6;
 constexpr Vec2 kLightDrop{0, -510};
 constexpr double kListDelaySeconds = 0.4;
 constexpr double kListFadeSeconds = 0.2;
+constexpr Vec2 kFirstAward{120, 40};
+constexpr Vec2 kAwardStep{90, 0};
 
 bool IsClaimable(const MailData& mail) { return mail.isNew && !mail.affix.empty(); }
 bool CanClaimAll() { return std::ranges::any_of(g_User->GetMailsData(), IsClaimable); }
@@ -134,10 +136,11 @@ void MailBoxDlg::Select(int mailId) {
 }
 
 void MailBoxDlg::ShowAttachment(const std::vector<qz::ItemAmount>& items) {
-  auto& list = Find<ListView>("Panel_award");
-  list.RemoveAllItems();
-  for (const qz::ItemAmount& item : KnownItems(items)) {
-    auto& card = list.PushItem(CloneLayout(list.Find("Award")));
+  Node& holder = Find("Panel_award");
+  holder.RemoveAllChildren();
+  for (int place = 0; const qz::ItemAmount& item : KnownItems(items)) {
+    Node& card = holder.AddChild(CloneLayout(Find("Award")));
+    card.SetPosition(kFirstAward + kAwardStep * place++).SetVisible(true);
     card.Find<Sprite>("Image_item").SetPicture(qz::GetItemIcon(item.itemId));
     card.Find<Label>("Text_num").SetText(fmt::format("x{}", item.num));
   }

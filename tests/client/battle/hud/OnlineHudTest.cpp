@@ -71,6 +71,25 @@ TEST_F(LoneOnlineHud, APurchaseLocksTheTechButton) {
   EXPECT_TRUE(IsEnabled("Button_tech"));
 }
 
+// A battle begun in a wide window keeps its corner buttons in the corner when the window narrows.
+TEST(WideOnlineHud, KeepsItsCornerButtonsOnScreenWhenTheWindowNarrows) {
+  World world;
+  OnlineGame game{world, "Ann", TestSettings(kScreenShapes[2])};
+  game.Join();
+  StartNetworkBattle({&game});
+  game.Advance(3);
+  for (const ScreenShape& shape : {kScreenShapes[1], kScreenShapes[0]}) {
+    game.GetDirector().SetFrameSize(shape.pixels);
+    game.Step();
+    const double right = engine::SceneSize().width;
+    for (const char* name : {"Button_tech", "Button_monster", "Button_hero"}) {
+      const engine::Rect box = game.Find(name).GetWorldBox();
+      EXPECT_GT(box.Left(), right / 2) << shape << ": " << name;
+      EXPECT_LE(box.Right(), right + 1) << shape << ": " << name;
+    }
+  }
+}
+
 // The last tap of each comes just after the link has gone, before an overlay covers the screen.
 using DroppedCommandHud = LoneOnlineHud;
 

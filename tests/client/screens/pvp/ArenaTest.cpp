@@ -144,6 +144,21 @@ TEST_F(Arena, ThePickIsTheOfferThatWasSentAndTheDraftResumes) {
   EXPECT_EQ(g_User->GetArenaData().position[1], world.server.Record(ann.account).arena().lineup(1));
 }
 
+TEST_F(Arena, TheMarkOfAnOfferStandsOverItsPlaceInTheRow) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  Open();
+  BeginRun();
+  Node& panel = ann.Find("Panel_1");
+  for (const int offer : {1, 2, 3}) {
+    ann.Tap(fmt::format("Button_arms_{}", offer));
+    const Vec2 mark =
+        panel.ToLocal(ann.Find(fmt::format("Button_arms_{}/Image_highlight", offer)).GetWorldPosition());
+    EXPECT_NEAR(mark.x, (0.2 + 0.15 * offer) * panel.GetWidth(), 1) << offer;
+    EXPECT_NEAR(mark.y, 0.75 * panel.GetSize().height, 1) << offer;
+  }
+  ann.Look("arena-offers");
+}
+
 TEST_F(Arena, ADraftGoesOnAfterALinkLostInMidPick) {
   world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
   Open();

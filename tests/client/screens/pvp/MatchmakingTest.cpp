@@ -61,6 +61,13 @@ TEST_F(Matchmaking, AnEarlyCancelNeverReachesTheServer) {
   g_MC->OpenModule(screen::BattleReady{});
   ann.Look("match-1v1", 1.92);
   EXPECT_EQ(ann.GetText("Text_clock"), "00:01");
+  // The clock stands over the box at half its width, a little above half its height, enlarged.
+  Node& box = ann.Find("Image_bg");
+  Node& clock = ann.Find("Text_clock");
+  const Vec2 place = box.ToLocal(clock.GetWorldPosition());
+  EXPECT_NEAR(place.x, 0.5 * box.GetWidth(), 1);
+  EXPECT_NEAR(place.y, 0.55 * box.GetSize().height, 1);
+  EXPECT_DOUBLE_EQ(clock.GetScale(), 1.5);
   test::TapAndSettle(ann, "Button_connect");
   EXPECT_TRUE(g_MC->IsAllModuleClose());
   EXPECT_FALSE(IsQueued());

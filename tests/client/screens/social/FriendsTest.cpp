@@ -95,6 +95,17 @@ TEST_F(Friends, ThoseWhoCanPlayComeFirstAndOnlyTheyCanBeChallenged) {
   std::vector<std::string> order;
   for (const Node* row : ann.Find<ListView>("List").GetItems()) order.push_back(row->GetName());
   EXPECT_THAT(order, testing::ElementsAre(idle.uid, busy.uid, away.uid));
+  // Where a row puts its parts, as shares of its width and height.
+  const Node& row = ann.Find(idle.uid + "/Panel_content");
+  for (const auto& [part, x, y] :
+       {std::tuple("Node_rank", 0.35, 0.55), {"Node_status", 0.55, 0.5}, {"Button_delete", 0.73, 0.5},
+        {"Button_duel", 0.83, 0.5}, {"Button_talk", 0.93, 0.5}, {"Button_apply", 0.93, 0.5},
+        {"Button_agree", 0.83, 0.5}, {"Button_refuse", 0.93, 0.5}}) {
+    const Node& node = row.Find(part);
+    EXPECT_NEAR(node.GetPosition().x, x * row.GetWidth(), 1) << part;
+    EXPECT_NEAR(node.GetPosition().y, y * row.GetSize().height, 1) << part;
+  }
+  EXPECT_DOUBLE_EQ(row.Find("Node_rank").GetScale(), 0.8);
 
   for (const auto& [fid, refusal] :
        {std::pair(away.uid, ErrorCode::FRIEND_OFFLINE), {busy.uid, ErrorCode::FRIEND_BUSY}}) {

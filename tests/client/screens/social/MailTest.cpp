@@ -55,6 +55,25 @@ TEST_F(Mail, AnAttachmentIsClaimedOnceAndALetterIsReadByOpeningIt) {
   Read("赛季奖励");
   ann.Look("mail");
   EXPECT_TRUE(ann.Shows("这是 100% 属于你的"));
+  const Node& row = *ann.Find<ListView>("List_mails").GetItem(0);
+  EXPECT_NEAR(row.Find("Image_icon").GetPosition().x, 0.1 * row.GetWidth(), 1);
+  for (const auto& [line, place] : {std::pair("Text_title", Vec2{80, 56}), {"Text_date", {80, 24}}}) {
+    const auto& label = row.Find<Label>(line);
+    EXPECT_EQ(label.GetPosition(), place) << line;
+    EXPECT_EQ(label.GetStyle().size, 18) << line;
+    EXPECT_EQ(label.GetStyle().color, kWhite) << line;
+  }
+  // The attachment's frames stand in a row, 90 apart, each with its count beneath the item.
+  const Node& award = ann.Find("Panel_award");
+  for (int k = 0; const Node* frame : award.GetChildren()) {
+    const Vec2 centre = award.ToLocal(frame->GetWorldPosition());
+    EXPECT_NEAR(centre.x, 120 + k++ * 90, 1);
+    EXPECT_NEAR(centre.y, 40, 1);
+    EXPECT_DOUBLE_EQ(frame->GetScale(), 0.55);
+    const auto& count = frame->Find<Label>("Text_num");
+    EXPECT_NEAR(count.GetPosition().y, 0.15 * frame->GetSize().height, 1);
+    EXPECT_EQ(count.GetStyle().size, 24);
+  }
   ann.Tap("Button_get_4");
   DismissReward();
   EXPECT_FALSE(ann.IsShown("Button_get_4"));
@@ -94,7 +113,7 @@ TEST_F(Mail, WhatTheGameCannotReadIsLeftOutOrShownAsItCame) {
   const int gold = g_User->GetItemNum(Gold);
   Read("odd");
   EXPECT_TRUE(ann.Shows("100%zz sure%"));
-  EXPECT_EQ(ann.Find<ListView>("Panel_award").GetItemCount(), 1);
+  EXPECT_EQ(ann.Find("Panel_award").GetChildren().size(), 1);
   ann.Tap("Button_get_4");
   DismissReward();
   EXPECT_EQ(g_User->GetItemNum(Gold), gold + 50);
