@@ -92,6 +92,13 @@ TEST_F(Friends, ARequestAndALineMarkTheMenuButtonsThatLeadToThem) {
   world.server.Step();
   ann.Advance(0.5);
   EXPECT_TRUE(ann.IsShown("Button_friend/RedPoint")) << "a friend request";
+  TapAndSettle(ann, "Button_friend");
+  TapAndSettle(ann, "Button_back");
+  EXPECT_TRUE(ann.IsShown("Button_friend/RedPoint")) << "while its tab was not looked at";
+  TapAndSettle(ann, "Button_friend");
+  TapAndSettle(ann, "Tab_3");
+  TapAndSettle(ann, "Button_back");
+  EXPECT_FALSE(ann.IsShown("Button_friend/RedPoint")) << "once it was";
 
   world.server.MakeFriends(ann.account, cat);
   bot.Send<qz::RequestID::SendMessage>(
