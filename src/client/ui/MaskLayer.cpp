@@ -13,8 +13,7 @@ constexpr double kZoomSeconds = 0.3;
 
 }  // namespace
 
-MaskLayer::MaskLayer(Look look)
-    : Panel({}, look == Look::Dim ? qz::WIN_COLOR : kTransparent) {
+MaskLayer::MaskLayer(Look look) : Panel({}, look == Look::Dim ? qz::WIN_COLOR : kTransparent) {
   SetTouchListener({});
   if (look == Look::Backdrop) {
     bg_ = &Add<Sprite>("UI/common/uibg.png");

@@ -3,6 +3,7 @@
 #include "client/guide/GuideStep.h"
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/screens/collection/common/CommonEvoDlg.h"
+#include "client/screens/login/RegisterDlg.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
@@ -63,10 +64,12 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
     return covered;
   }
 
+  enum class Title { Clear, MayGoUnderBanners, MayGoUnderAll };
+
   // A toast and an achievement banner over the screen, through their lives. The banner stands in
   // the top fifth, so a tall dialog's title may go under it, but nothing else.
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
-                                 const std::string& title = {}) {
+                                 const std::string& title = {}, Title rule = Title::Clear) {
     for (const bool achievement : {false, true}) {
       GameControl::ClearValueForType(qz::GameControlType::SwichScene);
       RunEmptyScene();
@@ -82,7 +85,9 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
         Advance(step);
         covered.merge(CoveredTexts());
       }
-      if (achievement) covered.erase(title);
+      if (rule == Title::MayGoUnderAll || (rule == Title::MayGoUnderBanners && achievement)) {
+        covered.erase(title);
+      }
       if (!covered.empty()) Screenshot(fmt::format("toast-over-{}-{}", screen, GetParam().name));
       EXPECT_THAT(covered, testing::IsEmpty())
           << screen << (achievement ? ", under an achievement" : ", under a toast");
@@ -94,10 +99,14 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
 TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
   ExpectReadableUnderToasts("name", [] { g_MC->OpenModule(screen::Name{}); });
   ExpectReadableUnderToasts(
-      "chat", [] { g_MC->OpenModule(screen::ChatDlg{}); }, qz::w("pvp_chat"));
+      "chat", [] { g_MC->OpenModule(screen::ChatDlg{}); }, qz::w("pvp_chat"),
+      Title::MayGoUnderBanners);
   ExpectReadableUnderToasts(
       "arena-ticket", [] { qz::popView(Make<ArenaBuyDlg>(ArenaBuyDlg::Actions{})); },
-      qz::w("a00188"));
+      qz::w("a00188"), Title::MayGoUnderBanners);
+  ExpectReadableUnderToasts(
+      "register", [] { qz::popView(Make<RegisterDlg>([](const std::string&) {})); },
+      qz::w("login_register"), Title::MayGoUnderAll);
   ExpectReadableUnderToasts("star-up", [] {
     qz::HeroData hero;
     hero.hid = 110;

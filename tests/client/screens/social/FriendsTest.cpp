@@ -5,9 +5,9 @@
 #include "client/screens/social/FriendLayer.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
+#include "server/player/Player.h"
 #include "support/client/Battles.h"
 #include "support/client/Lobby.h"
-#include "server/player/Player.h"
 #include "support/server/Bot.h"
 
 namespace client {

@@ -57,7 +57,8 @@ void ShowSkill(Widget& slot, Node& tip, const qz::SkillInfo* skill) {
     if (phase == PressPhase::Began) {
       ShowTip(tip, *skill);
       *held = false;
-      slot.After(kHoldSeconds, [held] { *held = true; }, kHoldTimer);
+      slot.After(
+          kHoldSeconds, [held] { *held = true; }, kHoldTimer);
       return;
     }
     slot.CancelTimer(kHoldTimer);
