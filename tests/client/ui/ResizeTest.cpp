@@ -3,6 +3,7 @@
 #include "client/ui/BaseDlg.h"
 #include "client/ui/MaskLayer.h"
 #include "client/ui/Toolkit.h"
+#include "support/client/Battles.h"
 #include "support/client/Game.h"
 
 namespace client {
@@ -50,6 +51,21 @@ TEST(Resize, TheScreensThatShowTakeTheWindowsNewShapeAtOnce) {
     }
     game.Look(fmt::format("resize-{}", shape.name), 0);
   }
+}
+
+TEST(Resize, ARunningBattleTakesTheNewShapeAndItsTopBarStaysTogether) {
+  test::Game game(test::kScreenShapes[2]);
+  test::StartMission(game);
+  const auto fromMiddle = [&](std::string_view name) {
+    return game.Find(name).GetWorldPosition().x - SceneSize().width / 2;
+  };
+  const double portrait = fromMiddle("Node_head_2");
+  game.GetDirector().SetFrameSize(test::kScreenShapes[0].pixels);
+  game.Step();
+  EXPECT_NEAR(game.GetDirector().GetViewport().GetVisibleRect().size.width, SceneSize().width, 0.5);
+  EXPECT_NEAR(fromMiddle("Node_head_2"), portrait, 1) << "the portrait beside its health bar";
+  EXPECT_LT(game.Find("Node_head_2").GetWorldPosition().x, SceneSize().width);
+  game.Look("resize-battle-4x3");
 }
 
 }  // namespace
