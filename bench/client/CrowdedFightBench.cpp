@@ -3,6 +3,10 @@
 // the second benchmark counts it too, for a machine without a graphics card.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "battle/actor/ActorManager.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +18,35 @@ namespace {
 
 // Eight seconds of the fight.
 constexpr int kFrames = 480;
+// Runs of each, for their least, middle and most.
+constexpr int kRuns = 5;
+// What a display frame may take: the game's own part, and the whole with the rasteriser's.
+constexpr double kGoalWorstCpuMs = 2;
+constexpr double kGoalFramesPerSecond = 60;
+constexpr double kGoalWorstFrameMs = 20;
+
+using Clock = std::chrono::steady_clock;
+
+// The lengths of a run's frames, in milliseconds.
+class FrameTimes {
+ public:
+  void Add(Clock::duration length) {
+    milliseconds_.push_back(std::chrono::duration<double, std::milli>(length).count());
+  }
+  // 1 is the longest.
+  double Percentile(double share) {
+    if (milliseconds_.empty()) return 0;
+    std::ranges::sort(milliseconds_);
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1));
+    return milliseconds_[index];
+  }
+
+ private:
+  std::vector<double> milliseconds_;
+};
+
+double Least(const std::vector<double>& values) { return std::ranges::min(values); }
+double Most(const std::vector<double>& values) { return std::ranges::max(values); }
 
 void CrowdedFight(benchmark::State& state) {
   test::Game game;
@@ -24,18 +57,28 @@ void CrowdedFight(benchmark::State& state) {
 
   Director& director = game.GetDirector();
   int mostDrawCalls = 0;
+  FrameTimes times;
   for ([[maybe_unused]] const auto frame : state) {
+    const auto start = Clock::now();
     director.Step(test::Driver::kFrameSeconds);
     director.DrawFrame();
+    times.Add(Clock::now() - start);
     mostDrawCalls = std::max(mostDrawCalls, director.GetRenderer().GetStats().drawCalls);
   }
   state.counters["actors"] = static_cast<double>(actors);
   state.counters["most draw calls"] = mostDrawCalls;
+  state.counters["95th ms"] = times.Percentile(0.95);
+  state.counters["worst ms"] = times.Percentile(1);
+  state.counters["goal worst ms"] = kGoalWorstCpuMs;
 }
 BENCHMARK(CrowdedFight)
     ->ArgName("wave")
     ->DenseRange(4, 8, 2)
     ->Iterations(kFrames)
+    ->Repetitions(kRuns)
+    ->ComputeStatistics("min", Least)
+    ->ComputeStatistics("max", Most)
+    ->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond);
 
 // Each frame is drawn to a picture and read back, which waits for the rasteriser to finish.
@@ -44,17 +87,27 @@ void CrowdedFightRasterised(benchmark::State& state) {
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
   test::SkipToFight(game, static_cast<int>(state.range()));
   Director& director = game.GetDirector();
+  FrameTimes times;
   for ([[maybe_unused]] const auto frame : state) {
+    const auto start = Clock::now();
     director.Step(test::Driver::kFrameSeconds);
     benchmark::DoNotOptimize(director.CaptureScreen());
+    times.Add(Clock::now() - start);
   }
   state.counters["frames a second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["goal frames a second"] = kGoalFramesPerSecond;
+  state.counters["worst ms"] = times.Percentile(1);
+  state.counters["goal worst ms"] = kGoalWorstFrameMs;
 }
 BENCHMARK(CrowdedFightRasterised)
     ->ArgName("wave")
     ->Arg(8)
     ->Iterations(kFrames / 4)
+    ->Repetitions(kRuns)
+    ->ComputeStatistics("min", Least)
+    ->ComputeStatistics("max", Most)
+    ->ReportAggregatesOnly()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

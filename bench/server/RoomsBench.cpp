@@ -1,16 +1,23 @@
-// How punctual the turns of many rooms are, as their players see them, and what the server weighs.
+// How punctual the turns of many rooms are, as their players see them, and what the server weighs;
+// and whether players still log in and play on time while a crowd of callers misbehaves.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <limits>
+#include <optional>
 #include <thread>
 
+#include "protocol/Frame.h"
 #include "protocol/pb/UserProto.pb.h"
 #include "support/server/Bot.h"
+#include "support/server/Caller.h"
 #include "support/server/ServerProcess.h"
+#include "support/server/Web.h"
 
 namespace {
 
@@ -95,36 +102,197 @@ std::vector<double> Play(std::deque<Player>& players, Milliseconds spread) {
   return lateness;
 }
 
-void Rooms(benchmark::State& state) {
-  AllowManySockets();
-  test::TestServer setup;
-  std::vector<test::Account> accounts;
-  for (int number = 0; number < 2 * state.range(0); ++number) {
-    accounts.push_back(setup.CreatePlayer(std::to_string(number)));
+// The players of `rooms` rooms, joined and matched, and `others` accounts more.
+struct Battles {
+  Battles(std::int64_t rooms, int others) {
+    for (int number = 0; number < 2 * rooms + others; ++number) {
+      accounts.push_back(setup.CreatePlayer(std::to_string(number)));
+    }
+    setup.Stop();
+    server.emplace(setup.DataFolder());
+    for (std::int64_t seat = 0; seat < 2 * rooms; ++seat) {
+      players.emplace_back(*server, accounts[static_cast<std::size_t>(seat)]);
+    }
+    for (Player& player : players) player.bot.StartMatch(qz::RoomType::Single);
+    for (Player& player : players) player.bot.AwaitMatch();
+    accounts.erase(accounts.begin(), accounts.begin() + 2 * rooms);
   }
-  setup.Stop();
 
-  const test::ServerProcess server(setup.DataFolder());
+  test::TestServer setup;               // its folder is the server's
+  std::vector<test::Account> accounts;  // those not in a battle
+  std::optional<test::ServerProcess> server;
   std::deque<Player> players;
-  for (const test::Account& account : accounts) players.emplace_back(server, account);
-  for (Player& player : players) player.bot.StartMatch(qz::RoomType::Single);
-  for (Player& player : players) player.bot.AwaitMatch();
+};
 
-  std::vector<double> lateness;
-  for (auto _ : state) lateness = Play(players, Milliseconds(state.range(1)));
-  if (lateness.empty()) return state.SkipWithError("no turn arrived");
-
+void Report(benchmark::State& state, const std::vector<double>& lateness, double peakMegabytes) {
   state.counters["turns"] = static_cast<double>(lateness.size());
   state.counters["median_late_ms"] = lateness[lateness.size() / 2];
   state.counters["p99_late_ms"] = lateness[lateness.size() * 99 / 100];
   state.counters["worst_late_ms"] = lateness.back();
-  state.counters["server_peak_MB"] = server.PeakMegabytes();
+  state.counters["server_peak_MB"] = peakMegabytes;
+}
+
+void Rooms(benchmark::State& state) {
+  AllowManySockets();
+  Battles battles(state.range(0), 0);
+  std::vector<double> lateness;
+  for (auto _ : state) lateness = Play(battles.players, Milliseconds(state.range(1)));
+  if (lateness.empty()) return state.SkipWithError("no turn arrived");
+  Report(state, lateness, battles.server->PeakMegabytes());
 }
 
 BENCHMARK(Rooms)
     ->ArgNames({"rooms", "spread_ms"})
     ->Args({500, 240})
     ->Args({500, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// The goal for 2,000 rooms that start on the same millisecond: a 99th percentile of 5 ms. Noisy on
+// a shared machine, so it runs several times, and prints the least, the median and the most.
+constexpr double kGoalP99Milliseconds = 5;
+
+void RoomsAtOnce(benchmark::State& state) {
+  Rooms(state);
+  state.counters["goal_p99_ms"] = kGoalP99Milliseconds;
+}
+
+BENCHMARK(RoomsAtOnce)
+    ->ArgNames({"rooms", "spread_ms"})
+    ->Args({2000, 0})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly()
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& runs) { return std::ranges::min(runs); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& runs) { return std::ranges::max(runs); })
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// The crowd of the siege: from addresses of their own, so that they meet the limits of the whole
+// port as well as those of one address.
+constexpr int kIdleCallers = 1000;
+constexpr int kIdleAddresses = 20;
+constexpr int kTricklers = 20;       // on the game port, in a frame that never ends
+constexpr int kSlowWebCallers = 40;  // one byte at a time
+constexpr int kCrowdAddresses = 10;
+constexpr int kLoginAccounts = 20;
+constexpr auto kTrickleGap = 250ms;
+constexpr auto kLoginGap = 250ms;
+constexpr auto kClientPatience = 10s;  // the game gives up on a login after this
+
+int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
+
+// Callers that send a byte now and then and never finish; each one that is cut off is replaced.
+class Tricklers {
+ public:
+  Tricklers(int port, int count, int firstAddress, std::string opening)
+      : port_(port), firstAddress_(firstAddress), opening_(std::move(opening)) {
+    for (int caller = 0; caller < count; ++caller) callers_.push_back(Call(caller));
+  }
+
+  void Step() {
+    for (std::size_t caller = 0; caller < callers_.size(); ++caller) {
+      if (callers_[caller]->IsClosed()) {
+        callers_[caller] = Call(static_cast<int>(caller));
+        ++replaced_;
+      }
+      callers_[caller]->Send("x");
+    }
+  }
+
+  int Replaced() const { return replaced_; }
+
+ private:
+  std::unique_ptr<test::Caller> Call(int caller) const {
+    auto call = std::make_unique<test::Caller>(
+        port_, fmt::format("127.0.0.{}", firstAddress_ + caller % kCrowdAddresses));
+    call->Send(opening_);
+    return call;
+  }
+
+  int port_;
+  int firstAddress_;
+  std::string opening_;
+  std::vector<std::unique_ptr<test::Caller>> callers_;
+  int replaced_ = 0;
+};
+
+// Logs players in through the web service and the game port, one after another, until `end`.
+std::vector<double> LogIn(const test::ServerProcess& server,
+                          const std::vector<test::Account>& accounts, Time::time_point end) {
+  std::vector<double> waits;
+  for (std::size_t count = 0; Time::now() < end; ++count) {
+    const test::Account& account = accounts[count % accounts.size()];
+    const Time::time_point start = Time::now();
+    const test::WebAnswer login =
+        test::WebPost(server.WebUrl() + "UserServlet",
+                      {{"username", account.username}, {"pwd", account.password}});
+    bool joined = false;
+    if (login.status == 200) {
+      test::Bot bot(server.GamePort(), server.SignKey());
+      joined = qz::IsSuccess(bot.Join(account).state());
+    }
+    const Milliseconds wait = Time::now() - start;
+    waits.push_back(joined ? wait.count() : std::numeric_limits<double>::infinity());
+    std::this_thread::sleep_until(start + kLoginGap);
+  }
+  std::ranges::sort(waits);
+  return waits;
+}
+
+// Rooms in battle while idle, trickling and slow callers press on both ports, and real players log
+// in all along. Their login must stay within the game's patience, and the turns on time.
+void Siege(benchmark::State& state) {
+  AllowManySockets();
+  Battles battles(state.range(0), kLoginAccounts);
+  const test::ServerProcess& server = *battles.server;
+
+  std::vector<test::Caller> idle;
+  for (int caller = 0; caller < kIdleCallers; ++caller) {
+    idle.emplace_back(server.GamePort(), fmt::format("127.0.1.{}", 1 + caller % kIdleAddresses));
+  }
+  std::string neverEnds;
+  protocol::AppendShort(neverEnds, protocol::kMaxShort);
+  Tricklers game(server.GamePort(), kTricklers, 2, neverEnds);
+  Tricklers web(PortOf(server.WebUrl()), kSlowWebCallers, 2 + kCrowdAddresses,
+                "POST /war/UserServlet HTTP/1.1\r\n");
+  std::atomic<bool> pressing = true;
+  std::jthread press([&] {
+    while (pressing) {
+      game.Step();
+      web.Step();
+      std::this_thread::sleep_for(kTrickleGap);
+    }
+  });
+
+  std::vector<double> lateness;
+  std::vector<double> logins;
+  for (auto _ : state) {
+    auto loggingIn = std::async(std::launch::async, LogIn, std::cref(server),
+                                std::cref(battles.accounts), Time::now() + kPlayTime);
+    lateness = Play(battles.players, 240ms);
+    logins = loggingIn.get();
+  }
+  pressing = false;
+  if (lateness.empty() || logins.empty()) return state.SkipWithError("no turn or login came");
+
+  Report(state, lateness, server.PeakMegabytes());
+  state.counters["logins"] = static_cast<double>(logins.size());
+  state.counters["median_login_ms"] = logins[logins.size() / 2];
+  state.counters["worst_login_ms"] = logins.back();
+  state.counters["slow_web_cut"] = web.Replaced();
+  state.counters["tricklers_cut"] = game.Replaced();
+  if (logins.back() > Milliseconds(kClientPatience).count()) {
+    state.SkipWithError("a player could not log in within the game's patience");
+  }
+}
+
+BENCHMARK(Siege)
+    ->ArgNames({"rooms"})
+    ->Arg(200)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -82,16 +82,19 @@ void GameDataManager::SendCommands(std::span<const qz::BattleCommand> commands) 
   }
 }
 
-void GameDataManager::OnGameLogicRes(const war::BattleResponse& turn) {
+void GameDataManager::OnGameLogicRes(const war::BattleResponse& turn) { FileTurn(turn, false); }
+
+void GameDataManager::OnHistory(const war::ReconnectedResponse& history, bool atEntry) {
+  for (const war::BattleResponse& turn : history.battleresponse()) FileTurn(turn, atEntry);
+  turns.ReceiveUpTo(history.id());
+}
+
+void GameDataManager::FileTurn(const war::BattleResponse& turn, bool atEntry) {
   for (const qz::BattleCommand& command : turns.File(turn)) {
+    if (atEntry) reports.NoteDone(command);
     reports.HandleResp(command);
     for (const auto& ai : aiMng_) ai->OnCommandFiled(command, turn.id());
   }
-}
-
-void GameDataManager::OnHistory(const war::ReconnectedResponse& history) {
-  for (const war::BattleResponse& turn : history.battleresponse()) OnGameLogicRes(turn);
-  turns.ReceiveUpTo(history.id());
 }
 
 void GameDataManager::BeginTurn() {

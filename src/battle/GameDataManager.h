@@ -108,8 +108,9 @@ class GameDataManager {
   // --- The server's messages ---
 
   void OnGameLogicRes(const war::BattleResponse& turn);
-  // The turns played so far: of a replay, on re-entering, or after a lost link.
-  void OnHistory(const war::ReconnectedResponse& history);
+  // The turns played so far: of a replay, on re-entering, or after a lost link. Those that a client
+  // finds when it enters (`atEntry`) also tell which of its own reports the server holds already.
+  void OnHistory(const war::ReconnectedResponse& history, bool atEntry = false);
   void OnGameResult(const war::BattleResultResponse& reply) { outcome.OnGameResult(reply); }
 
   // --- Running ---
@@ -131,6 +132,7 @@ class GameDataManager {
   std::uint64_t GetStateHash() const;
 
  private:
+  void FileTurn(const war::BattleResponse& turn, bool atEntry);
   void HandleCommands();
   void Update(double dt);
   void UpdateLogic(double dt);

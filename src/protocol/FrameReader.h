@@ -23,6 +23,9 @@ class FrameReader {
   // too small for an id: the stream is out of step for good and the connection must end.
   std::optional<std::vector<Frame>> Feed(std::string_view chunk);
 
+  // True while the bytes taken end inside a frame.
+  bool InFrame() const { return !partial_.empty(); }
+
   // Forgets all that was kept; for when the connection ends or is replaced.
   void Reset();
 

@@ -81,7 +81,8 @@ BattleCommand::Data Decode(const war::ActionProto& action, ValueReader& values) 
     case CommandType::WaveEnd:
       return WithReportTail(WaveEnd{values.Needed(), values.Needed()}, values);
     case CommandType::KillMonster:
-      return WithReportTail(KillMonster{values.Needed(), values.Optional().value_or(0)}, values);
+      return WithReportTail(
+          KillMonster{static_cast<double>(values.Needed()), values.Optional().value_or(0)}, values);
     case CommandType::Chat: {
       Chat chat{static_cast<ChatType>(values.Needed()), values.Needed()};
       if (chat.id == 0) chat.text = action.msg();
@@ -113,7 +114,9 @@ struct Encoder {
   Values operator()(const UpKing& c) const { return {ToInt(c.type)}; }
   Values operator()(const RefreshUnit& c) const { return {c.wood}; }
   Values operator()(const WaveEnd& c) const { return ReportValues(c.wave, c.coin, c); }
-  Values operator()(const KillMonster& c) const { return ReportValues(c.coin, c.num, c); }
+  Values operator()(const KillMonster& c) const {
+    return ReportValues(static_cast<int>(c.coin), c.num, c);
+  }
   Values operator()(const Chat& c) const { return {ToInt(c.type), c.id}; }
   Values operator()(const AskYield& c) const { return {c.ask ? 1 : 0}; }
   Values operator()(const Unknown&) const { return {}; }

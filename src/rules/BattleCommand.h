@@ -74,8 +74,9 @@ struct WaveEnd {
   std::optional<int> uniq;
 };
 
+// Offline the coins keep their fractions; on the wire they are whole.
 struct KillMonster {
-  int coin = 0;
+  double coin = 0;
   int num = 0;
   int sentAtTurn = 0;
   std::optional<int> uniq;

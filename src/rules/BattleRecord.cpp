@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "rules/Text.h"
+#include "rules/UntrustedJson.h"
 
 namespace qz {
 
 std::map<int, RecordUnit> ParserRecord(std::string_view json) {
   std::map<int, RecordUnit> units;
-  const auto record = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (!record.is_object()) return units;
+  nlohmann::json record;
+  if (!ParseUntrustedJson(json, record) || !record.is_object()) return units;
   for (const auto& [key, value] : record.items()) {
     const auto id = ToInteger(key);
     if (!id || !value.is_string()) continue;

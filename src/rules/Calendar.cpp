@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "rules/Saturating.h"
+
 namespace qz {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr int kFirstLibraryYear = 1900;
 }  // namespace
 
 Date TimeZone::ToDate(TimeStamp time) const {
-  const std::time_t shifted = time + offset_.value_or(0);
+  const std::time_t shifted = SaturatingAdd(time, TimeStamp{offset_.value_or(0)});
   std::tm fields{};
   if (offset_) {
     gmtime_r(&shifted, &fields);
@@ -48,7 +50,7 @@ bool IsWithinServerHours(TimeStamp time, int openHour, int closeHour) {
 }
 
 bool TimeCompare(TimeStamp now, TimeStamp last, const TimeZone& zone) {
-  if (now - last >= kSecondsPerDay) return true;
+  if (SaturatingSub(now, last) >= kSecondsPerDay) return true;
   const Date today = zone.ToDate(now);
   const Date then = zone.ToDate(last);
   return then.year < today.year || then.month < today.month || then.day < today.day;
@@ -70,7 +72,7 @@ std::string timeStampToStr(TimeStamp time, const TimeZone& zone) {
 }
 
 std::string GetSimpleTime(TimeStamp time, TimeStamp now) {
-  const TimeStamp age = now - time;
+  const TimeStamp age = SaturatingSub(now, time);
   if (age >= kSecondsPerDay) return fmt::format("{}天前", age / kSecondsPerDay);
   if (age >= kSecondsPerHour) return fmt::format("{}小时前", age / kSecondsPerHour);
   return fmt::format("{}分钟前", age / kSecondsPerMinute);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/Saturating.h"
 #include "rules/enums/ItemEnums.h"
 
 namespace qz {
@@ -35,7 +36,9 @@ constexpr ChestInfo chest_config[] = {
 }  // namespace
 
 TimeStamp ChestInfo::RemainingTime(TimeStamp openTime, TimeStamp now) const {
-  return std::max<TimeStamp>(0, time.value_or(0) - (now - openTime));
+  // A start in the future, by a clock that runs ahead, leaves the whole time and no more.
+  const TimeStamp passed = std::max<TimeStamp>(0, SaturatingSub(now, openTime));
+  return std::max<TimeStamp>(0, time.value_or(0) - passed);
 }
 
 int GetInstantOpenPrice(double secondsLeft) {

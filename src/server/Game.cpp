@@ -25,9 +25,11 @@ bool Game::Transact(const std::function<void()>& work) {
     presence.AnnounceChanges();
     players.SaveEdits();
     database.Commit();
+    battleLogs.OnSaved();
   } catch (const Failure& failure) {
     qz::LogError("{}", failure.what());
     database.Rollback();
+    battleLogs.OnUndone();
     players.RevertEdits();
     sessions.Discard();
     saved = false;

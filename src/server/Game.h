@@ -57,7 +57,7 @@ class Game {
   Database database;
   AccountStore accounts{database};
   PlayerStore players{database};
-  BattleLogStore battleLogs{database};
+  BattleLogStore battleLogs{database, ReplayFolder(), settings.replayBudget};
 
   Sessions sessions;
   Presence presence{players, sessions};

@@ -17,10 +17,15 @@ using qz::RequestID;
 constexpr std::chrono::seconds kJoinTimeout{60};
 constexpr std::size_t kMaxEarlyBytes = 16 * 1024;
 constexpr std::size_t kMaxAccountLength = 64;
+// How far a join's `now` may stray from the server's clock, either way.
+constexpr qz::TimeStamp kJoinClockSlack = 300;
+// Beyond this many accounts, the join times that the clock refuses anyway are forgotten.
+constexpr std::size_t kJoinTimesKept = 1024;
 
 }  // namespace
 
-Gateway::Gateway(Game& game) : game_(game), router_(MakeRouter()) {}
+Gateway::Gateway(Game& game)
+    : game_(game), router_(MakeRouter()), startedAt_(game.calendar.Now()) {}
 
 void Gateway::OnOpened(Peer& peer) {
   visitors_[&peer].serial = ++lastSerial_;
@@ -69,6 +74,7 @@ void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
     Leave(*older);
   }
 
+  peer.Admit();
   Visitor& visitor = visitors_.at(&peer);
   visitor.player = player;
   game_.sessions.Attach(*player, peer);
@@ -80,15 +86,38 @@ void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
   }
 }
 
+// A join is signed with the account's own key, which only a password login hands out, and carries
+// a `now` close to the server's clock and later than that of the account's last join, so that a
+// join seen on the way cannot be sent again.
 std::optional<int> Gateway::Identify(const war::UserLoginRequest& request) {
   const std::string& account = request.uid();
+  const std::string_view id = AccountIdOf(account);
+  const std::optional<std::string> key =
+      IsPlainLine(account, kMaxAccountLength) ? game_.accounts.FindJoinKey(id) : std::nullopt;
   const std::string text = protocol::JoinGameText(request.now(), account, request.islogin() != 0);
-  if (!game_.signer.Verify(text, request.sign()) || !IsPlainLine(account, kMaxAccountLength) ||
-      !game_.accounts.WasIssued(AccountIdOf(account))) {
+  if (!key || !protocol::PulibcFunc(*key).Verify(text, request.sign())) {
     qz::LogWarning("refused a join with a wrong signature or an unknown account");
     return std::nullopt;
   }
+  if (!TakeJoinTime(id, request.now())) {
+    qz::LogWarning("refused a join whose time is stale or far from the server's");
+    return std::nullopt;
+  }
   return game_.EnsurePlayer(account);
+}
+
+bool Gateway::TakeJoinTime(std::string_view id, qz::TimeStamp time) {
+  const qz::TimeStamp now = game_.calendar.Now();
+  const qz::TimeStamp oldest = std::max(now - kJoinClockSlack, startedAt_);
+  if (time < oldest || time > now + kJoinClockSlack) return false;
+  const auto [last, added] = lastJoins_.try_emplace(std::string(id), time);
+  if (!added && time <= last->second) return false;
+  last->second = time;
+  // What is older than the slack is refused by the clock already.
+  if (lastJoins_.size() > kJoinTimesKept) {
+    std::erase_if(lastJoins_, [&](const auto& entry) { return entry.second < oldest; });
+  }
+  return true;
 }
 
 void Gateway::Welcome(int player, bool isLogin) {

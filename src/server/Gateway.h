@@ -3,8 +3,10 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "rules/Calendar.h"
 #include "server/Router.h"
 #include "server/net/Peer.h"
 
@@ -32,6 +34,7 @@ class Gateway final : public PeerObserver {
   void Hold(Peer& peer, const protocol::Frame& frame);
   void Join(Peer& peer, const war::UserLoginRequest& request);
   std::optional<int> Identify(const war::UserLoginRequest& request);
+  bool TakeJoinTime(std::string_view id, qz::TimeStamp time);
   void Welcome(int player, bool isLogin);
   void Leave(Peer& peer);
   void Serve(Peer& peer, qz::RequestID id, const google::protobuf::Message& request);
@@ -39,6 +42,10 @@ class Gateway final : public PeerObserver {
   Game& game_;
   Router router_;
   std::map<Peer*, Visitor> visitors_;
+  // The `now` of each account's last join of late. A join must be later than that, and no earlier
+  // than the start, since what came before is forgotten.
+  std::map<std::string, qz::TimeStamp, std::less<>> lastJoins_;
+  const qz::TimeStamp startedAt_;
   std::uint64_t lastSerial_ = 0;
 };
 

@@ -62,7 +62,7 @@ struct Server::Parts {
   Parts(Settings given, const Content& content, const Clock& clock)
       : settings(Prepare(std::move(given))),
         game(settings, content, clock, ReadOrMakeKey(settings.signKeyFile)),
-        listener(settings.address, settings.gamePort, gateway),
+        listener(settings.address, settings.gamePort, gateway, clock),
         web(settings, listener.Port(), game.ReplayFolder(),
             [this](const auto& work) { return Transact(work); }) {}
 
@@ -101,7 +101,9 @@ void Server::RunUntil(const std::atomic<bool>& stop) {
   const auto timeToNextJob = [this] {
     const std::scoped_lock lock(parts_->mutex);
     const Scheduler& scheduler = parts_->game.scheduler;
-    const std::optional<Millis> next = scheduler.NextTime();
+    const std::optional<Millis> next =
+        std::min(scheduler.NextTime(), parts_->listener.NextTime(),
+                 [](auto one, auto other) { return one && (!other || *one < *other); });
     return next ? *next - scheduler.Now() : kLongestSleep;
   };
   while (!stop) {

@@ -31,6 +31,10 @@ struct Settings {
   qz::TimeZone dayZone;  // where the day turns at midnight; this machine's unless set
   LoneOpponent loneOpponent = LoneOpponent::Either;
   std::chrono::seconds loneWait{5};
+  std::uintmax_t replayBudget = std::uintmax_t{1} << 30;  // bytes of replays kept, at most
+  // Free bytes on the data folder's disk below which no replay is written, so that the records
+  // still find room.
+  std::uintmax_t diskReserve = std::uintmax_t{64} << 20;
 
   // For tests: a fixed seed, and password hashing at the least cost.
   std::optional<std::uint32_t> seed;

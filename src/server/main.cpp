@@ -1,5 +1,6 @@
 // twincrowns-server: the game server and the account service, for one machine or a trusted network.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -46,6 +47,14 @@ void AddOptions(CLI::App& app, server::Settings& settings) {
          [&](int hours) { settings.dayZone = qz::TimeZone::Fixed(hours * qz::kSecondsPerHour); },
          "Hours east of UTC at whose midnight the day turns [this machine's]")
       ->check(CLI::Range(-12, 14));
+  app.add_option_function<std::uintmax_t>(
+      "--replay-budget", [&](std::uintmax_t megabytes) { settings.replayBudget = megabytes << 20; },
+      fmt::format("Megabytes of replays kept; the oldest battles go beyond [{}]",
+                  settings.replayBudget >> 20));
+  app.add_option_function<std::uintmax_t>(
+      "--disk-reserve", [&](std::uintmax_t megabytes) { settings.diskReserve = megabytes << 20; },
+      fmt::format("Free megabytes below which no replay is written [{}]",
+                  settings.diskReserve >> 20));
   app.add_option_function<int>(
          "--lone-wait", [&](int seconds) { settings.loneWait = std::chrono::seconds(seconds); },
          fmt::format("Seconds a 1v1 player waits for a person [{}]", settings.loneWait.count()))
@@ -62,7 +71,18 @@ void AddOptions(CLI::App& app, server::Settings& settings) {
       ->check(CLI::IsMember(opponents));
 }
 
+// Every connection costs a file, and the usual soft limit is far below what the system allows.
+void RaiseFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+    fmt::print(stderr, "twincrowns-server: cannot raise the limit of open files\n");
+  }
+}
+
 void Serve(const server::Settings& settings, const fs::path& resourceFolder) {
+  RaiseFileLimit();
   const server::Content content = server::Content::Load(resourceFolder);
   const server::SystemClock clock;
   server::Server server(settings, content, clock);

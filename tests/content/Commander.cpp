@@ -44,8 +44,10 @@ void Commander::TendFarm() {
   if (tech && purse.farmNum > 2 * purse.techLvl && CanAfford(tech->gold, tech->power) &&
       purse.woodNum >= tech->wood) {
     game_.Do(command::UpTech{});
+    Pay(tech->gold);
   } else if (purse.farmNum < rules.MAX_FARMER && CanAfford(rules.FARMER_COIN, rules.FARMER_POWER)) {
     game_.Do(command::BuyFarmer{});
+    Pay(rules.FARMER_COIN);
   }
 }
 
@@ -55,6 +57,7 @@ void Commander::CallHero() {
   if (!tile || !CanAfford(hero.cost, game_.battle().constants.ADD_HERO_POWER)) return;
   game_.Do(command::HeroBuild{*tile});
   game_.Do(command::AddHero{hero.cost, hero.id});
+  Pay(hero.cost);
   heroLevel_ = 1;
 }
 
@@ -65,6 +68,7 @@ void Commander::RaiseHero() {
   const int power = heroLevel_ < kLastFreeLevel ? 0 : game_.battle().constants.HERO_FIVE_POWER;
   if (heroLevel_ == kLastLevel || !CanAfford(cost, power)) return;
   game_.Do(command::UpHero{cost});
+  Pay(cost);
   ++heroLevel_;
 }
 
@@ -93,6 +97,7 @@ bool Commander::Build(const qz::ActorInfo& unit) {
   game_.Do(command::AddUnit{unit.cost, unit.id, tile});
   soldiers_.emplace(tile, Soldier{unit.id, &unit});
   spent_[unit.id] += unit.cost;
+  Pay(unit.cost);
   return true;
 }
 
@@ -104,6 +109,7 @@ bool Commander::Evolve(int tile) {
   game_.Do(command::UpUnit{next.cost, tile, soldier.level++, branch});
   soldier.form = &next;
   spent_[soldier.baseId] += next.cost;
+  Pay(next.cost);
   return true;
 }
 
@@ -119,7 +125,9 @@ void Commander::SendMonsters() {
 }
 
 bool Commander::CanAfford(int coins, int power) const {
-  return game_.purse().coinNum >= coins && game_.purse().iTotalPower >= power;
+  const int owned = game_.purse().coinNum;
+  const double allowed = taste_.spending * (coinsPaid_ + owned) - coinsPaid_;
+  return owned >= coins && allowed >= coins && game_.purse().iTotalPower >= power;
 }
 
 // The lower, the sooner it gets coins.

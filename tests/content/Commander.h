@@ -13,6 +13,7 @@ struct Taste {
   int copies = 2;      // of a unit that it builds before it evolves them
   double counter = 1;  // how much it favours the career that counters the coming wave
   int patience = 1;    // waves from one attack to the next
+  double spending = 1; // the share of all its coins that it ever spends
 };
 
 class Commander {
@@ -38,6 +39,7 @@ class Commander {
   bool Evolve(int tile);
   void SendMonsters();
   bool CanAfford(int coins, int power = 0) const;
+  void Pay(int coins) { coinsPaid_ += coins; }
   double Priority(int baseId) const;
   std::optional<int> FreeTile(qz::CareerType career) const;
 
@@ -46,6 +48,7 @@ class Commander {
   std::map<int, Soldier> soldiers_;  // by tile
   std::map<int, int> spent_;         // coins, by base unit
   int heroLevel_ = 0;                // 0 until the hero is called
+  int coinsPaid_ = 0;
 };
 
 }  // namespace test

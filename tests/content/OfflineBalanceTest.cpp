@@ -1,5 +1,8 @@
-// The tutorial never sticks, and every mission can be won.
+// The tutorial never sticks, every mission can be won and none without an army, and the higher
+// difficulties ask for more.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "content/Commander.h"
 #include "content/Shipped.h"
@@ -88,6 +91,56 @@ TEST(MissionBalanceTest, EveryMissionCanBeWonAndTheFirstChapterWithAnyArmy) {
     EXPECT_EQ(CountWins(RoomType::Mission, id, needed), needed) << "mission " << id;
   }
 }
+
+TEST(MissionBalanceTest, TheKingAloneFallsInEveryMission) {
+  for (const auto& [id, mission] : ShippedTables().missions.GetMissionInfo()) {
+    OfflineGame game(RoomType::Mission, id);
+    const battle::WaveClock& waves = game.battle().waves;
+    while (!game.IsOver() && waves.GetCurWave() < waves.GetWaveCount()) game.FightWave();
+    EXPECT_TRUE(game.HasLost()) << "mission " << id << " is won without a single soldier";
+  }
+}
+
+// The least share of all its coins that one of the tastes must spend to win, to within 1/128;
+// above 1 when none wins.
+double CoinsNeeded(int missionId) {
+  const auto wins = [missionId](double spending) {
+    return std::ranges::any_of(kTastes, [&](Taste taste) {
+      taste.spending = spending;
+      OfflineGame game(RoomType::Mission, missionId);
+      Commander(game, taste).Play();
+      return !game.HasLost();
+    });
+  };
+  if (!wins(1)) return 2;
+  double lost = 0;
+  double won = 1;
+  for (int step = 0; step < 7; ++step) {
+    const double middle = (lost + won) / 2;
+    (wins(middle) ? won : lost) = middle;
+  }
+  return won;
+}
+
+class DifficultyTest : public testing::TestWithParam<int> {};
+
+// Each mission of hard and nightmare stands where the same mission of the mode below stands.
+TEST_P(DifficultyTest, EachModeAsksForMoreCoinsThanTheOneBelow) {
+  const qz::MissionInfoManager& missions = ShippedTables().missions;
+  const std::vector<int>& normal = missions.GetChapterInfo(1).at(GetParam());
+  for (std::size_t place = 0; place < normal.size(); ++place) {
+    double below = CoinsNeeded(normal[place]);
+    EXPECT_GT(below, 0) << "mission " << normal[place];
+    for (int mode = 2; mode <= qz::kMissionModes; ++mode) {
+      const int id = missions.GetChapterInfo(mode).at(GetParam()).at(place);
+      const double needed = CoinsNeeded(id);
+      EXPECT_GT(needed, below) << "mission " << id;
+      below = needed;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, DifficultyTest, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace test

@@ -29,6 +29,32 @@ TEST(ProgressTest, TheEasiestMissionsNeedOnlyTheStartingUnits) {
   }
 }
 
+// Levels come slowly, so each must be felt: life and attack rise by at least 1.5 % of the first
+// level's at every level (0.3 % was too little to see), and the life that the unit screen and the
+// battle show (whole numbers) rises by at least 1 % of it. More would upset the recorded computer
+// opponents, whose units stand at levels up to 50.
+TEST(ProgressTest, EveryUnitLevelIsAGainThatShows) {
+  constexpr double kLeastGain = 0.015;
+  constexpr double kLeastShownGain = 0.01;
+  const qz::StrongInfoManager& strong = ShippedTables().strong;
+  for (const auto& [id, unit] : ShippedTables().actors.GetSoldierInfos()) {
+    const qz::ActorInfo first = *strong.GetUnitFinalInfo(id, 1);
+    for (int level = 1; level < 50; ++level) {
+      const qz::ActorInfo now = *strong.GetUnitFinalInfo(id, level);
+      const qz::ActorInfo next = *strong.GetUnitFinalInfo(id, level + 1);
+      for (const qz::Property property : {qz::Property::HP, qz::Property::Atk}) {
+        EXPECT_GE(next.property[property] - now.property[property],
+                  kLeastGain * first.property[property] - 1e-9)
+            << "unit " << id << " at level " << level << ", property " << qz::ToInt(property);
+      }
+      const double shownGain = std::floor(next.property[qz::Property::HP]) -
+                               std::floor(now.property[qz::Property::HP]);
+      EXPECT_GE(shownGain, std::max(1.0, std::floor(kLeastShownGain * first.property[qz::Property::HP])))
+          << "unit " << id << " at level " << level;
+    }
+  }
+}
+
 TEST(ProgressTest, EveryStarCountShowsItsStarsWithinTheRank) {
   const qz::CommanderInfoManager& commanders = ShippedTables().commanders;
   const int topStars = commanders.GetRankInfo().rbegin()->second.star;

@@ -2,6 +2,7 @@
 #include <SDL_opengl.h>
 
 #include "SampleTest.h"
+#include "engine/render/CachedLayer.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontCache.h"
@@ -209,6 +210,61 @@ TEST_F(RenderTest, ADeviceLetsGoOfItsFramesInItsOwnContext) {
   }
   first.Present();
   EXPECT_EQ(error(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Overlapping pictures, turned, scaled down and half clear, on a ground of their own, drawn through
+// a cached layer or not.
+class StillPictures final : public Node {
+ public:
+  explicit StillPictures(bool cached) : cached_(cached) { SetSize({300, 200}); }
+
+ private:
+  void Draw(Renderer& renderer, const Paint& paint) override {
+    const auto pictures = [&] {
+      PictureCache& cache = GetDirector().GetPictures();
+      renderer.FillRect({{}, GetSize()}, paint.Tinted(kBlue));
+      for (int i = 0; i < 12; ++i) {
+        const Affine place = Affine::Compose({20.3 + 23.7 * i, 40.6 + 9.1 * i}, 17.0 * i,
+                                             {0.45 + 0.1 * (i % 4), 0.6});
+        const Color tint{255, 255, 255, i % 3 == 0 ? 128 : 255};
+        renderer.DrawPicture(*cache.Get(i % 2 == 0 ? "red.png" : "trimmed.png"),
+                             paint.With(place, tint));
+      }
+    };
+    if (!cached_) return pictures();
+    renderer.DrawCached(layer_, {{}, GetSize()}, paint, pictures);
+  }
+
+  bool cached_;
+  CachedLayer layer_;
+};
+
+TEST_F(RenderTest, ACachedLayerShowsWhatDrawingDirectlyWouldAndFollowsItsNode) {
+  auto& direct = scene.Add<StillPictures>(false);
+  for (const Vec2 offset : {Vec2{}, Vec2{10.37, -3.61}}) {
+    direct.SetPosition(offset);
+    const Bitmap expected = director.CaptureScreen().value();
+    direct.SetVisible(false);
+    auto& cached = scene.Add<StillPictures>(true);
+    cached.SetPosition(offset);
+    const Bitmap seen = director.CaptureScreen().value();
+    EXPECT_GT(director.GetRenderer().GetStats().drawCalls, 1) << "drawn into the layer";
+    ASSERT_EQ(seen.GetWidth(), expected.GetWidth());
+    int worst = 0;
+    for (int y = 0; y < seen.GetHeight(); ++y) {
+      for (int x = 0; x < seen.GetWidth(); ++x) {
+        const Color a = seen.At(x, y), b = expected.At(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    EXPECT_EQ(worst, 0) << fmt::format("moved by {}, {}", offset.x, offset.y);
+
+    director.CaptureScreen();
+    EXPECT_EQ(director.GetRenderer().GetStats().drawCalls, 1) << "only the copy";
+    cached.RemoveFromParent();
+    direct.SetVisible(true);
+    driver.Step();
+  }
 }
 
 TEST_F(RenderTest, BrokenAndMissingPicturesAreNamed) {

@@ -105,7 +105,9 @@ TEST(Program, OpensTheLoginFormOnAFreshProfileAndQuitsCleanly) {
   EXPECT_TRUE(std::filesystem::is_directory(home.path() / "twincrowns" / "journey"));
 }
 
-TEST(Program, LogsInWithTheAccountThatItsProfileRemembers) {
+// The key that logs a remembered account in again lives in the desktop's key ring; without one, a
+// new run asks for the password and troubles no server before it has one.
+TEST(Program, ARememberedAccountWithoutItsKeyAsksForThePassword) {
   const test::TempFolder data;
   const test::TempFolder home;
   const test::ServerProcess server(data.path());
@@ -113,12 +115,10 @@ TEST(Program, LogsInWithTheAccountThatItsProfileRemembers) {
                                        {{"username", "newcomer"}, {"pwd", "secret"}})
                              .Field("id");
   ASSERT_FALSE(id.empty());
-  // As the game keeps the account after a login.
   const std::filesystem::path profile = home.path() / "twincrowns" / "journey";
   std::filesystem::create_directories(profile);
   ASSERT_TRUE(engine::KeyValueStore(profile / "settings.txt").SetString("wx", id));
 
-  // Without the server, the game says that it had no answer.
   for (const bool serving : {true, false}) {
     const Exit exit =
         RunGame({"--headless", "--profile", "journey", "--server-url",
@@ -126,8 +126,9 @@ TEST(Program, LogsInWithTheAccountThatItsProfileRemembers) {
                  (data.path() / "sign.key").string(), "--quit-after", "4"},
                 home.path());
     EXPECT_EQ(exit.code, 0) << exit.log;
-    EXPECT_EQ(std::regex_search(exit.log, std::regex(kTrouble)), !serving) << exit.log;
+    EXPECT_FALSE(std::regex_search(exit.log, std::regex(kTrouble))) << exit.log;
   }
+  EXPECT_EQ(engine::KeyValueStore(profile / "settings.txt").GetString("wx"), id);
 }
 
 TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {

@@ -83,12 +83,23 @@ TEST_F(Collection, AUnitNeedsItsForerunnerAndOneOfItsPrices) {
   ExpectRefused<UnitUnlock>("role_id: 1100 type: 2", ErrorCode::RECEIVED_ALREADY);
 }
 
+// The first name also brings a purse to start with, so that a new player need not find the
+// training ground's rewards before buying anything.
 TEST_F(Collection, TheFirstNameIsFreeLaterOnesCostDiamondsAndNoneIsSharedOrTooLong) {
-  Bot newcomer(server, server.CreateAccount("newcomer"));
+  const Account account = server.CreateAccount("newcomer");
+  Bot newcomer(server, account);
   for (const char* name : {"", "ann", "一二三四五六七八", "a\\nb"}) {
     EXPECT_EQ(newcomer.Order<ChangeName>(fmt::format("name: '{}'", name)), ErrorCode::FAIL) << name;
   }
+  EXPECT_EQ(server.ItemCount(account, Gold), 0);
   EXPECT_EQ(newcomer.Order<ChangeName>("name: '一二三四五六七'"), ErrorCode::SUCCESS);
+  EXPECT_EQ(server.ItemCount(account, Gold), 1000);
+  EXPECT_EQ(server.ItemCount(account, WarGold), 100);
+  EXPECT_EQ(server.ItemCount(account, Diamond), 50);
+  server.Grant(account, {{Diamond, qz::kRenameDiamonds}});
+  EXPECT_EQ(newcomer.Order<ChangeName>("name: '一二三四五六'"), ErrorCode::SUCCESS);
+  EXPECT_EQ(server.ItemCount(account, Gold), 1000) << "one purse only";
+  EXPECT_EQ(server.ItemCount(account, Diamond), 50);
 
   Grant({{Diamond, 187}});
   ExpectRefused<ChangeName>("name: 'anne'", ErrorCode::DIAMOND_NOT_ENOUGH);

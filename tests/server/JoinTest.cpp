@@ -57,6 +57,52 @@ TEST_F(Joining, ForgedSignaturesAndInventedAccountsAreRefusedAndServedNothing) {
   EXPECT_FALSE(owner.IsClosed());
 }
 
+// A hostile player holds the shared key and sees every account text, and each frame on the link.
+TEST_F(Joining, OnlyTheAccountsOwnKeySignsItsJoin) {
+  Bot owner(server, ann);
+  const Account bob = server.CreateAccount("bob");
+  for (const std::string& key : {server.SignKey(), bob.key, std::string()}) {
+    Account forged = ann;
+    forged.key = key;
+    for (const bool isLogin : {true, false}) {
+      EXPECT_EQ(ErrorCode(bot.Join(forged, isLogin).state()), ErrorCode::VERIFY_ABNORMAL);
+    }
+  }
+  EXPECT_THAT(owner.TakeIds(), IsEmpty());
+  EXPECT_TRUE(qz::IsSuccess(Bot(server).Join(bob).state()));
+}
+
+TEST_F(Joining, AJoinIsTakenOnceAndOnlyNearTheServersClock) {
+  const war::UserLoginRequest seen = bot.MakeJoin(ann);
+  const war::UserLoginRequest rejoin = bot.MakeJoin(ann, false);
+  const auto send = [&](const war::UserLoginRequest& join) {
+    Bot other(server);
+    other.SendMessage(JoinGame, join);
+    return ErrorCode(other.Await<JoinGame>().state());
+  };
+  EXPECT_EQ(send(seen), ErrorCode::SUCCESS);
+  EXPECT_EQ(send(rejoin), ErrorCode::SUCCESS);
+  EXPECT_EQ(send(seen), ErrorCode::VERIFY_ABNORMAL);
+  EXPECT_EQ(send(rejoin), ErrorCode::VERIFY_ABNORMAL);
+  server.SkipTime(2s);
+  server.Stop();
+  server.Start();
+  EXPECT_EQ(send(rejoin), ErrorCode::VERIFY_ABNORMAL);
+
+  const auto signedFor = [&](qz::TimeStamp now) {
+    war::UserLoginRequest join = bot.MakeJoin(ann);
+    join.set_now(now);
+    join.set_sign(
+        protocol::PulibcFunc(ann.key).GetSignStr(protocol::JoinGameText(now, ann.uid, true)));
+    return join;
+  };
+  EXPECT_EQ(send(signedFor(978'307'200)), ErrorCode::VERIFY_ABNORMAL);  // in 2001
+  EXPECT_EQ(send(signedFor(server.Now() + 301)), ErrorCode::VERIFY_ABNORMAL);
+  EXPECT_EQ(send(signedFor(server.Now() + 300)), ErrorCode::SUCCESS);
+  server.SkipTime(std::chrono::hours(1));
+  EXPECT_TRUE(qz::IsSuccess(Bot(server).Join(ann).state()));
+}
+
 TEST_F(Joining, KicksTheOlderConnectionOfTheAccount) {
   Bot older(server, ann);
   bot.Join(ann);

@@ -155,9 +155,21 @@ TEST_F(Rewards, TheSevenDaySignInPaysOnceADayForSevenDays) {
   ExpectRefused<NewSignIn>("", ErrorCode::RECEIVED_ALREADY);
 }
 
-TEST_F(Rewards, TheMonthSignInMakesUpForMissedDaysAndStartsAgainEachMonth) {
+// Today's sign-in is free; a missed day of the month costs diamonds, so that a new player cannot
+// take the whole month at once.
+TEST_F(Rewards, TheMonthSignInMakesUpForMissedDaysForDiamondsAndStartsAgainEachMonth) {
+  constexpr int kMakeUpPrice = 30;
   EXPECT_EQ(ann.Ask<GetMonthSignList>().item_size(), 31);
-  for (int day = 1; day <= 10; ++day) ExpectDone<MonthSignIn>();
+  ExpectDone<MonthSignIn>();
+  ExpectRefused<MonthSignIn>("", ErrorCode::DIAMOND_NOT_ENOUGH);
+  Grant({{Diamond, 9 * kMakeUpPrice}});
+  for (int day = 2; day <= 10; ++day) {
+    const int diamonds = Owned(Diamond);
+    const qz::ItemAmount reward = ServerContent().monthSignIn.at(day);
+    ExpectDone<MonthSignIn>();
+    EXPECT_EQ(Owned(Diamond),
+              diamonds - kMakeUpPrice + (reward.itemId == Diamond ? reward.num : 0)) << day;
+  }
   ExpectRefused<MonthSignIn>("", ErrorCode::RECEIVED_ALREADY);
   EXPECT_EQ(Record().user().signmonthdate(), server.Now());
 

@@ -182,6 +182,16 @@ TEST_F(Battle, AForgedResultChangesNothing) {
   EXPECT_THAT(bob.Take<GameResult>(), IsEmpty());
 }
 
+// The list of recorded battles shows the length that the result screen shows: the turns played,
+// four a second, rounded up, and not the loading before them.
+TEST_F(Battle, LogsTheLengthOfTheTurnsPlayed) {
+  Play(10s);
+  server.SkipTime(3s);
+  bob.ReportResult(false, 37);
+  const war::BattleLogProto log = bob.Ask<SelLogs>().battlelog().at(0);
+  EXPECT_EQ(log.e_time() - log.c_time(), 10);
+}
+
 TEST_F(Battle, LeavesALogAndAReplayThatTheWebServiceHandsOut) {
   ann.Command(command::AddUnit{100, 1003, 1});
   const auto played = Commands(Play(1s));
@@ -312,6 +322,32 @@ TEST_F(Battle, AVerdictThatCouldNotBeSavedStillReachesTheOtherPlayer) {
   bob.Join(bobAccount, false);
   bob.Ask<GameReconnect>();
   EXPECT_THAT(bob.Take<GameResult>(), SizeIs(1));
+}
+
+TEST(FullDisk, ABattleIsSettledAndLoggedWithoutItsReplayWhenTheDiskIsNearlyFull) {
+  TestServer server(
+      [](auto& settings) { settings.diskReserve = std::numeric_limits<std::uintmax_t>::max(); });
+  const Account annAccount = server.CreatePlayer("ann");
+  const Account bobAccount = server.CreatePlayer("bob");
+  Bot ann(server, annAccount);
+  Bot bob(server, bobAccount);
+  for (Bot* bot : {&ann, &bob}) bot->StartMatch(RoomType::Single);
+  for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+  for (Bot* bot : {&ann, &bob}) bot->Ready();
+  server.Advance(1s);
+
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  ann.ReportResult(true);
+  EXPECT_THAT(bob.Take<GameResult>(), SizeIs(1));
+  const std::string console =
+      testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_THAT(console, testing::HasSubstr("disk is nearly full"));
+  const war::BattleLogProto log = bob.Ask<SelLogs>().battlelog().at(0);
+  EXPECT_EQ(log.path(), "");
+  EXPECT_EQ(log.result(), 1);
+  EXPECT_EQ(ann.Ask<VideoRecommend>("level: 0").battlelog_size(), 0);
+  EXPECT_FALSE(std::filesystem::exists(server.DataFolder() / "battle"));
 }
 
 TEST(LonePlayer, GetsAComputerOpponentAndPlaysItsSeatToo) {

@@ -5,6 +5,7 @@
 #include "rules/Log.h"
 #include "rules/tables/CSVLoader.h"
 #include "server/Failure.h"
+#include "server/Game.h"
 #include "support/server/MenuGame.h"
 
 namespace test {
@@ -41,16 +42,52 @@ TEST_F(Web, RegistersAnAccountThatCanLogInAndJoinAndKeepsOnlyAHashOfItsPassword)
   EXPECT_EQ(IdFrom("UserServlet", user, "p&ss=w0rd"), id);
   EXPECT_EQ(IdFrom("UserServlet", user, "wr0ng!"), "");
   EXPECT_EQ(IdFrom("UserServlet", "' OR 1=1 --", "p&ss=w0rd"), "");
-  EXPECT_TRUE(qz::IsSuccess(Bot(server).Join({.uid = id + "_tolvar"}).state()));
+  const WebAnswer login =
+      WebPost(server.WebUrl() + "UserServlet", {{"username", user}, {"pwd", "p&ss=w0rd"}});
+  EXPECT_EQ(login.Field("key").size(), 64U);
+  EXPECT_TRUE(
+      qz::IsSuccess(Bot(server).Join({.uid = id + "_tolvar", .key = login.Field("key")}).state()));
   const std::string console =
       testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
   qz::SetLogLevel(qz::LogLevel::Info);
   EXPECT_THAT(console, AllOf(Not(HasSubstr("p&ss=w0rd")), Not(HasSubstr("p%26ss%3Dw0rd")),
-                             Not(HasSubstr("an0ther")), Not(HasSubstr("wr0ng"))));
+                             Not(HasSubstr("an0ther")), Not(HasSubstr("wr0ng")),
+                             Not(HasSubstr(login.Field("key")))));
 
   server.Stop();
   EXPECT_THAT(qz::ReadWholeFile(server.DataFolder() / "game.sqlite").value(),
               AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("p&ss=w0rd"))));
+}
+
+TEST_F(Web, PasswordsAreTriedSlowlyByNameAndByCaller) {
+  const Account bob = server.CreateAccount("bob");
+  const auto logIn = [&](const Account& who, const std::string& password) {
+    return WebPost(server.WebUrl() + "UserServlet",
+                   {{"username", who.username}, {"pwd", password}});
+  };
+  for (int attempt = 0; attempt < 5; ++attempt)
+    EXPECT_EQ(logIn(account, "guess" + std::to_string(attempt)).Field("id"), "");
+  EXPECT_EQ(logIn(account, account.password).status, 429);
+  for (int attempt = 0; attempt < 5; ++attempt)
+    EXPECT_EQ(logIn(bob, bob.password).Field("id"), bob.id);
+  EXPECT_EQ(logIn(bob, bob.password).status, 429);
+}
+
+TEST_F(Web, AFullDiskFailsTheRequestThatWritesAndNoOther) {
+  const auto addTrigger = [&](const char* sql) {
+    server.WithGame([&](server::Game& game) { game.database.Run(sql); });
+  };
+  addTrigger(
+      "CREATE TRIGGER full_disk BEFORE INSERT ON account BEGIN SELECT raise(FAIL, 'disk full'); "
+      "END");
+  EXPECT_EQ(
+      WebPost(server.WebUrl() + "AddUserServlet", {{"username", "cat"}, {"pwd", "secret1"}}).status,
+      500);
+  EXPECT_EQ(IdFrom("UserServlet", account.username, account.password), account.id);
+  EXPECT_EQ(WebPost(server.WebUrl() + "GetServers", {{"version", "20"}}).status, 200);
+  ann.Ask<Heartbeat>();
+  addTrigger("DROP TRIGGER full_disk");
+  EXPECT_NE(IdFrom("AddUserServlet", "cat", "secret1"), "");
 }
 
 TEST_F(Web, ListsItsGamePortTimeAndVersion) {

@@ -47,6 +47,7 @@ double WorkRebounds(const Actor& actor, BuffType type) {
 
 void WorkHpOverTime(const Actor& actor, double dt) {
   const BuffManager& buffs = actor.GetBattle().BuffMng();
+  if (buffs.GetBuffByTag(actor.GetWorldType(), actor.GetTag()).empty()) return;
   for (const BuffType type : {BuffType::HpVary_V, BuffType::HpVary_P}) {
     for (HpVaryBuff* buff : buffs.GetBuffs<HpVaryBuff>(actor, type)) buff->OnWork(dt);
   }

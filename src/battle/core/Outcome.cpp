@@ -32,7 +32,7 @@ bool Outcome::FixLoser(qz::WorldType world) {
 void Outcome::SetLoser(qz::WorldType world) {
   if (isOver_) return;
   isOver_ = true;
-  FixLoser(world);
+  loser_ = world;
   if (battle_.room.gameType == qz::GameType::Network) return SendResult();
 
   FightOverData result = MakeResult();

@@ -17,13 +17,14 @@ class Outcome {
  public:
   explicit Outcome(GameDataManager& battle) : battle_(battle) {}
 
-  // The first King to fall decides, however long his fall takes to show. False for a later one.
+  // The first King to fall is the loser, unless the battle is ended otherwise before his fall has
+  // been shown. False for a later one.
   bool FixLoser(qz::WorldType world);
   // The verdict: known from the frame in which a King falls, the same on every client.
   std::optional<qz::WorldType> GetLoser() const { return loser_; }
 
   // Ends the battle, once: announces the result or, in a network room, asks the server for it.
-  // A King who has already fallen overrules `world`.
+  // The first call decides, also when it comes from a trigger while a fallen King is being shown.
   void SetLoser(qz::WorldType world);
   bool IsGameOver() const { return isOver_; }
   // The server's verdict, which holds over this client's.

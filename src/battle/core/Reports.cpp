@@ -21,6 +21,14 @@ std::optional<int> ReportIdOf(const qz::BattleCommand& command) {
   return std::nullopt;
 }
 
+std::optional<int> ReportTurnOf(const qz::BattleCommand& command) {
+  if (const auto* kills = std::get_if<qz::command::KillMonster>(&command.data)) {
+    return kills->sentAtTurn;
+  }
+  if (const auto* wave = std::get_if<qz::command::WaveEnd>(&command.data)) return wave->sentAtTurn;
+  return std::nullopt;
+}
+
 std::vector<int> Reports::GetReportedPlayers() const {
   const BattleInitParams& room = battle_.room;
   if (!room.playerId || room.gameType == qz::GameType::Video) return {};
@@ -58,7 +66,7 @@ void Reports::Update(double dt) {
 
 void Reports::ReportKills() {
   for (const auto& [playerId, kills] : std::exchange(vKillMon_, {})) {
-    const qz::command::KillMonster report{.coin = static_cast<int>(kills.gold),
+    const qz::command::KillMonster report{.coin = kills.gold,
                                           .num = kills.num,
                                           .sentAtTurn = battle_.turns.GetServerLockStepTurnID(),
                                           .uniq = ++iLogicDataUniqId_};
@@ -89,13 +97,26 @@ void Reports::Resend() {
   battle_.SendCommands(overdue);
 }
 
-void Reports::HandleResp(const qz::BattleCommand& command) {
+void Reports::NoteDone(const qz::BattleCommand& command) {
   const std::optional<int> id = ReportIdOf(command);
-  if (!id || std::ranges::count(GetReportedPlayers(), command.playerId) == 0) return;
-  iDoneLogicDataUniqId_ = std::max(iDoneLogicDataUniqId_, *id);
-  DropPending([&](const Report& report) {
-    return report.command.playerId == command.playerId && ReportIdOf(report.command) == id;
-  });
+  if (id && command.playerId == battle_.room.playerId) {
+    iDoneLogicDataUniqId_ = std::max(iDoneLogicDataUniqId_, *id);
+  }
+}
+
+// Against a computer or a mirror, the reports made for the opponent are settled too. The echo names
+// the turn under which its report waits; the first there with its id goes, whoever it was made for.
+void Reports::HandleResp(const qz::BattleCommand& command) {
+  const BattleInitParams& room = battle_.room;
+  if (command.playerId != room.playerId && room.gameEnemyType == qz::GameEnemyType::Normal) return;
+  const std::optional<int> id = ReportIdOf(command);
+  const auto pending = logicSendData_.find(ReportTurnOf(command).value_or(0));
+  if (!id || pending == logicSendData_.end()) return;
+  std::vector<Report>& reports = pending->second;
+  const auto echoed = std::ranges::find_if(
+      reports, [&](const Report& report) { return ReportIdOf(report.command) == id; });
+  if (echoed != reports.end()) reports.erase(echoed);
+  if (reports.empty()) logicSendData_.erase(pending);
 }
 
 void Reports::DropPending(const std::function<bool(const Report&)>& test) {

@@ -16,6 +16,8 @@ class GameDataManager;
 
 // Nothing for a command that is no report.
 std::optional<int> ReportIdOf(const qz::BattleCommand& command);
+// The server's turn when the report was made; nothing for a command that is no report.
+std::optional<int> ReportTurnOf(const qz::BattleCommand& command);
 
 class Reports {
  public:
@@ -26,7 +28,10 @@ class Reports {
   void ReportWaveEnd(int nextWave);
   // Once a game second: the kills since the last time, then what is overdue.
   void Update(double dt);
-  // For every command that the server hands out, also those of earlier turns.
+  // For a command of the turns played before this client entered: its own reports up to there are
+  // not made again.
+  void NoteDone(const qz::BattleCommand& command);
+  // For every command that the server hands out: the echo of a pending report settles it.
   void HandleResp(const qz::BattleCommand& command);
 
   std::size_t GetPendingCount() const;
@@ -52,7 +57,7 @@ class Reports {
   std::map<int, Kills> vKillMon_;  // by player id: not reported yet
   double iSendMsgTimeInterval_ = 0;
   int iLogicDataUniqId_ = 0;      // the last report id given
-  int iDoneLogicDataUniqId_ = 0;  // the greatest that the server is known to have
+  int iDoneLogicDataUniqId_ = 0;  // the greatest of the own player's when this client entered
   std::map<int, std::vector<Report>> logicSendData_;  // not echoed yet, by the server's turn then
 };
 

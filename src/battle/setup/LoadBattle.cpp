@@ -46,7 +46,7 @@ LoadedBattle LoadBattle(const Content& content, const qz::Constants& constants,
   battle->seat.SetCampRole(std::move(settings.units));
   if (settings.opponent) battle->AddAI(std::make_unique<AIManager>(*battle, *settings.opponent));
   if (params.battleData && battle->room.gameType != qz::GameType::NoNetwork) {
-    battle->OnHistory(*params.battleData);
+    battle->OnHistory(*params.battleData, true);
   }
   return {.battle = std::move(battle), .players = std::move(settings.players)};
 }

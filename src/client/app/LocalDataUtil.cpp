@@ -6,6 +6,7 @@ namespace {
 constexpr const char* kUserNameKey = "uname";
 constexpr const char* kPasswordEntry = "pwd";
 constexpr const char* kAccountIdKey = "wx";
+constexpr const char* kJoinKeyEntry = "joinKey";
 constexpr const char* kServerKey = "lastServer";
 
 }  // namespace
@@ -45,12 +46,20 @@ void LocalDataUtil::SetWXUId(const std::string& id) {
 
 void LocalDataUtil::ClearWXUId() {
   SetStr(kAccountIdKey, "");
+  secrets_->Remove(kJoinKeyEntry);
   ClearAccountData();
 }
 
 void LocalDataUtil::ClearAccountData() {
   SetStr(kGuideKey, "");
   SetInt(kGuideModeKey, 0);
+}
+
+std::string LocalDataUtil::GetJoinKey() const { return secrets_->Get(kJoinKeyEntry).value_or(""); }
+
+void LocalDataUtil::SetJoinKey(const std::string& key) {
+  if (key.empty()) return secrets_->Remove(kJoinKeyEntry);
+  if (key != GetJoinKey()) secrets_->Set(kJoinKeyEntry, key);
 }
 
 void LocalDataUtil::SetServer(int id) {

@@ -43,6 +43,9 @@ class LocalDataUtil {
   void SetWXUId(const std::string& id);
   void ClearWXUId();
   void ClearAccountData();
+  // The key that signs the remembered account's joins; kept with the secrets, never in the file.
+  std::string GetJoinKey() const;
+  void SetJoinKey(const std::string& key);
 
   void SetServer(int id);
   int GetServer() const;

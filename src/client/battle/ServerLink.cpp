@@ -33,6 +33,8 @@ void ServerLink::SendGameResult(qz::GameState state, const std::string& textToSi
   war::BattleResultRequest request;
   request.set_state(qz::ToInt(state));
   request.set_sign(qz::Signer().GetSignStr(textToSign));
+  // The battle's length, as its result screen shows it, for the list of recorded battles.
+  request.set_turn(battle_.turns.GetLockStepTurnID());
   const auto send = [request] { g_Net->Send<RequestID::GameResult>(request); };
   send();
   resultResend_ = EventDispatcher::GetInstance().AddEventListener<qz::JOIN_GAME>(send);

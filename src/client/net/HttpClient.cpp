@@ -19,6 +19,7 @@ class HttpClient::Transfer {
   Transfer(CURLM* multi, const HttpRequest& request, Callback callback)
       : multi_(multi),
         url_(request.url),
+        maxBytes_(request.maxBytes),
         onProgress_(request.onProgress),
         callback_(std::move(callback)) {
     CURL* handle = GetHandle();
@@ -30,6 +31,8 @@ class HttpClient::Transfer {
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
                      static_cast<long>(request.timeout * kMillisecondsPerSecond));
+    // Refused at once when the length is announced, and while it arrives when it is not.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     if (request.form) curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
@@ -53,6 +56,10 @@ class HttpClient::Transfer {
  private:
   static size_t Receive(char* bytes, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
+    if (size * count > transfer.maxBytes_ - transfer.body_.size()) {
+      LogWarning("The answer from {} is longer than {} bytes", transfer.url_, transfer.maxBytes_);
+      return 0;  // fails the transfer
+    }
     transfer.body_.append(bytes, size * count);
     if (transfer.onProgress_) transfer.onProgress_(transfer.body_.size());
     return size * count;
@@ -62,6 +69,7 @@ class HttpClient::Transfer {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
   std::string url_;
   std::string body_;
+  std::size_t maxBytes_;
   std::function<void(size_t)> onProgress_;
   Callback callback_;
 };

@@ -11,10 +11,18 @@
 
 namespace client {
 
+// The largest answers the game expects of each kind of request.
+inline constexpr std::size_t kServletAnswerBytes = 256 * 1024;
+inline constexpr std::size_t kFileListBytes = 1024 * 1024;
+inline constexpr std::size_t kReplayFileBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kUpdateFileBytes = 64 * 1024 * 1024;
+
 struct HttpRequest {
   std::string url;
   std::optional<std::string> form;  // an encoded form makes it a POST, even when empty
   double timeout = 10;              // seconds of real time
+  // A longer body fails the request as if no answer had come. Each kind of request names its own.
+  std::size_t maxBytes = kServletAnswerBytes;
   // Hears how much of the body is in, as it arrives. It must not abandon the request.
   std::function<void(std::size_t bytes)> onProgress;
 };

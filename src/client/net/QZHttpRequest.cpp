@@ -9,6 +9,7 @@
 #include "client/net/JsonFields.h"
 #include "engine/core/Log.h"
 #include "rules/Lookup.h"
+#include "rules/UntrustedJson.h"
 #include "rules/enums/ErrorCode.h"
 
 namespace client {
@@ -91,7 +92,8 @@ void QZHttpRequest::OnAnswer(int callId, const HttpAnswer& answer) {
   const Callback callback = calls_.at(callId).callback;
   const std::function<void()> onRefused = calls_.at(callId).onRefused;
   const bool isRead = callback && !answer.body.empty();
-  const auto record = nlohmann::json::parse(answer.body, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json record;
+  qz::ParseUntrustedJson(answer.body, record, {.maxBytes = kServletAnswerBytes});
   if (isRead && !record.is_object()) {
     LogWarning("The answer from {} is not a JSON object", calls_.at(callId).request.url);
     OfferResend(callId, kCheckNetwork);

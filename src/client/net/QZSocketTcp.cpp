@@ -15,6 +15,9 @@ using asio::ip::tcp;
 using Address = std::optional<asio::ip::address>;
 
 constexpr size_t kReadSize = 16 * 1024;
+// A peer that never stops sending must not keep a poll from returning: the frames read so far
+// are handled before the next part is read.
+constexpr size_t kMostReadPerPoll = 256 * 1024;
 
 // Blocks. IPv6 is chosen whenever the name has such an address.
 Address LookUp(const std::string& host) {
@@ -72,12 +75,12 @@ class QZSocketTcp::Stream {
     writeFailed_ = writeFailed_ || IsFatal(error);
   }
 
-  // Everything that is ready.
+  // What is ready, up to a poll's share.
   std::string Read() {
     std::string bytes;
     std::array<char, kReadSize> buffer;
     asio::error_code error;
-    while (open_ && !error) {
+    while (open_ && !error && bytes.size() < kMostReadPerPoll) {
       bytes.append(buffer.data(), socket_.read_some(asio::buffer(buffer), error));
     }
     if (IsFatal(error) || writeFailed_) Close();

@@ -25,9 +25,10 @@ int GetInt(const json& record, const char* key) {
 
 Token CallWithAccount(const std::string& servlet, const std::string& userName,
                       const std::string& password, AccountCallback callback) {
-  return Call(
-      servlet, {{"username", userName}, {"pwd", password}},
-      [callback = std::move(callback)](const json& answer) { callback(GetText(answer, "id")); });
+  return Call(servlet, {{"username", userName}, {"pwd", password}},
+              [callback = std::move(callback)](const json& answer) {
+                callback({.id = GetText(answer, "id"), .key = GetText(answer, "key")});
+              });
 }
 
 ServerInfo ReadServer(const json& record) {
@@ -41,7 +42,9 @@ ServerInfo ReadServer(const json& record) {
 
 ServerList ReadServerList(const json& answer) {
   ServerList list{.time = FindNumber(answer, "time"), .notice = GetText(answer, "notice")};
-  for (const json& entry : answer.value("servers", json::array())) {
+  const auto servers = answer.find("servers");
+  if (servers == answer.end() || !servers->is_array()) return list;
+  for (const json& entry : *servers) {
     if (entry.is_object()) list.servers.push_back(ReadServer(entry));
   }
   return list;

@@ -18,8 +18,13 @@ struct ServerList {
   std::string notice;
 };
 
-// The id is empty when the name or the password was refused.
-using AccountCallback = std::function<void(const std::string& accountId)>;
+// What a login or a registration hands out. The id is empty when the name or the password was
+// refused; the key signs the account's joins and is a secret like the password.
+struct AccountGrant {
+  std::string id;
+  std::string key;
+};
+using AccountCallback = std::function<void(const AccountGrant& grant)>;
 
 Token LogIn(const std::string& userName, const std::string& password, AccountCallback callback);
 Token AddUser(const std::string& userName, const std::string& password, AccountCallback callback);

@@ -6,6 +6,7 @@
 #include "client/player/Replies.h"
 #include "protocol/pb/BoxProto.pb.h"
 #include "rules/Chests.h"
+#include "rules/Saturating.h"
 
 namespace client {
 
@@ -73,7 +74,7 @@ void ChestSlots::AdvertisResponse(const war::AdvertisResponse& reply) {
   }
   for (int position = 1; BoxData* box = qz::FindIn(slots_, position); ++position) {
     if (box->type != qz::BoxState::Opening) continue;
-    box->open_time -= qz::kAdvertSavedTime;
+    box->open_time = qz::SaturatingSub(box->open_time, qz::TimeStamp{qz::kAdvertSavedTime});
     break;
   }
   profile_.SetWatchAdvertisTime(profile_.GetWatchAdvertisTime() - 1);

@@ -6,6 +6,7 @@
 #include "protocol/pb/StoreProto.pb.h"
 #include "protocol/pb/UserProto.pb.h"
 #include "rules/Lookup.h"
+#include "rules/Saturating.h"
 
 namespace client {
 
@@ -31,7 +32,7 @@ int Inventory::GetUserLog(int itemId, qz::TimeStamp from, qz::TimeStamp to) cons
   if (itemId != qz::ItemID::Diamond) return 0;
   int total = 0;
   for (const Spending& spending : diamondsSpent_) {
-    if (spending.time >= from && spending.time <= to) total += spending.num;
+    if (spending.time >= from && spending.time <= to) total = qz::SaturatingAdd(total, spending.num);
   }
   return total;
 }
@@ -49,7 +50,7 @@ void Inventory::UseMapSkin(int mapId, qz::BattleKind kind) {
 void Inventory::TakeSpendingLog(const war::UserProto& record) {
   if (std::exchange(tookSpendingLog_, true)) return;
   for (const war::ItemLoggerProto& entry : record.itemloggerprotos()) {
-    if (entry.num() <= 0) diamondsSpent_.push_back({-entry.num(), entry.time()});
+    if (entry.num() <= 0) diamondsSpent_.push_back({qz::SaturatingAbs(entry.num()), entry.time()});
   }
 }
 
@@ -61,7 +62,11 @@ void Inventory::Reset() {
 }
 
 void Inventory::ChangeCounts(const std::vector<qz::ItemAmount>& items, int sign) {
-  for (const qz::ItemAmount& item : items) counts_[item.itemId] += sign * std::abs(item.num);
+  for (const qz::ItemAmount& item : items) {
+    int& count = counts_[item.itemId];
+    const int amount = qz::SaturatingAbs(item.num);
+    count = sign > 0 ? qz::SaturatingAdd(count, amount) : qz::SaturatingSub(count, amount);
+  }
   qz::dispatchEvent(qz::ITEM_UPDATE{});
 }
 
@@ -69,7 +74,7 @@ void Inventory::OnGetItems(const war::GetItemsResponse& push) {
   for (const war::ItemProto& item : push.itemproto()) {
     const int held = std::exchange(counts_[item.item_id()], item.num());
     if (item.item_id() == qz::ItemID::Diamond && held > item.num()) {
-      diamondsSpent_.push_back({held - item.num(), clock_.GetServerTime()});
+      diamondsSpent_.push_back({qz::SaturatingSub(held, item.num()), clock_.GetServerTime()});
     }
   }
   qz::dispatchEvent(qz::ITEM_UPDATE{});

@@ -44,8 +44,15 @@ void Mailbox::SortMails() {
 void Mailbox::OnGetMailList(const war::GetMailResponse& reply, const MailCall* call) {
   const bool isWholeMailbox = call && call->bGetAll;
   if (isWholeMailbox) mails_.clear();
-  for (const war::MailProto& mail : reply.mailproto()) {
-    mails_.insert(isWholeMailbox ? mails_.end() : mails_.begin(), ReadMail(mail));
+  std::vector<MailData> arrived;
+  arrived.reserve(reply.mailproto_size());
+  for (const war::MailProto& mail : reply.mailproto()) arrived.push_back(ReadMail(mail));
+  // Pushed mails go in front, the last one first, in one move however many there are.
+  if (isWholeMailbox) {
+    mails_ = std::move(arrived);
+  } else {
+    mails_.insert(mails_.begin(), std::make_move_iterator(arrived.rbegin()),
+                  std::make_move_iterator(arrived.rend()));
   }
   qz::dispatchEvent(qz::MAIL_UPDATE{});
 }

@@ -1,12 +1,17 @@
 #include "client/player/ServerClock.h"
 
 #include "client/app/Services.h"
+#include "rules/Saturating.h"
 
 namespace client {
 
-void ServerClock::SetServerTime(qz::TimeStamp time) { offset_ = time - qz::DeviceTime(); }
+void ServerClock::SetServerTime(qz::TimeStamp time) {
+  offset_ = qz::SaturatingSub(time, qz::DeviceTime());
+}
 
-qz::TimeStamp ServerClock::GetServerTime() const { return qz::DeviceTime() + offset_; }
+qz::TimeStamp ServerClock::GetServerTime() const {
+  return qz::SaturatingAdd(qz::DeviceTime(), offset_);
+}
 
 bool ServerClock::IsNewDaySince(std::optional<qz::TimeStamp> time) const {
   return !time || qz::TimeCompare(GetServerTime(), *time, qz::LocalTimeZone());

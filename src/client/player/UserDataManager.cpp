@@ -29,7 +29,10 @@ UserDataManager::UserDataManager()
 
 UserDataManager& UserDataManager::GetInstance() { return *App::Get().user; }
 
-void UserDataManager::JoinGame(const std::string& account) { SendJoin(account, /*isLogin=*/true); }
+void UserDataManager::JoinGame(const std::string& account, const std::string& key) {
+  joinKey_ = key;
+  SendJoin(account, /*isLogin=*/true);
+}
 
 std::optional<SubmitUserData> UserDataManager::GetSubmitUserData() const {
   if (!HasUserData() || !server_) return std::nullopt;
@@ -50,6 +53,7 @@ void UserDataManager::ClearValue(qz::GameControlType /*level*/) {
   didGetAllData_ = false;
   status_ = qz::BattleState::Idle;
   server_.reset();
+  joinKey_.clear();
   Army::Reset();
   Inventory::Reset();
   ChestSlots::Reset();
@@ -65,9 +69,10 @@ void UserDataManager::SendJoin(const std::string& account, bool isLogin) {
   war::UserLoginRequest request;
   request.set_islogin(isLogin ? 1 : 0);
   request.set_uid(account);
-  request.set_now(GetServerTime());
-  request.set_sign(
-      qz::Signer().GetSignStr(protocol::JoinGameText(request.now(), account, isLogin)));
+  lastJoinTime_ = std::max(GetServerTime(), lastJoinTime_ + 1);
+  request.set_now(lastJoinTime_);
+  request.set_sign(protocol::PulibcFunc(joinKey_).GetSignStr(
+      protocol::JoinGameText(request.now(), account, isLogin)));
   g_Net->Send<qz::RequestID::JoinGame>(request);
 }
 

@@ -46,8 +46,9 @@ class UserDataManager final : public GameControl,
   UserDataManager();
   static UserDataManager& GetInstance();
 
-  // The answer is JOIN_GAME, followed by the events of the initial data.
-  void JoinGame(const std::string& account);
+  // The answer is JOIN_GAME, followed by the events of the initial data. The key, which the
+  // account service handed out at the login, signs this join and the rejoins after lost links.
+  void JoinGame(const std::string& account, const std::string& key);
   bool DidJoinGame() const { return didJoinGame_; }
   // Set by the login once the initial data is in; only then is a lost link joined again.
   bool DidGetAllData() const { return didGetAllData_; }
@@ -82,6 +83,9 @@ class UserDataManager final : public GameControl,
   qz::BattleState status_ = qz::BattleState::Idle;
   std::optional<ServerInfo> server_;
   qz::TimeStamp createTime_ = 0;
+  std::string joinKey_;  // a secret: never logged
+  // The server takes each join once, so two within a second must differ in their time.
+  qz::TimeStamp lastJoinTime_ = 0;
   Subscriptions handlers_;
 };
 

@@ -11,7 +11,7 @@ ParticleManager& ParticleManager::GetInstance() { return Director::Get().GetPart
 
 void ParticleManager::AddPlistData(const std::string& file) {
   const auto effect = Get(file);
-  for (const ParticleEmitter& emitter : effect->emitters) pictures_.Preload(emitter.picture);
+  for (const ParticleEmitter& emitter : effect->emitters) pictures_.Prefetch(emitter.picture);
 }
 
 Owned<ParticleSystem> ParticleManager::CreateParticle(const std::string& file) {

@@ -22,7 +22,7 @@ class ParticleManager {
   // The current director's.
   static ParticleManager& GetInstance();
 
-  // Loads the file and its textures, so that creating it later causes no stutter.
+  // Loads the file, and has its textures prefetched (see PictureCache::Prefetch).
   void AddPlistData(const std::string& file);
   // Makes it for the current director, as all nodes are made.
   // Never null: a missing or broken file is reported, and gives an effect that emits nothing.

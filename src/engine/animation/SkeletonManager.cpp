@@ -36,7 +36,7 @@ std::shared_ptr<const Skeleton> SkeletonManager::Get(const std::string& path) {
 void SkeletonManager::PreloadData(const std::string& path) {
   const auto skeleton = Get(path);
   if (!skeleton) return;
-  for (const PictureRef& picture : skeleton->pictures) pictures_.Preload(picture->name);
+  for (const PictureRef& picture : skeleton->pictures) pictures_.Prefetch(picture->name);
 }
 
 void SkeletonManager::DropUnused() {

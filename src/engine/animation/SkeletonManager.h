@@ -31,7 +31,7 @@ class SkeletonManager {
   // `path` has no extension: "Spine/UI_effect/UI_shouzhi_01". A missing or broken skeleton is
   // reported, and null.
   std::shared_ptr<const Skeleton> Get(const std::string& path);
-  // Loads its textures as well, so that showing it later causes no stutter.
+  // Has its textures prefetched as well (see PictureCache::Prefetch).
   void PreloadData(const std::string& path);
   // Forgets the skeletons that no node shows, which lets their textures be dropped.
   void DropUnused();

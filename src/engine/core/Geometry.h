@@ -90,6 +90,8 @@ struct Insets {
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  constexpr bool operator==(const Affine&) const = default;
+
   static constexpr Affine Translation(Vec2 by) { return {1, 0, 0, 1, by.x, by.y}; }
   static constexpr Affine Scaling(Vec2 by) { return {by.x, 0, 0, by.y, 0, 0}; }
   // Scales, then turns clockwise, then moves.

@@ -30,6 +30,8 @@ std::optional<std::filesystem::path> MakeProfileFolder(std::string_view applicat
   std::filesystem::path folder = *home / application / profile;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  // It holds the remembered account: for this user's eyes alone, also when an older game made it.
+  if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
   if (error) return std::nullopt;
   return folder;
 }

@@ -20,9 +20,13 @@ namespace {
 
 // A longer stall is not made up for: animations would jump.
 constexpr double kLongestFrameSeconds = 0.25;
-// The game counts frames here and there, so it runs at about 60 a second on any display. This is
-// a little shorter than a sixtieth, so that on a 60 Hz display the display sets the pace.
-constexpr std::chrono::microseconds kShortestFrame{16'000};
+// The game counts frames here and there, so it runs at about 60 a second on any display.
+constexpr std::chrono::microseconds kFramePeriod{16'667};
+// A display that refreshes this often or less sets the pace itself, by making each frame wait to be
+// shown; one that refreshes faster is held back to the game's rate.
+constexpr int kFastestPacingDisplay = 61;
+// Showing a frame that took longer means that the display made it wait for its refresh.
+constexpr std::chrono::microseconds kDisplayWait{1'000};
 
 std::optional<Key> ToKey(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kKeys{
@@ -76,11 +80,28 @@ void Desktop::RunFrame() {
   director_.SetFrameSize(device_.GetOutputPixels());
   director_.Step(std::min(elapsed.count(), kLongestFrameSeconds));
   FollowKeyboardFocus();
+  bool shownOnRefresh = false;
   if (!director_.IsInBackground()) {
     director_.DrawFrame();
+    const Clock::time_point presenting = Clock::now();
     device_.Present();
+    shownOnRefresh = device_.WaitsForRefresh(kFastestPacingDisplay) &&
+                     Clock::now() - presenting >= kDisplayWait;
   }
-  std::this_thread::sleep_until(frameStart_ + kShortestFrame);
+  WaitForNextFrame(shownOnRefresh);
+}
+
+// Frames are due at a steady rate, so that one that ran late is made up by the next rather than
+// pushing every later one back. A frame that waited for the display's refresh is on time already,
+// and sleeping on top of that would only risk missing the next refresh.
+void Desktop::WaitForNextFrame(bool shownOnRefresh) {
+  const Clock::time_point now = Clock::now();
+  nextFrame_ += kFramePeriod;
+  if (shownOnRefresh || nextFrame_ < now) {
+    nextFrame_ = now;
+    return;
+  }
+  std::this_thread::sleep_until(nextFrame_);
 }
 
 void Desktop::Handle(const SDL_Event& event) {

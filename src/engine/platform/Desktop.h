@@ -30,6 +30,7 @@ class Desktop {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void WaitForNextFrame(bool shownOnRefresh);
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_WindowEvent& event);
   void HandleKey(const SDL_Keysym& key, bool repeated);
@@ -41,6 +42,7 @@ class Desktop {
   Director& director_;
   Device& device_;
   Clock::time_point frameStart_ = Clock::now();
+  Clock::time_point nextFrame_ = frameStart_;
   Vec2 pointer_;
   std::optional<Rect> textInputArea_;
 };

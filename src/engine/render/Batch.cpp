@@ -1,5 +1,7 @@
 #include "engine/render/Batch.h"
 
+#include <cmath>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -116,6 +118,34 @@ void Batch::Mask(const std::function<void()>& stencil, bool inverted,
   SDL_RenderCopy(renderer, content, nullptr, nullptr);
   layersInUse_ -= 2;
   stats_.drawCalls += 2;
+}
+
+void Batch::DrawCached(CachedLayer& layer, const Rect& area, const Paint& paint,
+                       const std::function<void()>& draw) {
+  if (!device_.IsOpen()) return draw();
+  // Whole pixels, so that the copy lands on them one for one.
+  const Rect shown = area.Intersection(clip_);
+  const int left = static_cast<int>(std::floor(shown.Left()));
+  const int low = static_cast<int>(std::floor(shown.Bottom()));
+  const SDL_Rect pixels{left, low, static_cast<int>(std::ceil(shown.Right())) - left,
+                        static_cast<int>(std::ceil(shown.Top())) - low};
+  if (pixels.w <= 0 || pixels.h <= 0) return;
+
+  if (!device_.Owns(layer.texture_) || !layer.drawn_ || layer.drawn_->targetPixels != targetPixels_) {
+    layer.drawn_.reset();
+    layer.texture_ = device_.MakeTarget(targetPixels_);
+    if (!layer.texture_) return draw();
+    SDL_SetTextureBlendMode(layer.texture_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layer.texture_.get(), SDL_ScaleModeNearest);
+  }
+  const CachedLayer::Key key{paint.transform, paint.color, paint.grey, clip_, targetPixels_};
+  if (layer.drawn_ != key) {
+    DrawOnLayer(layer.texture_.get(), draw);
+    layer.drawn_ = key;
+  }
+  Flush();
+  SDL_RenderCopy(device_.GetRenderer(), layer.texture_.get(), &pixels, &pixels);
+  ++stats_.drawCalls;
 }
 
 SDL_Texture* Batch::GetLayer(std::size_t index) {

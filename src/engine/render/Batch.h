@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/CachedLayer.h"
 #include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RunQueue.h"
@@ -26,6 +27,9 @@ class Batch {
   const Rect& GetClip() const { return clip_; }
   void SetClip(const Rect& area);
   void Mask(const std::function<void()>& stencil, bool inverted, const std::function<void()>& draw);
+  // `area` is where the layer's drawing lands on the target.
+  void DrawCached(CachedLayer& layer, const Rect& area, const Paint& paint,
+                  const std::function<void()>& draw);
 
   RenderStats GetStats() const { return stats_; }
   Device& GetDevice() const { return device_; }

@@ -157,6 +157,16 @@ void Device::Present() {
   if (pacer_) pacer_->EndFrame();
 }
 
+bool Device::WaitsForRefresh(int mostPerSecond) const {
+  SDL_RendererInfo info;
+  if (!IsOpen() || SDL_GetRendererInfo(GetRenderer(), &info) != 0) return false;
+  if (!(info.flags & SDL_RENDERER_PRESENTVSYNC)) return false;
+  SDL_DisplayMode mode;
+  // A display that does not say how often it refreshes is taken to be an ordinary one.
+  const bool known = SDL_GetWindowDisplayMode(GetWindow(), &mode) == 0 && mode.refresh_rate > 0;
+  return !known || mode.refresh_rate <= mostPerSecond;
+}
+
 Size Device::GetOutputPixels() const {
   int width = 0;
   int height = 0;

@@ -41,6 +41,8 @@ class Device {
   Size GetOutputPixels() const;
   // Shows the frame drawn since the last one, once the one before it is finished.
   void Present();
+  // Whether Present waits for the display's refresh, which comes at most this often a second.
+  bool WaitsForRefresh(int mostPerSecond) const;
 
   // These are null when the device cannot make them.
   GpuTexture MakeTexture(int width, int height) const;

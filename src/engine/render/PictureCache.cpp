@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 #include <utility>
 
@@ -15,6 +17,11 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kIndexFile = "pictures.index";
+// Each page read ahead is held whole in memory until the device has it, so only a few are read
+// at once; they are enough to keep the device busy.
+constexpr std::size_t kPagesReadAtOnce = 2;
+// Handing a page to the device takes the thread that draws; beyond this a frame would stutter.
+constexpr std::chrono::milliseconds kLongestHandOver{12};
 
 struct Page {
   std::shared_ptr<Texture> texture;
@@ -102,6 +109,44 @@ void PictureCache::Preload(std::string_view name) {
   const PictureRef picture = Get(name);
   const Device& device = renderer_.GetDevice();
   if (picture && device.IsOpen()) picture->texture->Resolve(device, /*grey=*/false);
+}
+
+void PictureCache::Prefetch(std::string_view name) {
+  if (const PictureRef picture = Get(name)) Prefetch(*picture);
+}
+
+void PictureCache::PrefetchFolder(std::string_view folder) {
+  ReadIndex();
+  for (const auto& [name, picture] : pictures_) {
+    const std::string_view path(name);
+    if (path.starts_with(folder) && path.rfind('/') == folder.size()) Prefetch(*picture);
+  }
+}
+
+void PictureCache::Prefetch(const Picture& picture) {
+  auto page = std::dynamic_pointer_cast<FileTexture>(picture.texture);
+  if (!page || page->IsLoaded() || std::ranges::find(prefetching_, page) != prefetching_.end()) {
+    return;
+  }
+  prefetching_.push_back(std::move(page));
+}
+
+bool PictureCache::LoadPrefetched() {
+  const Device& device = renderer_.GetDevice();
+  if (!device.IsOpen()) prefetching_.clear();
+  // Waiting a little for the next page keeps the pages coming however quickly frames are run.
+  const auto end = std::chrono::steady_clock::now() + kLongestHandOver;
+  while (!prefetching_.empty()) {
+    const auto reading = prefetching_.begin() + std::min(kPagesReadAtOnce, prefetching_.size());
+    std::for_each(prefetching_.begin(), reading, [](const auto& page) { page->Decode(); });
+    FileTexture& next = *prefetching_.front();
+    // One drawn meanwhile has taken its pixels already.
+    if (next.IsDecoding() && !next.IsDecoded(end - std::chrono::steady_clock::now())) break;
+    if (next.IsDecoding()) next.Resolve(device, /*grey=*/false);
+    prefetching_.pop_front();
+    if (std::chrono::steady_clock::now() > end) break;
+  }
+  return prefetching_.empty();
 }
 
 void PictureCache::DropUnused() {

@@ -1,6 +1,7 @@
 // Finds pictures by resource name through the baked index. Textures load when first drawn.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class FileTexture;
 class Package;
 class Renderer;
 
@@ -26,6 +28,13 @@ class PictureCache {
   std::vector<PictureRef> GetFrames(std::string_view prefix);
   // Loads the picture's texture now, so that drawing it first causes no stutter.
   void Preload(std::string_view name);
+  // Has the picture's texture read on another thread, for LoadPrefetched to hand to the device.
+  void Prefetch(std::string_view name);
+  // The same for every picture directly in the folder, such as "UI/battle".
+  void PrefetchFolder(std::string_view folder);
+  // Hands the device what has been read, for a few milliseconds at most, and starts reading more.
+  // True once nothing is left to prefetch.
+  bool LoadPrefetched();
 
   // Frees the textures of which nobody holds a picture; they load again when needed.
   void DropUnused();
@@ -35,10 +44,12 @@ class PictureCache {
  private:
   void ReadIndex();
   PictureRef LoadLooseFile(std::string_view name);
+  void Prefetch(const Picture& picture);
 
   const Package& package_;
   Renderer& renderer_;
   std::map<std::string, PictureRef, std::less<>> pictures_;
+  std::deque<std::shared_ptr<FileTexture>> prefetching_;  // in the order asked for
   bool indexRead_ = false;
 };
 

@@ -102,6 +102,12 @@ void Renderer::DrawQuad(Texture* texture, const Rect& rect, Vec2 uvLow, Vec2 uvH
   DrawTriangles(texture, MakeQuad(kept, uv.origin, uv.At(anchor::kTopRight)), kQuadIndices, paint);
 }
 
+void Renderer::DrawCached(CachedLayer& layer, const Rect& rect, const Paint& paint,
+                          const std::function<void()>& draw) {
+  if (!IsInView(rect, paint.transform)) return;
+  batch_->DrawCached(layer, paint.transform.Bounds(rect), paint, draw);
+}
+
 bool Renderer::IsInView(const Rect& rect, const Affine& transform) const {
   return transform.Bounds(rect).Intersects(batch_->GetClip());
 }

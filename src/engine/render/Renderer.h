@@ -12,6 +12,7 @@
 namespace engine {
 
 class Batch;
+class CachedLayer;
 class Device;
 
 // Both kinds share a batch, so mixing them costs nothing.
@@ -60,6 +61,12 @@ class Renderer {
   void DrawTriangles(Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices, const Paint& paint);
   void FillRect(const Rect& rect, const Paint& paint);
+
+  // Shows what `draw` draws within `rect`, which it must cover: drawn once into `layer`, which is
+  // then copied over what lies below for as long as the paint, the clip and the target stay the
+  // same. Without a device `draw` simply runs.
+  void DrawCached(CachedLayer& layer, const Rect& rect, const Paint& paint,
+                  const std::function<void()>& draw);
 
   // Whether any of the rectangle would be seen; lets a large node skip whole regions.
   bool IsInView(const Rect& rect, const Affine& transform) const;

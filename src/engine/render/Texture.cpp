@@ -18,10 +18,23 @@ SDL_Texture* FileTexture::Resolve(const Device& device, bool grey) {
   return broken_ ? nullptr : texture.get();
 }
 
-GpuTexture FileTexture::Load(const Device& device, bool grey) const {
-  auto bitmap = Bitmap::Load(file_);
+std::optional<Bitmap> FileTexture::Read(const std::filesystem::path& file) {
+  auto bitmap = Bitmap::Load(file);
+  if (bitmap) bitmap->Premultiply();
+  return bitmap;
+}
+
+void FileTexture::Decode() {
+  if (!IsDecoding() && !colored_) decoding_ = std::async(std::launch::async, Read, file_);
+}
+
+bool FileTexture::IsDecoded(std::chrono::steady_clock::duration patience) const {
+  return IsDecoding() && decoding_.wait_for(patience) == std::future_status::ready;
+}
+
+GpuTexture FileTexture::Load(const Device& device, bool grey) {
+  auto bitmap = IsDecoding() && !grey ? decoding_.get() : Read(file_);
   if (!bitmap) return nullptr;
-  bitmap->Premultiply();
   if (grey) bitmap->Desaturate();
   return device.MakeTexture(*std::move(bitmap));
 }

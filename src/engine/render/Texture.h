@@ -1,7 +1,10 @@
 // Pixels for the graphics device, which get there only when they are first drawn.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Device.h"
@@ -29,10 +32,18 @@ class FileTexture final : public Texture {
   bool IsLoaded() const override { return colored_ || grey_; }
   const std::filesystem::path& GetFile() const { return file_; }
 
+  // Starts reading and premultiplying the file on a thread of its own, for the next Resolve.
+  void Decode();
+  bool IsDecoding() const { return decoding_.valid(); }
+  // Whether Resolve would take the decoded pixels without waiting, once `patience` has passed.
+  bool IsDecoded(std::chrono::steady_clock::duration patience = {}) const;
+
  private:
-  GpuTexture Load(const Device& device, bool grey) const;
+  static std::optional<Bitmap> Read(const std::filesystem::path& file);
+  GpuTexture Load(const Device& device, bool grey);
 
   std::filesystem::path file_;
+  std::future<std::optional<Bitmap>> decoding_;
   GpuTexture colored_;
   GpuTexture grey_;
   bool broken_ = false;

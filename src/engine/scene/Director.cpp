@@ -25,11 +25,15 @@ namespace {
 // Pictures decode into large buffers that live only until their textures are made. Once the first
 // is freed glibc would raise its threshold for mapping such blocks, later ones would come from the
 // heap instead, and battle after battle would leave it in pieces: a fixed threshold gives each
-// back to the system whole.
+// back to the system whole. Fixing it also fixes the threshold above which free memory at the top
+// of the heap goes back to the system, and at its default a frame's batches would hand pages back
+// and fault them in again every frame; a few frames' worth stays instead.
 void KeepLargeBlocksApart() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 128 * 1024;
-  static const bool fixed = mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0;
+  constexpr int kKeptAtTop = 32 * 1024 * 1024;
+  static const bool fixed =
+      mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0 && mallopt(M_TRIM_THRESHOLD, kKeptAtTop) != 0;
   (void)fixed;
 #endif
 }

@@ -66,6 +66,9 @@ bool KeyValueStore::Remove(const std::string& key) {
 void KeyValueStore::Load() {
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return;
+  // New files are the owner's alone; one that an older game left open to others is closed.
+  std::filesystem::permissions(
+      file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
   const auto text = ReadWholeFile(file_);
   if (auto values = text ? ParsePairs(*text) : std::nullopt) {
     values_ = std::move(*values);

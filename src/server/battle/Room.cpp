@@ -109,7 +109,11 @@ void Room::Report(int player, const war::BattleResultRequest& report) {
   if (!game_.signer.Verify(protocol::GameResultText(match_.room_id(), uids, won), report.sign())) {
     return qz::LogWarning("room {}: a result with a wrong signature", match_.room_id());
   }
-  if (phase_ == Phase::Running) End(qz::GetWorldByPlayerId(won ? seat.stand : seat.stand + 1));
+  if (phase_ == Phase::Running) {
+    const int played = std::max(turns_.LastTurn(), 0);
+    endTurn_ = report.has_turn() ? std::clamp(report.turn(), 0, played) : played;
+    End(qz::GetWorldByPlayerId(won ? seat.stand : seat.stand + 1));
+  }
   if (IsOver()) Tell(seat);
 }
 

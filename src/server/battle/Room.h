@@ -47,6 +47,8 @@ class Room : public std::enable_shared_from_this<Room> {
   const Ledger& LedgerOf(int stand) const { return ledgers_.at(stand - 1); }
   const TurnLog& Turns() const { return turns_; }
   std::int64_t OpenedAt() const { return openedAt_; }
+  // The turn on which the battle ended, as the game that told the verdict counted it.
+  int EndTurn() const { return endTurn_; }
 
  private:
   enum class Phase { Loading, Running, Over };
@@ -98,6 +100,7 @@ class Room : public std::enable_shared_from_this<Room> {
   Millis startedAt_{};
   war::BattleResponse nextTurn_;
   TurnLog turns_;
+  int endTurn_ = 0;
   war::BattleResultResponse verdict_;
 };
 

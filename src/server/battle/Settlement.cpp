@@ -1,5 +1,9 @@
 #include "server/battle/Settlement.h"
 
+#include <cmath>
+
+#include "rules/Constants.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -108,10 +112,21 @@ std::string DescribeArmy(const war::BattleArenaProto& player, const Totals& tota
   return qz::MakeRecord(army);
 }
 
+bool IsDiskNearlyFull(const Game& game) {
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(game.settings.dataFolder, error);
+  return !error && space.available < game.settings.diskReserve;
+}
+
 // The replay's path; empty when it could not be written.
 std::string SaveReplay(const Game& game, const Room& room) {
   std::string name =
       fmt::format("{}-{}.replay", room.Match().room_id(), RandomHex(kReplayNameBytes));
+  if (IsDiskNearlyFull(game)) {
+    qz::LogError("the disk is nearly full: the battle {} is kept without its replay",
+                 room.Match().room_id());
+    return "";
+  }
   if (protocol::WriteActionFile(game.ReplayFolder() / name, room.Match(),
                                 room.Turns().Everything())) {
     return name;
@@ -123,8 +138,12 @@ std::string SaveReplay(const Game& game, const Room& room) {
 void Log(Game& game, const Room& room, qz::WorldType winner) {
   BattleLog log{.roomId = room.Match().room_id()};
   log.battle.set_path(SaveReplay(game, room));
-  log.battle.set_c_time(room.OpenedAt());
-  log.battle.set_e_time(game.calendar.Now());
+  // The start is put back from the end by the turns played, so that the list of recorded battles
+  // shows the length that the result screen showed, without the loading before the first turn.
+  const std::int64_t end = game.calendar.Now();
+  const auto length = static_cast<std::int64_t>(std::ceil(room.EndTurn() * qz::TurnLength));
+  log.battle.set_c_time(std::max(room.OpenedAt(), end - length));
+  log.battle.set_e_time(end);
   int bestStar = 0;
   for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
     war::DoubleBattleLogProto& entry = *log.battle.add_doublebattlelog();

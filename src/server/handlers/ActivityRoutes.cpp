@@ -34,6 +34,9 @@ war::GetSignMonthResponse GetMonthSignList(const Call& call, const war::NoBody&)
   return response;
 }
 
+// A missed day is signed for diamonds, so that a new player cannot take the whole month at once.
+constexpr int kMakeUpPrice = 30;
+
 // Signs for today or, when that is done, for a day of the month that was missed.
 ErrorCode MonthSignIn(const Call& call, const war::NoBody&) {
   const Calendar& calendar = call.game.calendar;
@@ -44,6 +47,10 @@ ErrorCode MonthSignIn(const Call& call, const war::NoBody&) {
   const qz::ItemAmount* reward = qz::FindIn(call.game.content.monthSignIn, count);
   if (!reward || count > (signedToday ? calendar.DayOfMonth() : calendar.DaysInMonth())) {
     return ErrorCode::RECEIVED_ALREADY;
+  }
+  if (signedToday) {
+    const ErrorCode payment = player.Pay({{qz::ItemID::Diamond, kMakeUpPrice}});
+    if (payment != ErrorCode::SUCCESS) return payment;
   }
   user.set_sign_month(count);
   user.set_signmonthdate(calendar.Now());

@@ -20,9 +20,13 @@ ErrorCode ChangeName(const Call& call, const war::ChangeNameRequest& request) {
     return ErrorCode::FAIL;
   }
   Player player = call.Edit();
-  const int price = player.User().name().empty() ? 0 : qz::kRenameDiamonds;
+  const bool isFirst = player.User().name().empty();
   player.User().set_name(name);
-  return player.Pay({{qz::ItemID::Diamond, price}});
+  // A new player starts with a purse, before any reward of the training ground is claimed.
+  if (isFirst) {
+    player.Grant({{qz::ItemID::Gold, 1000}, {qz::ItemID::WarGold, 100}, {qz::ItemID::Diamond, 50}});
+  }
+  return player.Pay({{qz::ItemID::Diamond, isFirst ? 0 : qz::kRenameDiamonds}});
 }
 
 ErrorCode ChangeImageId(const Call& call, const war::ChangeImageIdRequest& request) {

@@ -11,8 +11,8 @@ using qz::ErrorCode;
 using qz::RequestID;
 
 constexpr int kLeaderboardSize = 200;
-constexpr int kHistorySize = 20;
-constexpr int kRecommendedSize = 10;
+constexpr int kHistorySize = BattleLogStore::kHistorySize;
+constexpr int kRecommendedSize = BattleLogStore::kRecommendedSize;
 constexpr int kSingleSeats = 2;
 constexpr int kDoubleSeats = 4;
 constexpr int kOwnLogs = 1;  // as against recommended ones

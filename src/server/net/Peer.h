@@ -13,6 +13,8 @@ class Peer {
   virtual ~Peer() = default;
 
   virtual void Write(std::string_view frames) = 0;
+  // Marks it as a player's: it no longer counts among the strangers that make room for newcomers.
+  virtual void Admit() = 0;
   // Ends the connection after what was written. No further frame of it is handed on.
   virtual void Close() = 0;
 };

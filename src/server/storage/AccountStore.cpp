@@ -6,7 +6,8 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kIdBytes = 12;  // the game logs in by the id alone, so none may be guessed
+constexpr std::size_t kIdBytes = 12;
+constexpr std::size_t kJoinKeyBytes = 32;
 
 }  // namespace
 
@@ -26,6 +27,19 @@ std::optional<AccountStore::Credentials> AccountStore::Find(std::string_view use
 
 bool AccountStore::WasIssued(std::string_view id) {
   return database_.Number("SELECT 1 FROM account WHERE id = ?", id) != 0;
+}
+
+std::string AccountStore::JoinKey(std::string_view id) {
+  if (std::optional<std::string> known = FindJoinKey(id)) return *known;
+  std::string key = RandomHex(kJoinKeyBytes);
+  database_.Run("INSERT INTO account_key (account, key) VALUES (?, ?)", id, key);
+  return key;
+}
+
+std::optional<std::string> AccountStore::FindJoinKey(std::string_view id) {
+  Rows rows = database_.Query("SELECT key FROM account_key WHERE account = ?", id);
+  if (!rows.Next()) return std::nullopt;
+  return rows.Bytes(0);
 }
 
 }  // namespace server

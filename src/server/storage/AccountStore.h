@@ -28,6 +28,11 @@ class AccountStore {
   std::optional<Credentials> Find(std::string_view username);
   bool WasIssued(std::string_view id);
 
+  // The key that signs the account's joins, made on first use.
+  std::string JoinKey(std::string_view id);
+  // Nothing when none has been handed out.
+  std::optional<std::string> FindJoinKey(std::string_view id);
+
  private:
   Database& database_;
 };

@@ -21,6 +21,11 @@ CREATE TABLE IF NOT EXISTS account (
   username TEXT NOT NULL UNIQUE,
   password_hash TEXT NOT NULL);
 
+-- The key that signs an account's joins, handed to its owner at each password login.
+CREATE TABLE IF NOT EXISTS account_key (
+  account TEXT PRIMARY KEY,
+  key TEXT NOT NULL);
+
 -- `record` is the truth; the other columns repeat what is searched for. Stars are -1 until the
 -- first battle of their mode.
 CREATE TABLE IF NOT EXISTS player (
@@ -44,6 +49,7 @@ CREATE TABLE IF NOT EXISTS battle_player (
   player INTEGER NOT NULL,
   battle INTEGER NOT NULL,
   PRIMARY KEY (player, battle)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS battle_player_by_battle ON battle_player (battle);
 
 COMMIT;
 )";
@@ -67,6 +73,10 @@ bool Rows::Next() {
 }
 
 int Rows::Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
+
+std::int64_t Rows::Int64(int column) const {
+  return sqlite3_column_int64(statement_.get(), column);
+}
 
 std::string Rows::Bytes(int column) const {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));

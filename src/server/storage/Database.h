@@ -25,6 +25,7 @@ class Rows {
 
   bool Next();
   int Int(int column) const;
+  std::int64_t Int64(int column) const;
   std::string Bytes(int column) const;
 
  private:

@@ -26,6 +26,8 @@ std::string Dump(const json& answer) {
 // An empty id is a refusal.
 std::string IdAnswer(const std::string& id) { return Dump({{"id", id}}); }
 
+PasswordThrottle::Clock::time_point Now() { return PasswordThrottle::Clock::now(); }
+
 std::string StateAnswer(qz::ErrorCode state) { return Dump({{"state", qz::ToInt(state)}}); }
 
 }  // namespace
@@ -45,6 +47,18 @@ void Servlets::WithGame(const std::function<void(Game&)>& work) const {
   if (!access_(work)) throw Failure("a web request could not be saved");
 }
 
+void Servlets::Admit(const Form& form) const {
+  if (!throttle_.Admit(form.caller, form.Get("username"), Now())) throw Throttled();
+}
+
+// A login hands out the key that signs the account's joins, which the game keeps like a password.
+std::string Servlets::Grant(const std::optional<std::string>& id) const {
+  if (!id) return IdAnswer("");
+  std::string key;
+  WithGame([&](Game& game) { key = game.accounts.JoinKey(*id); });
+  return Dump({{"id", *id}, {"key", key}});
+}
+
 std::string Servlets::Register(const Form& form) const {
   const std::string username = form.Get("username");
   const std::string password = form.Get("pwd");
@@ -52,19 +66,23 @@ std::string Servlets::Register(const Form& form) const {
       password.size() > kMaxPassword) {
     return IdAnswer("");
   }
+  Admit(form);
   const std::optional<std::string> hash = HashPassword(password, settings_.cheapPasswords);
   if (!hash) throw Failure("no memory to hash a password");
   std::optional<std::string> id;
   WithGame([&](Game& game) { id = game.accounts.Add(username, *hash); });
   // The player can do something about a taken name, so it is told apart from a bad form.
-  return id ? IdAnswer(*id) : StateAnswer(qz::ErrorCode::ACCOUNT_TAKEN);
+  return id ? Grant(id) : StateAnswer(qz::ErrorCode::ACCOUNT_TAKEN);
 }
 
 std::string Servlets::LogIn(const Form& form) const {
+  const std::string username = form.Get("username");
+  Admit(form);
   std::optional<AccountStore::Credentials> account;
-  WithGame([&](Game& game) { account = game.accounts.Find(form.Get("username")); });
+  WithGame([&](Game& game) { account = game.accounts.Find(username); });
   const bool known = account && VerifyPassword(form.Get("pwd"), account->passwordHash);
-  return IdAnswer(known ? account->id : "");
+  throttle_.Record(username, known, Now());
+  return Grant(known ? std::optional(account->id) : std::nullopt);
 }
 
 std::string Servlets::ListServers(const Form& form) const {

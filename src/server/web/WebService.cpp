@@ -3,27 +3,75 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 #include "rules/Log.h"
 #include "server/Failure.h"
+#include "server/web/GuardedHttp.h"
 
 namespace server {
 namespace {
 
-constexpr int kWorkers = 4;  // each may hold 64 MB while it hashes a password
 constexpr std::size_t kMaxRequestSize = 4096;
 constexpr int kNotFound = 404;
+constexpr int kTooManyRequests = 429;
 constexpr int kServerError = 500;
+constexpr int kBusy = 503;
 
 using Servlet = std::string (Servlets::*)(const Servlets::Form&) const;
-constexpr std::pair<const char*, Servlet> kServlets[] = {
-    {"AddUserServlet", &Servlets::Register},
-    {"UserServlet", &Servlets::LogIn},
+struct Route {
+  const char* name;
+  Servlet servlet;
+  bool hashes = false;  // a password
+};
+constexpr Route kServlets[] = {
+    {"AddUserServlet", &Servlets::Register, true},
+    {"UserServlet", &Servlets::LogIn, true},
     {"GetServers", &Servlets::ListServers},
     {"VersionServlet", &Servlets::Version},
     {"ValidateIdfa", &Servlets::ValidateDevice},
     {"GetInvitationServelt", &Servlets::RedeemGiftCode},
+};
+
+// Hashing a password is slow and takes 64 MB on purpose. Only a few hash at once, and those that
+// hash or wait for it hold only a few of the workers, so the other servlets always answer.
+class PasswordLane {
+ public:
+  static constexpr int kHashers = 2;
+  static constexpr int kInLane = 16;
+
+  struct Leaver {
+    void operator()(PasswordLane* lane) const { lane->Leave(); }
+  };
+  // Leaves the lane when it ends.
+  using Pass = std::unique_ptr<PasswordLane, Leaver>;
+
+  // Waits for a turn to hash. None when the lane is full: the request is to be refused at once.
+  Pass Enter() {
+    std::unique_lock lock(mutex_);
+    if (inLane_ >= kInLane) return nullptr;
+    ++inLane_;
+    turn_.wait(lock, [this] { return hashing_ < kHashers; });
+    ++hashing_;
+    return Pass(this);
+  }
+
+ private:
+  void Leave() {
+    {
+      const std::scoped_lock lock(mutex_);
+      --hashing_;
+      --inLane_;
+    }
+    turn_.notify_one();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable turn_;
+  int inLane_ = 0;
+  int hashing_ = 0;
 };
 
 // The address listened on or, when that is every address, the one the caller has used.
@@ -57,17 +105,16 @@ struct WebService::State {
   const Settings& settings;
   const std::filesystem::path replayFolder;
   const Servlets servlets;
-  httplib::Server http;
+  mutable PasswordLane passwords;
+  GuardedHttp http;
   int port = 0;
   std::future<bool> serving;
 };
 
 void WebService::State::Configure() {
   using Routing = httplib::Server::HandlerResponse;
-  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http.set_socket_options(AllowQuickRestart);
   http.set_tcp_nodelay(true);
-  http.set_keep_alive_max_count(1);  // an idle connection would tie up a worker
   http.set_payload_max_length(kMaxRequestSize);
 
   http.Post("/war/.*", std::bind_front(&State::ServeServlet, this));
@@ -95,11 +142,19 @@ void WebService::State::Bind() {
 
 void WebService::State::ServeServlet(const httplib::Request& request,
                                      httplib::Response& response) const {
-  for (const auto& [name, servlet] : kServlets) {
+  for (const auto& [name, servlet, hashes] : kServlets) {
     if (request.path != fmt::format("/war/{}", name)) continue;
+    const PasswordLane::Pass pass = hashes ? passwords.Enter() : nullptr;
+    if (hashes && !pass) {
+      response.status = kBusy;
+      return;
+    }
     try {
-      const Servlets::Form form{request.params, HostOf(request, settings.address)};
+      const Servlets::Form form{request.params, HostOf(request, settings.address),
+                                request.remote_addr};
       response.set_content((servlets.*servlet)(form), "application/json");
+    } catch (const Servlets::Throttled&) {
+      response.status = kTooManyRequests;
     } catch (const Failure& failure) {
       qz::LogError("{}: {}", name, failure.what());
       response.status = kServerError;
@@ -135,7 +190,7 @@ WebService::~WebService() {
   while (!state_->http.is_running() &&
          state_->serving.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
   }
-  state_->http.stop();
+  state_->http.Stop();
   state_->serving.wait();
 }
 

@@ -73,25 +73,68 @@ TEST(Reports, MadeWhileCatchingUpWaitAndGoTwentyAtATime) {
   EXPECT_EQ(arena.recorder.messages[0].size(), 20u);
 }
 
-TEST(Reports, AnEchoSettlesThatPlayersReportOnly) {
-  Arena arena(Online(GameEnemyType::AI));
-  arena->reports.ReportWaveEnd(2);
-  const auto sent = arena.recorder.SentCommands();
-  ASSERT_EQ(sent.size(), 2u);
-  Deliver(arena, 20, {sent[1]});
+TEST(Reports, OfflineKillsPayTheirFractionsToo) {
+  Arena arena;
+  arena->reports.AddKill(WorldType::Left, 5, std::nullopt);
+  arena->reports.AddKill(WorldType::Left, 3, std::nullopt);
+  const double before = arena->economy[1].coinNum;
+  arena.RunSeconds(1.1);
+  EXPECT_DOUBLE_EQ(arena->economy[1].coinNum - before, 4) << "half of 5, and half of 3";
+
+  arena->reports.AddKill(WorldType::Left, 5, std::nullopt);
   arena.RunSeconds(1);
-  ASSERT_EQ(arena.recorder.messages.back().size(), 1u);
-  EXPECT_EQ(arena.recorder.messages.back()[0].playerId, 1);
+  EXPECT_DOUBLE_EQ(arena->economy[1].coinNum - before, 6.5);
 }
 
-TEST(Reports, AlreadyInThePlayedTurnsAreNotMadeAgainForEitherPlayer) {
+TEST(Reports, OnlineKillsGoAsWholeCoins) {
+  Arena arena(Online());
+  arena->reports.AddKill(WorldType::Left, 5, std::nullopt);
+  arena.RunSeconds(1);
+  war::BattleResponse echo;
+  *echo.add_actionproto() = qz::MakeAction(arena.recorder.SentCommands().at(0));
+  EXPECT_EQ(echo.actionproto(0).data(0), 2);
+}
+
+// Against a computer both wave reports carry one id, and an echo settles the first of that id in
+// the turn it names, whichever player it was made for.
+TEST(Reports, AnEchoSettlesTheFirstPendingReportOfItsTurnAndId) {
+  Arena arena(Online(GameEnemyType::AI));
+  Deliver(arena, 20);
+  arena->reports.ReportWaveEnd(2);
+  arena->reports.ReportWaveEnd(3);
+  const auto sent = arena.recorder.SentCommands();
+  ASSERT_EQ(sent.size(), 4u);
+  qz::BattleCommand elsewhere = sent[2];
+  std::get<WaveEnd>(elsewhere.data).sentAtTurn = 19;
+  Deliver(arena, 21, {sent[1], elsewhere});
+  EXPECT_EQ(arena->reports.GetPendingCount(), 3u) << "the second echo names no pending turn";
+
+  Deliver(arena, 29);
+  arena.RunSeconds(1);
+  const auto& resent = arena.recorder.messages.back();
+  ASSERT_EQ(resent.size(), 3u);
+  EXPECT_EQ(resent[0].playerId, 2) << "newest first";
+  EXPECT_EQ(resent[1].playerId, 1);
+  EXPECT_EQ(resent[2].playerId, 2) << "player 1's report of that id went with player 2's echo";
+}
+
+TEST(Reports, OnlyTheOwnReportsFoundAtEntryAreNotMadeAgain) {
   Arena arena(Online(GameEnemyType::Copy));
-  Deliver(arena, 1, {{1, KillMonster{.uniq = 1}}, {2, KillMonster{.uniq = 2}}});
+  war::ReconnectedResponse played;
+  played.set_id(1);
+  auto& turn = *played.add_battleresponse();
+  turn.set_id(1);
+  *turn.add_actionproto() = qz::MakeAction({1, KillMonster{.uniq = 1}});
+  *turn.add_actionproto() = qz::MakeAction({2, KillMonster{.uniq = 2}});
+  arena->OnHistory(played, true);
+  Deliver(arena, 2, {{1, KillMonster{.uniq = 3}}});
+
   ReportAKill(arena, WorldType::Left);
-  ReportAKill(arena, WorldType::Right);
   EXPECT_TRUE(arena.recorder.messages.empty());
   ReportAKill(arena, WorldType::Right);
-  EXPECT_EQ(arena.recorder.messages.size(), 1u);
+  ReportAKill(arena, WorldType::Left);
+  EXPECT_EQ(arena.recorder.messages.size(), 2u)
+      << "an echo after entry leaves the mark where it was";
 }
 
 TEST(Outcome, TheFirstKingToFallLosesWhateverFollows) {
@@ -99,7 +142,7 @@ TEST(Outcome, TheFirstKingToFallLosesWhateverFollows) {
   arena.Execute(1, Yield{});
   EXPECT_FALSE(arena->IsGameOver()) << "his fall is still being shown";
   arena.Execute(2, Yield{});
-  arena->SetLoser(WorldType::Right);
+  arena->SetLoser(WorldType::Left);
   arena->SetLoser(WorldType::Right);
 
   EXPECT_EQ(arena->outcome.GetLoser(), WorldType::Left);
@@ -108,6 +151,22 @@ TEST(Outcome, TheFirstKingToFallLosesWhateverFollows) {
   EXPECT_EQ(arena.recorder.Count("yield"), 1) << "only the other side's is announced";
   EXPECT_EQ(arena.recorder.Count("result 0 123100110020"), 1);
   EXPECT_TRUE(arena.recorder.results.empty()) << "the server has the last word";
+}
+
+TEST(Outcome, AWinDeclaredWhileTheFallenKingIsShownHolds) {
+  Arena arena({.room = {.roomType = qz::RoomType::Mission,
+                        .gameType = qz::GameType::NoNetwork,
+                        .selfWorld = WorldType::Left,
+                        .playerId = 1},
+               .kings = true});
+  arena.Execute(1, Yield{});
+  ASSERT_EQ(arena.recorder.Count("fallen -1"), 1);
+  arena->SetLoser(WorldType::Right);
+  arena->SetLoser(WorldType::Left);
+
+  EXPECT_EQ(arena->outcome.GetLoser(), WorldType::Right);
+  ASSERT_EQ(arena.recorder.results.size(), 1u);
+  EXPECT_TRUE(arena.recorder.results[0].bWin);
 }
 
 TEST(Outcome, TheServersVerdictOpensTheResultWithTheRoomsBests) {

@@ -256,6 +256,27 @@ TEST_F(AreaSkills, LeavingTheSkillTakesItsTerrainAway) {
   EXPECT_THAT(BuffIds(foe), ElementsAre(kHitBuff));
 }
 
+// The whole text is the terrain's life; anything else leaves the terrain's own second.
+TEST_F(AreaSkills, ATerrainLivesAsLongAsItsRowSays) {
+  for (const auto& [customData, frames] : std::vector<std::pair<const char*, int>>{
+           {"4", 65}, {"2.5", 35}, {"4#2", 4}, {"0", 4}, {"", 4}, {"x", 4}}) {
+    Use(Area(900, kTerrain, customData));
+    EXPECT_EQ(FramesUntil([&] { return Live(kTerrain).empty(); }), frames) << customData;
+  }
+}
+
+TEST_F(AreaSkills, AVolleyCountsTheBurstsItsRowGives) {
+  for (const auto& [customData, count] : std::vector<std::pair<const char*, std::size_t>>{
+           {"3", 3}, {"2.5", 2}, {"", 15}, {"x", 15}, {"3#1", 15}, {"0", 0}}) {
+    SkillBase& volley = Learn(*caster, Area(1083, kBurst, customData));
+    Start(volley, nullptr);
+    Step(4);
+    EXPECT_THAT(Live(kBurst), SizeIs(count)) << customData;
+    Effects().RemoveEffectForID(kBurst);
+    Step();
+  }
+}
+
 TEST_F(AreaSkills, AVolleyIsScatteredStaggeredAndMirroredPerCast) {
   for (const int side : {-1, 1}) {
     const Actor& foe = Foe({500.0 + side * 100, 500});

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "client/net/QZHttpRequest.h"
 #include "client/net/Servlets.h"
 #include "support/client/LinkTest.h"
@@ -21,8 +23,9 @@ class AccountService : public WithService, public test::LinkTest {
       : LinkTest({.SERVER_URL = fmt::format("http://127.0.0.1:{}/war/", service.GetPort())}) {}
 
   void LogIn(const std::string& name) {
-    tokens.push_back(
-        servlets::LogIn(name, "p&w 密", [this](const std::string& id) { accounts.push_back(id); }));
+    tokens.push_back(servlets::LogIn(name, "p&w 密", [this](const servlets::AccountGrant& grant) {
+      accounts.push_back(grant.id);
+    }));
   }
 
   // Takes the next connection, and reads its request up to the ending.
@@ -127,6 +130,40 @@ TEST_F(AccountService, ACallEndsWithItsToken) {
   AwaitRequest();
   Answer(R"({"id": "b"})");
   EXPECT_THAT(accounts, ElementsAre("b"));
+}
+
+TEST_F(AccountService, AnAnswerTooDeepOrTooLongIsRefusedLikeGarbage) {
+  const auto nested = [](int depth) {
+    return R"({"servers": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  };
+  int lists = 0;
+  tokens.push_back(servlets::GetServers([&](const servlets::ServerList&) { ++lists; }));
+  AwaitRequest("version=20");
+  Answer(nested(100'000));  // 200 KB, within the length allowed
+  EXPECT_THAT(prompts.Take(), ElementsAre(StartsWith("box offline")));
+
+  // Too long, once as announced and once as it streams in without a length.
+  const std::string padding(300 * 1024, ' ');
+  for (const bool announced : {true, false}) {
+    prompts.Confirm();
+    AwaitRequest("version=20");
+    std::thread writer([&] {
+      service.Write(announced ? fmt::format("HTTP/1.1 200 X\r\nContent-Length: {}\r\n\r\n",
+                                            padding.size() + 2)
+                              : "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n");
+      service.Write("{}" + padding);
+    });
+    WaitUntil([this] { return prompts.HasShown(); });
+    writer.join();
+    EXPECT_THAT(prompts.Take(), ElementsAre(StartsWith("box offline"))) << announced;
+  }
+
+  prompts.Confirm();
+  AwaitRequest("version=20");
+  const std::string modest = nested(4);
+  service.Write(fmt::format("HTTP/1.1 200 X\r\nContent-Length: {}\r\n\r\n{}", modest.size(), modest));
+  WaitUntil([&] { return lists == 1; });
+  EXPECT_THAT(prompts.Take(), IsEmpty()) << "a modest answer still reads";
 }
 
 }  // namespace

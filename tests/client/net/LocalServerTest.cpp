@@ -29,16 +29,17 @@ class LocalServer : public WithServer, public test::LinkTest {
 TEST_F(LocalServer, APlayerLogsInGetsTheInitialDataAndComesBackAfterALostLink) {
   const test::Account account = server.CreatePlayer("ann");
   const int& joins = Count<qz::JOIN_GAME>();
-  std::string accountId;
-  tokens.push_back(servlets::LogIn(account.username, account.password,
-                                   [&accountId](const std::string& id) { accountId = id; }));
+  servlets::AccountGrant grant;
+  tokens.push_back(
+      servlets::LogIn(account.username, account.password,
+                      [&grant](const servlets::AccountGrant& given) { grant = given; }));
   tokens.push_back(servlets::GetServers([](const servlets::ServerList& list) {
     g_User->SetServerTime(list.time.value());
     g_Net->Connect(list.servers.at(0));
   }));
-  ServeUntil([&] { return accountId == account.id && g_Net->IsConnected(); });
+  ServeUntil([&] { return grant.id == account.id && g_Net->IsConnected(); });
 
-  g_User->JoinGame(account.uid);
+  g_User->JoinGame(account.uid, grant.key);
   ServeUntil([] { return g_User->HasBattleData(qz::BattleKind::Single); });
   g_User->SetDidGetAllData();
   EXPECT_EQ(g_User->GetNickname(), "ann");

@@ -172,7 +172,7 @@ TEST_F(Link, ALostLinkIsJoinedAgainWithNothingLeftOfTheOldStream) {
   const qz::TimeStamp time = g_User->GetServerTime();
   EXPECT_EQ(Receive(Id::JoinGame),
             fmt::format(R"(isLogin: 0 uid: "ann" now: {} sign: "{}")", time,
-                        qz::Signer().GetSignStr(fmt::format("{}ann0", time))));
+                        protocol::PulibcFunc("key").GetSignStr(fmt::format("{}ann0", time))));
   Push(Id::JoinGame, "state: 1 status: 4 userProto { id: 7 uid: 'ann' }");
   EXPECT_EQ(joins, 1);
   EXPECT_EQ(g_User->GetStatus(), qz::BattleState::InBattle);

@@ -54,7 +54,7 @@ TEST_F(Player, AJoinSetsTheClockAndTheRecordWhichPushesThenAmend) {
   const int& joins = Count<qz::JOIN_GAME>();
   Push(Id::GetUserData, "userProto { name: 'early' }");
   for (const char* reply : {"state: 3011", "state: 1"}) {
-    g_User->JoinGame("ann");
+    g_User->JoinGame("ann", "key");
     Receive(Id::JoinGame);
     Push(Id::JoinGame, reply);
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/files/Package.h"
+#include "engine/files/UserFolders.h"
 #include "engine/storage/AtomicWrite.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/KeyValueStore.h"
@@ -58,6 +59,31 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndTriedAgain) {
   std::filesystem::remove(file.parent_path());
   EXPECT_TRUE(store.SetInt("level", 3));
   EXPECT_EQ(KeyValueStore(file).GetInt("level"), 3);
+}
+
+TEST(ProfileFolder, TheProfileAndItsSettingsAreTheOwnersAloneAlsoWhenMadeOpenBefore) {
+  using std::filesystem::perms;
+  const auto modeOf = [](const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & perms::mask;
+  };
+  const test::TempFolder home;
+  const std::filesystem::path old = home.path() / "game" / "old";
+  std::filesystem::create_directories(old);
+  std::filesystem::permissions(
+      old, perms::owner_all | perms::group_all | perms::others_read | perms::others_exec);
+  WriteAtomically(old / "settings.txt", R"("wx" "7")");
+  std::filesystem::permissions(old / "settings.txt",
+                               perms::owner_read | perms::owner_write | perms::others_read);
+
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  for (const char* profile : {"old", "new"}) {
+    const std::filesystem::path folder = MakeProfileFolder("game", profile).value();
+    KeyValueStore store(folder / "settings.txt");
+    if (!store.Has("wx")) store.SetString("wx", "8");
+    EXPECT_EQ(modeOf(folder), perms::owner_all) << profile;
+    EXPECT_EQ(modeOf(folder / "settings.txt"), perms::owner_read | perms::owner_write) << profile;
+  }
+  unsetenv("XDG_DATA_HOME");
 }
 
 TEST(CredentialStore, WithoutASecretServiceAPasswordLastsForOneRun) {

@@ -92,6 +92,7 @@ class Tavern : server::Clock {
       Require(FrameReader(FrameReader::Delivery::AtOnce).Feed(frames).has_value(),
               "the server writes sound frames");
     }
+    void Admit() override {}
     void Close() override { closed = true; }
 
     std::string account;
@@ -103,8 +104,11 @@ class Tavern : server::Clock {
 
   void Join(int seat) {
     Guest& guest = guests_[seat];
+    std::string key;
     game_.Transact([&] {
-      guest.account = game_.accounts.Add(fmt::format("guest{}", seat), "").value() + "_tolvar";
+      const std::string id = game_.accounts.Add(fmt::format("guest{}", seat), "").value();
+      key = game_.accounts.JoinKey(id);
+      guest.account = id + "_tolvar";
       auto player = game_.Edit(game_.EnsurePlayer(guest.account));
       for (const int item : {qz::ItemID::Gold, qz::ItemID::WarGold, qz::ItemID::Diamond}) {
         player.Grant({{item, 100000}});
@@ -114,7 +118,8 @@ class Tavern : server::Clock {
     request.set_islogin(1);
     request.set_uid(guest.account);
     request.set_now(Now());
-    request.set_sign(game_.signer.GetSignStr(protocol::JoinGameText(Now(), guest.account, true)));
+    request.set_sign(
+        protocol::PulibcFunc(key).GetSignStr(protocol::JoinGameText(Now(), guest.account, true)));
     gateway_.OnOpened(guest);
     gateway_.OnFrame(guest, {RequestID::JoinGame, request.SerializeAsString()});
   }

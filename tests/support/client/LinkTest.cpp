@@ -64,7 +64,7 @@ void LinkTest::Accept() {
 
 void LinkTest::Join(const std::string& recordFields) {
   Connect();
-  client::g_User->JoinGame("ann");
+  client::g_User->JoinGame("ann", "key");
   Receive(Id::JoinGame);
   Push(Id::JoinGame, fmt::format("state: 1 system_time: {} userProto {{ id: 7 uid: 'ann' {} }}",
                                  static_cast<qz::TimeStamp>(now), recordFields));

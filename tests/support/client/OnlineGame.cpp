@@ -53,7 +53,7 @@ void OnlineGame::Join() {
   ASSERT_TRUE(WaitUntil([] { return g_Net->IsConnected(); }));
 
   // The battle records are asked for on joining, so they are the last of the initial data.
-  g_User->JoinGame(account.uid);
+  g_User->JoinGame(account.uid, account.key);
   ASSERT_TRUE(WaitUntil([] { return g_User->HasBattleData(qz::BattleKind::Single); }));
   g_User->SetDidGetAllData();
   g_Net->StartHeartbeat();
@@ -61,6 +61,7 @@ void OnlineGame::Join() {
 
 void OnlineGame::LogIn() {
   GetApp().localData->SetWXUId(account.id);
+  GetApp().localData->SetJoinKey(account.key);
   ASSERT_TRUE(GetApp().Start());
   ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Image_logo"); }));
   PassLoginScene();

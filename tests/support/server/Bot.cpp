@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <ctime>
+#include <map>
 
 #include "protocol/ProtobufMsgConfig.h"
 #include "protocol/pb/ArenaProto.pb.h"
@@ -64,11 +66,25 @@ bool Bot::IsClosed() {
   return closed_;
 }
 
+war::UserLoginRequest Bot::MakeJoin(const Account& account, bool isLogin) {
+  // A join must be later than the account's last one.
+  static std::map<std::string, qz::TimeStamp> lastJoins;
+  qz::TimeStamp& last = lastJoins[account.uid];
+  // A server that runs by itself takes no join from the second in which it started.
+  last = std::max(last + 1, server_ ? server_->Now() : qz::TimeStamp{std::time(nullptr) + 1});
+
+  war::UserLoginRequest request;
+  request.set_islogin(isLogin);
+  request.set_uid(account.uid);
+  request.set_now(last);
+  request.set_sign(protocol::PulibcFunc(account.key)
+                       .GetSignStr(protocol::JoinGameText(last, account.uid, isLogin)));
+  return request;
+}
+
 war::UserLoginResponse Bot::Join(const Account& account, bool isLogin) {
-  constexpr qz::TimeStamp kNow = TestServer::kStartTime;
-  const war::UserLoginResponse response = Ask<RequestID::JoinGame>(
-      fmt::format("isLogin: {:d} uid: '{}' now: {} sign: '{}'", isLogin, account.uid, kNow,
-                  signer_.GetSignStr(protocol::JoinGameText(kNow, account.uid, isLogin))));
+  SendMessage(RequestID::JoinGame, MakeJoin(account, isLogin));
+  const war::UserLoginResponse response = Await<RequestID::JoinGame>();
   account_ = account;
   account_.number = response.userproto().id();
   return response;
@@ -166,12 +182,13 @@ void Bot::Command(const qz::BattleCommand::Data& command, std::optional<int> sea
   SendMessage(RequestID::GameLogic, request);
 }
 
-void Bot::ReportResult(bool won) {
+void Bot::ReportResult(bool won, std::optional<int> turn) {
   std::vector<int> uids;
   for (const war::BattleArenaProto& player : match_.arenaprotos()) uids.push_back(player.uid());
   const std::string sign =
       signer_.GetSignStr(protocol::GameResultText(match_.room_id(), uids, won));
-  Send<RequestID::GameResult>(fmt::format("state: {:d} sign: '{}'", won, sign));
+  const std::string ending = turn ? fmt::format(" turn: {}", *turn) : "";
+  Send<RequestID::GameResult>(fmt::format("state: {:d} sign: '{}'{}", won, sign, ending));
 }
 
 }  // namespace test

@@ -30,8 +30,11 @@ class Bot {
   Bot(const Bot&) = delete;
   Bot& operator=(const Bot&) = delete;
 
-  // The reply; the pushes stay to be taken.
+  // The reply; the pushes stay to be taken. Signed with the account's key, at the server's time or
+  // a second after the account's last join, whichever is later.
   war::UserLoginResponse Join(const Account& account, bool isLogin = true);
+  // The frame of a join, for sending as it stands or altered.
+  war::UserLoginRequest MakeJoin(const Account& account, bool isLogin = true);
   void Disconnect();
   void Connect();
   bool IsClosed();
@@ -81,7 +84,8 @@ class Bot {
   void Ready();
   // For the own seat, unless another is named.
   void Command(const qz::BattleCommand::Data& command, std::optional<int> seat = std::nullopt);
-  void ReportResult(bool won);
+  // With the turn on which the game saw its battle end, or without one, as older games do.
+  void ReportResult(bool won, std::optional<int> turn = std::nullopt);
 
   const war::MatchSuccessResponse& Match() const { return match_; }
   int Seat() const;

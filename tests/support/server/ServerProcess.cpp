@@ -1,12 +1,18 @@
 #include "support/server/ServerProcess.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <utility>
+#include <vector>
 
 #include "protocol/PulibcFunc.h"
 #include "support/Folders.h"
@@ -60,6 +66,27 @@ std::string ServerProcess::SignKey() const {
 
 double ServerProcess::PeakMegabytes() const {
   return StatusMegabytes("VmHWM", std::to_string(pid_));
+}
+
+double ServerProcess::CpuSeconds() const {
+  std::ifstream stat(fmt::format("/proc/{}/stat", pid_));
+  const std::string text(std::istreambuf_iterator<char>(stat), {});
+  // The fields after the name in parentheses, from the third on; times are the 14th and 15th.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::vector<std::string> values(std::istream_iterator<std::string>(fields), {});
+  constexpr std::size_t kUserTime = 11;
+  const double ticks = std::stod(values.at(kUserTime)) + std::stod(values.at(kUserTime + 1));
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void ServerProcess::LimitFiles(int more) {
+  const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", pid_));
+  // Files are numbered from 0, and the lowest free number is given out first.
+  const auto count = static_cast<rlim_t>(std::distance(begin(files), end(files)) + more);
+  const rlimit limit{.rlim_cur = count, .rlim_max = count};
+  if (prlimit(pid_, RLIMIT_NOFILE, &limit, nullptr) != 0) {
+    throw std::runtime_error("cannot limit the server's files");
+  }
 }
 
 }  // namespace test

@@ -23,6 +23,10 @@ class ServerProcess {
   int GamePort() const { return gamePort_; }
   std::string SignKey() const;
   double PeakMegabytes() const;
+  // The processor time it has used, in seconds.
+  double CpuSeconds() const;
+  // Lowers both of its limits of open files, to leave it only `more` than it has open.
+  void LimitFiles(int more);
 
  private:
   std::filesystem::path dataFolder_;

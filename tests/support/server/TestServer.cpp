@@ -103,6 +103,7 @@ Account TestServer::CreateAccount(const std::string& username) {
     const std::string hash = server::HashPassword(account.password, true).value();
     account.id = game.accounts.Add(username, hash).value();
     account.uid = account.id + "_tolvar";
+    account.key = game.accounts.JoinKey(account.id);
     account.number = game.EnsurePlayer(account.uid);
   });
   return account;

@@ -30,6 +30,7 @@ struct Account {
   std::string password;
   std::string id;   // as the web service gives it, and the game stores it for automatic login
   std::string uid;  // as it joins: the id, "_" and the channel; `fid` among friends
+  std::string key;  // signs its joins, as a password login hands it out
   int number = 0;   // the player's `id`
 };
 

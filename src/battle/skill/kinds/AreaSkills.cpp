@@ -6,7 +6,7 @@
 #include "battle/effect/EffectBase.h"
 #include "battle/effect/Scatter.h"
 #include "battle/effect/attribute/AttributeBase.h"
-#include "battle/skill/CustomData.h"
+#include "rules/Text.h"
 
 namespace battle {
 namespace {
@@ -25,7 +25,7 @@ void AreaSkill::OnWork() {
     pTerrainEffect_ = {};
     vTerrainBuffs_.OnClearTerrain();
   });
-  const double terrainLife = CustomData(pData_.custom_data).Number(1);
+  const double terrainLife = qz::ToNumber(pData_.custom_data).value_or(0);
   AttributeBase* collide = terrain->GetAttributeByType(qz::AttributeType::Collide);
   if (collide && terrainLife != 0) collide->Values().value = terrainLife;
   terrain->AddToMap();
@@ -44,7 +44,7 @@ void AreaSkill::Clear() {
 void OriginalFury::OnWork() {
   const qz::Point point = GetSkillPos();
   const bool mirrored = point.x < pActor_.GetPosition().x;
-  const int effectCount = CustomData(pData_.custom_data).Integer(1, kDefaultBursts);
+  const double effectCount = qz::ToNumber(pData_.custom_data).value_or(kDefaultBursts);
   for (int i = 1; i <= effectCount; ++i) {
     const qz::Point offset = i == 1 ? qz::Point{} : Scatter(battle_, GetDamageRange());
     LayBurst(point + offset, i * kBurstGap, mirrored);

@@ -7,8 +7,9 @@
 
 namespace battle {
 
-// custom_data, unless 0, replaces the limit of the terrain's Collide attribute. One terrain is
-// held: a second takes its place without removing it, and the end of either clears all the buffs.
+// custom_data, when the whole of it is a number other than 0, replaces the limit of the terrain's
+// Collide attribute. One terrain is held: a second takes its place without removing it, and the end
+// of either clears all the buffs.
 class AreaSkill : public SkillBase {
  public:
   using SkillBase::SkillBase;
@@ -25,7 +26,8 @@ class AreaSkill : public SkillBase {
   EffectHandle pTerrainEffect_;
 };
 
-// A volley of bursts scattered over the damage area, one after another. custom_data: their number.
+// A volley of bursts scattered over the damage area, one after another. custom_data: their number,
+// 15 when it is no number; a fraction lays the bursts up to it.
 class OriginalFury final : public AreaSkill {
  public:
   using AreaSkill::AreaSkill;

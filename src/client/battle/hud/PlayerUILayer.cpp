@@ -29,6 +29,10 @@ constexpr double kLonePortraitShift = 30;
 
 bool IsTeamRoom() { return qz::gdMng->room.roomType == qz::RoomType::Double; }
 
+// Turns replayed after a return were announced when they were played; their banners and
+// countdowns, all at once, would only cover each other.
+bool IsCatchingUp() { return qz::gdMng->seat.bIsChasingFrame; }
+
 }  // namespace
 
 void PlayerUILayer::InitUI() {
@@ -117,6 +121,7 @@ void PlayerUILayer::UpdateCountdown() {
   const battle::WaveClock& waves = qz::gdMng->waves;
   if (bShowingStart_ || !waves.IsPreparing() || waves.GetTimeInterval() > kCountdownSeconds) return;
   bShowingStart_ = true;
+  if (IsCatchingUp()) return;
   if (const qz::MonsterPlanEntry* next = waves.GetMonsterPlan(waves.GetCurWave() + 1)) {
     ShowWaveStart(*panel_center, *next, [this] { soldierTray->HideSoldierBtns(); });
   }
@@ -126,6 +131,7 @@ void PlayerUILayer::ShowWavePrepare(bool showReward) {
   bShowingStart_ = false;
   soldierTray->ShowSoldierBtns();
 
+  if (IsCatchingUp()) return;
   const battle::WaveClock& waves = qz::gdMng->waves;
   const qz::MonsterPlanEntry* cleared = waves.GetMonsterPlan(waves.GetCurWave());
   if (showReward && cleared) {

@@ -1,9 +1,13 @@
 #include "client/battle/scene/Preloader.h"
 
+#include <array>
+
 #include "battle/GameDataManager.h"
 #include "battle/setup/ResourceList.h"
 #include "client/app/SoundUtil.h"
 #include "client/battle/view/FrameComponent.h"
+#include "client/battle/view/scenery/SceneryFile.h"
+#include "engine/files/Package.h"
 #include "engine/animation/ParticleManager.h"
 #include "engine/animation/SkeletonManager.h"
 #include "engine/render/PictureCache.h"
@@ -17,6 +21,9 @@ constexpr std::size_t kSoundsPerFrame = 2;
 constexpr std::size_t kSkeletonsPerFrame = 11;
 constexpr std::size_t kAllAtOnce = 1000;
 constexpr std::string_view kModelFolder = "Animation/";
+constexpr std::array<std::string_view, 11> kShownFromTheStart{
+    "Map",       "Map/props",   "UI/battle",    "UI/common",          "UI/head", "UI/icon",
+    "UI/portrait", "UI/scale9", "UI/skill_words", "UI/touxiang/frame", "Effect"};
 
 // What every battle shows, and the figures that this one's players are sure to bring.
 battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
@@ -46,7 +53,16 @@ void PreloadSkeleton(const std::string& file) { SkeletonManager::GetInstance().P
 // A skeleton's parts have come with it, and need no picture of their own.
 void PreloadImage(const std::string& name) {
   PictureCache& pictures = Director::Get().GetPictures();
-  if (pictures.TryGet(name)) pictures.Preload(name);
+  if (pictures.TryGet(name)) pictures.Prefetch(name);
+}
+
+// The pages of the map's scenery, and of what the battle's interface shows from its first frame.
+void PrefetchScenery(const std::string& mapFile) {
+  PictureCache& pictures = Director::Get().GetPictures();
+  for (const std::string_view folder : kShownFromTheStart) pictures.PrefetchFolder(folder);
+  const std::string name = mapFile.ends_with(".tmx") ? mapFile : mapFile + ".tmx";
+  const auto file = SceneryFile::Parse(Director::Get().GetPackage().Read(name).value_or(""));
+  if (file) pictures.PrefetchFolder("Map/" + file->theme);
 }
 
 // A sheet comes with its first frame.
@@ -72,6 +88,7 @@ Preloader::Preloader(const battle::GameDataManager& battle) {
   const battle::ResourceList list =
       battle::ListResources(battle.content(), battle.waves.GetMonsterPlan(), ListCommon(battle));
   steps_.emplace_back([] { G_SoundUtil->PreloadMusic(sound::kBattleMusic); });
+  steps_.emplace_back([mapFile = battle.room.mapFile] { PrefetchScenery(mapFile); });
   Plan(list.sounds, kSoundsPerFrame, PreloadSound);
   Plan(list.particles, kAllAtOnce, PreloadParticles);
   Plan(list.skeletons, kSkeletonsPerFrame, PreloadSkeleton);
@@ -79,10 +96,13 @@ Preloader::Preloader(const battle::GameDataManager& battle) {
   Plan(list.images, kAllAtOnce, PreloadImage);
 }
 
+// The pictures are read on other threads meanwhile, and handed to the device a few each frame.
 void Preloader::Step() {
-  if (IsDone()) return;
-  steps_.front()();
-  steps_.pop_front();
+  if (!steps_.empty()) {
+    steps_.front()();
+    steps_.pop_front();
+  }
+  picturesLoaded_ = Director::Get().GetPictures().LoadPrefetched() && steps_.empty();
 }
 
 }  // namespace client

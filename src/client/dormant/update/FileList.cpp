@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/net/HttpClient.h"
+#include "rules/UntrustedJson.h"
+
 namespace client {
 namespace {
 
@@ -15,7 +18,8 @@ bool StaysInside(const std::string& name) {
 }  // namespace
 
 std::optional<FileList> FileList::Parse(const std::string& text) try {
-  const auto json = nlohmann::json::parse(text);
+  nlohmann::json json;
+  if (!qz::ParseUntrustedJson(text, json, {.maxBytes = kFileListBytes})) return std::nullopt;
   FileList list{.version = json.at("version").dump()};
   for (const auto& folder : json.at("dirPaths")) list.dirPaths.push_back(folder.at("name"));
   for (const auto& file : json.at("fileInfoList")) {

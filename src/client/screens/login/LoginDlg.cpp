@@ -33,10 +33,11 @@ void LoginDlg::LogIn() {
   if (form.userName.empty() || form.password.empty()) return qz::alert(qz::w("a00046"));
 
   g_LD->SetAccount(form);
-  request_ = servlets::LogIn(form.userName, form.password, [this](const std::string& id) {
-    if (id.empty()) return qz::alert(qz::w("a00048"), /*isError=*/true);
-    onAccount_(id);
-  });
+  request_ =
+      servlets::LogIn(form.userName, form.password, [this](const servlets::AccountGrant& grant) {
+        if (grant.id.empty()) return qz::alert(qz::w("a00048"), /*isError=*/true);
+        onAccount_(grant);
+      });
 }
 
 }  // namespace client

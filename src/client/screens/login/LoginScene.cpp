@@ -73,7 +73,10 @@ void LoginScene::ShowLoginLayer() {
   SetEnterUnlocked(true);
 
   loginShowing_ = true;
-  if (const std::string stored = g_LD->GetWXUId(); stored.empty()) {
+  // A remembered account whose key is gone (another machine's secrets, or an older game) logs in
+  // with its password again.
+  const servlets::AccountGrant stored{.id = g_LD->GetWXUId(), .key = g_LD->GetJoinKey()};
+  if (stored.id.empty() || stored.key.empty()) {
     InitUIForgroud();
   } else {
     UseAccount(stored);
@@ -102,12 +105,14 @@ void LoginScene::ShowNativeLogin() {
 
 void LoginScene::sdkLoginCallback(const std::string& uid) {
   loginShowing_ = false;
-  if (!uid.empty()) UseAccount(uid);
+  if (!uid.empty()) UseAccount({.id = uid});
 }
 
-void LoginScene::UseAccount(const std::string& id) {
-  sdkUid_ = id;
-  g_LD->SetWXUId(id);
+void LoginScene::UseAccount(const servlets::AccountGrant& account) {
+  sdkUid_ = account.id;
+  joinKey_ = account.key;
+  g_LD->SetWXUId(account.id);
+  g_LD->SetJoinKey(account.key);
   SendGetServersRequest();
   loginDlg_.Remove();
 }
@@ -168,7 +173,7 @@ void LoginScene::OnVersion(int version) {
 void LoginScene::JoinGame() {
   CancelTimer(kConnectPoll);
   completeCount_ = 0;
-  g_User->JoinGame(sdkUid_ + "_" + pu->GetPlatform());
+  g_User->JoinGame(sdkUid_ + "_" + pu->GetPlatform(), joinKey_);
 }
 
 void LoginScene::OnAllReqFinshed() {

@@ -11,6 +11,7 @@ namespace client {
 
 namespace servlets {
 struct ServerList;
+struct AccountGrant;
 }
 
 class LoginScene final : public GameSceneBase {
@@ -31,7 +32,7 @@ class LoginScene final : public GameSceneBase {
   void InitUIForgroud();
   void ShowNativeLogin();
   void sdkLoginCallback(const std::string& uid);
-  void UseAccount(const std::string& id);
+  void UseAccount(const servlets::AccountGrant& account);
 
   void SendGetServersRequest();
   void OnServerList(const servlets::ServerList& list);
@@ -47,6 +48,7 @@ class LoginScene final : public GameSceneBase {
   void OnAllReqFinshed();
 
   std::string sdkUid_;
+  std::string joinKey_;    // a secret, like the password
   std::string noticeStr_;  // URL-encoded
   bool loginShowing_ = false;
   int completeCount_ = 0;  // of the initial data's events

@@ -40,11 +40,12 @@ void RegisterDlg::Register() {
   }
 
   g_LD->SetAccount(form);
-  request_ = servlets::AddUser(form.userName, form.password, [this](const std::string& id) {
-    if (id.empty()) return qz::alert(qz::w("a00048"), /*isError=*/true);
-    onAccount_(id);
-    close();
-  });
+  request_ =
+      servlets::AddUser(form.userName, form.password, [this](const servlets::AccountGrant& grant) {
+        if (grant.id.empty()) return qz::alert(qz::w("a00048"), /*isError=*/true);
+        onAccount_(grant);
+        close();
+      });
 }
 
 }  // namespace client

@@ -35,7 +35,7 @@ Owned<Sprite> MakeIcon(const qz::StoreCommodity& commodity, bool isChest) {
 
 }  // namespace
 
-StoreCell::StoreCell(qz::BuyType kind, const StoreEntry& entry, int position) {
+StoreCell::StoreCell(qz::BuyType kind, const StoreEntry& entry, int position) : entry_(entry) {
   SetSize(AddChild(LoadLayout(LayoutOf(kind))).GetSize());
   SetTag(position);
   card_ = &Find("Image_bg");
@@ -49,6 +49,7 @@ StoreCell::StoreCell(qz::BuyType kind, const StoreEntry& entry, int position) {
 void StoreCell::SetSelected(bool selected) { Find("seleSpt").SetVisible(selected); }
 
 void StoreCell::ShowStock(const StoreEntry& entry) {
+  entry_ = entry;
   Find<Label>("timeLabel").SetText(DescribeStock(entry));
   Find("Image_sold_out").SetVisible(entry.IsSoldOut());
   card_->StopAllActions();

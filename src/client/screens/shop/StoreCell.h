@@ -16,10 +16,13 @@ class StoreCell final : public Widget {
   void SetSelected(bool selected);
   // Shows what is left of a limited entry, and dims the card when that is nothing.
   void ShowStock(const StoreEntry& entry);
+  // As the cell was made or last shown.
+  const StoreEntry& GetEntry() const { return entry_; }
 
  private:
   void ShowCommodity(const qz::StoreCommodity& commodity, const StoreEntry& entry, bool isChest);
 
+  StoreEntry entry_;
   Node* card_;
 };
 

@@ -57,13 +57,25 @@ void StoreLayer::onCreate() {
   list_ = &Find<ListView>("List_goods");
   wait_ = &Add<ReplyWait>();
   Find<Label>("Text_countdown").SetText(qz::w("a00144") + ":");
+  OnItemUpdate();
+}
+
+void StoreLayer::OnItemUpdate() {
+  BaseDlg::OnItemUpdate();
+  Find<Label>("Text_diamonds").SetNumber(g_User->GetItemNum(qz::ItemID::Diamond));
 }
 
 void StoreLayer::onEnter() {
   BaseDlg::onEnter();
   Hold(g_Net->Register<RequestID::GetStore>(
       [this](const war::GetStoreResponse& reply, const war::GetStoreRequest* sent) {
-        if (sent) OnShelf(static_cast<BuyType>(sent->store_id()), ReadShelf(reply));
+        // Replies are matched to requests by their order alone, and another screen's request
+        // left unanswered would shift them all: the goods say whose shelf it is. The request
+        // tells only for a shelf without known goods of one department.
+        StoreShelf shelf = ReadShelf(reply);
+        std::optional<BuyType> department = DepartmentOf(shelf);
+        if (!department && sent) department = static_cast<BuyType>(sent->store_id());
+        if (department) OnShelf(*department, std::move(shelf));
       }));
   ListenForPurchases();
 }

@@ -39,6 +39,8 @@ class StoreLayer : public BaseDlg {
  private:
   void onCreate() override;
   void PlayEnterAni() override;
+  // The top bar counts gold and war gold; the store adds the diamonds that chests cost.
+  void OnItemUpdate() override;
   void DidEnter() override;
 
   // From 1; 0 for a kind that has no tab here.

@@ -26,6 +26,17 @@ StoreShelf ReadShelf(const war::GetStoreResponse& reply) {
   return shelf;
 }
 
+std::optional<qz::BuyType> DepartmentOf(const StoreShelf& shelf) {
+  std::optional<qz::BuyType> department;
+  for (const StoreEntry& entry : shelf) {
+    const qz::StoreCommodity* commodity = qz::Tables().store.GetCommodityInfo(entry.item_id);
+    if (!commodity) continue;
+    if (department && *department != commodity->store_id) return std::nullopt;
+    department = commodity->store_id;
+  }
+  return department;
+}
+
 qz::ErrorCode CheckCanBuy(const StoreEntry* entry) {
   const qz::StoreCommodity* commodity = entry ? entry->GetCommodity() : nullptr;
   if (!commodity) return qz::ErrorCode::STORE_CHOICE_EMPTY;

@@ -33,6 +33,15 @@ struct Player : test::OnlineGame {
   test::ResultCatcher catcher{*this};
 };
 
+// The wave banners and countdown digits on the screen.
+int CountWaveNotices(test::Game& game) {
+  return static_cast<int>(std::ranges::count_if(game.GetShownNodes(), [](engine::Node* node) {
+    const std::string& name = node->GetName();
+    return name == "Node_prepare" || name == "Node_reward" || name == "Node_start" ||
+           name == "Text_countdown";
+  }));
+}
+
 class NetworkScene : public testing::Test {
  protected:
   void Start(int count, RoomType type = RoomType::Single) {
@@ -246,7 +255,12 @@ TEST_F(NetworkScene, APlayerWhoComesBackCatchesUpBehindAnOverlay) {
   ben.Look("battle-catching-up", 0);
   EXPECT_THAT(ben.GetText("Text_progress"), testing::ContainsRegex("5[0-9]%"));
   ASSERT_TRUE(ben.AdvanceUntil([&] { return !ben.FindByType<WaitingSyncLayer>(); }, 20));
-  ben.Advance(3);
+  int mostNotices = 0;
+  for (int look = 0; look < 30; ++look) {
+    ben.Advance(0.1);
+    mostNotices = std::max(mostNotices, CountWaveNotices(ben));
+  }
+  EXPECT_LE(mostNotices, 1) << "what was missed is not announced again";
   ben.Screenshot("battle-caught-up");
   ExpectInStep(100);
   ExpectLeftToLoseBySurrender();

@@ -126,7 +126,11 @@ TEST_F(Activities, TheMonthSignInLetsMissedDaysBeMadeUp) {
   EXPECT_EQ(game.GetText("Text_2"), qz::w("a00203") + "1");
   game.Look("sign-in-month-signed");
   game.Tap("Button_resign_3");
+  ExpectToast(qz::w("a00150"));  // a missed day costs diamonds
+  world.server.Grant(game.account, {{qz::ItemID::Diamond, 30}});
+  game.Tap("Button_resign_3");
   ExpectReward(400);
+  EXPECT_EQ(Owned(qz::ItemID::Diamond), 0);
   game.Tap("Button_resign_3");
   ExpectError(ErrorCode::CHANCE_NOT_ENOUGH);
   Close();

@@ -4,6 +4,8 @@
 
 #include "client/app/LocalDataUtil.h"
 #include "client/app/NativeShell.h"
+#include "client/app/Services.h"
+#include "engine/files/Package.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/login/NoticeDlg.h"
 #include "client/screens/menu/MainMenuScene.h"
@@ -46,6 +48,7 @@ class Login : public testing::Test {
  protected:
   void ShowEnterButton() {
     g_LD->SetWXUId(game.account.id);
+    g_LD->SetJoinKey(game.account.key);
     g_MC->RunScene(screen::Login{});
     AwaitServerList(game);
   }
@@ -79,6 +82,18 @@ TEST_F(Login, RefusesAnEmptyOrWrongFormAndRemembersTheRightOne) {
   AwaitServerList(game);
   EXPECT_FALSE(game.IsShown("Button_login"));
   EXPECT_EQ(g_LD->GetWXUId(), game.account.id);
+  // The key that signs the joins is kept with the password, out of the settings file.
+  EXPECT_EQ(g_LD->GetJoinKey(), game.account.key);
+  EXPECT_THAT(engine::ReadWholeFile(qz::GetSettings().writableFolder / "settings.txt").value(),
+              testing::Not(testing::HasSubstr(game.account.key)));
+  game.Tap("Button_enter");
+  EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<MainMenuScene>(); }));
+}
+
+TEST_F(Login, ARememberedAccountWhoseKeyIsGoneAsksForThePassword) {
+  g_LD->SetWXUId(game.account.id);
+  ShowForm(game);
+  EXPECT_TRUE(game.IsShown("Edit_password"));
 }
 
 TEST_F(Login, RegistrationChecksTheFormInOrder) {
@@ -142,6 +157,7 @@ class ScriptedLogin : public testing::Test {
   ScriptedLogin() {
     service.Listen();
     g_LD->SetWXUId("7");
+    g_LD->SetJoinKey("key");
     g_MC->RunScene(screen::Login{});
   }
 

@@ -4,9 +4,11 @@
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
+#include "rules/Players.h"
 #include "server/Game.h"
 #include "support/client/Battles.h"
 #include "support/client/Lobby.h"
+#include "support/client/ResultCatcher.h"
 #include "support/server/Bot.h"
 
 namespace client {
@@ -199,6 +201,41 @@ TEST_F(Matchmaking, ADuelIsOffWhenEitherSideVanishes) {
   challenged.Disconnect();
   EXPECT_TRUE(test::Closes(ann, UIModule::BattleFriendReady));
   EXPECT_TRUE(ann.Shows(qz::w("a00136")));
+}
+
+TEST_F(Matchmaking, ADuelLeftAndEnteredAgainEndsWithItsOwnStatistics) {
+  world.server.MakeFriends(ann.account, bob);
+  test::Bot opponent(world.server, bob);
+  ann.EnterMainMenu();
+  Challenge(opponent);
+  ann.Tap("Button_confirm");
+  ann.Step(2);
+  opponent.AwaitMatch();
+  opponent.Ready();
+  ASSERT_TRUE(test::EntersBattle(ann));
+  ann.Advance(3);
+  g_Net->Close();
+
+  opponent.Command(qz::command::AddUnit{120, 1000, 1});
+  test::OnlineGame again(world, ann.account);
+  again.Join();
+  world.HoldServer(true);
+  g_MC->OpenModule(screen::BattleReady{.isReconnect = true});
+  again.Look("match-rejoin", 0.5);
+  EXPECT_FALSE(again.Shows(std::string(qz::GetRoomTypeStr(qz::RoomType::Single))));
+  EXPECT_FALSE(again.Shows(qz::w("pvp_searching")));
+  world.HoldServer(false);
+  ASSERT_TRUE(test::EntersBattle(again));
+  EXPECT_EQ(test::BattleOf(again).room.roomType, qz::RoomType::Friend);
+
+  test::ResultCatcher results(again);
+  opponent.ReportResult(true);
+  ASSERT_TRUE(test::Eventually(again, [&] { return results.count > 0; }));
+  again.Advance(3);
+  EXPECT_EQ(results.count, 1);
+  const battle::BestValue& power = results.result->bests.max_attack;
+  EXPECT_EQ(power.value, 120);
+  EXPECT_EQ(power.uid, opponent.Match().arenaprotos(opponent.Seat() - 1).uid());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <google/protobuf/text_format.h>
 
+#include <random>
+
 #include "client/screens/menu/OpenBoxLayer.h"
+#include "client/screens/shop/StoreCell.h"
 #include "client/screens/shop/StoreShelf.h"
 #include "client/ui/popups/WaitingDlg.h"
 #include "protocol/pb/StoreProto.pb.h"
@@ -36,26 +39,134 @@ class Store : public ShopTest {
     return count;
   }
   const qz::StoreCommodity& Offer() { return *qz::Tables().store.GetCommodityInfo(kShardOffer); }
+
+  // The shown shelf is the department's own, whole, with the stock that the server counts.
+  void ExpectTheGoodsOf(qz::BuyType kind) {
+    SCOPED_TRACE(fmt::format("department {}", qz::ToInt(kind)));
+    int offered = 0;
+    for (const auto& [id, commodity] : qz::Tables().store.GetCommodityAllInfos()) {
+      offered += commodity.store_id == kind;
+    }
+    if (kind == qz::BuyType::Discount) offered = std::min(offered, 6);
+    const server::PlayerRecord record = world.server.Record(game.account);
+    auto& list = game.Find<ListView>("List_goods");
+    ASSERT_EQ(list.GetItemCount(), offered);
+    for (int index = 0; index < offered; ++index) {
+      const StoreEntry& entry = static_cast<StoreCell*>(list.GetItem(index))->GetEntry();
+      const qz::StoreCommodity* commodity = qz::Tables().store.GetCommodityInfo(entry.item_id);
+      ASSERT_TRUE(commodity);
+      EXPECT_EQ(commodity->store_id, kind) << "cell " << index;
+      const auto bought = record.today().purchases().find(entry.item_id);
+      const int made = bought == record.today().purchases().end() ? 0 : bought->second;
+      EXPECT_EQ(entry.remain, commodity->limit - made) << "cell " << index;
+    }
+  }
 };
 
-TEST_F(Store, SellsFromEveryTab) {
+const std::vector<std::pair<qz::BuyType, std::string>> kTabs = {
+    {qz::BuyType::Discount, "每日折扣"}, {qz::BuyType::Chest, "宝箱"},
+    {qz::BuyType::Hero, "英雄"},         {qz::BuyType::Halo, "光环"},
+    {qz::BuyType::PassiveSkills, "被动技能"}, {qz::BuyType::ActiveSkills, "主动技能"}};
+
+TEST_F(Store, ShowsEveryTabItsGoodsAfterAVisitToTheMapSkins) {
+  Open(screen::MapSkinLayer{});
+  g_MC->CloseTopModule();
+  Settle();
   OpenWithMoney(qz::BuyType::Discount);
-  for (const char* tab : {"每日折扣", "英雄", "光环", "被动技能", "主动技能"}) {
-    SCOPED_TRACE(tab);
-    Choose(tab);
-    const std::string stock = Stock(1);
-    const int quantity =
-        std::stoi(Item("List_goods", 1).Find<Label>("Text_quantity").GetText().substr(1));
-    Buy(1);
-    ExpectReward(quantity);
-    EXPECT_EQ(std::stoi(Stock(1)), std::stoi(stock) - 1);
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [kind, caption] : kTabs) {
+      Choose(caption);
+      ExpectTheGoodsOf(kind);
+    }
   }
-  EXPECT_EQ(Purchases(), 5);
-  EXPECT_EQ(g_User->GetItemNum(Gold), Owned(Gold));
 }
+
+// Whatever the player does, and however late the replies come, the tab shown ends with its goods.
+class StoreSequence : public Store, public testing::WithParamInterface<unsigned> {
+ protected:
+  int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(dice_); }
+  std::mt19937 dice_{GetParam()};
+};
+
+TEST_P(StoreSequence, ShowsEveryTabItsGoodsAfterAnySequenceOfTabsPurchasesAndReplies) {
+  Grant({{Gold, 100000}, {WarGold, 10000}, {Diamond, 10000}});
+  std::optional<qz::BuyType> shown;  // none while the store is closed
+  std::vector<std::string> done;
+  const auto openStore = [&] {
+    const auto& [kind, caption] = kTabs[Roll(kTabs.size())];
+    Open(screen::Store{kind});
+    shown = kind;
+    done.push_back(fmt::format("store on {}", caption));
+  };
+  for (int move = 0; move < 30; ++move) {
+    switch (shown ? Roll(9) : 4 + Roll(2)) {
+      case 0:
+      case 1:
+      case 2: {  // a tab, at once, maybe while the server is slow
+        const auto& [kind, caption] = kTabs[Roll(kTabs.size())];
+        const bool slow = Roll(2) == 0;
+        world.HoldServer(slow);
+        game.TapText(caption);
+        shown = kind;
+        game.Step(Roll(3));
+        world.HoldServer(false);
+        done.push_back(fmt::format("tab {}{}", caption, slow ? " slowly" : ""));
+        break;
+      }
+      case 3: {  // a purchase of the first goods
+        auto& list = game.Find<ListView>("List_goods");
+        if (shown == qz::BuyType::Chest || list.GetItemCount() == 0) break;
+        game.Tap(*list.GetItem(0));
+        game.Tap("Button_purchase");
+        done.push_back("purchase");
+        break;
+      }
+      case 4:  // the map skins, over the store or before it
+        Open(screen::MapSkinLayer{});
+        g_MC->CloseTopModule();
+        done.push_back("map skins");
+        break;
+      case 5:  // the store, opened anew
+        if (shown) {
+          g_MC->CloseTopModule();
+          Settle();
+        }
+        openStore();
+        break;
+      case 6:  // the currency store over it
+        Open(screen::StoreDiamonds{qz::BuyType::Gold});
+        g_MC->CloseTopModule();
+        done.push_back("currency store");
+        break;
+      case 7:
+        LoseLinkAndRejoin();
+        done.push_back("lost link");
+        break;
+      case 8: {  // the day turns while the store is open
+        const qz::TimeStamp midnight =
+            qz::GetFutureTimeStamp(world.server.Now(), 1, 0, qz::kServerZone);
+        world.server.SkipTime(std::chrono::seconds(midnight - world.server.Now() - 1));
+        game.Advance(8);
+        done.push_back("midnight");
+        break;
+      }
+    }
+    Settle();
+    Settle();
+    while (ShowsReward()) {
+      game.TapAt({5, 5});
+      Settle();
+    }
+    if (!shown) continue;
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGoodsOf(*shown)) << fmt::format("{}", fmt::join(done, ", "));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StoreSequence, testing::Range(1u, 9u));
 
 TEST_F(Store, PreviewsAChestAndOpensItOnPurchase) {
   OpenWithMoney(qz::BuyType::Chest);
+  EXPECT_EQ(game.GetText("Text_diamonds"), std::to_string(Owned(Diamond)));
   game.Tap(Item("List_goods", 0).Find("Button_info"));
   EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::OpenBox));
   Settle();
@@ -66,6 +177,9 @@ TEST_F(Store, PreviewsAChestAndOpensItOnPurchase) {
   Buy(0);
   EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<OpenBoxLayer>(); }));
   EXPECT_EQ(Owned(Diamond), diamonds - qz::Tables().store.GetCommodityInfo(201)->price);
+  EXPECT_TRUE(game.AdvanceUntil([&] {
+    return game.GetText("Text_diamonds") == std::to_string(Owned(Diamond));
+  }));
 }
 
 TEST_F(Store, RefusesWithoutAChoiceMoneyOrStock) {

@@ -46,6 +46,7 @@ void NameMonsters(Node& content, const qz::MonsterPlanEntry& wave) {
 
 void ShowWaveStart(Node& panel, const qz::MonsterPlanEntry& wave, std::function<void()> onOpened) {
   Label& digit = qz::AddRelaPos(panel, qz::CreateBMF({}, qz::kPowerFont), kDigitZ, kDigitPlace);
+  digit.SetName("Text_countdown");
   std::vector<Action> steps;
   for (int second = kCountdownSeconds; second > 0; --second) {
     steps.push_back(

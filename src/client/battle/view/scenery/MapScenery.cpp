@@ -57,6 +57,10 @@ void MapScenery::PlacePieces(const SceneryFile& file) {
 }
 
 void MapScenery::Draw(Renderer& renderer, const Paint& paint) {
+  renderer.DrawCached(layer_, {{}, GetSize()}, paint, [&] { DrawStill(renderer, paint); });
+}
+
+void MapScenery::DrawStill(Renderer& renderer, const Paint& paint) const {
   ground_.Draw(renderer, paint);
   for (const Piece& piece : pieces_) {
     if (renderer.IsInView(piece.box, paint.transform)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/battle/view/scenery/Ground.h"
+#include "engine/render/CachedLayer.h"
 #include "engine/scene/Node.h"
 
 namespace client {
@@ -27,8 +28,12 @@ class MapScenery final : public Node {
   void PlacePieces(const SceneryFile& file);
   void Draw(Renderer& renderer, const Paint& paint) override;
 
+  void DrawStill(Renderer& renderer, const Paint& paint) const;
+
   Ground ground_{{}};
   std::vector<Piece> pieces_;
+  // All of it lies still, so a frame only copies it while the camera does too.
+  CachedLayer layer_;
 };
 
 }  // namespace client

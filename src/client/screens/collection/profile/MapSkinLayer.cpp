@@ -85,6 +85,9 @@ void MapSkinLayer::onEnter() {
     buying_ = false;
     Refresh();
   });
+  // Nothing of the list is read, but its reply must be heard: an id that nobody has listened to
+  // keeps the request queued, and the store would take each later list for the one before.
+  Hold(g_Net->Register<RequestID::GetStore>([] {}));
   war::GetStoreRequest request;
   request.set_store_id(qz::ToInt(qz::BuyType::MapSkin));
   g_Net->Send<RequestID::GetStore>(request);

@@ -12,6 +12,7 @@ class BattleReadyLayer final : public QueueLayer {
       : QueueLayer(request.kId, qz::RoomType::Single), isReconnect_(request.isReconnect) {}
 
  private:
+  void onCreate() override;
   void onEnter() override;
   int GetSignedCount() const override;
 

@@ -68,7 +68,8 @@ void PrepareVideoLayer::Download(const std::filesystem::path& file) {
     if (awaited) layer->Start(std::move(replay));
   };
   const HttpRequest request{.url = qz::GetSettings().SERVER_URL + "battle/" + path_,
-                            .timeout = kDownloadSeconds};
+                            .timeout = kDownloadSeconds,
+                            .maxBytes = kReplayFileBytes};
   HttpClient::GetInstance().Send(request, onAnswer).Release();
 }
 
