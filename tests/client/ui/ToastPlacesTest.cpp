@@ -67,7 +67,8 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
   enum class Title { Clear, MayGoUnderBanners, MayGoUnderAll };
 
   // A toast and an achievement banner over the screen, through their lives. The banner stands in
-  // the top fifth, so a tall dialog's title may go under it, but nothing else.
+  // the top fifth and stacked toasts rise that far, so a tall dialog's title may go under them, but
+  // nothing that the player reads or uses next. A stranger's chat brings a toast of its own.
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
                                  const std::string& title = {}, Title rule = Title::Clear) {
     for (const bool achievement : {false, true}) {
@@ -99,13 +100,13 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
 TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
   ExpectReadableUnderToasts("name", [] { g_MC->OpenModule(screen::Name{}); });
   ExpectReadableUnderToasts(
-      "chat", [] { g_MC->OpenModule(screen::ChatDlg{}); }, qz::w("pvp_chat"),
-      Title::MayGoUnderBanners);
+      "chat", [] { g_MC->OpenModule(screen::ChatDlg{"stranger"}); }, qz::w("pvp_chat"),
+      Title::MayGoUnderAll);
   ExpectReadableUnderToasts(
       "arena-ticket", [] { qz::popView(Make<ArenaBuyDlg>(ArenaBuyDlg::Actions{})); },
       qz::w("a00188"), Title::MayGoUnderBanners);
   ExpectReadableUnderToasts(
-      "register", [] { qz::popView(Make<RegisterDlg>([](const std::string&) {})); },
+      "register", [] { qz::popView(Make<RegisterDlg>([](const servlets::AccountGrant&) {})); },
       qz::w("login_register"), Title::MayGoUnderAll);
   ExpectReadableUnderToasts("star-up", [] {
     qz::HeroData hero;
