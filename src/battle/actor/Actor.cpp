@@ -39,9 +39,9 @@ qz::DirType HomeFacing(qz::WorldType world) {
 
 Actor::Actor(const ActorIdentity& identity)
     : ActorBase(identity),
-      buffVisuals_(std::make_unique<BuffVisuals>(*this)),
       pSkillManager_(std::make_unique<SkillManager>(*this)),
-      pStateManager_(std::make_unique<StateManager>(*this)) {}
+      pStateManager_(std::make_unique<StateManager>(*this)),
+      buffVisuals_(std::make_unique<BuffVisuals>(*this)) {}
 
 Actor::~Actor() = default;
 

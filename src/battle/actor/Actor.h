@@ -8,6 +8,7 @@
 
 #include "battle/ActorParams.h"
 #include "battle/actor/ActorBase.h"
+#include "battle/buff/BuffBase.h"
 #include "rules/tables/ActorInfo.h"
 
 namespace battle {
@@ -80,7 +81,7 @@ class Actor : public ActorBase {
   double GetViewRangeSQ() const { return GetViewRange() * GetViewRange(); }
   int GetAttackSound() const;
 
-  PropertyBuffs dataBuff;
+  // (dataBuff, the buffs' share of each property, is declared with the fields below.)
 
   // --- Hit points ---
 
@@ -101,6 +102,12 @@ class Actor : public ActorBase {
 
   virtual void OnDead(Actor* killer, std::optional<int> playerId);
   void OnKillEnemy(int victimTag);
+
+  // --- Buffs ---
+
+  // Its entry in the battle's buffs, null while it holds none; the buff manager keeps it.
+  BuffsByType* HeldBuffs() const { return heldBuffs_; }
+  void LinkBuffs(BuffsByType* buffs) { heldBuffs_ = buffs; }
 
   // --- Life on the map ---
 
@@ -197,15 +204,25 @@ class Actor : public ActorBase {
   void AnswerBlow(double loss, Actor* attacker, LinkageBuff* hurtCause);
   void SlideBack(double dt);
 
-  qz::ActorInfo pData_;
+  // What every frame reads or writes, together and right after the base's place and flags, so
+  // that a frame of many actors loads few lines of each.
   double iCurHp_ = 0;
+  BuffsByType* heldBuffs_ = nullptr;
   std::vector<HpChange> vChangeHPReq_;
-  qz::Point finalTargetPos_{-1, -1};
-  std::optional<qz::Point> beHitBackPos_;
-  std::optional<ActorParams> attackParam_;
-  std::unique_ptr<BuffVisuals> buffVisuals_;
   std::unique_ptr<SkillManager> pSkillManager_;
   std::unique_ptr<StateManager> pStateManager_;
+  std::optional<qz::Point> beHitBackPos_;
+  qz::Point finalTargetPos_{-1, -1};
+  std::unique_ptr<BuffVisuals> buffVisuals_;
+
+ public:
+  // A frame reads a few of its entries.
+  PropertyBuffs dataBuff;
+
+ private:
+  // Rarely read in a frame: names, pictures, tables of growth and costs.
+  qz::ActorInfo pData_;
+  std::optional<ActorParams> attackParam_;
 };
 
 }  // namespace battle

@@ -38,18 +38,18 @@ ShieldBuff* FindShield(const Actor& actor) {
 // The sum of these buffs' percentages. Each shows that it has worked.
 double WorkRebounds(const Actor& actor, BuffType type) {
   double percent = 0;
-  for (ReflectBuff* buff : actor.GetBattle().BuffMng().GetBuffs<ReflectBuff>(actor, type)) {
-    percent += buff->GetValue();
-    buff->OnWork();
-  }
+  actor.GetBattle().BuffMng().ForEachOf<ReflectBuff>(actor, type, [&](ReflectBuff& buff) {
+    percent += buff.GetValue();
+    buff.OnWork();
+  });
   return percent;
 }
 
 void WorkHpOverTime(const Actor& actor, double dt) {
+  if (!actor.HeldBuffs()) return;
   const BuffManager& buffs = actor.GetBattle().BuffMng();
-  if (buffs.GetBuffByTag(actor.GetWorldType(), actor.GetTag()).empty()) return;
   for (const BuffType type : {BuffType::HpVary_V, BuffType::HpVary_P}) {
-    for (HpVaryBuff* buff : buffs.GetBuffs<HpVaryBuff>(actor, type)) buff->OnWork(dt);
+    buffs.ForEachOf<HpVaryBuff>(actor, type, [dt](HpVaryBuff& buff) { buff.OnWork(dt); });
   }
 }
 

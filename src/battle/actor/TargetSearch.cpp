@@ -13,6 +13,9 @@ constexpr std::size_t kMaxServedPerFrame = 10;
 // How far the defenders of a fighting world look, squared.
 constexpr double kFightingRangeSQ = 1000 * 1000;
 
+// Actors created in no group are filed with the defenders.
+bool IsEnemySide(qz::GroupType group) { return group == qz::GroupType::Enemy; }
+
 // Serves the oldest requests, from the last of them to the first. An answer may queue new ones.
 template <typename Request, typename Answer>
 void ServeOldest(std::deque<Request>& queue, Answer answer) {
@@ -37,21 +40,30 @@ void TargetSearch::AddCandidate(Actor& actor) {
 }
 
 void TargetSearch::Serve(bool isFighting) {
-  ServeOldest(self_.vFindEnemyReq, [&](auto& request) { FindEnemy(request, enemy_, isFighting); });
-  ServeOldest(enemy_.vFindEnemyReq, [&](auto& request) { FindEnemy(request, self_, false); });
-  ServeOldest(self_.vFindHoleReq, [&](auto& request) { FindHole(request, qz::GroupType::Enemy); });
-  ServeOldest(enemy_.vFindHoleReq, [&](auto& request) { FindHole(request, qz::GroupType::Self); });
+  using qz::GroupType;
+  ServeOldest(self_.vFindEnemyReq,
+              [&](auto& request) { FindEnemy(request, GroupType::Self, enemy_, isFighting); });
+  ServeOldest(enemy_.vFindEnemyReq,
+              [&](auto& request) { FindEnemy(request, GroupType::Enemy, self_, false); });
+  ServeOldest(self_.vFindHoleReq, [&](auto& request) { FindHole(request, GroupType::Self); });
+  ServeOldest(enemy_.vFindHoleReq, [&](auto& request) { FindHole(request, GroupType::Enemy); });
   self_.candidates.clear();
   enemy_.candidates.clear();
 }
 
-// A charmed actor asks for the other side, and so stands among its own candidates.
-void TargetSearch::FindEnemy(const FindEnemyRequest& request, const Side& opponents,
-                             bool seesFar) const {
+// Among those created on that side. A charmed monster asks as a defender but was created an
+// attacker, so its searches go unanswered while the charm lasts.
+Actor* TargetSearch::FindOf(std::optional<int> tag, qz::GroupType side) const {
+  Actor* actor = manager_.FindFighter(tag);
+  return actor && IsEnemySide(actor->GetRealGroupType()) == IsEnemySide(side) ? actor : nullptr;
+}
+
+void TargetSearch::FindEnemy(const FindEnemyRequest& request, qz::GroupType askingSide,
+                             const Side& opponents, bool seesFar) const {
   qz::Point origin = request.pos;
   double rangeSQ = request.rangeSQ;
-  const Actor* requester = manager_.FindFighter(request.actorId);
   if (request.actorId) {
+    const Actor* requester = FindOf(request.actorId, askingSide);
     if (!requester) return;
     origin = requester->GetPosition();
     rangeSQ = seesFar ? kFightingRangeSQ : requester->GetViewRangeSQ();
@@ -61,19 +73,19 @@ void TargetSearch::FindEnemy(const FindEnemyRequest& request, const Side& oppone
   for (const auto& [actor, pos] : opponents.candidates) {
     const double distanceSQ = qz::DistanceSquared(origin, pos);
     if (nearest ? distanceSQ >= rangeSQ : distanceSQ > rangeSQ) continue;
-    if (actor == requester || actor->GetTag() == request.exId || actor->IsHiding()) continue;
+    if (actor->GetTag() == request.exId || actor->IsHiding()) continue;
     nearest = actor;
     rangeSQ = distanceSQ;
   }
   request.cb(nearest);
 }
 
-void TargetSearch::FindHole(const FindHoleRequest& request, qz::GroupType opponents) const {
-  Actor* requester = manager_.FindFighter(request.tag);
+void TargetSearch::FindHole(const FindHoleRequest& request, qz::GroupType askingSide) const {
+  Actor* requester = FindOf(request.tag, askingSide);
   if (!requester || requester->IsDead()) return;
-  const Actor* target = manager_.FindFighter(request.eTag);
-  const bool isOpponent = target && target->GetRealGroupType() == opponents;
-  request.cb(isOpponent ? std::optional(requester->GetHole(*target)) : std::nullopt);
+  const auto opponents = IsEnemySide(askingSide) ? qz::GroupType::Self : qz::GroupType::Enemy;
+  const Actor* target = FindOf(request.eTag, opponents);
+  request.cb(target ? std::optional(requester->GetHole(*target)) : std::nullopt);
 }
 
 void TargetSearch::Hash(StateHasher& hasher) const {

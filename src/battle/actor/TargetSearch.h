@@ -57,9 +57,11 @@ class TargetSearch {
     std::deque<FindHoleRequest> vFindHoleReq;
   };
 
-  Side& Of(qz::GroupType side) { return side == qz::GroupType::Self ? self_ : enemy_; }
-  void FindEnemy(const FindEnemyRequest& request, const Side& opponents, bool seesFar) const;
-  void FindHole(const FindHoleRequest& request, qz::GroupType opponents) const;
+  Side& Of(qz::GroupType side) { return side == qz::GroupType::Enemy ? enemy_ : self_; }
+  Actor* FindOf(std::optional<int> tag, qz::GroupType side) const;
+  void FindEnemy(const FindEnemyRequest& request, qz::GroupType askingSide, const Side& opponents,
+                 bool seesFar) const;
+  void FindHole(const FindHoleRequest& request, qz::GroupType askingSide) const;
 
   ActorManager& manager_;
   Side self_;

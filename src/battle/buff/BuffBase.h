@@ -2,8 +2,10 @@
 // leaving; both are skipped once the actor has left the battle.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "rules/enums/BattleEnums.h"
 #include "rules/enums/SkillEnums.h"
@@ -78,5 +80,10 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   double fStartTime_ = 0;
   bool bRemove_ = false;
 };
+
+// The buffs of one carrier by type, each list in the order added and holding marked buffs until
+// they leave.
+using BuffList = std::vector<std::shared_ptr<BuffBase>>;
+using BuffsByType = std::map<qz::BuffType, BuffList>;
 
 }  // namespace battle

@@ -29,7 +29,9 @@ BuffBase* BuffManager::AddBuff(ActorBase& actor, int id, BuffSource source, bool
 
   const std::shared_ptr<BuffBase> buff = MakeBuff(*carrier, *info, source);
   buff->OnEnter();
-  vBuffs_[{actor.GetWorldType(), actor.GetTag()}][info->type].push_back(buff);
+  BuffsByType& held = vBuffs_[{actor.GetWorldType(), actor.GetTag()}];
+  carrier->LinkBuffs(&held);
+  held[info->type].push_back(buff);
   buff->DidEnter();
   return buff.get();
 }
@@ -40,7 +42,8 @@ void BuffManager::AddBuffs(ActorBase& actor, std::span<const int> ids, BuffSourc
 }
 
 bool BuffManager::CheckCanAdd(int id, qz::BuffType type, const ActorBase& actor) const {
-  return std::ranges::none_of(ListOf(actor, type), [id](const auto& buff) {
+  const BuffList* list = ListOf(actor, type);
+  return !list || std::ranges::none_of(*list, [id](const auto& buff) {
     return buff->GetID() == id && !buff->IsRemove();
   });
 }
@@ -56,7 +59,20 @@ void BuffManager::Update(double dt) {
     for (auto& [type, list] : buffs) UpdateList(list, dt);
     std::erase_if(buffs, isEmpty);
   }
-  std::erase_if(vBuffs_, isEmpty);
+  SweepCarriers();
+}
+
+void BuffManager::SweepCarriers() {
+  for (auto entry = vBuffs_.begin(); entry != vBuffs_.end();) {
+    if (!entry->second.empty()) {
+      ++entry;
+      continue;
+    }
+    const auto [world, tag] = entry->first;
+    Actor* actor = battle_.ActorMng(world).FindFighter(tag);
+    if (actor && actor->HeldBuffs() == &entry->second) actor->LinkBuffs(nullptr);
+    entry = vBuffs_.erase(entry);
+  }
 }
 
 void BuffManager::UpdateList(BuffList& list, double dt) {
@@ -77,11 +93,10 @@ const BuffManager::BuffsByType& BuffManager::GetBuffByTag(qz::WorldType world, i
   return buffs ? *buffs : kNone;
 }
 
-std::span<const std::shared_ptr<BuffBase>> BuffManager::ListOf(const ActorBase& actor,
-                                                               qz::BuffType type) const {
-  const BuffList* list = qz::FindIn(GetBuffByTag(actor.GetWorldType(), actor.GetTag()), type);
-  if (!list) return {};
-  return *list;
+const BuffList* BuffManager::ListOf(const ActorBase& actor, qz::BuffType type) {
+  const Actor* carrier = actor.AsActor();
+  const BuffsByType* held = carrier ? carrier->HeldBuffs() : nullptr;
+  return held ? qz::FindIn(*held, type) : nullptr;
 }
 
 std::size_t BuffManager::GetBuffCount() const {
@@ -136,7 +151,8 @@ void BuffManager::AddHaloBuff(ActorBase& actor) {
 }
 
 void BuffManager::ClearValue() {
-  vBuffs_.clear();
+  for (auto& [carrier, buffs] : vBuffs_) buffs.clear();
+  SweepCarriers();
   vHalo_.clear();
   bPause_ = false;
 }

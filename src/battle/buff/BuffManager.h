@@ -15,9 +15,8 @@ class ActorBase;
 
 class BuffManager {
  public:
-  // Each list is in the order added, and holds marked buffs until they leave.
-  using BuffList = std::vector<std::shared_ptr<BuffBase>>;
-  using BuffsByType = std::map<qz::BuffType, BuffList>;
+  using BuffList = battle::BuffList;
+  using BuffsByType = battle::BuffsByType;
 
   explicit BuffManager(GameDataManager& battle) : battle_(battle) {}
 
@@ -31,17 +30,20 @@ class BuffManager {
   void Update(double dt);
 
   const BuffsByType& GetBuffByTag(qz::WorldType world, int tag) const;
-  // `Kind` must be the class of that type. The list is a copy, so buffs may be added meanwhile.
-  template <typename Kind = BuffBase>
-  std::vector<Kind*> GetBuffs(const ActorBase& actor, qz::BuffType type) const {
-    std::vector<Kind*> buffs;
-    for (const auto& buff : ListOf(actor, type)) buffs.push_back(static_cast<Kind*>(buff.get()));
-    return buffs;
+  // `Kind` must be the class of that type. Visits the buffs that the actor holds when it is
+  // called, so buffs may be added meanwhile.
+  template <typename Kind = BuffBase, typename Action>
+  void ForEachOf(const ActorBase& actor, qz::BuffType type, Action action) const {
+    const BuffList* list = ListOf(actor, type);
+    if (!list) return;
+    for (std::size_t i = 0, count = list->size(); i < count; ++i) {
+      action(static_cast<Kind&>(*(*list)[i]));
+    }
   }
   template <typename Kind = BuffBase>
   Kind* GetFirst(const ActorBase& actor, qz::BuffType type) const {
-    const auto list = ListOf(actor, type);
-    return list.empty() ? nullptr : static_cast<Kind*>(list.front().get());
+    const BuffList* list = ListOf(actor, type);
+    return !list || list->empty() ? nullptr : static_cast<Kind*>(list->front().get());
   }
   std::size_t GetBuffCount() const;
 
@@ -67,13 +69,17 @@ class BuffManager {
   using Carrier = std::pair<qz::WorldType, int>;
   using Side = std::pair<qz::WorldType, qz::GroupType>;
 
-  std::span<const std::shared_ptr<BuffBase>> ListOf(const ActorBase& actor,
-                                                    qz::BuffType type) const;
+  // Through the actor's own link to its buffs: no search.
+  static const BuffList* ListOf(const ActorBase& actor, qz::BuffType type);
   static void UpdateList(BuffList& list, double dt);
+  // Drops the carriers that hold no buff, and their actors' links to them.
+  void SweepCarriers();
   void ApplyHaloChange(Side side, const Halo::Change& change);
   void TakeBack(qz::WorldType world, int buffId);
 
   GameDataManager& battle_;
+  // The buffs of every carrier, even of one that has left the battle, until they are swept. An
+  // actor on the map reaches its own entry through `Actor::HeldBuffs`.
   std::map<Carrier, BuffsByType> vBuffs_;
   std::map<Side, std::map<int, Halo>> vHalo_;
   bool bPause_ = false;

@@ -3,6 +3,7 @@
 #include "battle/GameDataManager.h"
 #include "battle/actor/Actor.h"
 #include "battle/buff/BuffManager.h"
+#include "battle/state/StateManager.h"
 
 namespace battle {
 namespace {
@@ -35,9 +36,13 @@ void HidingBuff::SetFlag(Actor& actor, bool on) {
   if (GetValue() != 0) actor.FadeTo(on ? kHiddenOpacity : kOpaque, on ? kHideTime : kShowTime);
 }
 
+// While charmed, the actor's searches go unanswered; once it is itself again it asks anew.
 void CharmedBuff::SetFlag(Actor& actor, bool on) {
-  actor.SetIsCharmed(on);
+  if (on) actor.SetIsCharmed(true);
   actor.SetEnemy(nullptr);
+  if (on) return;
+  actor.SetIsCharmed(false);
+  actor.GetStateManager().OnCharmEnded();
 }
 
 void TauntedBuff::SetFlag(Actor& actor, bool on) {

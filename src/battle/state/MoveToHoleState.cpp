@@ -17,6 +17,11 @@ void MoveToHoleState::OnExit() {
   bFindingHole_ = false;
 }
 
+void MoveToHoleState::ForgetSearches() {
+  WalkingState::ForgetSearches();
+  bFindingHole_ = false;
+}
+
 void MoveToHoleState::Update(double dt) {
   if (bStartMove_) WalkingState::Update(dt);
 }

@@ -13,6 +13,7 @@ class MoveToHoleState final : public WalkingState {
   void OnExit() override;
   void Update(double dt) override;
   void UpdateLogic() override;
+  void ForgetSearches() override;
 
  private:
   void FindHole();

@@ -26,6 +26,8 @@ class StateBase {
   virtual void OnSpeedChange() {}
   // The actor's skills were replaced: whatever one of them was doing will never report back.
   virtual void OnSkillsRebuilt() {}
+  // The actor's side changed back: what it asked for as the other side will never be answered.
+  virtual void ForgetSearches() { bFindingEnemy_ = false; }
 
   virtual void Hash(StateHasher& hasher) const;
 

@@ -89,6 +89,10 @@ void StateManager::OnSkillsRebuilt() {
   if (pCurState_) pCurState_->OnSkillsRebuilt();
 }
 
+void StateManager::OnCharmEnded() {
+  for (const auto& state : states_) state->ForgetSearches();
+}
+
 void StateManager::Update(double dt) { pCurState_->Update(dt); }
 
 void StateManager::UpdateLogic() { pCurState_->UpdateLogic(); }

@@ -31,6 +31,8 @@ class StateManager {
   void OnBeHitBack();
   void OnSpeedChange();
   void OnSkillsRebuilt();
+  // A charm has ended: every state asks afresh at its next decision.
+  void OnCharmEnded();
 
   void Update(double dt);
   void UpdateLogic();

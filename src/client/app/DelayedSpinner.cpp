@@ -9,7 +9,8 @@ namespace client {
 void DelayedSpinner::Start(double delay, int zOrder) {
   timer_ = qz::performWithDelayGlobal(
       [this, zOrder] {
-        if (!std::exchange(shown_, true)) Prompts::GetInstance().ShowWaiting(zOrder);
+        // Ours may have been taken down by another's STOP_WAITING; another's may be up instead.
+        if (Prompts::GetInstance().ShowWaiting(zOrder)) shown_ = true;
       },
       delay);
 }

@@ -17,7 +17,7 @@ class DelayedSpinner {
 
  private:
   Token timer_;
-  bool shown_ = false;
+  bool shown_ = false;  // whether one of ours went up, so that Stop takes it down
 };
 
 }  // namespace client

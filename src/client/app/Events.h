@@ -71,7 +71,7 @@ struct CLOSE_MODULE {
 struct ON_All_DLG_CLOSE {};
 struct CHECK_FIRST_ENTER {};
 struct OPEN_DIAMOND_STORE {
-  BuyType tab;
+  std::optional<BuyType> tab;  // absent when the store was asked for without one
 };
 struct ROLE_UPDATE {
   int id = 0;  // of the unit just unlocked

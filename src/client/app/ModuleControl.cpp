@@ -74,7 +74,7 @@ GameSceneBase* ModuleControl::Replace(Owned<Node> scene) {
 }
 
 void ModuleControl::SwitchCurrencyTab(const screen::StoreDiamonds& request) {
-  if (request.tab) qz::dispatchEvent(qz::OPEN_DIAMOND_STORE{*request.tab});
+  qz::dispatchEvent(qz::OPEN_DIAMOND_STORE{request.tab});
 }
 
 }  // namespace client

@@ -21,8 +21,9 @@ class Prompts {
   // A message box with a confirm button alone; `pause` stops a battle and all sound meanwhile.
   virtual void ShowMessage(const std::string& text, std::function<void()> onConfirm,
                            bool pause) = 0;
-  // A spinner, until STOP_WAITING. See DelayedSpinner.
-  virtual void ShowWaiting(int zOrder) = 0;
+  // A spinner, until STOP_WAITING, unless one is up already. Whether this call put one up. See
+  // DelayedSpinner.
+  virtual bool ShowWaiting(int zOrder) = 0;
   virtual void ShowItems(const std::vector<qz::ItemAmount>& items) = 0;
   virtual void ShowAchievement(int achievementId) = 0;
   virtual void ShowRankReset() = 0;

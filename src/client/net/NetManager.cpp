@@ -22,7 +22,7 @@ void ShowLinkFailure(std::function<void()> onConfirm) {
 }  // namespace
 
 NetManager::NetManager()
-    : GameControl(qz::GameControlType::Login), heartbeat_(qz::Rules().HB_GAP_NORMAL) {
+    : GameControl(qz::GameControlType::ExitGame), heartbeat_(qz::Rules().HB_GAP_NORMAL) {
   kickHandler_ = Register<qz::RequestID::BeKicked>([this] { OnKick(); });
   heartbeatHandler_ = Register<qz::RequestID::Heartbeat>([this] { heartbeat_.OnReply(); });
 }
@@ -37,9 +37,6 @@ void NetManager::Connect(const ServerInfo& server) {
 void NetManager::Close() {
   DropConnection();
   heartbeat_.Stop();
-  exchange_.DropQueued();
-  nextAttempt_.Cancel();
-  rejoinWait_.Cancel();
 }
 
 void NetManager::WriteNow() {
@@ -63,9 +60,9 @@ void NetManager::Update(double seconds) {
 }
 
 void NetManager::ClearValue(qz::GameControlType /*level*/) {
-  Close();
-  failedAttempts_ = 0;
-  failedRounds_ = 0;
+  DropConnection();
+  exchange_.DropQueued();
+  exchange_.ForgetAwaitedReplies();
 }
 
 void NetManager::Queue(qz::RequestID id, const google::protobuf::MessageLite* body,
@@ -81,12 +78,13 @@ void NetManager::StartAttempt() {
   socket_->connect();
 }
 
-// Messages that are still queued stay, and are the first to go out over the next connection.
+// Messages that are still queued stay, and are the first to go out over the next connection; the
+// caller data of those sent stays too, for replies that a rejoin may yet bring. Bytes of a cut frame
+// go with the connection, since the next one starts a new stream.
 void NetManager::DropConnection() {
   socket_.reset();
   connected_ = false;
   reader_.Reset();
-  exchange_.ForgetAwaitedReplies();
 }
 
 double NetManager::GetSilence() const { return qz::DeviceTime() - lastHeard_; }
@@ -144,6 +142,7 @@ void NetManager::OnFailed() {
 void NetManager::OnRoundAcknowledged() {
   if (failedRounds_ >= qz::Rules().MAX_RETRY_CONNECT_ROUND) {
     failedRounds_ = 0;
+    rejoinWait_.Cancel();
     Close();
     Logout();
   } else {

@@ -36,7 +36,8 @@ class NetManager final : public GameControl {
 
   // The outcome is CONNECT_SUCCESS, or RECONNECT for each retry and RECONNECT_FAILED for a round.
   void Connect(const ServerInfo& server);
-  // Ends the connection, and all that waits for one: retries, a rejoin and unsent messages.
+  // Ends the connection and the heartbeat. Unsent messages, caller data, retries and a rejoin wait
+  // stay.
   void Close();
   bool IsConnected() const { return connected_; }
   void SetSession(Session session) { session_ = std::move(session); }
@@ -92,7 +93,8 @@ class NetManager final : public GameControl {
   void StopHeartbeat() { heartbeat_.Stop(); }
   void SetHeartbeatGap(double seconds) { heartbeat_.SetGap(seconds); }
 
-  // A logout closes the link; the handlers stay.
+  // The link outlives logouts; this reset ends the connection and empties the queues, not the
+  // handlers.
   void ClearValue(qz::GameControlType level) override;
 
  private:

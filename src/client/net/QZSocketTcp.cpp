@@ -149,10 +149,10 @@ void QZSocketTcp::send(std::string_view bytes) {
 }
 
 void QZSocketTcp::close() {
-  if (state_ == State::Connected) {
+  if (state_ == State::Connecting) {
+    LogError("The socket is still connecting and cannot close");
+  } else if (state_ == State::Connected) {
     stream_->Close();
-  } else {
-    Stop();
   }
 }
 

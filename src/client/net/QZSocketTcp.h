@@ -26,7 +26,7 @@ class QZSocketTcp {
   void connect();
   // What the socket does not take at once is written by the following polls.
   void send(std::string_view bytes);
-  // An open stream is reported Closed by the next poll; an attempt is given up in silence.
+  // An open stream is reported Closed by the next poll. An attempt cannot be given up: it runs on.
   void close();
 
   // The device's clock in seconds, with fractions.

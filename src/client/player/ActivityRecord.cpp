@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "protocol/pb/ActivityProto.pb.h"
 #include "rules/Text.h"
 
 namespace client {
 namespace {
 
+// Only the first condition counts. A step without one is kept, with a condition that is never met.
 ActivityItem ReadStep(const war::ActivityStepProto& step) {
-  const war::ActivityConditionProto& condition = step.conditions(0);
-  ActivityItem item{
-      .id = step.id(),
-      .condition = {static_cast<qz::ActConditionType>(condition.id()), condition.value()},
-      .result = step.result()};
+  ActivityItem item{.id = step.id(), .result = step.result()};
+  if (!step.conditions().empty()) {
+    const war::ActivityConditionProto& condition = step.conditions(0);
+    item.condition = {static_cast<qz::ActConditionType>(condition.id()), condition.value()};
+  }
   for (const std::string& award : step.award()) {
     std::ranges::copy(qz::ParseItemPairs(award), std::back_inserter(item.award));
   }
@@ -46,15 +46,12 @@ ActivityRecord ActivityRecord::From(const war::ActivityProto& activity) {
     record.period = {activity.start_time(), activity.end_time()};
   }
   for (const war::ActivityStepProto& step : activity.activityproto()) {
-    if (step.conditions().empty()) {
-      engine::LogWarning("Skipped step {} of activity {}: it has no condition", step.id(),
-                         record.id);
-    } else {
-      record.items.push_back(ReadStep(step));
-    }
+    record.items.push_back(ReadStep(step));
   }
-  std::ranges::stable_sort(record.items, {},
-                           [](const ActivityItem& item) { return item.condition.value; });
+  // Steps without a condition go last, so that they do not decide the kind.
+  std::ranges::stable_sort(record.items, {}, [](const ActivityItem& item) {
+    return std::pair(item.condition.id == qz::ActConditionType{}, item.condition.value);
+  });
   record.type = ChooseKind(static_cast<qz::ActType>(activity.type()), record.items);
   return record;
 }

@@ -25,7 +25,7 @@ struct ActivityPeriod {
 };
 
 struct ActivityCondition {
-  qz::ActConditionType id{};
+  qz::ActConditionType id{};  // 0 for a step that has none
   int value = 0;
 };
 

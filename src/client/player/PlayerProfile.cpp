@@ -88,4 +88,10 @@ void PlayerProfile::GetUserResponse(const war::GetUserResponse& push) {
   }
 }
 
+void PlayerProfile::Reset() {
+  record_ = {};
+  hasRecord_ = false;
+  onlineAwardTime_ = 0;
+}
+
 }  // namespace client

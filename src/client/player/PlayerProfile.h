@@ -1,5 +1,5 @@
-// The player record: name, portrait and the counters of signing in. It outlasts a logout, until
-// the next join replaces it.
+// The player record: name, portrait and the counters of signing in. A logout empties it, so the
+// next login starts with no trace of the last player.
 #pragma once
 
 #include <string>
@@ -78,6 +78,7 @@ class PlayerProfile {
 
  protected:
   void SetUserData(const war::UserProto& record);
+  void Reset();
 
  private:
   void Merge(const war::UserProto& fields);

@@ -54,6 +54,7 @@ void UserDataManager::ClearValue(qz::GameControlType /*level*/) {
   status_ = qz::BattleState::Idle;
   server_.reset();
   joinKey_.clear();
+  PlayerProfile::Reset();
   Army::Reset();
   Inventory::Reset();
   ChestSlots::Reset();

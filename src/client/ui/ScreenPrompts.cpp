@@ -4,6 +4,7 @@
 #include "client/ui/popups/InformationManager.h"
 #include "client/ui/popups/MessageBoxDlg.h"
 #include "client/ui/popups/WaitingDlg.h"
+#include "engine/scene/Director.h"
 
 namespace client {
 
@@ -16,7 +17,14 @@ void ScreenPrompts::ShowMessage(const std::string& text, std::function<void()> o
   MessageBoxDlg::Tell(text, std::move(onConfirm), pause);
 }
 
-void ScreenPrompts::ShowWaiting(int zOrder) { qz::popView(Make<WaitingDlg>(), zOrder); }
+// One spinner says all there is to say: a second would only darken the screen further.
+bool ScreenPrompts::ShowWaiting(int zOrder) {
+  const Node* scene = Director::Get().GetRunningScene();
+  const auto isSpinner = [](const Node* child) { return dynamic_cast<const WaitingDlg*>(child); };
+  if (scene && std::ranges::any_of(scene->GetChildren(), isSpinner)) return false;
+  qz::popView(Make<WaitingDlg>(), zOrder);
+  return true;
+}
 
 void ScreenPrompts::ShowItems(const std::vector<qz::ItemAmount>& items) {
   InformationManager::GetInstance().ShowInfoDlg(ItemReward{items});

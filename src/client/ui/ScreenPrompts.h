@@ -10,7 +10,7 @@ class ScreenPrompts final : public Prompts {
   void Alert(const std::string& text, bool isError) override;
   void AlertErrorMsg(int code) override;
   void ShowMessage(const std::string& text, std::function<void()> onConfirm, bool pause) override;
-  void ShowWaiting(int zOrder) override;
+  bool ShowWaiting(int zOrder) override;
   void ShowItems(const std::vector<qz::ItemAmount>& items) override;
   void ShowAchievement(int achievementId) override;
   void ShowRankReset() override;

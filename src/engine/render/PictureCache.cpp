@@ -119,7 +119,7 @@ void PictureCache::PrefetchFolder(std::string_view folder) {
   ReadIndex();
   for (const auto& [name, picture] : pictures_) {
     const std::string_view path(name);
-    if (path.starts_with(folder) && path.rfind('/') == folder.size()) Prefetch(*picture);
+    if (path.starts_with(folder) && path.rfind('/') + 1 == folder.size()) Prefetch(*picture);
   }
 }
 

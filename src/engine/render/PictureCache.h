@@ -30,7 +30,7 @@ class PictureCache {
   void Preload(std::string_view name);
   // Has the picture's texture read on another thread, for LoadPrefetched to hand to the device.
   void Prefetch(std::string_view name);
-  // The same for every picture directly in the folder, such as "UI/battle".
+  // The same for every picture directly in the folder, named with its slash: "UI/battle/".
   void PrefetchFolder(std::string_view folder);
   // Hands the device what has been read, for a few milliseconds at most, and starts reading more.
   // True once nothing is left to prefetch.

@@ -179,6 +179,7 @@ void Director::SwitchScene() {
 }
 
 Scene* Director::GetRunningScene() const { return state_->scene.get(); }
+bool Director::IsSceneSwitchPending() const { return state_->nextScene != nullptr; }
 
 void Director::EndScene() {
   MakeCurrent();

@@ -77,6 +77,8 @@ class Director {
   }
   // Null before the first scene.
   Scene* GetRunningScene() const;
+  // Whether another scene is to replace the running one at the end of this frame.
+  bool IsSceneSwitchPending() const;
   // Ends the running scene and destroys all removed nodes now; for shutting down, outside a frame.
   void EndScene();
 

@@ -56,6 +56,35 @@ TEST(ActorManager, FindsTheNearestWhoIsNotHidingAndTheOlderOfEquals) {
   EXPECT_EQ(found, &older);
 }
 
+// A charmed monster asks as a defender, but only those created as defenders are answered so.
+TEST(ActorManager, ACharmedMonsterFindsNeitherAnOpponentNorASpot) {
+  Arena arena;
+  Actor& charmed = arena.AddMonster({500, 500}, kBlind);
+  const Actor& monster = arena.AddMonster({520, 500}, kBlind);
+  const Actor& soldier = arena.AddSoldier({540, 500}, kBlind);
+  charmed.SetIsCharmed(true);
+  std::vector<std::string> answers;
+  const auto search = [&](const Actor& requester, GroupType side, std::string name) {
+    arena.world().AddFindEnemyReq(side,
+                                  {.cb = [&answers, name](Actor*) { answers.push_back(name); },
+                                   .actorId = requester.GetTag()});
+  };
+  const auto spot = [&](const Actor& requester, const Actor& target, GroupType side,
+                        std::string name) {
+    arena.world().AddFindHoleReq(side, {.cb = [&answers, name](auto) { answers.push_back(name); },
+                                        .tag = requester.GetTag(),
+                                        .eTag = target.GetTag()});
+  };
+  search(charmed, GroupType::Self, "charmed searches");
+  spot(charmed, monster, GroupType::Self, "charmed spots");
+  search(soldier, GroupType::Self, "soldier searches");
+  spot(soldier, monster, GroupType::Self, "soldier spots");
+  search(monster, GroupType::Enemy, "monster searches");
+  arena.RunFrames();
+  EXPECT_THAT(answers, testing::UnorderedElementsAre("soldier searches", "soldier spots",
+                                                     "monster searches"));
+}
+
 TEST(ActorManager, EightActorsDecideAFrameFromTheLastDownwards) {
   Arena arena;
   arena.AddMonster({1000, 1000}, kBlind);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/actor/King.h"
+#include "battle/buff/BuffManager.h"
 #include "battle/actor/Soldier.h"
 #include "battle/core/Placement.h"
 #include "battle/state/StateManager.h"
@@ -119,17 +120,34 @@ TEST(Fighting, ACrowdSpreadsOutAndNobodyJumps) {
   EXPECT_GE(mostAttackers, 18u);
 }
 
-TEST(Fighting, ACharmedMonsterTurnsOnItsOwnAndBackAgain) {
-  Arena arena;
-  Actor& turncoat = arena.AddMonster({900, 500});
-  const Actor& comrade = arena.AddMonster({1100, 500}, kDummy);
-  turncoat.SetIsCharmed(true);
-  ASSERT_TRUE(arena.RunUntil([&] { return comrade.IsDead(); }));
-  EXPECT_EQ(turncoat.GetCurHp(), 1000) << "it never finds itself";
+// A charm of three seconds, before a fight and in the middle of one. While it lasts the monster's
+// searches ask among the defenders, where it was never filed, so it finds nobody; once it is over
+// it looks for a defender again.
+TEST(Fighting, ACharmedMonsterTurnsOnNobodyAndFightsOnWhenTheCharmEnds) {
+  for (const bool inFight : {false, true}) {
+    SCOPED_TRACE(inFight ? "charmed in a fight" : "charmed before it");
+    Arena arena({.tables = {{"buff.csv", "id,type,value,effect_id,time,custom_data\n"
+                                         "int,int,char,int,float,char\n"
+                                         "1,8,0,0,3,\n"}}});
+    Actor& turncoat = arena.AddMonster({900, 500});
+    const Actor& comrade = arena.AddMonster({1000, 500}, kDummy);
+    const Actor& soldier = arena.AddSoldier({700, 500}, {.hp = 1e6, .attack = 0, .view = 0});
+    if (inFight) {
+      ASSERT_TRUE(arena.RunUntil([&] { return soldier.GetCurHp() < 1e6; }));
+    }
+    ASSERT_TRUE(arena->BuffMng().AddBuff(turncoat, 1));
+    arena.RunSeconds(0.5);  // a blow already under way lands
+    const double soldierHp = soldier.GetCurHp();
+    arena.RunSeconds(2);
+    EXPECT_TRUE(turncoat.IsCharmed());
+    EXPECT_EQ(comrade.GetCurHp(), 100);
+    EXPECT_EQ(soldier.GetCurHp(), soldierHp);
+    EXPECT_EQ(turncoat.GetEnemy(), nullptr);
 
-  turncoat.SetIsCharmed(false);
-  const Actor& soldier = arena.AddSoldier({800, 500}, kDummy);
-  EXPECT_TRUE(arena.RunUntil([&] { return soldier.GetCurHp() < 100; }));
+    EXPECT_TRUE(arena.RunUntil([&] { return soldier.GetCurHp() < soldierHp; }, 5));
+    EXPECT_FALSE(turncoat.IsCharmed());
+    EXPECT_EQ(comrade.GetCurHp(), 100);
+  }
 }
 
 TEST(Fighting, ASoldierEvolvedInMidAttackFightsOn) {

@@ -12,6 +12,7 @@
 #include "client/guide/layers/TypedText.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/toolkit/Scaling.h"
 #include "support/client/Pupil.h"
 
 namespace client {
@@ -170,6 +171,24 @@ TEST_F(Guide, ASpeechIsTypedCompletedByOneTapAndEndedByTheNext) {
   game.Advance(0.5);
   EXPECT_FALSE(g_Guide->IsGuiding());
   EXPECT_EQ(targetTaps, 0);
+}
+
+TEST_F(Guide, ASpeakerStandsAtThreeTenthsOfTheScreenFromItsSide) {
+  using Side = step::Speak::Side;
+  for (const auto& [side, share] : {std::pair{Side::Left, 0.3}, {Side::Right, 0.7}}) {
+    Run({{.type = step::Speak{.content = "gu1000", .style = side}}});
+    game.Look(side == Side::Left ? "guide-speech-left" : "guide-speech-right", 1);
+    const Vec2 speaker = game.Find("Node_speaker").GetWorldPosition();
+    const Size screen = SceneSize();
+    const double scale = qz::GetAutoScale();
+    EXPECT_NEAR(speaker.x, screen.width / 2 + (share - 0.5) * qz::kDesignSize.width * scale, 0.5);
+    EXPECT_NEAR(speaker.y, screen.height / 2 - 0.2 * qz::kDesignSize.height * scale, 0.5);
+    game.TapAt(kTarget);
+    game.Advance(0.5);
+    game.TapAt(kTarget);
+    game.Advance(0.5);
+    EXPECT_FALSE(g_Guide->IsGuiding());
+  }
 }
 
 TEST_F(Guide, ASpeechLetsTheToastsThatShowGo) {

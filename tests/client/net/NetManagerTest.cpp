@@ -177,12 +177,27 @@ TEST_F(Link, ALostLinkIsJoinedAgainWithNothingLeftOfTheOldStream) {
   EXPECT_EQ(joins, 1);
   EXPECT_EQ(g_User->GetStatus(), qz::BattleState::InBattle);
 
+  Advance(16);
+  Receive(Id::Heartbeat);
+}
+
+TEST_F(Link, TheCallerDataOfSentRequestsOutlivesALostLink) {
+  Join();
+  ListenToBoxes();
+  OpenBox(1);
+  Receive(Id::OpenBox);
+  CutLink();
+  Advance(3);
+  Accept();
+  Advance(1);
+  Receive(Id::JoinGame);
+  Push(Id::JoinGame, "state: 1 userProto { id: 7 uid: 'ann' }");
+
   OpenBox(2);
   Receive(Id::OpenBox);
   Push(Id::OpenBox, "state: 1");
-  EXPECT_THAT(answers, ElementsAre(Answer{1, 2}));
-  Advance(16);
-  Receive(Id::Heartbeat);
+  Push(Id::OpenBox, "state: 2");
+  EXPECT_THAT(answers, ElementsAre(Answer{1, 1}, Answer{2, 2}));
 }
 
 TEST_F(Link, WhatWasUnwrittenAtALossGoesOutAheadOfTheRejoin) {
@@ -216,18 +231,33 @@ TEST_F(Link, ALossLogsOutAfterALongSilenceOrBeforeTheInitialData) {
   EXPECT_THAT(prompts.Take(), ElementsAre("box offline", "logout"));
 }
 
-TEST_F(Link, ALogoutEndsTheRejoinAndForgetsUnsentMessages) {
+TEST_F(Link, ALogoutLeavesTheLinkAndClosingItKeepsWhatIsQueued) {
   Join();
-  CutLink();
-  Advance(3);
-  Accept();
-  OpenBox(1);
   GameControl::ClearValueForType(qz::GameControlType::Login);
+  EXPECT_TRUE(g_Net->IsConnected());
 
+  OpenBox(1);
+  g_Net->Close();
+  EXPECT_FALSE(g_Net->IsConnected());
+  OpenBox(2);  // dropped: the link is down
   Connect();
-  Advance(30);
-  OpenBox(2);
-  EXPECT_EQ(Receive(Id::OpenBox), "id: 2");
+  OpenBox(3);
+  EXPECT_EQ(Receive(Id::OpenBox), "id: 1");
+  EXPECT_EQ(Receive(Id::OpenBox), "id: 3");
+}
+
+TEST_F(Link, ClosingASocketThatIsStillConnectingLetsTheAttemptRunOn) {
+  std::vector<QZSocketTcp::Event> events;
+  QZSocketTcp socket("127.0.0.1", peer.GetPort(),
+                     [&events](QZSocketTcp::Event event, std::string_view) {
+                       events.push_back(event);
+                     });
+  peer.Listen();
+  socket.connect();
+  socket.close();
+  WaitUntil([&events] { return events.size() == 2; });
+  EXPECT_THAT(events, ElementsAre(QZSocketTcp::Event::Connecting, QZSocketTcp::Event::Connected));
+  EXPECT_TRUE(peer.Accept());
 }
 
 TEST_F(Link, TwoRoundsOfRefusedAttemptsEndInALogout) {

@@ -40,7 +40,8 @@ TEST_F(Activities, TheServersRowsFollowTheBuiltInOnesWhileTheyRun) {
   using enum ActType;
   EXPECT_THAT(GetKinds(), ElementsAre(Notice, Redeem, Invite, NewSignIn, Arena, SoldierBag, Fund));
   EXPECT_THAT(activities.GetActivityData(ActivityTab::Events).at(4).items,
-              ElementsAre(Field(&ActivityItem::id, 3), Field(&ActivityItem::id, 1)));
+              ElementsAre(Field(&ActivityItem::id, 3), Field(&ActivityItem::id, 1),
+                          Field(&ActivityItem::id, 2)));
   EXPECT_THAT(activities.CheckRP(), ElementsAre(4, 1)) << "both sign-ins, and not the fund";
 
   now += 6;
@@ -68,6 +69,23 @@ TEST_F(Activities, AStepHasARedPointFromMeetingItsConditionUntilItIsClaimed) {
   }
   EXPECT_THAT(prompts.Take(), ElementsAre("error 0", "items 20002#70"));
   EXPECT_THAT(activities.CheckRP(ActivityTab::Events), IsEmpty());
+}
+
+TEST_F(Activities, AGiftPackWhoseStepHasNoConditionCanBeClaimed) {
+  Join();
+  Push(Id::GetActivityList,
+       "activityProto { id: 20 type: 10001 activityProto { id: 1 award: '20002#70' } }");
+  const ActivityRecord pack = activities.GetActivityData(ActivityTab::Events).back();
+  EXPECT_EQ(pack.type, ActType::SoldierBag);
+  ASSERT_EQ(pack.items.size(), 1u);
+  EXPECT_EQ(pack.items[0].award, (std::vector<qz::ItemAmount>{{20002, 70}}));
+  EXPECT_FALSE(ActivityDataManager::CheckCondition(pack.items[0].condition, pack.period));
+
+  activities.GetActivityAwardRequest(20, 1);
+  EXPECT_EQ(Receive(Id::GetActivityAward), "type: 20 id: 1");
+  Push(Id::GetActivityAward, "state: 1");
+  EXPECT_TRUE(activities.IsRewardReceived(20, 1));
+  EXPECT_THAT(prompts.Take(), IsEmpty()) << "a gift pack shows no reward pop-up";
 }
 
 TEST_F(Activities, SigningInAndVisitingTheStoreAreDueAgainTheNextDay) {

@@ -72,14 +72,18 @@ TEST_F(Player, AJoinSetsTheClockAndTheRecordWhichPushesThenAmend) {
   EXPECT_EQ(g_User->GetServerTime(), 502);
 }
 
-TEST_F(Player, ALogoutForgetsAllButTheRecord) {
+TEST_F(Player, ALogoutForgetsThePlayerButNotTheServersClock) {
   Join();
   Own(qz::ItemID::Gold, 5);
   Push(Id::GetHeroList, "heroProtos { id: 1 hid: 110 }");
   Push(Id::GetMission, "mission_id: 101");
+  const qz::TimeStamp serverTime = g_User->GetServerTime();
   GameControl::ClearValueForType(qz::GameControlType::Login);
 
-  EXPECT_EQ(g_User->GetUId(), "ann");
+  EXPECT_EQ(g_User->GetUId(), "");
+  EXPECT_FALSE(g_User->HasUserData());
+  EXPECT_FALSE(g_User->HasNickname());
+  EXPECT_EQ(g_User->GetServerTime(), serverTime);
   EXPECT_FALSE(g_User->DidGetAllData());
   EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Gold), 0);
   EXPECT_THAT(g_User->GetHeroData(), IsEmpty());

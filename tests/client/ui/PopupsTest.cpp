@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/app/DelayedSpinner.h"
 #include "client/ui/GameSceneBase.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
@@ -93,6 +94,96 @@ TEST_F(PopupsTest, RewardsShowInTurnAndOneUnknownItemHidesItsRecord) {
   TapAt(SceneSize().Center());
   Advance(0.2);
   EXPECT_FALSE(FindByType<InformationDlg>());
+}
+
+TEST_F(PopupsTest, TheNextRewardShowsAsSoonAsTheLastLeaves) {
+  Rewards().ShowInfoDlg(Gold(11));
+  Rewards().ShowInfoDlg(Gold(22));
+  FindByType<InformationDlg>()->RemoveFromParent();
+  EXPECT_TRUE(Shows("x22"));
+}
+
+// Rows are 240 high, four cards to a row; a lone row gets 1.2 rows of room, which lifts it.
+TEST_F(PopupsTest, RewardCardsStandInRowsSpacedAsTheFirst) {
+  struct Case {
+    int count;
+    double contentHeight;
+    std::vector<Vec2> centres;
+  };
+  const double card = 0.95 * 136;  // of a card's frame
+  const auto gap = [card](int perRow) { return (410 - card * (perRow - 1)) / (perRow + 1); };
+  const double lone = 120 + 0.2 * 240;
+  const std::vector<Case> cases{
+      {1, 1.2 * 240, {{90 + gap(1), lone}}},
+      {2, 1.2 * 240, {{90 + gap(2), lone}, {90 + card + 2 * gap(2), lone}}},
+      {5,
+       2 * 240,
+       {{90 + gap(4), 360},
+        {90 + card + 2 * gap(4), 360},
+        {90 + 2 * card + 3 * gap(4), 360},
+        {90 + 3 * card + 4 * gap(4), 360},
+        {90 + gap(4), 120}}},
+  };
+  for (const Case& rewards : cases) {
+    Rewards().ShowInfoDlg(ItemReward{std::vector<qz::ItemAmount>(rewards.count, {kGold, 1})});
+    const auto* view = FindByType<ScrollView>();
+    ASSERT_TRUE(view);
+    // A view's content is never lower than the view.
+    EXPECT_DOUBLE_EQ(view->GetContent().GetHeight(),
+                     std::max(view->GetHeight(), rewards.contentHeight))
+        << rewards.count;
+    const std::vector<Node*> cards = view->GetContent().GetChildren();
+    ASSERT_EQ(cards.size(), rewards.centres.size());
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+      EXPECT_NEAR(cards[index]->GetPosition().x, rewards.centres[index].x, 1e-9) << index;
+      EXPECT_NEAR(cards[index]->GetPosition().y, rewards.centres[index].y, 1e-9) << index;
+    }
+    FindByType<InformationDlg>()->RemoveFromParent();
+  }
+}
+
+TEST_F(PopupsTest, ABoxTitleStandsTwentyBelowThePanelTopAndTheTextFiftyBelowThat) {
+  MessageBoxDlg::Show({.title = "提示", .content = "甲", .buttons = {{"好"}}});
+  const Label* title = nullptr;
+  const Label* text = nullptr;
+  for (Node* node : GetShownNodes()) {
+    if (auto* label = dynamic_cast<const Label*>(node)) {
+      if (label->GetText() == "提示") title = label;
+      if (label->GetText() == "甲") text = label;
+    }
+  }
+  ASSERT_TRUE(title && text);
+  const double top = title->GetParent()->GetHeight();  // of the panel
+  EXPECT_DOUBLE_EQ(title->GetPosition().y, top - 20);
+  EXPECT_DOUBLE_EQ(text->GetPosition().y, top - 20 - title->GetHeight() - 50);
+}
+
+TEST_F(PopupsTest, AWaitingSpinnerGoesUpOnlyWhenNoneIsUp) {
+  const auto countSpinners = [this] {
+    return std::ranges::count_if(GetScene().GetChildren(), [](const Node* node) {
+      return dynamic_cast<const WaitingDlg*>(node) != nullptr;
+    });
+  };
+  qz::popView(Make<WaitingDlg>());
+  DelayedSpinner spinner;
+  spinner.Start();
+  Advance(0.3);
+  EXPECT_EQ(countSpinners(), 1) << "another's spinner was up";
+  spinner.Stop();
+  EXPECT_EQ(countSpinners(), 1) << "that spinner is not ours to take down";
+
+  qz::dispatchEvent(qz::STOP_WAITING{});
+  spinner.Start();
+  Advance(0.3);
+  qz::dispatchEvent(qz::STOP_WAITING{});  // someone else's answer takes ours down
+  spinner.Start();
+  Advance(0.3);
+  EXPECT_EQ(countSpinners(), 1) << "ours is gone, so it goes up again";
+  spinner.Start();
+  Advance(0.3);
+  EXPECT_EQ(countSpinners(), 1);
+  spinner.Stop();
+  EXPECT_EQ(countSpinners(), 0);
 }
 
 TEST_F(PopupsTest, WaitingRewardsOutlastASceneButNotALogout) {

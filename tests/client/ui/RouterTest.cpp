@@ -74,5 +74,19 @@ TEST(Router, TheNameScreenStaysAndOnlyALogoutForgetsTheHistoryButNotTheChapter) 
   EXPECT_EQ(g_MC->GetRecentOpenChapter()->chapter, 3) << "the recent chapter outlasts a logout";
 }
 
+TEST(Router, TheShowingCurrencyStoreHearsOfEveryRequestForItWithOrWithoutATab) {
+  test::Game game;
+  game.RunEmptyScene();
+  g_MC->GetScreens().Add<screen::StoreDiamonds, FullScreen<screen::StoreDiamonds>>();
+  std::vector<std::optional<qz::BuyType>> tabs;
+  const Token listener = EventDispatcher::GetInstance().AddEventListener<qz::OPEN_DIAMOND_STORE>(
+      [&tabs](const qz::OPEN_DIAMOND_STORE& event) { tabs.push_back(event.tab); });
+
+  ASSERT_TRUE(g_MC->OpenModule(screen::StoreDiamonds{qz::BuyType::Gold}));
+  EXPECT_FALSE(g_MC->OpenModule(screen::StoreDiamonds{}));
+  EXPECT_FALSE(g_MC->OpenModule(screen::StoreDiamonds{qz::BuyType::WarGold}));
+  EXPECT_THAT(tabs, testing::ElementsAre(std::nullopt, qz::BuyType::WarGold));
+}
+
 }  // namespace
 }  // namespace client

@@ -153,9 +153,10 @@ std::vector<battle::LoadingParams> FindMatch(const std::vector<OnlineGame*>& gam
   return records;
 }
 
-void StartNetworkBattle(const std::vector<OnlineGame*>& games, qz::RoomType type) {
-  const std::vector<battle::LoadingParams> records = FindMatch(games, type);
+void StartNetworkBattle(const std::vector<OnlineGame*>& games, qz::RoomType type, int skin) {
+  std::vector<battle::LoadingParams> records = FindMatch(games, type);
   for (std::size_t index = 0; index < games.size(); ++index) {
+    if (skin) records[index].vPlayerData.front().set_map_id(skin);
     EnterLoader(*games[index], records[index]);
   }
   for (OnlineGame* game : games) {

@@ -44,9 +44,9 @@ class MatchListener {
 // One client alone gets a computer opponent; four play RoomType::Double. Gives their entry records.
 std::vector<battle::LoadingParams> FindMatch(const std::vector<OnlineGame*>& games,
                                              qz::RoomType type = qz::RoomType::Single);
-// The same, and all of them enter the battle.
+// The same, and all of them enter the battle; on that map skin, where one is given.
 void StartNetworkBattle(const std::vector<OnlineGame*>& games,
-                        qz::RoomType type = qz::RoomType::Single);
+                        qz::RoomType type = qz::RoomType::Single, int skin = 0);
 
 // The client's running battle scene; makes the client current.
 client::BattleSceneBase& SceneOf(Game& game);

@@ -17,7 +17,10 @@ class RecordingPrompts final : public client::Prompts {
     Note("box {}", text);
     onConfirm_ = std::move(onConfirm);
   }
-  void ShowWaiting(int /*zOrder*/) override { Note("spinner"); }
+  bool ShowWaiting(int /*zOrder*/) override {
+    Note("spinner");
+    return true;
+  }
   void ShowItems(const std::vector<qz::ItemAmount>& items) override {
     Note("items {}", qz::MakeItemStr(items));
   }

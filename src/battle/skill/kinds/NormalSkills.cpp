@@ -43,9 +43,8 @@ void NormalSkill::DidHit(Actor* target, const EffectBase* effect) {
   SkillBase::DidHit(target, effect);
   const Actor* attacker = World().FindFighter(AsSource().tag);
   if (!attacker) return;
-  for (auto* linkage : Buffs().GetBuffs<LinkageBuff>(*attacker, qz::BuffType::AttackCauseBuff)) {
-    linkage->OnWork(target);
-  }
+  Buffs().ForEachOf<LinkageBuff>(*attacker, qz::BuffType::AttackCauseBuff,
+                                 [target](LinkageBuff& linkage) { linkage.OnWork(target); });
 }
 
 void FastHit::OnExecute() {

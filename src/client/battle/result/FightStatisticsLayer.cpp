@@ -134,9 +134,9 @@ void FightStatisticsLayer::GetBattleDataRequest() {
   });
 }
 
+// Any news of the records will do, also news that came before the screen asked: the server has
+// counted the battle before the screen opens.
 void FightStatisticsLayer::OnGetBattleData() {
-  // A rejoin announces the records too, perhaps before the screen has had its say.
-  if (!dataRequest_) return;
   dataRequest_.Cancel();
   Find("Panel_actions").SetVisible(true);
 }

@@ -8,6 +8,13 @@
 namespace client {
 namespace {
 
+// Where the players' portraits stand, as shares of the panel.
+constexpr double kSeatLeft = 0.2;
+constexpr double kSeatAcross = 0.6;
+constexpr double kSeatTop = 0.55;
+constexpr double kSeatDown = 0.3;
+constexpr int kSeatZ = 1;
+
 // The right side's controls are named as the left side's, with a suffix.
 std::string OnSide(const std::string& name, qz::WorldType world) {
   return world == qz::WorldType::Left ? name : name + "_0";
@@ -26,12 +33,15 @@ void FightVideoLayer::onCreate() {
   SetActionOver();
 }
 
+// Players 1 and 3 on the left, 2 and 4 on the right; 1 and 2 on the upper line.
 void FightVideoLayer::ShowPlayers() {
   const battle::Players& players = qz::gdMng->players;
-  const bool inTeams = players.size() > 2;
   for (int id = 1; id <= players.size(); ++id) {
-    Node& seat =
-        Find(fmt::format("{}_{}", inTeams ? "Node_team" : "Node_solo", id)).SetVisible(true);
+    const int column = (id - 1) % 2;
+    const int line = (id - 1) / 2;
+    const Vec2 share{kSeatLeft + column * kSeatAcross, kSeatTop - line * kSeatDown};
+    Node& seat = qz::AddRelaPos(*bg, LoadLayout("FightVideoSeat"), kSeatZ, share);
+    seat.SetName(fmt::format("Seat_{}", id));
     qz::AddRelaPos(seat.Find("Node_portrait"),
                    qz::CreatePortrait(players[id].head, players[id].star));
     seat.Find<Label>("Text_name").SetText(players[id].name);

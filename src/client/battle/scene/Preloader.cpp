@@ -22,8 +22,8 @@ constexpr std::size_t kSkeletonsPerFrame = 11;
 constexpr std::size_t kAllAtOnce = 1000;
 constexpr std::string_view kModelFolder = "Animation/";
 constexpr std::array<std::string_view, 11> kShownFromTheStart{
-    "Map",       "Map/props",   "UI/battle",    "UI/common",          "UI/head", "UI/icon",
-    "UI/portrait", "UI/scale9", "UI/skill_words", "UI/touxiang/frame", "Effect"};
+    "Map/",         "Map/props/", "UI/battle/",         "UI/common/", "UI/head/", "UI/icon/",
+    "UI/portrait/", "UI/scale9/", "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
 
 // What every battle shows, and the figures that this one's players are sure to bring.
 battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
@@ -62,7 +62,7 @@ void PrefetchScenery(const std::string& mapFile) {
   for (const std::string_view folder : kShownFromTheStart) pictures.PrefetchFolder(folder);
   const std::string name = mapFile.ends_with(".tmx") ? mapFile : mapFile + ".tmx";
   const auto file = SceneryFile::Parse(Director::Get().GetPackage().Read(name).value_or(""));
-  if (file) pictures.PrefetchFolder("Map/" + file->theme);
+  if (file) pictures.PrefetchFolder("Map/" + file->theme + "/");
 }
 
 // A sheet comes with its first frame.

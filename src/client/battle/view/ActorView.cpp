@@ -24,6 +24,7 @@ constexpr int kRingZOrder = -1;
 
 constexpr Vec2 kPlatePlace{0, 200};
 constexpr Size kPlateMargin{50, 50};
+constexpr const char* kBlueSuffix = "_blue";
 
 bool IsHovering(const battle::ActorBase& actor) {
   const auto* soldier = dynamic_cast<const battle::Soldier*>(&actor);
@@ -84,12 +85,20 @@ void ActorView::AddNamePlate() {
   auto name = qz::CreateLabel(qz::w("a00089"), isOwn ? qz::WHITE : qz::RED, 20, kBlack, 2);
   const Size size{name->GetWidth() + kPlateMargin.width, kPlateMargin.height};
   Node& plate = AddAt<Sprite>(kPlatePlace, "UI/scale9/lanse_tishikuang.png", size).SetZOrder(1);
+  plate.SetName("KingPlate");
   qz::AddRelaPos(plate, std::move(name));
+}
+
+// The King of the left world wears the blue of his castle.
+std::string ActorView::FigureName(const battle::Figure& figure) const {
+  const bool isBlueKing =
+      actor_.GetType() == qz::ActorType::King && actor_.GetWorldType() == qz::WorldType::Left;
+  return isBlueKing ? figure.name + kBlueSuffix : figure.name;
 }
 
 void ActorView::BuildFigure(const battle::Figure& figure) {
   body_.Remove();
-  Owned<AnimationComponent> made = MakeAnimationComponent(figure.type, figure.name);
+  Owned<AnimationComponent> made = MakeAnimationComponent(figure.type, FigureName(figure));
   figure_ = made.get();
   figure_->SetOriScale(figure.scale);
   if (IsHovering(actor_)) {

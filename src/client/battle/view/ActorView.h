@@ -39,6 +39,7 @@ class ActorView final : public Node {
   void DrawContent(Renderer& renderer, const Paint& own, const Paint& inherited) override;
 
   void AddNamePlate();
+  std::string FigureName(const battle::Figure& figure) const;
   void BuildFigure(const battle::Figure& figure);
   void Play(const battle::AnimationRequest& request);
   void Fade(const battle::Fade& fade);

@@ -104,7 +104,7 @@ void MapView::ShowPlayerInfo() {
   const battle::MapSkin* skin = battle::FindMapSkin(battle_.room.skinId.value_or(0));
   for (const qz::WorldType world : qz::kWorlds) {
     const auto& place = battle_.gameMap.GetPlaces(world).billboard;
-    if (skin && place) Stand(MakeBillboard(*skin, battle_.players, world), *place);
+    if (skin && place) Stand(MakeBillboard(*skin, battle_.players, world), *place).SetName("Billboard");
   }
 }
 

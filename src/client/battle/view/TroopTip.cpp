@@ -16,13 +16,13 @@ constexpr double kLingerSeconds = 0.1;
 constexpr std::string_view kUpdateKey = "update";
 
 // The part of the screen that the marker keeps to.
-constexpr double kMarkerSideMargin = 70;
+constexpr double kMarkerSideMargin = 50;
 constexpr double kMarkerLowest = 0.25;
 constexpr double kMarkerHighest = 0.85;
 
 // From the badge's centre to its panel's.
 constexpr double kPanelDistance = 190;
-constexpr double kMarkerPanelDistance = 170;
+constexpr double kMarkerPanelDistance = 160;
 constexpr int kMarkerZOrder = -1;
 constexpr int kMarkerPanelZOrder = 100;
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kRevealSound = 68;
 constexpr double kFlashScale = 2;
-constexpr double kAloneScale = 1.6;
 constexpr double kGlowScale = 0.8;
 constexpr int kGlowZ = -10;
 
@@ -72,8 +71,8 @@ void OpenBoxLayer::AddItem(const qz::ItemAmount& item) {
 void OpenBoxLayer::ShowCurrentItem() {
   const auto [quality, icon] = items_[current_];
   G_SoundUtil->PlaySound(kRevealSound);
-  AddQualityEffect(*icon, quality, "UI_iconchuxian", {.scale = kFlashScale / kAloneScale});
-  icon->Run(Sequence(Ease(ScaleTo(0.4, kAloneScale), ease::BackOut), Delay(0.6),
+  AddQualityEffect(*icon, quality, "UI_iconchuxian", {.scale = kFlashScale});
+  icon->Run(Sequence(Ease(ScaleTo(0.4, 1), ease::BackOut), Delay(0.6),
                      Call([this] { ShowNextItem(); })));
 }
 
@@ -99,8 +98,7 @@ void OpenBoxLayer::ShowAllItems() {
   const int columns = std::max(std::min(count, kUsualColumns), (count + 1) / 2);
   Node& panel = Find("Panel_items");
   if (columns > kUsualColumns) panel.SetScale(std::min(1.0, (kUsualColumns + 2.0) / columns));
-  // A single row stands in the middle of the screen.
-  const Vec2 origin{panel.GetWidth() / 2, count > columns ? 0 : panel.GetHeight() / 2 - kTopRowY};
+  const Vec2 origin{panel.GetWidth() / 2, 0};
   for (int place = 0; const auto& [quality, icon] : items_) {
     AddQualityEffect(*icon, quality, "UI_iconbeijing",
                      {.scale = kGlowScale, .zorder = kGlowZ, .loop = true});

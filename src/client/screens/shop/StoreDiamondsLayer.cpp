@@ -9,7 +9,9 @@ namespace client {
 void StoreDiamondsLayer::onEnter() {
   StoreLayer::onEnter();
   AddCustomEvent<qz::OPEN_DIAMOND_STORE>(
-      [this](const qz::OPEN_DIAMOND_STORE& event) { SelectTab(event.tab); });
+      [this](const qz::OPEN_DIAMOND_STORE& event) {
+        if (event.tab) SelectTab(*event.tab);
+      });
 }
 
 std::vector<StoreLayer::Department> StoreDiamondsLayer::GetTypsData() const {

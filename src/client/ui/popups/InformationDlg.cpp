@@ -8,11 +8,15 @@ namespace client {
 namespace {
 
 constexpr int kPerRow = 4;
-constexpr double kRowHeight = 196;
+constexpr double kRowHeight = 240;
+// A lone row is given a little more than one row's height, which lifts it to the middle of the view.
+constexpr double kLoneRows = 1.2;
 constexpr double kViewBottom = 40;
 constexpr double kViewInset = 100;
 constexpr double kCardShare = 0.95;
 constexpr double kRowSpan = 410;
+constexpr double kRowLeft = 90;
+constexpr double kBottomRowCentre = 120;
 
 Owned<Widget> MakeCard(const qz::ItemAmount& item) {
   auto card = LoadLayout("BackpackItem");
@@ -57,22 +61,22 @@ void InformationDlg::ShowIcon() {
 void InformationDlg::ShowItems() {
   const int count = static_cast<int>(data_.items.size());
   const int perRow = std::min(count, kPerRow);
-  const int rows = (count + kPerRow - 1) / kPerRow;
+  const double rows = count > kPerRow ? (count + kPerRow - 1) / kPerRow : kLoneRows;
 
   auto& view =
       bg->AddAt<ScrollView>({0, kViewBottom}, Size{bg->GetWidth(), bg->GetHeight() - kViewInset});
-  const double height = std::max(view.GetHeight(), rows * kRowHeight);
-  view.SetContentSize({bg->GetWidth(), height});
+  view.SetContentSize({bg->GetWidth(), rows * kRowHeight});
   view.OnTap([this] { close(); });
 
+  // Every row is spaced as the first one.
   for (int index = 0; index < count; ++index) {
     auto& card = view.GetContent().AddChild(MakeCard(data_.items[index]));
     const double width = card.Find("item_bg").GetWidth() * kCardShare;
     const double gap = (kRowSpan - width * (perRow - 1)) / (perRow + 1);
-    const int column = index % kPerRow;
-    const int row = index / kPerRow;
-    card.SetPosition((bg->GetWidth() - kRowSpan) / 2 + column * width + (column + 1) * gap,
-                     height / 2 + ((rows - 1) / 2.0 - row) * kRowHeight);
+    const int column = index % kPerRow + 1;
+    const int row = index / kPerRow + 1;
+    card.SetPosition((column - 1) * width + column * gap + kRowLeft,
+                     kBottomRowCentre + (rows - row) * kRowHeight);
   }
 }
 

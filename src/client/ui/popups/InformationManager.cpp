@@ -4,6 +4,7 @@
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
 #include "client/ui/popups/InformationDlg.h"
+#include "engine/scene/Director.h"
 #include "rules/GameTables.h"
 
 namespace client {
@@ -78,7 +79,12 @@ void InformationManager::OnShowDone(qz::ShowInfo kind) {
     return;
   }
   showingReward_ = false;
-  ShowRewardsSoon();
+  // A pop-up that leaves with its scene hands over to the next scene.
+  if (Director::Get().IsSceneSwitchPending()) {
+    ShowRewardsSoon();
+  } else {
+    ShowNextReward();
+  }
 }
 
 void InformationManager::ShowRewardsSoon() {

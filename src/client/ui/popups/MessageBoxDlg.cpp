@@ -6,9 +6,9 @@
 namespace client {
 namespace {
 
-constexpr double kTopMargin = 28;
+constexpr double kTopMargin = 20;
 constexpr double kSideMargin = 40;
-constexpr double kContentGap = 42;
+constexpr double kContentGap = 50;
 constexpr double kButtonsTop = 110;
 constexpr std::size_t kMaxButtons = 2;
 

@@ -135,6 +135,111 @@ TEST_P(HudLooks, TheBillboardsNamesAreWholeFromEitherKing) {
   }
 }
 
+// Every node of that name on the battle map that shows on the screen, at least in part.
+std::vector<engine::Rect> BoxesOnMap(const Game& game, std::string_view name) {
+  const engine::Rect screen{{}, game.GetScene().GetSize()};
+  std::vector<engine::Rect> boxes;
+  std::vector<const engine::Node*> nodes{game.FindByType<client::CGameTileMap>()};
+  while (!nodes.empty()) {
+    const engine::Node* node = nodes.back();
+    nodes.pop_back();
+    for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
+    if (node->GetName() != name || !node->IsVisible()) continue;
+    const engine::Rect box = node->GetWorldBox();
+    if (box.Intersects(screen)) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+std::string Describe(const engine::Rect& box) {
+  return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.Left(), box.Bottom(), box.Right(),
+                     box.Top());
+}
+
+// The own figures at the top of the interface leave the map's board and the King's plate readable,
+// as a battle opens and when the player looks at the own King, on every map and from either side.
+TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
+  const auto expectClear = [](const Game& game, const std::string& battle) {
+    for (const char* control : {"Image_display", "Button_change"}) {
+      if (!game.IsShown(control)) continue;
+      const engine::Rect panel = game.Find(control).GetWorldBox();
+      for (const char* name : {"Billboard", "KingPlate"}) {
+        for (const engine::Rect& box : BoxesOnMap(game, name)) {
+          EXPECT_FALSE(panel.Intersects(box))
+              << battle << ": " << control << " over " << name << " " << Describe(box);
+        }
+      }
+    }
+  };
+  const auto lookAtKing = [](Game& game) {
+    const battle::GameDataManager& battle = BattleOf(game);
+    SceneOf(game).GetMap().LookAt(battle.gameMap.GetPlaces(*battle.room.selfWorld).king.value());
+    game.Advance(0.1);
+  };
+  for (const int lesson : {101, 103, 104, 105, 106}) {
+    Game game(GetParam());
+    StartGuideBattle(game, lesson);
+    expectClear(game, fmt::format("lesson {}", lesson));
+    lookAtKing(game);
+    expectClear(game, fmt::format("lesson {} at the King", lesson));
+  }
+  for (const int skin : {50001, 50002, 50003, 50004}) {
+    const bool isTeamMap = skin % 2 == 0;
+    World world;
+    std::deque<OnlineGame> games;
+    std::vector<OnlineGame*> all;
+    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+      if (all.size() == 2 && !isTeamMap) break;
+      all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
+      games.back().Join();
+    }
+    StartNetworkBattle(all, isTeamMap ? qz::RoomType::Double : qz::RoomType::Single, skin);
+    for (OnlineGame& game : games) {
+      const battle::BattleInitParams& room = BattleOf(game).room;
+      const std::string battle = fmt::format("map {} seat {}", *room.skinId, *room.playerId);
+      expectClear(game, battle);
+      Look(game, fmt::format("figures-{}-{}", *room.skinId, *room.playerId), 0.1);
+      lookAtKing(game);
+      expectClear(game, battle + " at the King");
+    }
+  }
+}
+
+// As the first lesson asks for each soldier, the card of the armed slot leaves the tile that the
+// finger points at, and the tiles around it, free to see and to tap.
+TEST_P(HudLooks, TheUnitCardLeavesThePointedTileAndItsNeighboursFree) {
+  constexpr double kNeighbourhood = 100;  // a step to any side, diagonals included
+  struct Ask {
+    int slot;
+    qz::Point tile;
+  };
+  Game game(GetParam());
+  StartGuideBattle(game, 101);
+  HudPlayer player(game);
+  player.Battle().waves.SetTimeInterval(60);
+  qz::dispatchEvent(qz::GUIDE_SOLDIER{});
+  game.Advance(3);
+  const battle::GameDataManager& battle = BattleOf(game);
+  const client::MapView& map = SceneOf(game).GetMap();
+  for (const Ask& ask : {Ask{4, {910, 955}}, Ask{1, {910, 1110}}, Ask{1, {910, 800}}}) {
+    player.ArmSlot(ask.slot);
+    game.Advance(0.4);
+    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", ask.slot)).GetWorldBox();
+    Look(game, fmt::format("card-{}-{}", ask.slot, ask.tile.y), 0);
+    for (const auto& [index, tile] : battle.gameMap.GetTroopTiles(*battle.room.playerId)) {
+      const qz::Point offset = tile.centre - ask.tile;
+      if (std::abs(offset.x) > kNeighbourhood || std::abs(offset.y) > kNeighbourhood) continue;
+      constexpr double kHalf = battle::TroopTile::kSize / 2;
+      const engine::Rect box = engine::Rect::Between(
+          map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+          map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
+      EXPECT_FALSE(card.Intersects(box))
+          << "slot " << ask.slot << " over tile " << index << " " << Describe(box);
+    }
+    player.ArmSlot(ask.slot);
+  }
+}
+
 // The chat, a teammate's words, the pause dialog and the vote on surrender.
 TEST_P(HudLooks, InATeamBattle) {
   World world;

@@ -12,6 +12,7 @@
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/toolkit/Scaling.h"
 #include "rules/GameTables.h"
 #include "support/client/HudPlayer.h"
 
@@ -103,7 +104,12 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   for (int tile = 1; tile <= 4; ++tile) player.Place(1, tile);
   player.ArmSlot(1);
   player.Battle().waves.CallMonsterEarly();
-  game.Advance(4.5);
+  game.Advance(0.2);
+  ASSERT_TRUE(game.IsShown("Text_countdown"));
+  const engine::Node& digit = game.Find("Text_countdown");
+  EXPECT_NEAR(digit.GetPosition().x, digit.GetParent()->GetWidth() * 0.48, 0.5);
+  EXPECT_NEAR(digit.GetPosition().y, digit.GetParent()->GetHeight() * 0.65, 0.5);
+  game.Advance(4.3);
   EXPECT_TRUE(game.Shows(qz::w("a00091")));
   EXPECT_EQ(game.GetText("Text_time"), qz::w("a00219"));
   EXPECT_FALSE(game.IsShown("SoldierBtn_1"));
@@ -141,6 +147,19 @@ TEST_F(OfflineHud, ARingOffersOnlyTheFirstTwoBranchesAndNoneWithoutARow) {
     tags.push_back(button->GetTag());
   }
   EXPECT_THAT(tags, testing::ElementsAre(HudPlayer::kSell, 2));
+
+  player.Select("CircleMenu", 2);
+  game.Look("battle-ring-tip");
+  const engine::Node& ring = game.Find("CircleMenu");
+  const engine::Node* tip = nullptr;
+  for (const engine::Node* child : ring.GetParent()->GetChildren()) {
+    if (child->GetChildByName("Image_bg")) tip = child;
+  }
+  ASSERT_NE(tip, nullptr);
+  const double side = ring.GetWorldPosition().x > engine::SceneSize().width / 2 ? -1 : 1;
+  EXPECT_NEAR(tip->GetWorldPosition().x - ring.GetWorldPosition().x,
+              side * 250 * qz::GetAutoScale(), 0.5);
+  EXPECT_NEAR(tip->GetWorldPosition().y, ring.GetWorldPosition().y, 0.5);
 }
 
 // On the lesson's map, as the battle starts: a unit on the top row of tiles has the top strip of

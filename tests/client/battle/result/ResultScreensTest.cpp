@@ -167,6 +167,28 @@ TEST(ResultScreens, AnArenaResultWithUnknownBestsShowsNoExperienceAndAsksAgainAf
   EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); }));
 }
 
+TEST(ResultScreens, RecordsThatArriveBeforeTheScreenAsksStillLeadOn) {
+  for (const bool isArena : {false, true}) {
+    test::World world;
+    test::OnlineGame ann(world, "Ann");
+    ann.Join();
+    test::StartGuideBattle(ann);
+    world.HoldServer(true);
+    g_MC->OpenModule(screen::FightOver{
+        {.type = isArena ? qz::RoomType::Arena : qz::RoomType::Friend, .bWin = false}});
+    ann.Advance(0.5);
+    if (isArena) {
+      qz::dispatchEvent(qz::ARENA_UPDATE{});
+    } else {
+      qz::dispatchEvent(qz::USERDATA_BATTLE_UPDATE{});
+    }
+    EXPECT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 2)) << isArena;
+    world.HoldServer(false);
+    ann.Tap("Button_next");
+    EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); })) << isArena;
+  }
+}
+
 TEST(ResultScreens, AReplayComparesTheSides) {
   test::World world;
   test::OnlineGame ann(world, "Ann");
@@ -180,6 +202,15 @@ TEST(ResultScreens, AReplayComparesTheSides) {
     ann.Look(fmt::format("result-replay-{}", players));
 
     EXPECT_EQ(ann.Find<Sprite>("Image_result_0").GetPictureName(), "UI/words/wenzi_shengli.png");
+    // Players 1 and 3 on the left, 1 and 2 on the upper line.
+    const Node& panel = ann.Find("Image_bg");
+    for (int id = 1; id <= players; ++id) {
+      const Node& seat = ann.Find(fmt::format("Seat_{}", id));
+      const Vec2 share{0.2 + ((id - 1) % 2) * 0.6, 0.55 - ((id - 1) / 2) * 0.3};
+      EXPECT_NEAR(seat.GetPosition().x, panel.GetWidth() * share.x, 0.5) << id;
+      EXPECT_NEAR(seat.GetPosition().y, panel.GetHeight() * share.y, 0.5) << id;
+      EXPECT_DOUBLE_EQ(seat.Find("Node_portrait").GetScaleX(), 0.6) << id;
+    }
     EXPECT_EQ(ann.GetText("Text_wood"), "10");
     EXPECT_EQ(ann.Find("Text_power_0").GetColor(), qz::WHITE);
     for (const char* label : {"Text_power", "Text_monster", "Text_monster_0"}) {

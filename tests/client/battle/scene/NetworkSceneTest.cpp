@@ -5,6 +5,7 @@
 #include "client/app/Services.h"
 #include "client/battle/scene/BattleScene.h"
 #include "client/battle/scene/WaitingSyncLayer.h"
+#include "client/ui/toolkit/Scaling.h"
 #include "client/net/NetManager.h"
 #include "protocol/pb/BattleProto.pb.h"
 #include "support/client/HashLog.h"
@@ -254,6 +255,11 @@ TEST_F(NetworkScene, APlayerWhoComesBackCatchesUpBehindAnOverlay) {
   EXPECT_TRUE(ben.AdvanceUntil([&] { return ben.GetDriver().GetSyncProgress() > 0.5; }));
   ben.Look("battle-catching-up", 0);
   EXPECT_THAT(ben.GetText("Text_progress"), testing::ContainsRegex("5[0-9]%"));
+  // The spinner above the middle of the screen, the percentage below it.
+  const double middle = engine::SceneSize().height / 2;
+  const double design = qz::kDesignSize.height * qz::GetAutoScale();
+  EXPECT_NEAR(ben.Find("Node_spinner").GetWorldPosition().y, middle + 0.05 * design, 0.5);
+  EXPECT_NEAR(ben.Find("Text_progress").GetWorldPosition().y, middle - 0.1 * design, 0.5);
   ASSERT_TRUE(ben.AdvanceUntil([&] { return !ben.FindByType<WaitingSyncLayer>(); }, 20));
   int mostNotices = 0;
   for (int look = 0; look < 30; ++look) {

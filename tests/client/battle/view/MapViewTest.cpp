@@ -1,6 +1,7 @@
 #include "client/app/Events.h"
 #include "client/app/Services.h"
 #include "client/battle/view/BattleViewTest.h"
+#include "client/ui/toolkit/Scaling.h"
 #include "rules/GameTables.h"
 
 namespace client {
@@ -103,10 +104,14 @@ TEST_F(Map, AWaveTipDescribesTheWaveAndASecondTapCallsIt) {
 
 TEST_F(Map, AMarkerAtTheEdgeStandsInForATipOutOfSight) {
   Show({0, GetGate().y});
-  EXPECT_NEAR(game_.Find("TroopTipMarker").GetWorldPosition().x, 1136 - 70, 0.5);
+  const double scale = qz::GetAutoScale();
+  const Vec2 marker = game_.Find("TroopTipMarker").GetWorldPosition();
+  EXPECT_NEAR(marker.x, SceneSize().width - 50 * scale, 0.5);
   game_.Tap("TroopTipMarker");
   game_.Look("battle-wave-marker", 0.5);
-  EXPECT_TRUE(game_.IsShown("TroopTipPanel"));
+  ASSERT_TRUE(game_.IsShown("TroopTipPanel"));
+  EXPECT_NEAR(game_.Find("TroopTipPanel").GetWorldPosition().x, marker.x - 160 * scale, 0.5)
+      << "on the side of the screen's centre";
   game_.Tap("TroopTipMarker");
   game_.Advance(3.3);
   EXPECT_FALSE(battle_.IsPreparing());

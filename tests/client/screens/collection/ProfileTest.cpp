@@ -133,6 +133,21 @@ TEST_F(Profile, AClaimPaysOnceEvenWhenTheTabIsLeft) {
   EXPECT_TRUE(game.IsShown("Achievement_139/Image_taken"));
 }
 
+TEST_F(Profile, TheAchievementsTabsRedPointSitsInItsCornerUntilTheTabIsChosen) {
+  game.Join();
+  Open(screen::RoleDetails{});
+  const Node& tab = game.Find("Tab_3");
+  ASSERT_TRUE(HasRedPoint("Tab_3"));
+  const Vec2 point = tab.GetChildByName("RedPoint")->GetPosition();
+  EXPECT_NEAR(point.x, tab.GetWidth() * 0.77, 0.5);
+  EXPECT_NEAR(point.y, tab.GetHeight() * 0.82, 0.5);
+
+  Tap("Tab_3");
+  EXPECT_FALSE(HasRedPoint("Tab_3"));
+  Tap("Tab_1");
+  EXPECT_FALSE(HasRedPoint("Tab_3")) << "it comes back only when the screen opens again";
+}
+
 TEST_F(Profile, TheAchievementsLoseTheirRedPointWithTheLastClaim) {
   constexpr int kLast = 139;
   world.server.Edit(game.account, [](server::Player& player) {

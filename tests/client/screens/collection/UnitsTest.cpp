@@ -100,6 +100,44 @@ TEST_F(Units, TheTreeShowsEvolutionsAtTheLevelOfItsRoot) {
   EXPECT_EQ(game.GetText("Panel_right/Image_1/Text_num"), "MAX");
 }
 
+TEST_F(Units, TheTreeStandsInColumnsAndForksWhereARowHoldsMore) {
+  game.Join();
+  // Where a unit stands, and which connectors cross the area, as shares of the tree's area.
+  const auto shareOf = [&](int id) {
+    const Node& item = game.Find(fmt::format("Unit_{}", id));
+    const Size area = item.GetParent()->GetSize();
+    return Vec2{item.GetPosition().x / area.width, item.GetPosition().y / area.height};
+  };
+  const auto forks = [&](int id) {
+    const Node& tree = *game.Find(fmt::format("Unit_{}", id)).GetParent();
+    std::vector<double> heights;
+    for (const Node* child : tree.GetChildren()) {
+      if (child->GetName() == "Connector" && child->GetRotation() != 0) {
+        heights.push_back(child->GetPosition().y / tree.GetHeight());
+      }
+    }
+    return heights;
+  };
+  const auto expectAt = [&](int id, Vec2 share) {
+    EXPECT_NEAR(shareOf(id).x, share.x, 1e-6) << id;
+    EXPECT_NEAR(shareOf(id).y, share.y, 1e-6) << id;
+  };
+
+  Open(screen::Unit{.id = 1204});  // two successors
+  expectAt(1204, {0.5, 0.675});
+  expectAt(1206, {0.2, 0.325});
+  expectAt(1205, {0.8, 0.325});
+  EXPECT_THAT(forks(1204), testing::ElementsAre(testing::DoubleNear(0.5, 1e-6)));
+
+  Tap("Race_1");
+  Tap("Arms_bg/Button_2");  // two successors, and one after the second
+  expectAt(1003, {0.5, 0.85});
+  expectAt(1005, {0.2, 0.5});
+  expectAt(1004, {0.8, 0.5});
+  expectAt(1017, {0.5, 0.15});
+  EXPECT_THAT(forks(1003), testing::ElementsAre(testing::DoubleNear(0.675, 1e-6)));
+}
+
 TEST_F(Units, TheSpinnerDoesNotOutlastTheLink) {
   Hold({{kGold, 700}});
   game.Join();

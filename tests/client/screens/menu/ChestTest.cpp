@@ -152,5 +152,34 @@ TEST(ChestReveal, TouchesSkipAheadToAnOverviewWithTheBestFirst) {
   EXPECT_FALSE(game.FindByType<OpenBoxLayer>());
 }
 
+// Alone, an item stands at its own size; the overview's rows stand where they are whatever their
+// number.
+TEST(ChestReveal, AnItemAloneKeepsItsSizeAndTheTopRowItsHeight) {
+  test::Game game;
+  game.RunEmptyScene();
+  g_MC->PopUp(screen::BoxReveal{{{30140, 3}, {30120, 4}}});
+  game.Advance(0.7);
+  const auto iconOf = [&](std::string_view count) -> Node& {
+    for (Node* icon : game.Find("Panel_items").GetChildren()) {
+      if (icon->Find<Label>("Text_num").GetText() == count) return *icon;
+    }
+    throw std::runtime_error("no icon");
+  };
+  EXPECT_DOUBLE_EQ(iconOf("x3").GetScale(), 1);
+  game.Advance(1);
+  EXPECT_DOUBLE_EQ(iconOf("x4").GetScale(), 1);
+  game.Advance(1.5);
+  for (const char* count : {"x3", "x4"}) EXPECT_EQ(iconOf(count).GetPosition().y, 250);
+  game.TapAt({5, 5});
+  game.Advance(0.2);
+
+  g_MC->PopUp(screen::BoxReveal{{{20002, 1}}});
+  game.Look("chest_reveal_single", 0.5);
+  EXPECT_EQ(iconOf("x1").GetPosition(), (Vec2{400, 250}));
+  game.TapAt({5, 5});
+  game.Advance(0.2);
+  EXPECT_FALSE(game.FindByType<OpenBoxLayer>());
+}
+
 }  // namespace
 }  // namespace client

@@ -2,6 +2,7 @@
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/BaseDlg.h"
+#include "client/ui/GameSceneBase.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
 #include "support/client/OnlineGame.h"
@@ -233,6 +234,17 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
   game.Tap("Image_bg/Button_close");
   game.Advance(0.5);
   EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::Name)) << "a rename can be given up";
+}
+
+TEST_F(MainMenu, TheLoginSceneAfterALogoutKnowsNothingOfTheLastPlayer) {
+  game.EnterMainMenu();
+  ASSERT_FALSE(g_User->GetUId().empty());
+  GameControl::Logout();
+  game.Advance(0.6);
+  ASSERT_EQ(GameSceneBase::GetRunning()->GetType(), qz::SceneType::Login);
+  EXPECT_EQ(g_User->GetUId(), "");
+  EXPECT_FALSE(g_User->HasUserData());
+  EXPECT_FALSE(g_User->HasNickname());
 }
 
 TEST_F(MainMenu, LoggingOutUnderTheNameDialogOpensNothingMore) {

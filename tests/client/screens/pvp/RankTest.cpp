@@ -172,5 +172,20 @@ TEST_F(Leaderboard, PagesSkipGapsAndStopAtTwoHundred) {
   EXPECT_EQ(Rows().GetItem(198)->GetTag(), 200);
 }
 
+TEST_F(Leaderboard, AnAddedPageKeepsTheRowsThatWereBeingRead) {
+  ann.Join();
+  war::GetRankListResponse board;
+  for (int rank = 1; rank <= 90; ++rank) board.add_rankproto()->set_rank(rank);
+  g_User->SetRankList(qz::BattleKind::Single, board);
+  Open();
+  EXPECT_EQ(Rows().GetOffset(), 0);
+  for (const int rows : {60, 90}) {
+    ann.TurnWheel({600, 300}, -100);
+    ann.Advance(1);
+    ASSERT_EQ(Rows().GetItemCount(), rows);
+    EXPECT_NEAR(Rows().GetOffset(), Rows().GetMaxOffset() * (rows - 30) / rows, 1);
+  }
+}
+
 }  // namespace
 }  // namespace client

@@ -3,6 +3,7 @@
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
+#include "server/Game.h"
 #include "support/client/Lobby.h"
 #include "support/server/Bot.h"
 
@@ -126,6 +127,23 @@ TEST(Team, AnInvitationThatHasLapsedIsRefused) {
   pair.member.Tap("Button_confirm");
   EXPECT_TRUE(test::ComesToShow(pair.member, qz::ErrorCode::E_4002));
   EXPECT_TRUE(g_MC->IsAllModuleClose());
+}
+
+// A refusal still names the team as the server holds it, and the room believes it.
+TEST(Team, ARefusedJoinTellsTheRoomWhoIsInTheTeam) {
+  test::World world;
+  Pair pair(world, "Ann", "Bob");
+  pair.Form();
+  world.server.WithGame([&](server::Game& game) {
+    war::JoinTeamResponse refusal;
+    refusal.set_state(qz::ToInt(qz::ErrorCode::IN_TEAM));
+    refusal.add_uid(pair.leader.account.number);
+    game.sessions.Send<qz::RequestID::JoinTeam>(pair.leader.account.number, refusal);
+  });
+  EXPECT_TRUE(test::ComesToShow(pair.leader, qz::ErrorCode::IN_TEAM));
+  pair.leader.Advance(5);
+  pair.leader.Tap("Button_invite");
+  EXPECT_TRUE(pair.leader.Shows("已发送邀请"));
 }
 
 TEST(Team, InvitationsAreSpacedAndTheListFollowsWhoIsOnline) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kSparkleZ = 10;
 constexpr int kTipOpacity = 225;  // the build tiles under it show through
+// Small and low enough to leave the rows of build tiles above the lowest one free.
+constexpr double kTipScale = 0.8;
 
 }  // namespace
 
@@ -96,7 +98,7 @@ void SoldierButton::ShowDetail() {
   const std::optional<qz::ActorInfo> info = own::UnitInfo(unit_->id);
   if (!info) return;
   pTip_ = Find("Node_tip").AddChild(MakeActorInfoTip(*info));
-  pTip_->SetAnchor(anchor::kBottom).SetPosition(0, 0).SetOpacity(kTipOpacity);
+  pTip_->SetAnchor(anchor::kBottom).SetPosition(0, 0).SetScale(kTipScale).SetOpacity(kTipOpacity);
 }
 
 void SoldierButton::AddSoldier(qz::Point screenPoint) {

@@ -20,7 +20,7 @@ constexpr double kFullTurn = 360;
 constexpr double kHalfTurn = 180;
 constexpr double kClosingTurn = -270;
 constexpr double kFloorMargin = 1.5;  // in ring heights: room for the actor's details
-constexpr double kTipDistance = 275;
+constexpr double kTipDistance = 250;
 constexpr double kBodyHeight = 26;  // from an actor's feet to its middle
 // The interface's top strip, of the Kings' health and the wave, in design pixels.
 constexpr double kTopStrip = 80;

@@ -8,7 +8,7 @@ namespace client {
 namespace {
 
 constexpr int kDigitZ = 100;
-constexpr Vec2 kDigitPlace{0.5, 0.65};
+constexpr Vec2 kDigitPlace{0.48, 0.65};
 constexpr double kDigitScale = 3;
 constexpr double kDigitEndScale = 2;
 constexpr double kDigitSeconds = 0.7;

@@ -20,7 +20,7 @@ namespace {
 
 using qz::RequestID;
 
-constexpr Vec2 kTabRedPoint{0.88, 0.82};
+constexpr Vec2 kTabRedPoint{0.77, 0.82};
 constexpr int kOwnLogs = 1;
 constexpr double kStampSeconds = 0.5;
 constexpr double kShareSeconds = 3;
@@ -71,7 +71,10 @@ void RoleDetailsLayer::onExit() {
 void RoleDetailsLayer::CreateTabs() {
   std::vector titles{qz::w("a00155")};
   if (!other_) titles.insert(titles.end(), {qz::w("a00156"), qz::w("a00157")});
-  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int) { UpdataSV(); });
+  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int tab) {
+    qz::ShowRP(tabs_->GetTab(tab), false);  // seen
+    UpdataSV();
+  });
   if (!other_) {
     qz::ShowRP(tabs_->GetTab(qz::ToInt(Tab::Achievements)), qz::CheckUpAchieveHighlight(),
                kTabRedPoint);

@@ -17,7 +17,7 @@ class UnitTree final : public Node {
 
  private:
   Sprite& CreateTreeItem(const qz::ActorInfo& unit, Vec2 place);
-  void Connect(Vec2 father, Vec2 child);
+  void AddFork(double y);
   void AddLine(Vec2 from, Vec2 to);
 };
 

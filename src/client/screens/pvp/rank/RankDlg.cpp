@@ -113,9 +113,14 @@ void RankDlg::AppendPage() {
   const auto& entries = g_User->GetRankList(GetMode())->rankproto();
   auto& list = Find<ListView>("List_rows");
   const int last = std::min(coveredRanks_ + kPageRanks, kLastRank);
+  const int rowsBefore = list.GetItemCount();
   while (coveredRanks_ < last) {
     const auto entry = std::ranges::find(entries, ++coveredRanks_, &war::RankProto::rank);
     if (entry != entries.end()) list.PushItem(MakeRow(*entry, GetMode()));
+  }
+  // The rows that were on show stay there, with the new ones below them.
+  if (const int rows = list.GetItemCount(); rows > 0) {
+    list.ScrollToPercent(100.0 * rowsBefore / rows);
   }
 }
 

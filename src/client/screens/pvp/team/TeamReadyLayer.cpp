@@ -157,9 +157,10 @@ void TeamReadyLayer::SetInvited(const std::string& fid, bool invited) {
   }
 }
 
+// Refused or not, the reply names the team as the server holds it.
 void TeamReadyLayer::OnJoinTeam(const war::JoinTeamResponse& reply) {
-  if (!CheckSuccess(reply.state())) return;
   isFull_ = reply.uid_size() >= kMemberSlot;
+  if (!CheckSuccess(reply.state())) return;
   for (int slot = 1; slot <= std::min(reply.uid_size(), kMemberSlot); ++slot) {
     const int id = reply.uid(slot - 1);
     if (id != g_User->GetUserData().id) ShowFriend(slot, FindFriendByNumber(id));
