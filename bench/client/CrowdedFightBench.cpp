@@ -1,14 +1,17 @@
 // What a display frame of a crowded 2v2 wave costs: simulation, views, interface and filling the
 // batches. The graphics device stays closed, so that a software rasteriser's time is not counted;
-// the second benchmark counts it too, for a machine without a graphics card.
+// the second benchmark counts it too, for a machine without a graphics card, with the device open
+// from the start so that the loader hands it the pages as in the game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "Runs.h"
 #include "battle/actor/ActorManager.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "support/client/Battles.h"
@@ -37,16 +40,14 @@ class FrameTimes {
   double Percentile(double share) {
     if (milliseconds_.empty()) return 0;
     std::ranges::sort(milliseconds_);
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1));
+    const auto index =
+        static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1));
     return milliseconds_[index];
   }
 
  private:
   std::vector<double> milliseconds_;
 };
-
-double Least(const std::vector<double>& values) { return std::ranges::min(values); }
-double Most(const std::vector<double>& values) { return std::ranges::max(values); }
 
 void CrowdedFight(benchmark::State& state) {
   test::Game game;
@@ -75,15 +76,14 @@ BENCHMARK(CrowdedFight)
     ->ArgName("wave")
     ->DenseRange(4, 8, 2)
     ->Iterations(kFrames)
-    ->Repetitions(kRuns)
-    ->ComputeStatistics("min", Least)
-    ->ComputeStatistics("max", Most)
-    ->ReportAggregatesOnly()
+    ->Apply(bench::OverRuns<kRuns>)
     ->Unit(benchmark::kMillisecond);
 
 // Each frame is drawn to a picture and read back, which waits for the rasteriser to finish.
 void CrowdedFightRasterised(benchmark::State& state) {
   test::Game game;
+  // As in the game, the loader hands the battle's pages to the device before the fight.
+  game.GetDirector().GetRenderer().GetDevice().Open();
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
   test::SkipToFight(game, static_cast<int>(state.range()));
   Director& director = game.GetDirector();
@@ -104,10 +104,7 @@ BENCHMARK(CrowdedFightRasterised)
     ->ArgName("wave")
     ->Arg(8)
     ->Iterations(kFrames / 4)
-    ->Repetitions(kRuns)
-    ->ComputeStatistics("min", Least)
-    ->ComputeStatistics("max", Most)
-    ->ReportAggregatesOnly()
+    ->Apply(bench::OverRuns<kRuns>)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -75,7 +75,7 @@ App::App(Settings given) : settings(std::move(given)) {
   localData = std::make_unique<LocalDataUtil>(settings.writableFolder / "settings.txt",
                                               OpenSecrets(settings));
   sound = std::make_unique<SoundUtil>(
-      director->GetPackage(), settings.headless ? Audio::Output::Silent : Audio::Output::Device);
+      director->GetPackage(), settings.headless ? Audio::Output::Silent : Audio::Output::Later);
 
   platform = std::make_unique<PlatformUtils>(settings.nativeShell);
   net = std::make_unique<NetManager>();

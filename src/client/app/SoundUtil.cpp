@@ -34,7 +34,8 @@ SoundUtil::SoundUtil(const Package& package, Audio::Output output)
       effectsOn_(g_LD->GetBool(kSoundKey, true)),
       tick_(qz::scheduleUpdateGlobal([this](double seconds) { audio_.Update(seconds); })),
       background_(Director::Get().OnBackground([this] { Pause(); })),
-      foreground_(Director::Get().OnForeground([this] { Resume(); })) {}
+      foreground_(Director::Get().OnForeground([this] { Resume(); })),
+      opening_(Director::Get().AfterFirstPicture([this] { audio_.OpenDevice(); })) {}
 
 std::optional<SoundHandle> SoundUtil::PlaySound(int id, bool loop, qz::SoundType type) {
   const std::string* file = effectsOn_ ? FileOf(id) : nullptr;

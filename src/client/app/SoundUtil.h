@@ -13,6 +13,7 @@ namespace client {
 
 class SoundUtil {
  public:
+  // With Audio::Output::Later the sound card opens once the window shows its first picture.
   SoundUtil(const Package& package, Audio::Output output);
   static SoundUtil& GetInstance();
 
@@ -56,6 +57,7 @@ class SoundUtil {
   Token tick_;
   Token background_;
   Token foreground_;
+  Token opening_;
 };
 
 inline constexpr Global<SoundUtil> G_SoundUtil;

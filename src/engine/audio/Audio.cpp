@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/audio/OggLength.h"
 #include "engine/audio/Speaker.h"
@@ -27,6 +28,7 @@ struct Voice {
   int channel;
   double secondsLeft;
   Speaker::Samples samples;
+  float volume = 1;
   bool paused = false;
 };
 
@@ -93,11 +95,30 @@ struct Audio::State {
   std::vector<Voice> voices;
   std::uint32_t handles = 0;
   bool paused = false;
+  bool deviceLater = false;  // till OpenDevice
 };
 
 Audio::Audio(const Package& package, Output output) : state_(std::make_unique<State>()) {
   state_->package = &package;
   if (output == Output::Device) state_->speaker = Speaker::Open();
+  state_->deviceLater = output == Output::Later;
+}
+
+void Audio::OpenDevice() {
+  if (!std::exchange(state_->deviceLater, false)) return;
+  state_->speaker = Speaker::Open();
+  if (!state_->speaker) return;
+  // What was read meanwhile has no samples; it is read again when next played.
+  state_->sounds.clear();
+  // Effects that started silent stay so and end; the music comes in where it is.
+  state_->ForgetEnded();
+  for (const Voice& voice : state_->voices) {
+    if (voice.channel == kMusicChannel &&
+        !state_->speaker->PlayMusic(state_->FileOf(voice.name), voice.volume)) {
+      ReportProblem(ProblemKind::BrokenFile, voice.name);
+    }
+  }
+  if (state_->paused) state_->speaker->SetPaused(true);
 }
 
 Audio::~Audio() = default;
@@ -113,8 +134,8 @@ std::optional<SoundHandle> Audio::Play(const std::string& name, bool loop, float
   }
   if (state_->speaker) state_->speaker->Play(*channel, sound->samples, loop, volume);
   const SoundHandle handle{++state_->handles};
-  state_->voices.push_back(
-      {handle, name, profile.name, *channel, loop ? kEndless : sound->seconds, sound->samples});
+  state_->voices.push_back({handle, name, profile.name, *channel, loop ? kEndless : sound->seconds,
+                            sound->samples, volume});
   return handle;
 }
 
@@ -126,7 +147,7 @@ std::optional<SoundHandle> Audio::PlayMusic(const std::string& name, float volum
     return std::nullopt;
   }
   const SoundHandle handle{++state_->handles};
-  state_->voices.push_back({handle, name, "", kMusicChannel, kEndless, nullptr});
+  state_->voices.push_back({handle, name, "", kMusicChannel, kEndless, nullptr, volume});
   return handle;
 }
 

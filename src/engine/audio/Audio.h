@@ -22,10 +22,13 @@ struct AudioProfile {
 
 class Audio {
  public:
-  enum class Output { Device, Silent };
+  // Later: silent until OpenDevice, which opening the sound card can otherwise hold up a while.
+  enum class Output { Device, Later, Silent };
 
   // Sounds are named as in "Sound/ui/tap.mp3". The package must outlive this object.
   explicit Audio(const Package& package, Output output = Output::Device);
+  // For Output::Later: from now on what is played is heard, and the music that plays goes on there.
+  void OpenDevice();
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

@@ -51,23 +51,36 @@ Desktop::Desktop(Director& director, Device& device) : director_(director), devi
   SDL_StopTextInput();
 }
 
+// The page is read on another thread: the window goes without an icon for a few frames rather than
+// keep its first picture waiting.
 void Desktop::SetIcon(const Picture& picture) {
   const auto* texture = dynamic_cast<const FileTexture*>(picture.texture.get());
-  std::optional<Bitmap> page = texture ? Bitmap::Load(texture->GetFile()) : std::nullopt;
-  if (!page) return ReportProblem(ProblemKind::BrokenFile, picture.name);
+  if (!texture) return ReportProblem(ProblemKind::BrokenFile, picture.name);
+  icon_ = picture;
+  iconPage_ = std::async(std::launch::async, Bitmap::Load, texture->GetFile());
+}
+
+void Desktop::ShowIconOnceRead() {
+  using namespace std::chrono_literals;
+  if (!iconPage_.valid() || iconPage_.wait_for(0s) != std::future_status::ready) return;
+  std::optional<Bitmap> page = iconPage_.get();
+  if (!page) return ReportProblem(ProblemKind::BrokenFile, icon_.name);
 
   // The surface is a window onto the picture's part of its atlas page.
   const auto texels = [](double share, int whole) {
     return static_cast<int>(std::lround(share * whole));
   };
-  const int left = texels(picture.uvLow.x, page->GetWidth());
-  const int top = texels(picture.uvHigh.y, page->GetHeight());
+  const int left = texels(icon_.uvLow.x, page->GetWidth());
+  const int top = texels(icon_.uvHigh.y, page->GetHeight());
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-      &page->At(left, top), texels(picture.uvHigh.x, page->GetWidth()) - left,
-      texels(picture.uvLow.y, page->GetHeight()) - top, 0, page->GetPitch(),
-      SDL_PIXELFORMAT_RGBA32);
+      &page->At(left, top), texels(icon_.uvHigh.x, page->GetWidth()) - left,
+      texels(icon_.uvLow.y, page->GetHeight()) - top, 0, page->GetPitch(), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(device_.GetWindow(), icon);
   SDL_FreeSurface(icon);
+}
+
+void Desktop::OnFirstPicture(std::function<void()> listener) {
+  firstPicture_ = std::move(listener);
 }
 
 void Desktop::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
@@ -77,6 +90,7 @@ void Desktop::RunFrame() {
   const std::chrono::duration<double> elapsed = frameStart_ - previous;
 
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  ShowIconOnceRead();
   director_.SetFrameSize(device_.GetOutputPixels());
   director_.Step(std::min(elapsed.count(), kLongestFrameSeconds));
   FollowKeyboardFocus();
@@ -85,8 +99,9 @@ void Desktop::RunFrame() {
     director_.DrawFrame();
     const Clock::time_point presenting = Clock::now();
     device_.Present();
-    shownOnRefresh = device_.WaitsForRefresh(kFastestPacingDisplay) &&
-                     Clock::now() - presenting >= kDisplayWait;
+    if (firstPicture_) std::exchange(firstPicture_, nullptr)();
+    shownOnRefresh =
+        device_.WaitsForRefresh(kFastestPacingDisplay) && Clock::now() - presenting >= kDisplayWait;
   }
   WaitForNextFrame(shownOnRefresh);
 }

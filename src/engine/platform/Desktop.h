@@ -2,10 +2,14 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
 
 union SDL_Event;
 struct SDL_Keysym;
@@ -15,13 +19,15 @@ namespace engine {
 
 class Device;
 class Director;
-struct Picture;
 
 class Desktop {
  public:
   Desktop(Director& director, Device& device);
 
+  // The window shows the picture as its icon a few frames later.
   void SetIcon(const Picture& picture);
+  // Called once, just after the first frame has been shown.
+  void OnFirstPicture(std::function<void()> listener);
   static void SetClipboardText(const std::string& text);
 
   // Reads the events, steps by the real time that has passed, draws, and waits for the next frame.
@@ -30,6 +36,7 @@ class Desktop {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void ShowIconOnceRead();
   void WaitForNextFrame(bool shownOnRefresh);
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_WindowEvent& event);
@@ -45,6 +52,9 @@ class Desktop {
   Clock::time_point nextFrame_ = frameStart_;
   Vec2 pointer_;
   std::optional<Rect> textInputArea_;
+  std::function<void()> firstPicture_;
+  Picture icon_;
+  std::future<std::optional<Bitmap>> iconPage_;
 };
 
 }  // namespace engine

@@ -80,7 +80,10 @@ void Batch::Flush() {
 void Batch::Send(const RunQueue::Run& run) {
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(run.indices.size() / 3);
-  if (!device_.IsOpen()) return;
+  if (!device_.IsOpen()) {
+    if (readingAhead_ && run.texture) run.texture->ReadAhead();
+    return;
+  }
   SDL_Texture* pixels = run.texture ? run.texture->Resolve(device_, run.grey) : nullptr;
   if (run.texture && !pixels) return;
   SDL_RenderGeometry(device_.GetRenderer(), pixels, run.vertices.data(),
@@ -131,7 +134,8 @@ void Batch::DrawCached(CachedLayer& layer, const Rect& area, const Paint& paint,
                         static_cast<int>(std::ceil(shown.Top())) - low};
   if (pixels.w <= 0 || pixels.h <= 0) return;
 
-  if (!device_.Owns(layer.texture_) || !layer.drawn_ || layer.drawn_->targetPixels != targetPixels_) {
+  if (!device_.Owns(layer.texture_) || !layer.drawn_ ||
+      layer.drawn_->targetPixels != targetPixels_) {
     layer.drawn_.reset();
     layer.texture_ = device_.MakeTarget(targetPixels_);
     if (!layer.texture_) return draw();

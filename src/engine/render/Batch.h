@@ -31,6 +31,9 @@ class Batch {
   void DrawCached(CachedLayer& layer, const Rect& area, const Paint& paint,
                   const std::function<void()>& draw);
 
+  // While the device is closed, the textures of what is sent are read ahead.
+  void SetReadingAhead(bool reading) { readingAhead_ = reading; }
+
   RenderStats GetStats() const { return stats_; }
   Device& GetDevice() const { return device_; }
 
@@ -48,6 +51,7 @@ class Batch {
   std::vector<GpuTexture> layers_;  // as large as the target; two for each mask being drawn
   std::size_t layersInUse_ = 0;
   RenderStats stats_;
+  bool readingAhead_ = false;
 };
 
 }  // namespace engine

@@ -137,6 +137,12 @@ void Renderer::DrawFrame(Size targetPixels, const Rect& area, const std::functio
   Clip(area, {}, draw);
 }
 
+void Renderer::ReadAhead(const std::function<void()>& frame) {
+  batch_->SetReadingAhead(true);
+  frame();
+  batch_->SetReadingAhead(false);
+}
+
 RenderStats Renderer::GetStats() const { return batch_->GetStats(); }
 Device& Renderer::GetDevice() const { return batch_->GetDevice(); }
 

@@ -80,6 +80,9 @@ class Renderer {
 
   // Clears the device's current target, runs `draw` within `area` (in pixels) and sends it all.
   void DrawFrame(Size targetPixels, const Rect& area, const std::function<void()>& draw);
+  // Runs `frame`, which calls DrawFrame, before the device is open, and has the textures that it
+  // would draw read on other threads meanwhile, for when it opens.
+  void ReadAhead(const std::function<void()>& frame);
   // Of the last frame.
   RenderStats GetStats() const;
   Device& GetDevice() const;

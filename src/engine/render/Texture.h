@@ -20,6 +20,8 @@ class Texture {
   // Frees the device's copy, if it can be made again.
   virtual void Unload() {}
   virtual bool IsLoaded() const = 0;
+  // Starts getting the pixels ready on another thread, where that is how they are had.
+  virtual void ReadAhead() {}
 };
 
 // The contents of an image file.
@@ -30,6 +32,7 @@ class FileTexture final : public Texture {
   SDL_Texture* Resolve(const Device& device, bool grey) override;
   void Unload() override;
   bool IsLoaded() const override { return colored_ || grey_; }
+  void ReadAhead() override { Decode(); }
   const std::filesystem::path& GetFile() const { return file_; }
 
   // Starts reading and premultiplying the file on a thread of its own, for the next Resolve.

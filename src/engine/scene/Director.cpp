@@ -8,6 +8,7 @@
 
 #include "engine/animation/ParticleManager.h"
 #include "engine/animation/SkeletonManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Signal.h"
 #include "engine/files/Package.h"
 #include "engine/input/Input.h"
@@ -92,6 +93,7 @@ struct Director::State {
   bool quitting = false;
   Signal<> background;
   Signal<> foreground;
+  Signal<> firstPicture;
 
   Owned<Scene> scene;
   Owned<Scene> nextScene;
@@ -129,11 +131,18 @@ void Director::MakeCurrent() {
 }
 
 bool Director::Run() {
+  // Opening the device takes a while: meanwhile the pages of the first frame are read.
+  if (!state_->device.IsOpen()) state_->renderer.ReadAhead([this] { DrawFrame(); });
   if (!state_->device.Open()) return false;
   Desktop desktop(*this, state_->device);
-  if (!state_->config.icon.empty()) {
-    if (const PictureRef icon = GetPictures().Get(state_->config.icon)) desktop.SetIcon(*icon);
-  }
+  // What the first picture need not wait for comes after it.
+  desktop.OnFirstPicture([this, &desktop] {
+    LogInfo("the first picture is shown");
+    if (!state_->config.icon.empty()) {
+      if (const PictureRef icon = GetPictures().Get(state_->config.icon)) desktop.SetIcon(*icon);
+    }
+    state_->firstPicture.Emit();
+  });
   while (!state_->quitting) desktop.RunFrame();
   return true;
 }
@@ -255,6 +264,10 @@ void Director::SetInBackground(bool inBackground) {
   MakeCurrent();
   state_->input.CancelTouch();
   (inBackground ? state_->background : state_->foreground).Emit();
+}
+
+Token Director::AfterFirstPicture(std::function<void()> listener) {
+  return state_->firstPicture.Connect(std::move(listener));
 }
 
 bool Director::IsInBackground() const { return state_->inBackground; }

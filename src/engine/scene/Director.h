@@ -117,6 +117,9 @@ class Director {
   Token OnForeground(std::function<void()> listener);
   void SetInBackground(bool inBackground);
   bool IsInBackground() const;
+  // Run has shown its first picture in the window. What a player need not see or hear at once, such
+  // as the sound card, waits for this.
+  Token AfterFirstPicture(std::function<void()> listener);
   // Escape was pressed.
   Token OnBackKey(std::function<void()> listener);
   void SetClipboardText(const std::string& text);

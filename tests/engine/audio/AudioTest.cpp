@@ -85,6 +85,18 @@ TEST_F(AudioTest, ADevicePlaysBakedSoundsToTheirEndEvenWhenUnloaded) {
   EXPECT_THAT(audio.Playing(), ElementsAre(kTune));
 }
 
+TEST_F(AudioTest, MusicStartedBeforeTheDeviceOpensGoesOnThere) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+  Audio audio = Open(Audio::Output::Later);
+  EXPECT_TRUE(audio.PlayMusic(kTune));
+  EXPECT_TRUE(audio.Play(kBeep));
+  audio.OpenDevice();
+  // The effect played unheard and is over; the same sound is read again for the device.
+  EXPECT_THAT(audio.Playing(), ElementsAre(kTune));
+  EXPECT_TRUE(audio.Play(kBeep));
+  EXPECT_THAT(audio.Playing(), ElementsAre(kTune, kBeep));
+}
+
 TEST_F(AudioTest, AMachineWithoutASoundCardStillPlays) {
   setenv("SDL_AUDIODRIVER", "no such driver", /*overwrite=*/1);
   Audio audio = Open(Audio::Output::Device);

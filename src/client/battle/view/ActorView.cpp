@@ -19,6 +19,10 @@ constexpr double kLongestStep = 80;
 // Around the feet: all that an actor and its effects may cover.
 constexpr Rect kReach{{-200, -120}, {400, 460}};
 constexpr double kBarHeight = 1.3;  // of the body's
+// A bar is as wide as a hero's body; narrower bodies get a narrower bar, down to this share, so that
+// the bars of a crowd of small fighters keep apart.
+constexpr double kFullBarBody = 60;
+constexpr double kLeastBarScale = 0.75;
 constexpr int kFadeTag = 1;
 constexpr int kRingZOrder = -1;
 
@@ -134,11 +138,16 @@ void ActorView::ShowRing(bool selected) {
               .SetZOrder(kRingZOrder);
 }
 
+// Bars lower on the screen lie over those higher up, as the fighters under them do, and a shield's
+// bar lies over the health bar that it covers.
 void ActorView::ShowBars(const battle::Actor& fighter) {
-  const Vec2 place = GetPosition() + Vec2{0, fighter.GetContentSize().height * kBarHeight};
+  const auto [width, height] = fighter.GetContentSize();
+  const Vec2 place = GetPosition() + Vec2{0, height * kBarHeight};
+  const double scale = std::clamp(width / kFullBarBody, kLeastBarScale, 1.0);
   const auto show = [&](NodeRef<BloodBar>& bar, BloodBar::Type type, double percent) {
-    if (!bar) bar = barLayer_.AddChild(Make<BloodBar>(type, fighter), qz::ToInt(type));
-    bar->SetPosition(place);
+    if (!bar) bar = barLayer_.AddChild(Make<BloodBar>(type, fighter));
+    bar->SetPosition(place).SetScale(scale);
+    bar->SetZOrder(-static_cast<int>(std::lround(place.y)) * 2 + qz::ToInt(type) - 1);
     bar->SetPercentage(percent);
   };
   if (fighter.HasHpBar()) show(hpBar_, BloodBar::Type::HP, fighter.GetHpPercentage());

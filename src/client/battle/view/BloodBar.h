@@ -18,10 +18,12 @@ class BloodBar final : public Sprite {
 
   // 0 to 100. An empty bar fades away, and is back as soon as it holds anything.
   void SetPercentage(double percent);
+  Type GetType() const { return type_; }
   double GetPercentage() const { return iCurPer_; }
   const std::string& GetFillPicture() const { return pHpBar_.GetPictureName(); }
 
  private:
+  Type type_;
   Sprite& pHpBar_;
   double iCurPer_ = 100;
 };
