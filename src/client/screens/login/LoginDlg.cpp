@@ -12,7 +12,8 @@ LoginDlg::LoginDlg(servlets::AccountCallback onAccount, std::function<void()> on
   qz::SetAutoScale(AddChild(LoadLayout("LoginDlg")));
 
   const LocalDataUtil::Account form = g_LD->GetAccount();
-  Find<EditBox>("Edit_name").SetText(form.userName);
+  auto& name = Find<EditBox>("Edit_name").SetText(form.userName);
+  name.OnEdit(qz::SayWhenFull(name));
   Find<EditBox>("Edit_password").SetText(form.password).OnEdit([this](EditEvent event) {
     if (event == EditEvent::Submitted) LogIn();
   });

@@ -25,6 +25,8 @@ void RegisterDlg::onCreate() {
   qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
   qz::BtnAddTouch(
       Find<Button>("Button_register"), [this] { Register(); }, qz::ButtonEffectType::Long);
+  auto& name = Find<EditBox>("Edit_name");
+  name.OnEdit(qz::SayWhenFull(name));
   Find<EditBox>("Edit_repeat").OnEdit([this](EditEvent event) {
     if (event == EditEvent::Submitted) Register();
   });

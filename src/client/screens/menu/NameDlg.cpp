@@ -37,6 +37,9 @@ void NameDlg::onCreate() {
   if (haveName_) {
     ShowPrice();
     CloseOnTouchOutside(Find("Image_bg"));
+    auto& closeButton = Find<Button>("Button_close");
+    closeButton.SetVisible(true);
+    qz::BtnAddTouch(closeButton, [this] { close(); });
   }
   qz::BtnAddTouch(Find<Button>("Button_dice"),
                   [this] { Find<EditBox>("Edit_name").SetText(DrawName()); });

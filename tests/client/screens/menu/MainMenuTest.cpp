@@ -233,6 +233,12 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
   tryName("一二三四五六七", "一二三四五六七");
   EXPECT_EQ(game.GetText("Text_name"), "一二三四五六七");
   EXPECT_EQ(game.GetText("Button_diamond/Text_count"), "0");
+
+  g_MC->OpenModule(screen::Name{});
+  game.Advance(1);
+  game.Tap("Image_bg/Button_close");
+  game.Advance(0.5);
+  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::Name)) << "a rename can be given up";
 }
 
 TEST_F(MainMenu, TheNameDialogSetsItsControlsOnItsFrame) {
