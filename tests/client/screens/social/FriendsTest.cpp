@@ -3,10 +3,12 @@
 #include "battle/GameDataManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/social/FriendLayer.h"
+#include "client/screens/social/FriendSearchDlg.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
 #include "server/player/Player.h"
 #include "support/client/Battles.h"
+#include "support/client/Game.h"
 #include "support/client/Lobby.h"
 #include "support/server/Bot.h"
 
@@ -195,6 +197,21 @@ TEST_F(Friends, WhatHappenedWhileTheLinkWasDownShowsAfterwards) {
 
   EXPECT_TRUE(test::Eventually(ann, [this] { return ann.IsShown("Tab_3/RedPoint"); }));
   EXPECT_EQ(g_User->GetFriendForId(cat.uid)->status, qz::FriendStatus::OnLine);
+}
+
+TEST(FriendSearch, TheCloseButtonLeavesWithoutSearching) {
+  test::Game game;
+  game.RunEmptyScene();
+  int searches = 0;
+  Token listener = EventDispatcher::GetInstance().AddEventListener<qz::SEARCH_FRIEND>(
+      [&searches](const qz::SEARCH_FRIEND&) { ++searches; });
+  qz::popView(Make<FriendSearchDlg>());
+  game.Advance(0.5);
+  game.TypeInto("Edit_search", "Bob");
+  game.Tap("Button_close");
+  game.Advance(0.5);
+  EXPECT_FALSE(game.FindByType<FriendSearchDlg>());
+  EXPECT_EQ(searches, 0);
 }
 
 }  // namespace
