@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Runs.h"
-#include "battle/GameDataManager.h"
 #include "battle/actor/ActorManager.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Device.h"
@@ -58,35 +57,18 @@ void CrowdedFight(benchmark::State& state) {
   for (const auto world : qz::kWorlds) actors += qz::gdMng->ActorMng(world).GetAllActors().size();
 
   Director& director = game.GetDirector();
-  const battle::GameDataManager& battle = *qz::gdMng;
-  // The game draws every frame; skipping to the fight drew none, and the first drawn frame would lay
-  // out at once all that four waves had shown.
-  director.DrawFrame();
   int mostDrawCalls = 0;
-  int mostGameFrames = 0;
   FrameTimes times;
-  FrameTimes steps;
-  FrameTimes draws;
   for ([[maybe_unused]] const auto frame : state) {
-    const int gameFrames = battle.GetFrameCount();
     const auto start = Clock::now();
     director.Step(test::Driver::kFrameSeconds);
-    const auto stepped = Clock::now();
     director.DrawFrame();
-    const auto end = Clock::now();
-    times.Add(end - start);
-    steps.Add(stepped - start);
-    draws.Add(end - stepped);
+    times.Add(Clock::now() - start);
     mostDrawCalls = std::max(mostDrawCalls, director.GetRenderer().GetStats().drawCalls);
-    mostGameFrames = std::max(mostGameFrames, battle.GetFrameCount() - gameFrames);
   }
   state.counters["actors"] = static_cast<double>(actors);
   state.counters["most draw calls"] = mostDrawCalls;
-  state.counters["most game frames"] = mostGameFrames;
   state.counters["95th ms"] = times.Percentile(0.95);
-  state.counters["median ms"] = times.Percentile(0.5);
-  state.counters["worst step ms"] = steps.Percentile(1);
-  state.counters["worst draw ms"] = draws.Percentile(1);
   state.counters["worst ms"] = times.Percentile(1);
   state.counters["goal worst ms"] = kGoalWorstCpuMs;
 }

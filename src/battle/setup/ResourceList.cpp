@@ -3,9 +3,7 @@
 #include <set>
 
 #include "battle/Content.h"
-#include "battle/effect/EffectIds.h"
 #include "battle/effect/EffectManager.h"
-#include "battle/skill/SkillKinds.h"
 #include "rules/GameTables.h"
 
 namespace battle {
@@ -29,63 +27,23 @@ void AddEffectFile(ResourceList& list, qz::EffectType type, const std::string& f
   }
 }
 
-void AddEffect(ResourceList& list, const Content& content, int effectId) {
-  const EffectResources effect = EffectManager::GetEffectRes(content.effects(), effectId);
-  for (const auto& [type, file] : effect.files) AddEffectFile(list, type, file);
-  list.sounds.insert(list.sounds.end(), effect.sounds.begin(), effect.sounds.end());
+void AddSkill(ResourceList& list, const Content& content, const qz::SkillInfo& skill) {
+  list.sounds.insert(list.sounds.end(), skill.sounds.begin(), skill.sounds.end());
+  for (const int effectId : {skill.atk_effect, skill.track_effect, skill.hurt_effect}) {
+    const EffectResources effect = EffectManager::GetEffectRes(content.effects(), effectId);
+    for (const auto& [type, file] : effect.files) AddEffectFile(list, type, file);
+    list.sounds.insert(list.sounds.end(), effect.sounds.begin(), effect.sounds.end());
+  }
 }
 
-// Follows what the actors' skills summon and what the units evolve into, each row once.
-class ActorLister {
- public:
-  ActorLister(ResourceList& list, const Content& content) : list_(list), content_(content) {}
-
-  void Add(const qz::ActorInfo& actor) {
-    AddFigure(list_, actor);
-    list_.sounds.push_back(actor.normal_sound);
-    for (const int skillId : actor.skill) {
-      const qz::SkillInfo* skill = content_.tables().skills.GetInfo(skillId);
-      if (skill && skills_.insert(skillId).second) AddSkill(*skill);
-    }
-    for (const int unitId : actor.next_id) {
-      const qz::ActorInfo* unit = content_.tables().actors.GetSoldierInfo(unitId);
-      if (unit && rows_.insert(unit).second) Add(*unit);
+void AddMonster(ResourceList& list, const Content& content, const qz::ActorInfo& monster) {
+  AddFigure(list, monster);
+  list.sounds.push_back(monster.normal_sound);
+  for (const int skillId : monster.skill) {
+    if (const auto* skill = content.tables().skills.GetInfo(skillId)) {
+      AddSkill(list, content, *skill);
     }
   }
-
- private:
-  void AddSkill(const qz::SkillInfo& skill) {
-    list_.sounds.insert(list_.sounds.end(), skill.sounds.begin(), skill.sounds.end());
-    for (const int effectId : {skill.atk_effect, skill.track_effect, skill.hurt_effect}) {
-      AddEffect(list_, content_, effectId);
-    }
-    std::vector<int> buffs = skill.get_buff_id;
-    for (const std::vector<int>& group : skill.buff_id) buffs.insert(buffs.end(), group.begin(), group.end());
-    for (const int buffId : buffs) {
-      if (const qz::BuffInfo* buff = content_.tables().buffs.GetInfo(buffId)) {
-        AddEffect(list_, content_, buff->effect_id);
-      }
-    }
-    const std::vector<int> summons = ListSummons(skill);
-    if (summons.empty()) return;
-    AddEffect(list_, content_, EffectId::kSummonFlash);
-    AddEffect(list_, content_, EffectId::kRaiseFlash);
-    for (const int monsterId : summons) {
-      const qz::ActorInfo* monster = content_.tables().actors.GetMonsterInfo(monsterId);
-      if (monster && rows_.insert(monster).second) Add(*monster);
-    }
-  }
-
-  ResourceList& list_;
-  const Content& content_;
-  std::set<int> skills_;
-  std::set<const qz::ActorInfo*> rows_;
-};
-
-template <class Item>
-void KeepFirst(std::vector<Item>& items) {
-  std::set<Item> seen;
-  std::erase_if(items, [&](const Item& item) { return !seen.insert(item).second; });
 }
 
 }  // namespace
@@ -103,21 +61,14 @@ void AddFigure(ResourceList& list, const qz::ActorInfo& actor) {
 }
 
 ResourceList ListResources(const Content& content, const qz::MonsterPlan& plan,
-                           ResourceList common, const std::vector<const qz::ActorInfo*>& actors) {
-  ActorLister lister(common, content);
-  for (const qz::ActorInfo* actor : actors) lister.Add(*actor);
+                           ResourceList common) {
   std::set<int> monsters;
   for (const qz::MonsterPlanEntry& wave : plan) {
     const qz::ActorInfo* monster = content.tables().actors.GetMonsterInfo(wave.monster_id);
-    if (monster && monsters.insert(monster->id).second) lister.Add(*monster);
+    if (monster && monsters.insert(monster->id).second) AddMonster(common, content, *monster);
   }
-  common.sounds.insert(common.sounds.begin(), 0);  // 0 is no sound
-  KeepFirst(common.sounds);
-  common.sounds.erase(common.sounds.begin());
-  KeepFirst(common.particles);
-  KeepFirst(common.skeletons);
-  KeepFirst(common.sheets);
-  KeepFirst(common.images);
+  std::set<int> sounds{0};  // 0 is no sound
+  std::erase_if(common.sounds, [&](int id) { return !sounds.insert(id).second; });
   return common;
 }
 

@@ -27,10 +27,9 @@ struct ResourceList {
 // The skeleton or the frame model of an actor's row.
 void AddFigure(ResourceList& list, const qz::ActorInfo& actor);
 
-// `common`, which every battle needs, and the figures, sounds and effects of the actors and of the
-// plan's monsters, of what their skills summon or show and of what the units evolve into.
-// Each file and sound is listed once.
+// `common`, which every battle needs, and the figures, sounds and effects of the plan's monsters.
+// Each sound is listed once.
 ResourceList ListResources(const Content& content, const qz::MonsterPlan& plan,
-                           ResourceList common, const std::vector<const qz::ActorInfo*>& actors = {});
+                           ResourceList common);
 
 }  // namespace battle

@@ -77,15 +77,6 @@ const SkillKind kKinds[] = {
 
 }  // namespace
 
-std::vector<int> ListSummons(const qz::SkillInfo& info) {
-  const auto kind = std::ranges::find_if(kKinds, [&](const SkillKind& row) { return row.Serves(info); });
-  if (kind == std::end(kKinds)) return {};
-  if (kind->make == &Make<Summon>) return Summon::ListSummons(info);
-  if (kind->make == &Make<BandageTwine>) return BandageTwine::ListSummons(info);
-  if (kind->make == &Make<KillSummonPassive>) return KillSummonPassive::ListSummons(info);
-  return {};
-}
-
 std::shared_ptr<SkillBase> CreateSkill(Actor& actor, const qz::SkillInfo& info) {
   for (const SkillKind& kind : kKinds) {
     if (kind.Serves(info)) return kind.make(actor, info);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "battle/skill/SkillBase.h"
 
@@ -10,8 +9,5 @@ namespace battle {
 
 // Null for a row of an unknown type.
 std::shared_ptr<SkillBase> CreateSkill(Actor& actor, const qz::SkillInfo& info);
-
-// The monster rows that the skill can bring onto the map; none for a skill that summons nothing.
-std::vector<int> ListSummons(const qz::SkillInfo& info);
 
 }  // namespace battle

@@ -149,18 +149,6 @@ bool PictureCache::LoadPrefetched() {
   return prefetching_.empty();
 }
 
-std::vector<std::string> PictureCache::GetLoadedPages() const {
-  const std::filesystem::path root = package_.PathOf("");
-  std::set<std::string> pages;
-  for (const auto& [name, picture] : pictures_) {
-    const auto* page = dynamic_cast<const FileTexture*>(picture->texture.get());
-    if (page && page->IsLoaded()) {
-      pages.insert(page->GetFile().lexically_relative(root).generic_string());
-    }
-  }
-  return {pages.begin(), pages.end()};
-}
-
 void PictureCache::DropUnused() {
   std::set<const Texture*> used;
   for (const auto& [name, picture] : pictures_) {

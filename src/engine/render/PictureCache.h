@@ -36,9 +36,6 @@ class PictureCache {
   // True once nothing is left to prefetch.
   bool LoadPrefetched();
 
-  // The files of the pages whose textures the device holds, from the package's root, in order.
-  std::vector<std::string> GetLoadedPages() const;
-
   // Frees the textures of which nobody holds a picture; they load again when needed.
   void DropUnused();
   // Forgets a picture read from a file of its own, so that the file is read again.

@@ -89,12 +89,6 @@ double DeadEffectPassive::GetSkillFixed() const {
   return pData_.damage_ratio * 0.01 * maxHpAtDeath_ + pData_.basic_damage;
 }
 
-std::vector<int> KillSummonPassive::ListSummons(const qz::SkillInfo& info) {
-  std::vector<int> ids = CustomData(info.custom_data, ';').Ids(1);
-  std::erase(ids, kCopyOfVictim);
-  return ids;
-}
-
 void KillSummonPassive::OnKillEnemy(int victimTag) {
   const Actor* victim = World().FindFighter(victimTag);
   if (!victim) return;

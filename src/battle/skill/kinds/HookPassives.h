@@ -82,9 +82,6 @@ class KillSummonPassive final : public KillPassive {
  public:
   using KillPassive::KillPassive;
 
-  // Those of its own rows; the copies of victims have the victims' figures.
-  static std::vector<int> ListSummons(const qz::SkillInfo& info);
-
   void OnKillEnemy(int victimTag) override;
 
  private:

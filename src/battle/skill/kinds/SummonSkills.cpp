@@ -29,10 +29,6 @@ constexpr double kFatalBlow = -999999;
 
 }  // namespace
 
-std::vector<int> Summon::ListSummons(const qz::SkillInfo& info) {
-  return CustomData(info.custom_data, ';').Ids(1);
-}
-
 void Summon::OnWork() {
   SummonUnits();
   PlaySound(kSummonSound);
@@ -83,10 +79,6 @@ std::vector<int> SummonShadow::FilterSkill(const std::vector<int>& skillIds) con
     if (row && row->type == qz::SkillType::Normal) return {id};
   }
   return {};
-}
-
-std::vector<int> BandageTwine::ListSummons(const qz::SkillInfo& info) {
-  return {CustomData(info.custom_data).Integer(1, kDefaultRaisedMonster)};
 }
 
 bool BandageTwine::IsTriggered() {

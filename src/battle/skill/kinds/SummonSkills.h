@@ -11,9 +11,6 @@ class Summon : public SkillBase {
  public:
   using SkillBase::SkillBase;
 
-  // The monsters that a row of this kind calls up.
-  static std::vector<int> ListSummons(const qz::SkillInfo& info);
-
  protected:
   void Place(Actor& unit, qz::Point position) const;
 
@@ -38,8 +35,6 @@ class SummonShadow final : public Summon {
 class BandageTwine final : public SkillBase {
  public:
   using SkillBase::SkillBase;
-
-  static std::vector<int> ListSummons(const qz::SkillInfo& info);
 
   bool IsTriggered() override;
 

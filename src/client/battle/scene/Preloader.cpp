@@ -22,44 +22,38 @@ constexpr std::size_t kSoundsPerFrame = 2;
 constexpr std::size_t kSkeletonsPerFrame = 11;
 constexpr std::size_t kAllAtOnce = 1000;
 constexpr std::string_view kModelFolder = "Animation/";
-// With the pages of the buttons and dialogs that the battle's controls open.
-constexpr std::array<std::string_view, 13> kShownFromTheStart{
-    "Map/",     "Map/props/",     "UI/battle/",         "UI/button/", "UI/common/",
-    "UI/head/", "UI/icon/",       "UI/kit/",            "UI/portrait/", "UI/scale9/",
-    "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
+constexpr std::array<std::string_view, 11> kShownFromTheStart{
+    "Map/",         "Map/props/", "UI/battle/",         "UI/common/", "UI/head/", "UI/icon/",
+    "UI/portrait/", "UI/scale9/", "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
 
-// What every battle shows.
-battle::ResourceList ListCommon() {
-  return {.sounds = {51, 52, 2101, 2102, 2103, 2104},
-          .skeletons = {"Spine/bingying/jitan_02", "Spine/effect/chubing",
-                        "Spine/skill/EFT_shenshengguangyao_01", "Spine/UI_effect/EFT_xuanzhong_01",
-                        "Spine/UI_effect/UI_kezhitishi_01"},
-          .sheets = {"Animation/tanji.plist"},
-          .images = {"UI/battle/xuetiaodi.png", "UI/skill_words/wenzi_baoji.png", "Effect/1.png"}};
-}
-
-// The King, the units on offer, the monsters that players may send, and every player's heroes and
-// units as they fight.
-std::vector<const qz::ActorInfo*> ListActors(const battle::GameDataManager& battle) {
+// What every battle shows, and the figures of the King, and of every player's heroes and units.
+battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
+  battle::ResourceList list{
+      .sounds = {51, 52, 2101, 2102, 2103, 2104},
+      .skeletons = {"Spine/bingying/jitan_02", "Spine/effect/chubing",
+                    "Spine/skill/EFT_shenshengguangyao_01", "Spine/UI_effect/EFT_xuanzhong_01",
+                    "Spine/UI_effect/UI_kezhitishi_01"},
+      .sheets = {"Animation/tanji.plist"},
+      .images = {"UI/battle/xuetiaodi.png", "UI/skill_words/wenzi_baoji.png", "Effect/1.png"}};
   const qz::GameTables& tables = battle.tables();
-  std::vector<const qz::ActorInfo*> actors{tables.actors.GetKingInfo()};
+  battle::AddFigure(list, *tables.actors.GetKingInfo());
   for (const int unitId : battle.seat.GetCampRole()) {
-    actors.push_back(tables.actors.GetSoldierInfo(unitId));
-  }
-  for (const qz::MonBuyInfo& row : tables.actors.GetMonBuyInfo()) {
-    actors.push_back(tables.actors.GetMonsterInfo(row.id));
+    if (const auto* unit = tables.actors.GetSoldierInfo(unitId)) battle::AddFigure(list, *unit);
   }
   for (int player = 1; player <= battle.players.size(); ++player) {
     if (!battle.players.Has(player)) continue;
     for (const auto& [heroId, hero] : battle.players.GetHeroData(player)) {
-      actors.push_back(&hero.info);
+      if (const auto* info = tables.actors.GetHeroInfo(heroId)) battle::AddFigure(list, *info);
     }
     for (const auto& [unitId, unit] : battle.players.GetUnitData(player)) {
-      actors.push_back(&unit.info);
+      if (const auto* info = tables.actors.GetSoldierInfo(unitId)) battle::AddFigure(list, *info);
     }
   }
-  std::erase(actors, nullptr);
-  return actors;
+  std::ranges::sort(list.sheets);
+  list.sheets.erase(std::ranges::unique(list.sheets).begin(), list.sheets.end());
+  std::ranges::sort(list.skeletons);
+  list.skeletons.erase(std::ranges::unique(list.skeletons).begin(), list.skeletons.end());
+  return list;
 }
 
 void PreloadSound(int id) { G_SoundUtil->PreloadSound(id); }
@@ -106,8 +100,7 @@ void Preloader::Plan(const std::vector<Item>& items, std::size_t perFrame, Load 
 
 Preloader::Preloader(const battle::GameDataManager& battle) {
   const battle::ResourceList list =
-      battle::ListResources(battle.content(), battle.waves.GetMonsterPlan(), ListCommon(),
-                            ListActors(battle));
+      battle::ListResources(battle.content(), battle.waves.GetMonsterPlan(), ListCommon(battle));
   steps_.emplace_back([] { G_SoundUtil->PreloadMusic(sound::kBattleMusic); });
   steps_.emplace_back([mapFile = battle.room.mapFile] { PrefetchScenery(mapFile); });
   Plan(list.sounds, kSoundsPerFrame, PreloadSound);
