@@ -87,15 +87,20 @@ TEST(ViewportTest, EachPolicyFitsTheDesignItsOwnWay) {
   EXPECT_THAT(cropped.GetVisibleRect().origin, IsAt(18, 0));
 }
 
-TEST_F(DirectorTest, AReshapedWindowShowsTheSceneWholeUntilTheNextFillsIt) {
+TEST_F(DirectorTest, AReshapedWindowReshapesTheRunningSceneAtOnce) {
   DirectorConfig config = GetConfig();
   config.choosePolicy = [](Size) { return ResolutionPolicy::FixedHeight; };
   Director wide(config);
-  wide.ReplaceScene(Make<Scene>());
+  Scene& scene = wide.ReplaceScene(Make<Scene>());
+  int told = 0;
+  const Token listening = wide.OnSceneResize([&] { ++told; });
   wide.SetFrameSize({1200, 600});
-  EXPECT_EQ(wide.GetSceneSize(), Size(400, 300));
-  EXPECT_THAT(wide.GetViewport().SceneToPixels().Apply({0, 0}), IsAt(200, 600));
-  EXPECT_EQ(wide.ReplaceScene(Make<Scene>()).GetSize(), Size(600, 300));
+  EXPECT_EQ(wide.GetSceneSize(), Size(600, 300));
+  EXPECT_EQ(scene.GetSize(), Size(600, 300));
+  EXPECT_THAT(wide.GetViewport().SceneToPixels().Apply({0, 0}), IsAt(0, 600));
+  EXPECT_EQ(told, 1);
+  wide.SetFrameSize({1200, 600});
+  EXPECT_EQ(told, 1) << "the same shape again changes nothing";
 }
 
 TEST(FilesTest, OverlaysWinAndProfilesStayInTheirFolder) {

@@ -40,7 +40,10 @@ TEST_F(Web, RegistersAnAccountThatCanLogInAndJoinAndKeepsOnlyAHashOfItsPassword)
   testing::internal::CaptureStderr();
   const std::string id = IdFrom("AddUserServlet", user, "p&ss=w0rd");
   ASSERT_NE(id, "");
-  EXPECT_EQ(IdFrom("AddUserServlet", user, "an0ther!"), "");
+  const WebAnswer taken =
+      WebPost(server.WebUrl() + "AddUserServlet", {{"username", user}, {"pwd", "an0ther!"}});
+  EXPECT_THAT(taken.body, Not(HasSubstr(R"("id")")));
+  EXPECT_EQ(taken.Field("state"), std::to_string(qz::ToInt(ErrorCode::ACCOUNT_TAKEN)));
   EXPECT_EQ(IdFrom("AddUserServlet", "brief", "12345"), "");
   EXPECT_EQ(IdFrom("UserServlet", user, "p&ss=w0rd"), id);
   EXPECT_EQ(IdFrom("UserServlet", user, "wr0ng!"), "");

@@ -10,6 +10,9 @@ namespace {
 constexpr double kCounterSize = 18;
 constexpr Vec2 kCounterPlace{35, 15};
 constexpr double kFadeSeconds = 0.5;
+// The gold rings pulse in the middle of a green button, where they are easily missed, so the mark
+// also carries the ordinary red point at the corner, where every other screen has it.
+constexpr Vec2 kDotOffset{24, 24};
 
 // A counter on a button that leads to that currency's tab of the store.
 RollNumberLabel* AddCounter(Button& button, int itemId, qz::BuyType tab) {
@@ -42,6 +45,7 @@ void MarkChatButton(Node& button, bool unread) {
   if (unread && g_MC->IsModuleShowing(qz::UIModule::ChatDlg)) return;
   auto mark = Make<SkeletonUnit>(qz::UIEffect("UI_kezhitishi_01"));
   mark->PlayAni("animation", true);
+  mark->AddAt<Sprite>(kDotOffset, "UI/common/tishitubiao.png");
   qz::ShowRP(button, unread, anchor::kCenter, std::move(mark));
   button.SetVisible(true);
 }

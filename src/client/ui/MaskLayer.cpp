@@ -13,16 +13,21 @@ constexpr double kZoomSeconds = 0.3;
 
 }  // namespace
 
-MaskLayer::MaskLayer(Look look)
-    : Panel({SceneSize().width + 2 * kOverhang, SceneSize().height + 2 * kOverhang},
-            look == Look::Dim ? qz::WIN_COLOR : kTransparent) {
-  SetPosition(-kOverhang, -kOverhang);
+MaskLayer::MaskLayer(Look look) : Panel({}, look == Look::Dim ? qz::WIN_COLOR : kTransparent) {
   SetTouchListener({});
-  if (look != Look::Backdrop) return;
-
-  bg_ = &Add<Sprite>("UI/common/uibg.png");
-  FitBackdrop();
-  bg_->SetOpacity(0).SetScale(bgScale_ * kZoom);
+  if (look == Look::Backdrop) {
+    bg_ = &Add<Sprite>("UI/common/uibg.png");
+    bg_->SetOpacity(0);
+  }
+  bool first = true;
+  qz::KeepPlaced(*this, [this, first]() mutable {
+    SetSize({SceneSize().width + 2 * kOverhang, SceneSize().height + 2 * kOverhang});
+    SetPosition(-kOverhang, -kOverhang);
+    if (!bg_) return;
+    const double zoom = std::exchange(first, false) ? kZoom : bg_->GetScale() / bgScale_;
+    FitBackdrop();
+    bg_->SetScale(bgScale_ * zoom);
+  });
 }
 
 void MaskLayer::SetBg(std::string_view picture) {
@@ -42,7 +47,7 @@ void MaskLayer::PlayExitAni() {
 }
 
 void MaskLayer::FitBackdrop() {
-  qz::CoverScene(*bg_);
+  qz::FitToCover(*bg_);
   bg_->SetPosition(GetSize().Center());
   bgScale_ = bg_->GetScale();
 }

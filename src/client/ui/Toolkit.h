@@ -7,6 +7,7 @@
 #include "client/app/SoundUtil.h"
 #include "client/ui/toolkit/Buttons.h"
 #include "client/ui/toolkit/Effects.h"
+#include "client/ui/toolkit/Fields.h"
 #include "client/ui/toolkit/Icons.h"
 #include "client/ui/toolkit/Labels.h"
 #include "client/ui/toolkit/Nodes.h"

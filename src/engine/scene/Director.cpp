@@ -85,6 +85,7 @@ struct Director::State {
 
   Scheduler gameTimers;
   Scheduler realTimers;
+  Signal<> sceneResized;
   double realTime = 0;
   double timeScale = 1;
   bool paused = false;
@@ -215,9 +216,17 @@ const Viewport& Director::GetViewport() const { return state_->viewport; }
 
 void Director::SetFrameSize(Size pixels) {
   if (pixels.IsEmpty() || pixels == state_->viewport.framePixels) return;
-  const Viewport fitted = state_->Fit(pixels);
-  const bool suitsScene = !state_->scene || fitted.sceneSize == GetSceneSize();
-  state_->SetViewport(suitsScene ? fitted : Viewport::Letterbox(pixels, GetSceneSize()));
+  const Size before = GetSceneSize();
+  state_->SetViewport(state_->Fit(pixels));
+  if (GetSceneSize() == before) return;
+  for (Scene* scene : {state_->scene.get(), state_->nextScene.get()}) {
+    if (scene) scene->SetSize(GetSceneSize());
+  }
+  state_->sceneResized.Emit();
+}
+
+Token Director::OnSceneResize(std::function<void()> callback) {
+  return state_->sceneResized.Connect(std::move(callback));
 }
 
 void Director::AdaptSceneSize() { state_->SetViewport(state_->Fit(state_->viewport.framePixels)); }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Scheduler.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Viewport.h"
@@ -81,13 +82,15 @@ class Director {
   // Ends the running scene and destroys all removed nodes now; for shutting down, outside a frame.
   void EndScene();
 
-  // In design units. It holds while a scene runs: if the window changes shape meanwhile, the scene
-  // is shown whole between bars, and the next one fills the window again.
+  // In design units, for the window's present shape.
   Size GetSceneSize() const;
   Size GetDesignSize() const;
   const Viewport& GetViewport() const;
-  // Tells of the window's new size in pixels.
+  // The window's new size in pixels. The scene takes the shape that the policy gives that frame at
+  // once, and the listeners of OnSceneResize lay themselves out again.
   void SetFrameSize(Size pixels);
+  // Called after the scene size changed while a scene ran.
+  Token OnSceneResize(std::function<void()> callback);
 
   // ---- Time ----
 

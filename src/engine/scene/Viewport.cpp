@@ -16,11 +16,6 @@ Viewport Viewport::Resolve(Size framePixels, Size designSize, ResolutionPolicy p
   return {framePixels, designSize, std::max(byWidth, byHeight)};
 }
 
-Viewport Viewport::Letterbox(Size framePixels, Size sceneSize) {
-  return {framePixels, sceneSize,
-          std::min(framePixels.width / sceneSize.width, framePixels.height / sceneSize.height)};
-}
-
 // Pixels count from the top left.
 Affine Viewport::SceneToPixels() const {
   return Affine::Compose(framePixels.Center(), 0, {scale, -scale}) *

@@ -18,8 +18,6 @@ struct Viewport {
   double scale = 1;  // pixels a design unit
 
   static Viewport Resolve(Size framePixels, Size designSize, ResolutionPolicy policy);
-  // Shows the whole of a scene that was laid out for another shape, between bars.
-  static Viewport Letterbox(Size framePixels, Size sceneSize);
 
   Affine SceneToPixels() const;
   // The part of the scene that the window shows.

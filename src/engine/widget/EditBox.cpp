@@ -121,8 +121,9 @@ void EditBox::SetEditing(bool editing) {
 
 void EditBox::Type(std::string_view text) {
   const std::size_t before = text_.size();
-  Insert(text);
+  const bool whole = Insert(text);
   if (text_.size() != before) Announce(EditEvent::Changed);
+  if (!whole) Announce(EditEvent::Full);
 }
 
 void EditBox::Compose(std::string_view text) {
@@ -162,13 +163,19 @@ void EditBox::Press(Key key) {
   Refresh();
 }
 
-void EditBox::Insert(std::string_view text) {
+bool EditBox::Insert(std::string_view text) {
   composition_.clear();
+  bool dropped = false;
   for (const char32_t character : DecodeUtf8(text)) {
-    if (maxLength_ > 0 && text_.size() >= maxLength_) break;
-    if (!IsControl(character)) text_.insert(caret_++, 1, character);
+    if (IsControl(character)) continue;
+    if (maxLength_ > 0 && text_.size() >= maxLength_) {
+      dropped = true;
+      break;
+    }
+    text_.insert(caret_++, 1, character);
   }
   Refresh();
+  return !dropped;
 }
 
 void EditBox::Erase(std::size_t index) {

@@ -20,6 +20,7 @@ enum class EditEvent {
   Changed,    // by the player
   Ended,      // it lost the keyboard
   Submitted,  // by Enter; follows Ended
+  Full,       // what was typed did not fit in the limit, and the rest of it was dropped
 };
 
 class EditBox : public Sprite {
@@ -33,6 +34,7 @@ class EditBox : public Sprite {
   EditBox& SetPlaceholderColor(Color color);
   // In characters; 0 for no limit.
   EditBox& SetMaxLength(int characters);
+  int GetMaxLength() const { return static_cast<int>(maxLength_); }
   // Shows a dot for every character.
   EditBox& SetPassword(bool password);
   EditBox& SetTextStyle(const TextStyle& style);
@@ -54,7 +56,8 @@ class EditBox : public Sprite {
   void Type(std::string_view text);
   void Compose(std::string_view text);
   void Press(Key key);
-  void Insert(std::string_view text);
+  // False when the limit dropped some of it.
+  bool Insert(std::string_view text);
   void Erase(std::size_t index);
   void Refresh();
   void Announce(EditEvent event);

@@ -72,7 +72,8 @@ std::string Servlets::Register(const Form& form) const {
   if (!hash) throw Failure("no memory to hash a password");
   std::optional<std::string> id;
   WithGame([&](Game& game) { id = game.accounts.Add(username, *hash); });
-  return Grant(id);
+  // The player can do something about a taken name, so it is told apart from a bad form.
+  return id ? Grant(id) : StateAnswer(qz::ErrorCode::ACCOUNT_TAKEN);
 }
 
 std::string Servlets::LogIn(const Form& form) const {

@@ -56,6 +56,17 @@ TEST_P(RouterTest, AScreenOpensOnceAndTheBackKeyClosesFromTheTop) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RouterTest, testing::ValuesIn(test::kScreenShapes));
 
+TEST(Router, TheItemDetailClosesByItsCloseButton) {
+  test::Game game;
+  game.RunEmptyScene();
+  ASSERT_TRUE(g_MC->OpenModule(screen::ItemDetail{.itemId = qz::ItemID::Diamond}));
+  game.Advance(0.5);
+  game.Tap("Button_close");
+  game.Advance(0.5);
+  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::ItemDetail));
+  EXPECT_FALSE(game.FindByType<ItemDetailDlg>());
+}
+
 TEST(Router, TheNameScreenStaysAndOnlyALogoutForgetsTheHistoryButNotTheChapter) {
   test::Game game;
   game.RunEmptyScene();

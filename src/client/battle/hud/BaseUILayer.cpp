@@ -22,7 +22,9 @@ void ShowFloor(Label* label, double value) {
 
 // On a wide screen it widens, so that the controls in its corners stay out of the fight.
 void PinPanel(Node& panel, qz::UIPosVertical side) {
-  panel.SetSize({SceneSize().width / qz::GetAutoScale(), qz::kDesignSize.height});
+  qz::KeepPlaced(panel, [&panel] {
+    panel.SetSize({SceneSize().width / qz::GetAutoScale(), qz::kDesignSize.height});
+  });
   qz::SetAutoScale(panel, qz::UIPosHorizontal::Left, side);
 }
 

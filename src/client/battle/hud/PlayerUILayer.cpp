@@ -73,8 +73,13 @@ void PlayerUILayer::InitPortraits() {
     Node& node = GetPortraitNode(playerId);
     AddPortrait(node, playerId).SetScale(hasTeams ? kTeamPortraitScale : kLonePortraitScale);
     if (hasTeams) continue;
+    // Further out than the layout's place, and from the middle, which moves with the window.
     const int outward = qz::ToInt(qz::GetWorldByPlayerId(playerId));
-    node.SetX(node.GetPosition().x + kLonePortraitShift * outward);
+    const Node& panel = *node.GetParent();
+    const double fromMiddle =
+        node.GetPosition().x - panel.GetWidth() / 2 + kLonePortraitShift * outward;
+    qz::KeepPlaced(node,
+                   [&node, &panel, fromMiddle] { node.SetX(panel.GetWidth() / 2 + fromMiddle); });
   }
 }
 

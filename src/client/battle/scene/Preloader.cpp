@@ -1,6 +1,5 @@
 #include "client/battle/scene/Preloader.h"
 
-#include <algorithm>
 #include <array>
 
 #include "battle/GameDataManager.h"
@@ -8,9 +7,9 @@
 #include "client/app/SoundUtil.h"
 #include "client/battle/view/FrameComponent.h"
 #include "client/battle/view/scenery/SceneryFile.h"
+#include "engine/files/Package.h"
 #include "engine/animation/ParticleManager.h"
 #include "engine/animation/SkeletonManager.h"
-#include "engine/files/Package.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
 #include "rules/GameTables.h"
@@ -26,7 +25,7 @@ constexpr std::array<std::string_view, 11> kShownFromTheStart{
     "Map/",         "Map/props/", "UI/battle/",         "UI/common/", "UI/head/", "UI/icon/",
     "UI/portrait/", "UI/scale9/", "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
 
-// What every battle shows, and the figures of the King, and of every player's heroes and units.
+// What every battle shows, and the figures that this one's players are sure to bring.
 battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
   battle::ResourceList list{
       .sounds = {51, 52, 2101, 2102, 2103, 2104},
@@ -40,19 +39,6 @@ battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
   for (const int unitId : battle.seat.GetCampRole()) {
     if (const auto* unit = tables.actors.GetSoldierInfo(unitId)) battle::AddFigure(list, *unit);
   }
-  for (int player = 1; player <= battle.players.size(); ++player) {
-    if (!battle.players.Has(player)) continue;
-    for (const auto& [heroId, hero] : battle.players.GetHeroData(player)) {
-      if (const auto* info = tables.actors.GetHeroInfo(heroId)) battle::AddFigure(list, *info);
-    }
-    for (const auto& [unitId, unit] : battle.players.GetUnitData(player)) {
-      if (const auto* info = tables.actors.GetSoldierInfo(unitId)) battle::AddFigure(list, *info);
-    }
-  }
-  std::ranges::sort(list.sheets);
-  list.sheets.erase(std::ranges::unique(list.sheets).begin(), list.sheets.end());
-  std::ranges::sort(list.skeletons);
-  list.skeletons.erase(std::ranges::unique(list.skeletons).begin(), list.skeletons.end());
   return list;
 }
 

@@ -12,7 +12,8 @@ LoginDlg::LoginDlg(servlets::AccountCallback onAccount, std::function<void()> on
   qz::SetAutoScale(AddChild(LoadLayout("LoginDlg")));
 
   const LocalDataUtil::Account form = g_LD->GetAccount();
-  Find<EditBox>("Edit_name").SetText(form.userName);
+  auto& name = Find<EditBox>("Edit_name").SetText(form.userName);
+  name.OnEdit(qz::SayWhenFull(name));
   Find<EditBox>("Edit_password").SetText(form.password).OnEdit([this](EditEvent event) {
     if (event == EditEvent::Submitted) LogIn();
   });
@@ -29,7 +30,7 @@ LoginDlg::LoginDlg(servlets::AccountCallback onAccount, std::function<void()> on
 void LoginDlg::LogIn() {
   const LocalDataUtil::Account form{Find<EditBox>("Edit_name").GetText(),
                                     Find<EditBox>("Edit_password").GetText()};
-  if (form.userName.empty() || form.password.empty()) return qz::alert(qz::w("a00046"), /*isError=*/true);
+  if (form.userName.empty() || form.password.empty()) return qz::alert(qz::w("a00046"));
 
   g_LD->SetAccount(form);
   request_ =

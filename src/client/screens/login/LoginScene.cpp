@@ -60,6 +60,11 @@ void LoginScene::ValidateDeviceOnce() {
 void LoginScene::ShowLogo() {
   logo_ = qz::AddRelaPos(*this, Make<Sprite>("UI/login/logo_zhongwen.png"), kLogoZ, kLogoPlace);
   logo_->SetName("Image_logo").SetScale(kLogoStartScale);
+  // In the middle, or in the corner once the servers are listed, on a window of any shape.
+  qz::KeepPlaced(*logo_, [this] {
+    const Vec2 corner{kLogoCornerInset.x, GetHeight() - kLogoCornerInset.y};
+    if (!logo_->HasActions()) logo_->SetPosition(logoInCorner_ ? corner : GetSize().At(kLogoPlace));
+  });
   logo_->Run(Sequence(ScaleTo(0.3, 1.2), ScaleTo(0.1, 1), Call([this] { ShowLoginLayer(); })));
   G_SoundUtil->PlaySound(kLogoSound);
 }
@@ -131,6 +136,7 @@ void LoginScene::OnServerList(const servlets::ServerList& list) {
   uiRoot->SetVisible(true);
 
   if (!logo_) return;
+  logoInCorner_ = true;
   const Vec2 corner{kLogoCornerInset.x, GetHeight() - kLogoCornerInset.y};
   logo_->Run(Sequence(ScaleTo(0.2, 0), MoveTo(0.5, corner), ScaleTo(0.5, 0.7)));
 }

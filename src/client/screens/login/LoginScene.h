@@ -53,6 +53,7 @@ class LoginScene final : public GameSceneBase {
   bool loginShowing_ = false;
   int completeCount_ = 0;  // of the initial data's events
   NodeRef<> logo_;
+  bool logoInCorner_ = false;
   NodeRef<> loginDlg_;
   NodeRef<> enterEffect_;
   Token nativeLogin_;

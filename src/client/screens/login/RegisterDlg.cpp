@@ -25,6 +25,8 @@ void RegisterDlg::onCreate() {
   qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
   qz::BtnAddTouch(
       Find<Button>("Button_register"), [this] { Register(); }, qz::ButtonEffectType::Long);
+  auto& name = Find<EditBox>("Edit_name");
+  name.OnEdit(qz::SayWhenFull(name));
   Find<EditBox>("Edit_repeat").OnEdit([this](EditEvent event) {
     if (event == EditEvent::Submitted) Register();
   });
@@ -34,7 +36,7 @@ void RegisterDlg::Register() {
   const LocalDataUtil::Account form{Find<EditBox>("Edit_name").GetText(),
                                     Find<EditBox>("Edit_password").GetText()};
   if (const char* fault = FindFault(form, Find<EditBox>("Edit_repeat").GetText())) {
-    return qz::alert(qz::w(fault), /*isError=*/true);
+    return qz::alert(qz::w(fault));
   }
 
   g_LD->SetAccount(form);

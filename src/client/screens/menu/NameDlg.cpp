@@ -37,6 +37,9 @@ void NameDlg::onCreate() {
   if (haveName_) {
     ShowPrice();
     CloseOnTouchOutside(Find("Image_bg"));
+    auto& closeButton = Find<Button>("Button_close");
+    closeButton.SetVisible(true);
+    qz::BtnAddTouch(closeButton, [this] { close(); });
   }
   qz::BtnAddTouch(Find<Button>("Button_dice"),
                   [this] { Find<EditBox>("Edit_name").SetText(DrawName()); });
@@ -48,7 +51,7 @@ void NameDlg::onEnter() {
   BaseDlg::onEnter();
   Hold(g_Net->Register<qz::RequestID::ChangeName>(
       [this](const war::ChangeNameResponse& reply, const war::ChangeNameRequest* sent) {
-        if (!qz::IsSuccess(reply.state())) return qz::alert(qz::w("a00057"), /*isError=*/true);
+        if (!qz::IsSuccess(reply.state())) return qz::alert(qz::w("a00057"));
         if (sent) OnAccepted(sent->name());
       }));
   if (!haveName_) GuideManager::H_StartGuideGroup(guide::kNameGroup);
@@ -72,7 +75,7 @@ void NameDlg::ShowPrice() {
 
 void NameDlg::Confirm() {
   const std::string name = Find<EditBox>("Edit_name").GetText();
-  if (const auto fault = FindFault(name)) return qz::alert(*fault, /*isError=*/true);
+  if (const auto fault = FindFault(name)) return qz::alert(*fault);
   if (haveName_ && !g_User->CanAfford(kRenamePrice)) {
     qz::alertErrorMsg(qz::ErrorCode::DIAMOND_NOT_ENOUGH);
     return close();

@@ -43,15 +43,19 @@ void FriendChatDlg::onCreate() {
   LoadUI("FriendChatDlg");
   qz::BtnAddTouch(Find<Button>("send_btn"), [this] { SendTypedLine(); });
   auto& input = Find<EditBox>("Edit_message");
-  input.OnEdit([this, &input](EditEvent event) {
+  input.OnEdit(qz::SayWhenFull(input, [this, &input](EditEvent event) {
     if (event != EditEvent::Submitted) return;
     SendTypedLine();
     input.Focus();
-  });
-  SetTouchListener({.began = [this](const Touch& touch) {
-    if (qz::isTouchInNode(Find("Image_bg"), touch.position)) return true;
+  }));
+  const auto leave = [this] {
     g_User->DropEmptyConversations();
     close();
+  };
+  qz::BtnAddTouch(Find<Button>("Button_close"), leave);
+  SetTouchListener({.began = [this, leave](const Touch& touch) {
+    if (qz::isTouchInNode(Find("Image_bg"), touch.position)) return true;
+    leave();
     return false;
   }});
 }

@@ -114,6 +114,15 @@ void FriendLayer::onEnter() {
   tabs_->Select(qz::ToInt(FriendType::Mine));
 }
 
+// The main menu's mark was hidden while the screen showed; applications that were never looked at
+// give it back.
+void FriendLayer::onExit() {
+  if (tabs_ && tabs_->GetTab(qz::ToInt(FriendType::Apply)).GetChildByName("RedPoint")) {
+    qz::dispatchEvent(qz::UPDATE_FRIEND{.RP = true});
+  }
+  BaseDlg::onExit();
+}
+
 Node& FriendLayer::GetPanel(FriendType type) const {
   return Find(fmt::format("Panel_{}", qz::ToInt(type)));
 }

@@ -27,6 +27,7 @@ class FriendLayer final : public BaseDlg {
  private:
   void onCreate() override;
   void onEnter() override;
+  void onExit() override;
 
   Node& GetPanel(qz::FriendType type) const;
   void ShowPanel(qz::FriendType type);

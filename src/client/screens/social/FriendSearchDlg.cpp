@@ -8,6 +8,7 @@ void FriendSearchDlg::onCreate() {
   LoadUI("FriendSearch");
   bg = &Find("Image_bg");
   CloseOnTouchOutside(*bg);
+  qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
 
   auto& field = Find<EditBox>("Edit_search").SetText(startText_);
   const auto search = [this, &field] {

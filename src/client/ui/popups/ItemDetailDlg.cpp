@@ -17,6 +17,7 @@ void ItemDetailDlg::onCreate() {
   LoadUI("ItemDetailDlg");
   SetTitle(qz::WordPicture("wenzi_wupingxiangqing.png"));
   CloseOnTouchOutside(Find("Image_bg"));
+  qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
 
   auto icon = qz::IconWithStar(qz::Png(item_.icon), item_.quality, item_.quality, kStarHeight);
   qz::AddRelaPos(Find("Image_iconBg"), std::move(icon), 1, kIconPlace).SetScale(kIconScale);

@@ -26,31 +26,48 @@ double GetAutoScale(Size design) {
 
 void SetAutoScale(Node& node, UIPosHorizontal horizontal, UIPosVertical vertical, Size design,
                   double topMargin) {
-  const Size scene = SceneSize();
-  const double scale = GetAutoScale(design);
-  const double spareWidth = scene.width - design.width * scale;
-  const double spareHeight = scene.height - (design.height + topMargin) * scale;
-  node.SetScale(node.GetScale() * scale);
-  node.SetPosition(spareWidth * ShareBefore(horizontal), spareHeight * ShareBefore(vertical));
+  const double scaleX = node.GetScaleX();
+  const double scaleY = node.GetScaleY();
+  KeepPlaced(node, [&node, scaleX, scaleY, horizontal, vertical, design, topMargin] {
+    const Size scene = SceneSize();
+    const double scale = GetAutoScale(design);
+    const double spareWidth = scene.width - design.width * scale;
+    const double spareHeight = scene.height - (design.height + topMargin) * scale;
+    node.SetScale(scaleX * scale, scaleY * scale);
+    node.SetPosition(spareWidth * ShareBefore(horizontal), spareHeight * ShareBefore(vertical));
+  });
 }
 
 void SpanScene(Node& layout) {
-  const double scale = GetAutoScale();
-  layout.SetSize(SceneSize() * (1 / scale)).SetScale(scale);
+  KeepPlaced(layout, [&layout] {
+    const double scale = GetAutoScale();
+    layout.SetSize(SceneSize() * (1 / scale)).SetScale(scale);
+  });
 }
 
 void StretchScale(Node& node) {
-  const Size scene = SceneSize();
-  node.SetScale(scene.width / kDesignSize.width, scene.height / kDesignSize.height);
-  node.SetPosition(0, 0);
+  KeepPlaced(node, [&node] {
+    const Size scene = SceneSize();
+    node.SetScale(scene.width / kDesignSize.width, scene.height / kDesignSize.height);
+    node.SetPosition(0, 0);
+  });
 }
 
 void CoverScene(Node& backdrop) {
+  KeepPlaced(backdrop, [&backdrop] { FitToCover(backdrop); });
+}
+
+void FitToCover(Node& backdrop) {
   const Size scene = SceneSize();
   backdrop.SetAnchor(anchor::kCenter).SetPosition(scene.Center());
   if (backdrop.GetSize().IsEmpty()) return;
   backdrop.SetScale(
       std::max(scene.width / backdrop.GetWidth(), scene.height / backdrop.GetHeight()));
+}
+
+void KeepPlaced(Node& node, std::function<void()> place) {
+  place();
+  node.Hold(Director::Get().OnSceneResize(std::move(place)));
 }
 
 }  // namespace qz

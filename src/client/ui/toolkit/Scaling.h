@@ -1,6 +1,8 @@
 // Fits what was laid out for the design size onto screens of other shapes.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Node.h"
 
 namespace qz {
@@ -28,5 +30,11 @@ void StretchScale(engine::Node& node);
 
 // Scales a backdrop evenly until it covers the scene, and centres it there.
 void CoverScene(engine::Node& backdrop);
+// The same once, for a backdrop whose owner places it again itself.
+void FitToCover(engine::Node& backdrop);
+
+// Runs `place` now, and again whenever the window changes the scene's shape, while the node lives.
+// Each placement above does so.
+void KeepPlaced(engine::Node& node, std::function<void()> place);
 
 }  // namespace qz

@@ -192,6 +192,27 @@ TEST_F(Profile, OnlyAnUnlockedPortraitCanBeChosen) {
   EXPECT_EQ(world.server.Record(game.account).user().image_id(), 3);
 }
 
+TEST_F(Profile, TheHeroesANewPlayerHasAreOpenPortraits) {
+  game.Join();
+  const auto portraitOf = [](const std::string& head) {
+    const std::string name = head.substr(head.rfind('/'));
+    for (int id = 1; const auto* row = qz::Tables().commanders.GetPortraitInfo(id); ++id) {
+      if (row->file.ends_with(name)) return id;
+    }
+    return 0;
+  };
+  ASSERT_FALSE(g_User->GetHeroData().empty());
+  for (const auto& [record, hero] : g_User->GetHeroData()) {
+    const int portrait = portraitOf(qz::Tables().actors.GetHeroInfo(hero.hid)->head);
+    ASSERT_NE(portrait, 0) << hero.hid;
+    Open(screen::RoleDetails{});
+    Tap("head_image");
+    Tap(fmt::format("Portrait_{}", portrait), 0.5);
+    EXPECT_FALSE(IsOpen(UIModule::PortraitDlg)) << "the portrait of hero " << hero.hid;
+    Tap("Button_back");
+  }
+}
+
 TEST_F(Profile, SharingLocksTheInterfaceForThreeSecondsOrUntilTheScreenGoes) {
   game.Join();
   Open(screen::RoleDetails{});

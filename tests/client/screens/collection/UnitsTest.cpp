@@ -84,10 +84,16 @@ TEST_F(Units, TheTreeShowsEvolutionsAtTheLevelOfItsRoot) {
 
   const Vec2 skill = game.Find("jineng_Item1").GetWorldPosition();
   game.TouchDown(skill);
-  game.Look("collection-unit-tip");
+  game.Advance(1);
   EXPECT_TRUE(game.IsShown("Image_tip"));
   game.TouchUp(skill);
-  EXPECT_FALSE(game.IsShown("Image_tip"));
+  EXPECT_FALSE(game.IsShown("Image_tip")) << "lifting a hold takes the tip away";
+
+  game.TapAt(skill);
+  game.Look("collection-unit-tip");
+  EXPECT_TRUE(game.IsShown("Image_tip")) << "a click leaves the tip up";
+  game.TapAt(game.Find("Text_1").GetWorldPosition());
+  EXPECT_FALSE(game.IsShown("Image_tip")) << "and the next touch takes it away";
 
   Tap("Button_details");
   EXPECT_EQ(game.GetText("Panel_left/Image_1/Text_num"), "MAX");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/screens/login/LoginScene.h"
 
 #include "client/app/LocalDataUtil.h"
@@ -66,6 +68,14 @@ TEST_F(Login, RefusesAnEmptyOrWrongFormAndRemembersTheRightOne) {
   game.PressKey(Key::Enter);
   EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(qz::w("a00048")); }));
   EXPECT_FALSE(game.IsShown("Button_enter"));
+  EXPECT_THAT(qz::w("a00048"), testing::Not(testing::HasSubstr("注册")))
+      << "a wrong password says nothing of a taken account";
+
+  const std::string tooLong(20, 'x');
+  game.TypeInto("Edit_name", tooLong);
+  EXPECT_EQ(game.Find<EditBox>("Edit_name").GetText(), tooLong.substr(0, 18));
+  EXPECT_TRUE(game.Shows(qz::w("edit_full", 18))) << "the cut is told";
+  game.TypeInto("Edit_name", game.account.username);
 
   game.TypeInto("Edit_password", game.account.password);
   game.PressKey(Key::Enter);
@@ -121,7 +131,7 @@ TEST_F(Login, RegistrationChecksTheFormInOrder) {
                {"Bob", "short", "other", "a00043"},
                {"Bob", "thirteenchars", "thirteenchars", "a00043"},
                {"Bob", "twelve_chars", "secret", "a00088"},
-               {game.account.username, "secret", "secret", "a00048"}};
+               {game.account.username, "secret", "secret", "error1040"}};
   for (const auto& form : cases) {
     game.Advance(4);
     game.TypeInto("Edit_name", form.name);

@@ -233,6 +233,12 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
   tryName("一二三四五六七", "一二三四五六七");
   EXPECT_EQ(game.GetText("Text_name"), "一二三四五六七");
   EXPECT_EQ(game.GetText("Button_diamond/Text_count"), "0");
+
+  g_MC->OpenModule(screen::Name{});
+  game.Advance(1);
+  game.Tap("Image_bg/Button_close");
+  game.Advance(0.5);
+  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::Name)) << "a rename can be given up";
 }
 
 TEST_F(MainMenu, TheNameDialogSetsItsControlsOnItsFrame) {
@@ -277,6 +283,36 @@ TEST_F(MainMenu, LoggingOutUnderTheNameDialogOpensNothingMore) {
   game.Advance(1);
   EXPECT_EQ(checks, 0);
 }
+
+// The pictures on the menu's buttons keep clear of the next button at every shape of window, the
+// common one of desktops included: their art reaches a little beyond their boxes.
+class MainMenuShapes : public testing::TestWithParam<test::ScreenShape> {};
+
+TEST_P(MainMenuShapes, NoPictureRunsOverANeighbouringButton) {
+  constexpr double kClear = 8;  // one step of the grid between a picture and the next control
+  test::World world;
+  test::OnlineGame game{world, "Ann", test::TestSettings(GetParam())};
+  game.EnterMainMenu();
+  game.Look(fmt::format("main-menu-{}", GetParam().name));
+  const std::pair<const char*, const char*> neighbours[] = {
+      {"Button_battle/Image_picture", "Button_battle_2"},
+      {"Button_battle_2/Image_picture", "Button_battle"},
+      {"Button_strength/Image_plus", "Button_gold/icon"},
+      {"Button_gold/Image_plus", "Button_diamond/icon"},
+      {"Button_gold/Image_plus", "Button_diamond"},
+  };
+  for (const auto& [picture, other] : neighbours) {
+    const engine::Rect box = game.Find(picture).GetWorldBox();
+    const engine::Rect clearance{{box.Left() - kClear, box.Bottom() - kClear},
+                                 {box.size.width + 2 * kClear, box.size.height + 2 * kClear}};
+    EXPECT_FALSE(clearance.Intersects(game.Find(other).GetWorldBox()))
+        << picture << " comes within " << kClear << " of " << other;
+  }
+}
+
+constexpr test::ScreenShape kMenuShapes[] = {test::kScreenShapes[0], test::kScreenShapes[1],
+                                             {"1280x720", {1280, 720}}, test::kScreenShapes[2]};
+INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuShapes, testing::ValuesIn(kMenuShapes));
 
 }  // namespace
 }  // namespace client

@@ -108,6 +108,10 @@ TEST_F(Arena, TheTicketNeedsItsPriceAndGoesWithTheScreen) {
   g_MC->CloseTopModule();
   ann.Advance(1);
   EXPECT_EQ(ann.FindByType<ArenaBuyDlg>(), nullptr);
+
+  Open();
+  ann.Tap("Image_bg/Button_close");
+  EXPECT_TRUE(test::Closes(ann, UIModule::Arena)) << "its close control declines, as outside";
 }
 
 TEST_F(Arena, ThePickIsTheOfferThatWasSentAndTheDraftResumes) {

@@ -104,6 +104,55 @@ TEST_F(Matchmaking, ACancelThatComesTooLateStillLeadsIntoTheBattle) {
   EXPECT_TRUE(test::EntersBattle(ann));
 }
 
+// Alone in the queue, the player meets the computer after the server's lone wait.
+class MatchmakingAlone : public testing::Test {
+ protected:
+  bool Has(const std::function<bool(server::Game&)>& test) {
+    bool holds = false;
+    world.server.WithGame([&](server::Game& game) { holds = test(game); });
+    return holds;
+  }
+  bool IsQueued() {
+    return Has([this](server::Game& game) { return game.matchmaker.IsQueued(ann.account.number); });
+  }
+  bool IsInRoom() {
+    return Has([this](server::Game& game) { return game.rooms.IsPlaying(ann.account.number); });
+  }
+
+  void Queue() {
+    ann.Join();
+    g_MC->OpenModule(screen::BattleReady{});
+    ASSERT_TRUE(test::Eventually(ann, [this] { return IsQueued(); }));
+  }
+
+  test::World world;
+  test::OnlineGame ann{world, "Ann"};
+};
+
+// The tap comes just before the server pairs the player: the server lets go, and so does the
+// screen.
+TEST_F(MatchmakingAlone, ACancelJustBeforeTheComputerIsFoundLeavesForGood) {
+  Queue();
+  ann.Advance(4.5);
+  world.HoldServer(true);
+  ann.Tap("Button_connect");
+  ann.Advance(0.2);
+  world.HoldServer(false);
+  ann.Advance(3);
+  EXPECT_FALSE(IsInRoom());
+  EXPECT_TRUE(g_MC->IsAllModuleClose());
+  EXPECT_FALSE(test::EntersBattle(ann));
+}
+
+// The tap comes just after: the player is told, and taken into the battle that is waiting.
+TEST_F(MatchmakingAlone, ACancelJustAfterTheComputerIsFoundSaysSoAndLeadsIn) {
+  Queue();
+  while (!IsInRoom()) ann.Step();
+  ann.Tap("Button_connect");
+  EXPECT_TRUE(test::ComesToShow(ann, qz::w("pvp_cancel_too_late")));
+  EXPECT_TRUE(test::EntersBattle(ann));
+}
+
 TEST_F(Matchmaking, ARestartedGameIsBackInItsBattle) {
   test::Bot opponent(world.server, bob);
   int roomId = 0;

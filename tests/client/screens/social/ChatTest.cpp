@@ -79,6 +79,17 @@ TEST_F(Chat, MessagesThatArriveAfterItClosedAreKept) {
   ASSERT_EQ(g_User->GetDialog().size(), 1u) << "the empty conversation was dropped";
   g_MC->OpenModule(screen::ChatDlg{});
   EXPECT_TRUE(test::ComesToShow(ann, "late"));
+  ann.Tap("Image_bg/Button_close");
+  ann.Advance(0.5);
+  EXPECT_FALSE(g_MC->IsModuleShowing(qz::UIModule::ChatDlg)) << "its close control";
+}
+
+TEST_F(Chat, ALineTooLongToSendSaysSoWhereItStops) {
+  OpenWithBob();
+  const std::string line(60, 'a');
+  ann.TypeInto("Edit_message", line);
+  EXPECT_EQ(ann.Find<EditBox>("Edit_message").GetText(), line.substr(0, 50));
+  EXPECT_TRUE(ann.Shows(qz::w("edit_full", 50)));
 }
 
 TEST_F(Chat, NothingIsLostInEitherDirectionWhileTheLinkIsDown) {

@@ -3,9 +3,12 @@
 #include "battle/GameDataManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/social/FriendLayer.h"
+#include "client/screens/social/FriendSearchDlg.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
+#include "server/player/Player.h"
 #include "support/client/Battles.h"
+#include "support/client/Game.h"
 #include "support/client/Lobby.h"
 #include "support/server/Bot.h"
 
@@ -83,6 +86,46 @@ TEST_F(Friends, APlayerIsFoundAddedAndDuelled) {
   EXPECT_EQ(test::BattleOf(bob).room.roomType, qz::RoomType::Friend);
 }
 
+TEST_F(Friends, ARequestAndALineMarkTheMenuButtonsThatLeadToThem) {
+  ann.EnterMainMenu();
+  const test::Account cat = world.server.CreatePlayer("Cat");
+  test::Bot bot(world.server, cat);
+  bot.Send<qz::RequestID::AddFriend>(fmt::format("fid: '{}' type: 1", ann.account.uid));
+  world.server.Step();
+  ann.Advance(0.5);
+  EXPECT_TRUE(ann.IsShown("Button_friend/RedPoint")) << "a friend request";
+  TapAndSettle(ann, "Button_friend");
+  TapAndSettle(ann, "Button_back");
+  EXPECT_TRUE(ann.IsShown("Button_friend/RedPoint")) << "while its tab was not looked at";
+  TapAndSettle(ann, "Button_friend");
+  TapAndSettle(ann, "Tab_3");
+  TapAndSettle(ann, "Button_back");
+  EXPECT_FALSE(ann.IsShown("Button_friend/RedPoint")) << "once it was";
+
+  world.server.MakeFriends(ann.account, cat);
+  bot.Send<qz::RequestID::SendMessage>(
+      fmt::format("type: 1 fid: '{}' messages: 'hello'", ann.account.uid));
+  world.server.Step();
+  ann.Advance(0.5);
+  ann.Look("menu-news");
+  EXPECT_TRUE(ann.IsShown("Button_chat/RedPoint")) << "a new line";
+}
+
+TEST_F(Friends, AChallengeShowsTheChallengersPresentPortrait) {
+  test::OnlineGame bob(world, "Bob");
+  world.server.MakeFriends(ann.account, bob.account);
+  for (test::OnlineGame* game : {&bob, &ann}) game->EnterMainMenu();
+  world.server.Edit(bob.account, [](server::Player& player) { player.User().set_image_id(4); });
+
+  TapAndSettle(bob, "Button_friend");
+  TapAndSettle(bob, "Button_duel");
+  test::Confirm(bob);
+  EXPECT_TRUE(ann.WaitUntil([&] { return ann.IsShown("Button_confirm"); }, 2));
+  ann.Advance(0.5);
+  ann.Look("match-duel-invitation");
+  EXPECT_EQ(ann.Find<Sprite>("Panel_other/Image_head").GetPictureName(), qz::GetPortrait(4));
+}
+
 TEST_F(Friends, ThoseWhoCanPlayComeFirstAndOnlyTheyCanBeChallenged) {
   const test::Account away = Befriend("北境守望者", 110);
   const test::Account busy = Befriend("Bob", 40);
@@ -154,6 +197,21 @@ TEST_F(Friends, WhatHappenedWhileTheLinkWasDownShowsAfterwards) {
 
   EXPECT_TRUE(test::Eventually(ann, [this] { return ann.IsShown("Tab_3/RedPoint"); }));
   EXPECT_EQ(g_User->GetFriendForId(cat.uid)->status, qz::FriendStatus::OnLine);
+}
+
+TEST(FriendSearch, TheCloseButtonLeavesWithoutSearching) {
+  test::Game game;
+  game.RunEmptyScene();
+  int searches = 0;
+  Token listener = EventDispatcher::GetInstance().AddEventListener<qz::SEARCH_FRIEND>(
+      [&searches](const qz::SEARCH_FRIEND&) { ++searches; });
+  qz::popView(Make<FriendSearchDlg>());
+  game.Advance(0.5);
+  game.TypeInto("Edit_search", "Bob");
+  game.Tap("Button_close");
+  game.Advance(0.5);
+  EXPECT_FALSE(game.FindByType<FriendSearchDlg>());
+  EXPECT_EQ(searches, 0);
 }
 
 }  // namespace

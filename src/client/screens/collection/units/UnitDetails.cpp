@@ -36,16 +36,44 @@ std::vector<const qz::SkillInfo*> SpecialSkillsOf(const qz::ActorInfo& unit) {
   return skills;
 }
 
+// A press longer than this is a hold, and lifting it takes the tip away; after a shorter one, a
+// click, the tip stays until the next touch, so that a mouse can read it too.
+constexpr double kHoldSeconds = 0.3;
+constexpr std::string_view kHoldTimer = "hold";
+
+void ShowTip(Node& tip, const qz::SkillInfo& skill) {
+  tip.Find<Label>("Text_title").SetText(skill.name);
+  qz::AddHighlighted(tip.Find<RichText>("Text_desc").Clear(), skill.desc, qz::WHITE, qz::YELLOW);
+  tip.SetVisible(true);
+}
+
 void ShowSkill(Widget& slot, Node& tip, const qz::SkillInfo* skill) {
   slot.Find<Label>("Text_skill").SetText(skill ? skill->name : "无");
   slot.Find<Sprite>("Image_skill").SetPicture(skill ? qz::Png(skill->icon) : "UI/camp/X.png");
   slot.Find("Image_info").SetVisible(skill != nullptr);
-  slot.OnPress([&tip, skill](PressPhase phase, const Touch&) {
+  auto held = std::make_shared<bool>(false);
+  slot.OnPress([&slot, &tip, skill, held](PressPhase phase, const Touch&) {
     if (!skill || phase == PressPhase::Moved) return;
-    tip.SetVisible(phase == PressPhase::Began);
-    tip.Find<Label>("Text_title").SetText(skill->name);
-    qz::AddHighlighted(tip.Find<RichText>("Text_desc").Clear(), skill->desc, qz::WHITE, qz::YELLOW);
+    if (phase == PressPhase::Began) {
+      ShowTip(tip, *skill);
+      *held = false;
+      slot.After(
+          kHoldSeconds, [held] { *held = true; }, kHoldTimer);
+      return;
+    }
+    slot.CancelTimer(kHoldTimer);
+    if (phase == PressPhase::Cancelled || *held) tip.SetVisible(false);
   });
+}
+
+// A tip that a click left up goes with the next touch, wherever it lands.
+void HideTipOnNextTouch(Node& tip) {
+  tip.SetTouchListener({.began =
+                            [&tip](const Touch&) {
+                              tip.SetVisible(false);
+                              return false;
+                            },
+                        .swallow = false});
 }
 
 }  // namespace
@@ -57,6 +85,7 @@ std::string DescribeStat(const qz::ActorInfo& unit, Property property) {
 void ShowUnitDetails(Node& panel, const qz::ActorInfo& unit, int level) {
   ShowStats(panel.Find("Top/Item"), unit, level);
   const std::vector<const qz::SkillInfo*> skills = SpecialSkillsOf(unit);
+  HideTipOnNextTouch(panel.Find("Image_tip"));
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
     const auto* skill = qz::AtPosition(skills, slot);
     ShowSkill(panel.Find<Widget>(fmt::format("jineng_Item{}", slot)), panel.Find("Image_tip"),

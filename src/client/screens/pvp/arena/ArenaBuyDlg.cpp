@@ -8,6 +8,7 @@ namespace client {
 void ArenaBuyDlg::onCreate() {
   LoadUI("ArenaBuyDlg");
   CloseOnTouchOutside(Find("Image_bg"));
+  qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
   const qz::Constants& rules = qz::Rules();
   Find<Label>("Text_4").SetText(qz::w("a00191", rules.ARENA_OPEN_TIME, rules.ARENA_CLOSE_TIME));
   Offer("Button_1", {qz::ItemID::WarGold, rules.ARENA_WAR_NUM}, qz::ErrorCode::WARGOLD_NOT_ENOUGH,

@@ -38,6 +38,9 @@ void BattleFriendReadyLayer::onEnter() {
   } else {
     AskPlayer();
   }
+  // The friend may have changed portraits since the list was read.
+  Hold(g_Net->Register<RequestID::GetFriends>([this] { ShowFriend(friendId_); }));
+  g_Net->Send<RequestID::GetFriends>();
 }
 
 void BattleFriendReadyLayer::Challenge() {

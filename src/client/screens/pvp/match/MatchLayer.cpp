@@ -14,6 +14,9 @@ using qz::RequestID;
 // One waiting screen may lie over another; the first to hear of a room tells the rest to let go.
 struct MATCH_TAKEN {};
 
+// Time to read a toast before the battle's loader takes the screen away.
+constexpr double kReadingSeconds = 1.5;
+
 }  // namespace
 
 void MatchLayer::onEnter() {
@@ -32,8 +35,9 @@ std::vector<int> MatchLayer::GetArenaLineup() const {
   return {lineup.begin(), lineup.end()};
 }
 
+// A screen that has closed, as after a cancel the server took, leads into no battle.
 void MatchLayer::MatchSuccessRes(const war::MatchSuccessResponse& push) {
-  if (IsMatched()) return;
+  if (IsMatched() || IsClosed()) return;
   qz::dispatchEvent(MATCH_TAKEN{});
   stage_ = Stage::FetchingUnits;
   params_.roomType = static_cast<qz::RoomType>(push.type());
@@ -68,9 +72,20 @@ void MatchLayer::OnReconnectRes(const war::ReconnectedResponse& reply) {
   StartLoader();
 }
 
+void MatchLayer::TellBeforeTheBattle(const std::string& text) {
+  qz::alert(text);
+  toldSomething_ = true;
+}
+
 void MatchLayer::StartLoader() {
   stage_ = Stage::HandedOver;
-  g_MC->RunScene(screen::Battle{std::move(params_)});
+  if (!toldSomething_) {
+    g_MC->RunScene(screen::Battle{std::move(params_)});
+    return;
+  }
+  After(kReadingSeconds, [this] {
+    if (!IsClosed()) g_MC->RunScene(screen::Battle{std::move(params_)});
+  });
 }
 
 }  // namespace client

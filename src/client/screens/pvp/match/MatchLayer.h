@@ -2,6 +2,7 @@
 // the own units and, when the battle is already running, its turns, and starts the loader.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/setup/LoadingParams.h"
@@ -20,6 +21,8 @@ class MatchLayer : public WaitingBox {
   virtual std::vector<int> GetArenaLineup() const;
 
   bool IsMatched() const { return stage_ != Stage::Waiting; }
+  // Shows a toast, and keeps the screen up long enough for it to be read before the battle loads.
+  void TellBeforeTheBattle(const std::string& text);
 
  private:
   enum class Stage { Waiting, FetchingUnits, FetchingTurns, HandedOver };
@@ -31,6 +34,7 @@ class MatchLayer : public WaitingBox {
   void StartLoader();
 
   Stage stage_ = Stage::Waiting;
+  bool toldSomething_ = false;
   battle::LoadingParams params_;
 };
 

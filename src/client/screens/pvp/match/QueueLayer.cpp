@@ -51,8 +51,11 @@ void QueueLayer::StartMatchRes(const war::StartMatchResponse& reply) {
   qz::alertErrorMsg(reply.state());
 }
 
+// The player who asked to leave and is taken in all the same learns why.
+void QueueLayer::TellCancelTooLate() { TellBeforeTheBattle(qz::w("pvp_cancel_too_late")); }
+
 void QueueLayer::OnCancelBtnPressed() {
-  if (IsCommitted()) return;
+  if (IsCommitted()) return TellCancelTooLate();
   if (bMatching_) {
     SendCancelMatchReq();
   } else {
@@ -89,6 +92,7 @@ void QueueLayer::CancelMatchRes(const war::FinishMatchResponse& reply) {
     bMatching_ = false;
     close();
   } else if (IsAlreadyInRoom(reply.state())) {
+    TellCancelTooLate();
     SendMatchReq();
   } else {
     qz::alertErrorMsg(reply.state());

@@ -34,6 +34,7 @@ class QueueLayer : public MatchLayer {
   void StartMatchRes(const war::StartMatchResponse& reply);
   void SendCancelMatchReq();
   void CancelMatchRes(const war::FinishMatchResponse& reply);
+  void TellCancelTooLate();
 
   bool bMatching_ = false;
 };

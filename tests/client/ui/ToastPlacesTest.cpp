@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "client/guide/GuideStep.h"
+#include "client/guide/layers/GuideSpeakLayer.h"
+#include "client/screens/collection/common/CommonEvoDlg.h"
+#include "client/screens/login/RegisterDlg.h"
+#include "client/screens/pvp/arena/ArenaBuyDlg.h"
+#include "client/ui/Toolkit.h"
+#include "client/ui/popups/AchievementToast.h"
+#include "client/ui/popups/InformationManager.h"
+#include "support/client/Game.h"
+
+namespace client {
+namespace {
+
+struct ShownText {
+  std::string text;
+  Rect box;
+};
+
+template <class T>
+std::optional<ShownText> ReadAs(const Node& node) {
+  const auto* text = dynamic_cast<const T*>(&node);
+  if (!text || text->GetText().empty()) return std::nullopt;
+  return ShownText{text->GetText(), node.GetWorldTransform().Bounds(text->GetTextRect())};
+}
+
+std::optional<ShownText> Read(const Node& node) {
+  const auto label = ReadAs<Label>(node);
+  return label ? label : ReadAs<RichText>(node);
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+  return one.Left() < other.Right() && other.Left() < one.Right() && one.Bottom() < other.Top() &&
+         other.Bottom() < one.Top();
+}
+
+bool IsToast(const Node& node) {
+  for (const Node* part = &node; part; part = part->GetParent()) {
+    if (part->GetName() == "Toast" || dynamic_cast<const AchievementToast*>(part)) return true;
+  }
+  return false;
+}
+
+class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public test::Game {
+ protected:
+  ToastPlaces() : Game(GetParam()) {}
+
+  // The texts of the screen that some toast covers at that moment.
+  std::set<std::string> CoveredTexts() const {
+    std::vector<Rect> toasts;
+    for (const Node* node : GetShownNodes()) {
+      if (node->GetName() == "Toast" || dynamic_cast<const AchievementToast*>(node)) {
+        toasts.push_back(node->GetWorldBox());
+      }
+    }
+    std::set<std::string> covered;
+    for (const Node* node : GetShownNodes()) {
+      const std::optional<ShownText> shown = IsToast(*node) ? std::nullopt : Read(*node);
+      for (const Rect& toast : toasts) {
+        if (shown && Overlap(shown->box, toast)) covered.insert(shown->text);
+      }
+    }
+    return covered;
+  }
+
+  enum class Title { Clear, MayGoUnderBanners, MayGoUnderAll };
+
+  // A toast and an achievement banner over the screen, through their lives. The banner stands in
+  // the top fifth and stacked toasts rise that far, so a tall dialog's title may go under them, but
+  // nothing that the player reads or uses next. A stranger's chat brings a toast of its own.
+  void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
+                                 const std::string& title = {}, Title rule = Title::Clear) {
+    for (const bool achievement : {false, true}) {
+      GameControl::ClearValueForType(qz::GameControlType::SwichScene);
+      RunEmptyScene();
+      open();
+      Advance(1);
+      if (achievement) {
+        InformationManager::GetInstance().addAchievementText(139);
+      } else {
+        qz::alert(qz::w("a00259", 7), true);
+      }
+      std::set<std::string> covered;
+      for (const double step : {0.3, 0.7, 0.7}) {
+        Advance(step);
+        covered.merge(CoveredTexts());
+      }
+      if (rule == Title::MayGoUnderAll || (rule == Title::MayGoUnderBanners && achievement)) {
+        covered.erase(title);
+      }
+      if (!covered.empty()) Screenshot(fmt::format("toast-over-{}-{}", screen, GetParam().name));
+      EXPECT_THAT(covered, testing::IsEmpty())
+          << screen << (achievement ? ", under an achievement" : ", under a toast");
+      Advance(4);
+    }
+  }
+};
+
+TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
+  ExpectReadableUnderToasts("name", [] { g_MC->OpenModule(screen::Name{}); });
+  ExpectReadableUnderToasts(
+      "chat", [] { g_MC->OpenModule(screen::ChatDlg{"stranger"}); }, qz::w("pvp_chat"),
+      Title::MayGoUnderAll);
+  ExpectReadableUnderToasts(
+      "arena-ticket", [] { qz::popView(Make<ArenaBuyDlg>(ArenaBuyDlg::Actions{})); },
+      qz::w("a00188"), Title::MayGoUnderBanners);
+  ExpectReadableUnderToasts(
+      "register", [] { qz::popView(Make<RegisterDlg>([](const servlets::AccountGrant&) {})); },
+      qz::w("login_register"), Title::MayGoUnderAll);
+  ExpectReadableUnderToasts("star-up", [] {
+    qz::HeroData hero;
+    hero.hid = 110;
+    hero.star = 4;
+    hero.name = "Aiden";
+    qz::popView(Make<CommonEvoDlg>(Starred(hero)));
+  });
+  ExpectReadableUnderToasts("guide-speech", [] {
+    GuideStep step{.type = step::Speak{.content = "ti0001"}};
+    GuideSpeakLayer::AddToScene(nullptr, step);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces, testing::ValuesIn(test::kScreenShapes));
+
+}  // namespace
+}  // namespace client
