@@ -173,16 +173,29 @@ TEST_F(Guide, ASpeechIsTypedCompletedByOneTapAndEndedByTheNext) {
   EXPECT_EQ(targetTaps, 0);
 }
 
-TEST_F(Guide, ASpeakerStandsAtThreeTenthsOfTheScreenFromItsSide) {
+TEST_F(Guide, ASpeakerStandsAtThreeTenthsOfTheScreenFromItsSideWhateverItsShape) {
   using Side = step::Speak::Side;
   for (const auto& [side, share] : {std::pair{Side::Left, 0.3}, {Side::Right, 0.7}}) {
     Run({{.type = step::Speak{.content = "gu1000", .style = side}}});
     game.Look(side == Side::Left ? "guide-speech-left" : "guide-speech-right", 1);
-    const Vec2 speaker = game.Find("Node_speaker").GetWorldPosition();
-    const Size screen = SceneSize();
-    const double scale = qz::GetAutoScale();
-    EXPECT_NEAR(speaker.x, screen.width / 2 + (share - 0.5) * qz::kDesignSize.width * scale, 0.5);
-    EXPECT_NEAR(speaker.y, screen.height / 2 - 0.2 * qz::kDesignSize.height * scale, 0.5);
+    // Also when the window changes shape while the guide speaks, and when it changes back.
+    for (const test::ScreenShape& shape :
+         {test::kScreenShapes[1], test::kScreenShapes[2], test::kScreenShapes[0],
+          test::kScreenShapes[1]}) {
+      game.GetDirector().SetFrameSize(shape.pixels);
+      game.Step();
+      const Vec2 speaker = game.Find("Node_speaker").GetWorldPosition();
+      const Size screen = SceneSize();
+      const double scale = qz::GetAutoScale();
+      EXPECT_NEAR(speaker.x, screen.width / 2 + (share - 0.5) * qz::kDesignSize.width * scale, 0.5)
+          << shape;
+      EXPECT_NEAR(speaker.y, screen.height / 2 - 0.2 * qz::kDesignSize.height * scale, 0.5)
+          << shape;
+      const Rect dim = game.FindByType<Panel>()->GetWorldBox();
+      EXPECT_TRUE(dim.Left() <= 0 && dim.Bottom() <= 0 && dim.Right() >= screen.width &&
+                  dim.Top() >= screen.height)
+          << shape << ": the dimming covers the window";
+    }
     game.TapAt(kTarget);
     game.Advance(0.5);
     game.TapAt(kTarget);

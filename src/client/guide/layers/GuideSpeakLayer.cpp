@@ -52,7 +52,7 @@ bool GuideSpeakLayer::AddToScene(Node* root, const GuideStep& step) {
 
 void GuideSpeakLayer::onCreate() {
   if (GetArea()) return OpenSpotlight();
-  Add<Panel>(GetSize(), qz::WIN_COLOR);
+  CoverLayer(Add<Panel>(GetSize(), qz::WIN_COLOR));
   BringSpeaker();
 }
 
@@ -66,10 +66,14 @@ void GuideSpeakLayer::onEnter() {
   }});
 }
 
+void GuideSpeakLayer::CoverLayer(Node& dimming) {
+  qz::KeepPlaced(dimming, [this, &dimming] { dimming.SetSize(GetSize()); });
+}
+
 void GuideSpeakLayer::OpenSpotlight() {
   auto& dimming = Add<ClippingNode>(/*inverted=*/true);
   dimming.SetVisible(!speech_.noMask);
-  dimming.Add<Panel>(GetSize(), qz::WIN_COLOR);
+  CoverLayer(dimming.Add<Panel>(GetSize(), qz::WIN_COLOR));
   auto& hole = dimming.GetStencil().Add<Sprite>(kHolePicture);
 
   auto& frame = Add<Sprite>(kFramePicture);
@@ -96,8 +100,12 @@ void GuideSpeakLayer::BringSpeaker() {
 
   // On the right the whole stage is mirrored, and its texts are mirrored back.
   Widget& stage = AddChild(LoadLayout("GuideSpeakLayer"));
-  stage.SetAnchor(anchor::kCenter).SetPosition(GetSize().Center());
-  stage.SetScale(qz::GetAutoScale() * (IsOnRight() ? -1 : 1), qz::GetAutoScale());
+  stage.SetAnchor(anchor::kCenter);
+  // Placed again when the window changes shape, so the speaker keeps to its side.
+  qz::KeepPlaced(stage, [this, &stage] {
+    stage.SetPosition(GetSize().Center());
+    stage.SetScale(qz::GetAutoScale() * (IsOnRight() ? -1 : 1), qz::GetAutoScale());
+  });
   for (const char* text : {"Text_name", "Text_speech"}) {
     stage.Find(text).SetScaleX(IsOnRight() ? -1 : 1);
   }

@@ -20,6 +20,8 @@ class GuideSpeakLayer final : public GuideStepLayer {
   void onCreate() override;
   void onEnter() override;
 
+  // The dimming stays over the whole screen, whatever shape the window takes.
+  void CoverLayer(Node& dimming);
   void OpenSpotlight();
   void BringSpeaker();
   void OpenBox();

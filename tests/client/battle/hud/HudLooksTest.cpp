@@ -159,7 +159,7 @@ std::string Describe(const engine::Rect& box) {
 // The own figures at the top of the interface leave the map's board and the King's plate readable,
 // as a battle opens and when the player looks at the own King, on every map and from either side.
 TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
-  const auto expectClear = [](const Game& game, const std::string& battle) {
+  const auto expectClear = [](Game& game, const std::string& battle) {
     for (const char* control : {"Image_display", "Button_change"}) {
       if (!game.IsShown(control)) continue;
       const engine::Rect panel = game.Find(control).GetWorldBox();
@@ -167,6 +167,22 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
         for (const engine::Rect& box : BoxesOnMap(game, name)) {
           EXPECT_FALSE(panel.Intersects(box))
               << battle << ": " << control << " over " << name << " " << Describe(box);
+        }
+      }
+    }
+    // Each player's portrait in the top bar, its frame included, leaves the boards free.
+    for (int playerId = 1; playerId <= BattleOf(game).players.size(); ++playerId) {
+      const std::string holder = fmt::format("Node_head_{}", playerId);
+      for (const engine::Node* portrait : game.Find(holder).GetChildren()) {
+        std::vector<const engine::Node*> parts{portrait};
+        for (const engine::Node* part : portrait->GetChildren()) parts.push_back(part);
+        for (const engine::Node* part : parts) {
+          if (!part->IsVisible()) continue;
+          for (const engine::Rect& box : BoxesOnMap(game, "Billboard")) {
+            EXPECT_FALSE(part->GetWorldBox().Intersects(box))
+                << battle << ": portrait of player " << playerId << " "
+                << Describe(part->GetWorldBox()) << " over Billboard " << Describe(box);
+          }
         }
       }
     }
