@@ -104,7 +104,7 @@ void GuideSpeakLayer::BringSpeaker() {
 
   stage.Find<Sprite>("Image_icon").SetPicture(speech_.icon);
   stage.Find<Label>("Text_name")
-      .SetText((speech_.name.empty() ? kGuideName : qz::w(speech_.name)) + ":");
+      .SetText(speech_.name.empty() ? kGuideName : qz::w(speech_.name));
 
   speaker_ = &stage.Find("Node_speaker");
   speaker_->SetPosition(speaker_->GetPosition() - kSlide);

@@ -6,6 +6,7 @@
 namespace client {
 namespace {
 
+constexpr double kFadeInSeconds = 0.5;
 constexpr double kTipSeconds = 0.3;
 constexpr double kStaySeconds = 0.5;
 constexpr Vec2 kCaptionPlace{890, 35};
@@ -20,9 +21,11 @@ ClearScene::ClearScene(const screen::Clear& request)
   Find("Image_headBg1").SetVisible(false);
   Find("Image_headBg2").SetVisible(false);
 
-  Node& caption = uiRoot->AddChild(qz::CreateBMF("Loading", "Fonts/Loading.fnt", kCaptionScale));
+  Node& tipBg = Find("TipBg");
+  Node& caption =
+      tipBg.GetParent()->AddChild(qz::CreateBMF("Loading", "Fonts/Loading.fnt", kCaptionScale));
   caption.SetAnchor(anchor::kLeft).SetPosition(kCaptionPlace);
-  Find("TipBg").Run(Sequence(FadeIn(kTipSeconds), CallWith(ShowRandomTip)));
+  tipBg.Run(Parallel(FadeIn(kFadeInSeconds), Sequence(Delay(kTipSeconds), CallWith(ShowRandomTip))));
 }
 
 void ClearScene::onEnter() {

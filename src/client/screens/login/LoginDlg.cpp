@@ -29,7 +29,7 @@ LoginDlg::LoginDlg(servlets::AccountCallback onAccount, std::function<void()> on
 void LoginDlg::LogIn() {
   const LocalDataUtil::Account form{Find<EditBox>("Edit_name").GetText(),
                                     Find<EditBox>("Edit_password").GetText()};
-  if (form.userName.empty() || form.password.empty()) return qz::alert(qz::w("a00046"));
+  if (form.userName.empty() || form.password.empty()) return qz::alert(qz::w("a00046"), /*isError=*/true);
 
   g_LD->SetAccount(form);
   request_ =

@@ -22,7 +22,7 @@ constexpr int kLogoSound = 70;
 constexpr double kLogoDelay = 0.5;
 constexpr double kLogoStartScale = 0.1;
 constexpr Vec2 kLogoPlace{0.5, 0.75};
-constexpr Vec2 kLogoCornerInset{160, 96};  // from the top left
+constexpr Vec2 kLogoCornerInset{150, 80};  // from the top left
 
 constexpr double kEnterLockSeconds = 20;
 constexpr double kConnectPollSeconds = 1;

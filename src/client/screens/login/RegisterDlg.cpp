@@ -34,7 +34,7 @@ void RegisterDlg::Register() {
   const LocalDataUtil::Account form{Find<EditBox>("Edit_name").GetText(),
                                     Find<EditBox>("Edit_password").GetText()};
   if (const char* fault = FindFault(form, Find<EditBox>("Edit_repeat").GetText())) {
-    return qz::alert(qz::w(fault));
+    return qz::alert(qz::w(fault), /*isError=*/true);
   }
 
   g_LD->SetAccount(form);

@@ -9,7 +9,8 @@
 namespace client {
 namespace {
 
-constexpr Vec2 kRedPointPlace{0.85, 0.85};
+// The portrait's point stands further in than the other buttons' points.
+constexpr Vec2 kHeadRedPointPlace{0.85, 0.85};
 
 bool IsShowing(qz::UIModule id) { return g_MC->IsModuleShowing(id); }
 
@@ -74,12 +75,12 @@ void ModuleButtons::ShowRedPoints() {
   Mark("Button_friend", friendNews_);
   Mark("Button_1", qz::CheckUpHeroAndSkillHighlight());
   Mark("Button_2", qz::CheckUpUnitHighlight());
-  Mark("Button_head", qz::CheckUpMainMenuHeadHighlight());
+  qz::ShowRP(layout_.Find("Button_head"), qz::CheckUpMainMenuHeadHighlight(), kHeadRedPointPlace);
   if (g_User->IsNewChat()) MarkChat(true);
 }
 
 void ModuleButtons::Mark(std::string_view button, bool show) {
-  qz::ShowRP(layout_.Find(button), show, kRedPointPlace);
+  qz::ShowRP(layout_.Find(button), show);
 }
 
 // Only a tap takes it away again.

@@ -48,7 +48,7 @@ void NameDlg::onEnter() {
   BaseDlg::onEnter();
   Hold(g_Net->Register<qz::RequestID::ChangeName>(
       [this](const war::ChangeNameResponse& reply, const war::ChangeNameRequest* sent) {
-        if (!qz::IsSuccess(reply.state())) return qz::alert(qz::w("a00057"));
+        if (!qz::IsSuccess(reply.state())) return qz::alert(qz::w("a00057"), /*isError=*/true);
         if (sent) OnAccepted(sent->name());
       }));
   if (!haveName_) GuideManager::H_StartGuideGroup(guide::kNameGroup);
@@ -72,7 +72,7 @@ void NameDlg::ShowPrice() {
 
 void NameDlg::Confirm() {
   const std::string name = Find<EditBox>("Edit_name").GetText();
-  if (const auto fault = FindFault(name)) return qz::alert(*fault);
+  if (const auto fault = FindFault(name)) return qz::alert(*fault, /*isError=*/true);
   if (haveName_ && !g_User->CanAfford(kRenamePrice)) {
     qz::alertErrorMsg(qz::ErrorCode::DIAMOND_NOT_ENOUGH);
     return close();

@@ -80,6 +80,32 @@ TEST_F(Login, RefusesAnEmptyOrWrongFormAndRemembersTheRightOne) {
   EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<MainMenuScene>(); }));
 }
 
+TEST_F(Login, TheLogoMakesWayToTheTopLeftOnceTheServersAreKnown) {
+  ShowEnterButton();
+  game.Advance(1.5);
+  const Vec2 logo = game.Find("Image_logo").GetPosition();
+  EXPECT_NEAR(logo.x, 150, 0.5);
+  EXPECT_NEAR(logo.y, game.FindByType<LoginScene>()->GetHeight() - 80, 0.5);
+}
+
+TEST_F(Login, TheWayBackShowsATipThatFadesInAndTheLoadingCaptionBesideIt) {
+  g_MC->RunScene(screen::Clear{.nextSceneType = qz::SceneType::Login});
+  game.Advance(0.25);
+  const Node& tipBg = game.Find("TipBg");
+  EXPECT_GT(tipBg.GetOpacity(), 0);
+  EXPECT_TRUE(tipBg.GetChildren().empty());
+  game.Advance(0.15);
+  // The tip comes up before the band has fully faded in.
+  EXPECT_LT(tipBg.GetOpacity(), engine::kOpaque);
+  EXPECT_EQ(tipBg.GetChildren().size(), 1u);
+  const auto captions = std::ranges::count_if(tipBg.GetParent()->GetChildren(), [](Node* child) {
+    const auto* label = dynamic_cast<const Label*>(child);
+    return label && label->GetText() == "Loading";
+  });
+  EXPECT_EQ(captions, 1);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.FindByType<LoginScene>(); }));
+}
+
 TEST_F(Login, ARememberedAccountWhoseKeyIsGoneAsksForThePassword) {
   g_LD->SetWXUId(game.account.id);
   ShowForm(game);

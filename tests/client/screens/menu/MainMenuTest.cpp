@@ -109,6 +109,11 @@ TEST_F(MainMenu, FollowsThePlayersDataAndMarksWhatIsNew) {
   for (const std::string button : {"Button_mail", "Button_friend", "Button_chat"}) {
     EXPECT_TRUE(game.IsShown(button + "/RedPoint")) << button;
   }
+  // A point stands in its button's top right corner.
+  const Node& mail = game.Find("Button_mail");
+  const Vec2 point = game.Find("Button_mail/RedPoint").GetPosition();
+  EXPECT_NEAR(point.x, mail.GetWidth() * 0.95, 0.5);
+  EXPECT_NEAR(point.y, mail.GetHeight() * 0.95, 0.5);
 }
 
 TEST_F(MainMenu, AnApplicationDuringTheEntranceIsMarkedWhenThatEnds) {
@@ -228,6 +233,27 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
   tryName("一二三四五六七", "一二三四五六七");
   EXPECT_EQ(game.GetText("Text_name"), "一二三四五六七");
   EXPECT_EQ(game.GetText("Button_diamond/Text_count"), "0");
+}
+
+TEST_F(MainMenu, TheNameDialogSetsItsControlsOnItsFrame) {
+  game.EnterMainMenu();
+  g_MC->OpenModule(screen::Name{});
+  game.Advance(1);
+  const Node& frame = game.Find("Image_bg");
+  EXPECT_EQ(frame.GetSize(), (Size{430, 260}));
+  EXPECT_EQ(game.Find("Edit_name").GetSize(), (Size{340, 40}));
+  const struct {
+    std::string control;
+    Vec2 share;  // of the frame's size
+  } places[] = {{"Text_price", {0.5, 0.8}},
+                {"Edit_name", {0.5, 0.5}},
+                {"Button_dice", {0.82, 0.5}},
+                {"Button_1", {0.5, 0.22}}};
+  for (const auto& place : places) {
+    const Vec2 at = game.Find("Image_bg/" + place.control).GetPosition();
+    EXPECT_NEAR(at.x, frame.GetWidth() * place.share.x, 0.5) << place.control;
+    EXPECT_NEAR(at.y, frame.GetHeight() * place.share.y, 0.5) << place.control;
+  }
 }
 
 TEST_F(MainMenu, TheLoginSceneAfterALogoutKnowsNothingOfTheLastPlayer) {
