@@ -82,13 +82,14 @@ App::App(Settings given) : settings(std::move(given)) {
   http = std::make_unique<HttpClient>();
   accountService = std::make_unique<QZHttpRequest>();
   user = std::make_unique<UserDataManager>();
+  // The managers made later in a run are reset before the router, as they are newer.
+  router = std::make_unique<ModuleControl>(AllScreens());
   activities = std::make_unique<ActivityDataManager>();
   store = std::make_unique<StoreDataManager>();
 
   battleSession = std::make_unique<BattleSession>();
   triggers = std::make_unique<TriggerManager>();
   guide = std::make_unique<GuideManager>();
-  router = std::make_unique<ModuleControl>(AllScreens());
   information = std::make_unique<InformationManager>();
 }
 

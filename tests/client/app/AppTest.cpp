@@ -1,6 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "client/app/LocalDataUtil.h"
+#include "client/app/ModuleControl.h"
+#include "client/battle/BattleSession.h"
+#include "client/guide/GuideManager.h"
+#include "client/guide/trigger/TriggerManager.h"
+#include "client/net/NetManager.h"
+#include "client/player/ActivityDataManager.h"
+#include "client/player/StoreDataManager.h"
+#include "client/player/UserDataManager.h"
+#include "client/ui/popups/InformationManager.h"
 #include "client/battle/scene/BattleGuideScene.h"
 #include "client/battle/scene/LoadingScene.h"
 #include "client/screens/login/HealthyScene.h"
@@ -65,6 +74,24 @@ TEST(GameControl, ResetsTheLevelAndThoseAboveNewestFirst) {
   EXPECT_EQ(std::exchange(log, ""), "RB");
   GameControl::ClearValueForType(GameControlType::Login);
   EXPECT_EQ(log, "RPB");
+}
+
+TEST(GameControl, TheBootsManagersAreOldestSoTheRouterIsResetAfterTheBattle) {
+  // The link, the player data and the router are made at start-up; everything else later, on its
+  // first use, so a staged reset reaches the battle, the guide and the rest before the router.
+  Game game;
+  App& app = App::Get();
+  const auto place = [&](const GameControl* control) {
+    return std::ranges::find(app.controls, control) - app.controls.begin();
+  };
+  EXPECT_LT(place(app.net.get()), place(app.user.get()));
+  EXPECT_LT(place(app.user.get()), place(app.router.get()));
+  const std::array<const GameControl*, 6> later{app.activities.get(), app.store.get(),
+                                                app.battleSession.get(), app.triggers.get(),
+                                                app.guide.get(), app.information.get()};
+  for (const GameControl* control : later) {
+    EXPECT_LT(place(app.router.get()), place(control));
+  }
 }
 
 TEST(GameControl, EveryResetEndsWithTheNativeSideLettingGoOfUnshownAnimations) {
