@@ -43,9 +43,9 @@ class EventDispatcher {
   // A dispatch in progress still reaches the rest of the old list.
   template <class Event>
   void RemoveAllEventListenersForEvent() {
-    lists_.erase(&kName<Event>);
+    lists_->erase(&kName<Event>);
   }
-  void RemoveAllEventListeners() { lists_.clear(); }
+  void RemoveAllEventListeners() { lists_->clear(); }
 
  private:
   using EventListener = std::function<void(const void* event)>;
@@ -58,7 +58,10 @@ class EventDispatcher {
   Token Add(const char* name, EventListener listener);
   void Dispatch(const char* name, const void* event);
 
-  std::map<const char*, std::shared_ptr<List>> lists_;
+  // A token removes its listener from the list that its name has when it is cancelled; a list
+  // already dropped is left as it is, so a dispatch that walks it still reaches all of it.
+  using Lists = std::map<const char*, std::shared_ptr<List>>;
+  std::shared_ptr<Lists> lists_ = std::make_shared<Lists>();
 };
 
 // Lets a kind of node listen to events until it leaves the screen.

@@ -48,8 +48,10 @@ TEST_F(EventBusTest, AListenerAddedMeanwhileIsCalledAndOneRemovedBeforeItsTurnIs
 
 TEST_F(EventBusTest, DroppingTheListDoesNotStopTheWalk) {
   Listen('A', [this] { bus.RemoveAllEventListenersForEvent<Ping>(); });
-  Listen('B');
-  EXPECT_EQ(Dispatch(), "AB");
+  Listen('B', [this] { tokens['B'].Cancel(); });
+  Listen('C');
+  // B's handle is no longer in its name's list, so removing it moves nobody up: C is still called.
+  EXPECT_EQ(Dispatch(), "ABC");
   EXPECT_EQ(Dispatch(), "");
 }
 
