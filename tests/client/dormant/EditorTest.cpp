@@ -24,6 +24,11 @@ TEST(Editor, PlacesDragsAndStoresMonsters) {
   game.TapAt(onScreen(open));
   EXPECT_EQ(game.GetText("Text_num"), "0") << "no monster is selected";
   Node& cell = *game.Find<ListView>("ListView").GetItem(0);
+  const Node& list = game.Find("ListView");
+  EXPECT_EQ(list.GetSize(), Size(1136, 120));
+  EXPECT_EQ(list.ToWorld({0, 0}), Vec2(0, 0)) << "at the bottom-left corner";
+  EXPECT_EQ(cell.GetSize(), Size(50, 100));
+  EXPECT_EQ(cell.GetChildren().front()->GetPosition(), Vec2(25, 0)) << "lowered by 50";
   game.Tap(cell);
   game.TapAt(onScreen(open));
   game.TapAt(onScreen(further));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/app/DelayedSpinner.h"
+#include "client/player/UserDataManager.h"
 #include "client/ui/GameSceneBase.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
@@ -219,6 +220,47 @@ TEST_F(PopupsTest, SharedPicturesAreWrittenAndLeaveNoCardBehind) {
                           std::filesystem::copy_options::overwrite_existing);
   }
   EXPECT_FALSE(IsShown("Image_head"));
+}
+
+TEST_F(PopupsTest, RankBadgesPutTheirStarsAndPowerWhereTheyBelong) {
+  Node& card = qz::AddShareUI(GetScene());
+  EXPECT_EQ(card.Find("Image_rank").GetPosition(), Vec2(170, 55)) << "in the card's panel";
+
+  const auto firstChild = [](const Node& badge, const auto& wanted) -> Node* {
+    for (Node* child : badge.GetChildren()) {
+      if (wanted(child)) return child;
+    }
+    return nullptr;
+  };
+  const auto stars = qz::CreateRankIcon(17);
+  const Node* star = firstChild(*stars, [](const Node* child) {
+    const auto* sprite = dynamic_cast<const Sprite*>(child);
+    return sprite && (sprite->GetPictureName() == qz::StarPicture(true) ||
+                      sprite->GetPictureName() == qz::StarPicture(false));
+  });
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->GetPosition(), Vec2(100, 35)) << "the first star, by default";
+
+  const auto top = qz::CreateRankIcon(500, {.power = 3});
+  const Node* power = firstChild(*top, [](const Node* child) {
+    const auto* label = dynamic_cast<const Label*>(child);
+    return label && label->GetText() == "3";
+  });
+  ASSERT_TRUE(power);
+  EXPECT_DOUBLE_EQ(power->GetScale(), 0.6);
+}
+
+TEST_F(PopupsTest, TheItemDetailTitlesItsPanelAndCountsWhatIsOwned) {
+  const int item = qz::ItemID::Diamond;
+  ASSERT_TRUE(g_MC->OpenModule(screen::ItemDetail{.itemId = item}));
+  Advance(0.5);
+  const Node& panel = Find("Image_bg");
+  const Node& title = *Find("Image_title").GetChildren().front();
+  const Vec2 place = panel.ToLocal(title.GetParent()->ToWorld(title.GetPosition()));
+  EXPECT_NEAR(place.x, panel.GetWidth() * 0.5, 0.01);
+  EXPECT_NEAR(place.y, panel.GetHeight() * 0.9, 0.01);
+  EXPECT_EQ(GetText("Text_3"), qz::w("a00075") + ":");
+  EXPECT_EQ(GetText("Text_num"), std::to_string(g_User->GetItemNum(item)));
 }
 
 class PopupLooks : public testing::TestWithParam<test::ScreenShape>, public test::Game {

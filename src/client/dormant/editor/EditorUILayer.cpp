@@ -17,7 +17,9 @@ constexpr int kMany = 100;
 constexpr Size kScatterArea{1000, 500};
 constexpr double kTapSlack = 20;
 constexpr double kFigureScale = 0.7;
-constexpr Size kCellSize{100, 100};
+constexpr Size kCellSize{50, 100};
+// The figure stands this far below the middle of its cell.
+constexpr double kFigureDrop = 50;
 constexpr Size kUsualBody{50, 100};
 
 // As large as the monster's body, and anchored at its feet.
@@ -46,7 +48,7 @@ void EditorUILayer::ListMonsters() {
   for (const auto& [id, monster] : qz::Tables().actors.GetMonsterInfo()) {
     if (monster.ani_type != qz::AniType::Frames) continue;
     auto& cell = Find<ListView>("ListView").AddItem<Widget>(kCellSize);
-    qz::AddRelaPos(cell, MakeFigure(monster), 0, {0.5, 0.1});
+    cell.AddChild(MakeFigure(monster)).SetPosition(kCellSize.Center() - Vec2{0, kFigureDrop});
     cell.OnTap([this, id = id] { selectedId_ = id; }).SetTag(id);
   }
 }

@@ -12,7 +12,7 @@ constexpr Vec2 kNamePlace{0.5, 0.2};
 constexpr Vec2 kCoopTagPlace{1, 0.8};
 constexpr double kStarScale = 1.5;
 constexpr double kStarGap = 30;
-constexpr double kPowerScale = 1.2;
+constexpr double kPowerScale = 0.6;
 
 RankStanding StandingAt(int stars) {
   return Tables().commanders.GetRankInfoByStar(std::max(stars, 0));

@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::array kShareBackdrops{"UI/login/login_bg.png", "UI/login/share1.png",
                                      "UI/login/share2.png", "UI/login/share3.png"};
-constexpr Vec2 kRankPlace{156, 55};
-constexpr Vec2 kStarsPlace{150, 35};
+constexpr Vec2 kRankPlace{170, 55};
 constexpr Vec2 kLogoPlace{0.12, 0.85};
 constexpr double kLogoWidthShare = 0.22;
 
@@ -39,7 +38,8 @@ Node& AddShareUI(Node& parent, RoomType room) {
 
   const BattleKind kind = room == RoomType::Double ? BattleKind::Double : BattleKind::Single;
   const client::BattleData stats = client::g_User->GetBattleData(kind);
-  auto badge = CreateRankIcon(stats.star, {.power = stats.rank, .pos = kStarsPlace, .mode = kind});
+  auto badge = CreateRankIcon(stats.star, {.power = stats.rank, .mode = kind});
+  badge->SetName("Image_rank");
   card.Find("Image_bg").AddChild(std::move(badge)).SetPosition(kRankPlace).SetScale(0.7);
   return card;
 }
