@@ -110,6 +110,11 @@ TEST_F(DormantTest, ASecondTapOnAResourceBarCollects) {
 
   for (ProfitBar* bar : {&full, &other, &locked, &locked}) Tap(*bar);
   EXPECT_TRUE(Shows("20/80") && !Shows("80/80"));
+  EXPECT_EQ(other.Find("Node_bar").GetBoundingBox(), (Rect{{40, 10}, {125, 25}}));
+  EXPECT_EQ(other.Find("Image_count").GetBoundingBox().origin, (Vec2{40, 5}));
+  const Node& count = other.Find("Text_count");
+  EXPECT_EQ(count.GetPosition().x, count.GetWidth() / 2 + 10);
+  EXPECT_EQ(other.Find("Image_count").GetWidth(), 100);
   Look("dormant_profit_bars");
   Tap(other);
   EXPECT_THAT(mine.collected, testing::ElementsAre(20003));
