@@ -79,6 +79,29 @@ TEST_F(BackpackTest, EachUseSendsItsRequestAndARefusalLeavesThePanelOpen) {
   }
 }
 
+TEST_F(BackpackTest, ThePanelsPiecesStandWhereItsContentAreaGivesThem) {
+  const auto Corner = [this](const char* name, Vec2 share) {
+    return Find(name).GetBoundingBox().At(share);
+  };
+  Begin(Use::Break, "");
+  EXPECT_EQ(Corner("Image_content/Text_name", {0, 0}), (Vec2{160, 230}));
+  EXPECT_EQ(Corner("Text_source", {0, 1}), (Vec2{160, 228}));
+  EXPECT_EQ(Find<Label>("Text_source").GetText().substr(0, 18), std::string(15, ' ') + "商");
+  EXPECT_EQ(Corner("Text_desc", {0, 1}), (Vec2{20, 95}));
+  EXPECT_EQ(Find("Text_desc").GetWidth(), 310);
+  EXPECT_EQ(Find("Node_action").GetPosition(), (Vec2{195, -30}));
+  EXPECT_EQ(Find("Button_3").GetScaleX(), 0.8);
+  EXPECT_EQ(Find<Node>("kuang_1").GetParent()->GetParent()->GetBoundingBox().Center(),
+            (Vec2{195, 124}));
+
+  item.bag_type = 2;
+  Begin(Use::Learn, "");
+  EXPECT_EQ(Corner("Image_skill", {0.5, 1}), (Vec2{40, 95}));
+  EXPECT_EQ(Find("Image_skill").GetScaleX(), 0.6);
+  EXPECT_EQ(Corner("Text_skill", {0, 1}), (Vec2{75, 95}));
+  EXPECT_EQ(Find("Text_skill").GetWidth(), 260);
+}
+
 TEST_F(BackpackTest, PickingAnItemThatIsNotOwnedShowsWhereToFindIt) {
   int sought = 0;
   GetScene().Add<PickItemUI>(qz::ItemID::Diamond, Vec2{400, 300}, [&](int id) { sought = id; });

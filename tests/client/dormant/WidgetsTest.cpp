@@ -110,6 +110,11 @@ TEST_F(DormantTest, ASecondTapOnAResourceBarCollects) {
 
   for (ProfitBar* bar : {&full, &other, &locked, &locked}) Tap(*bar);
   EXPECT_TRUE(Shows("20/80") && !Shows("80/80"));
+  EXPECT_EQ(other.Find("Node_bar").GetBoundingBox(), (Rect{{40, 10}, {125, 25}}));
+  EXPECT_EQ(other.Find("Image_count").GetBoundingBox().origin, (Vec2{40, 5}));
+  const Node& count = other.Find("Text_count");
+  EXPECT_EQ(count.GetPosition().x, count.GetWidth() / 2 + 10);
+  EXPECT_EQ(other.Find("Image_count").GetWidth(), 100);
   Look("dormant_profit_bars");
   Tap(other);
   EXPECT_THAT(mine.collected, testing::ElementsAre(20003));
@@ -154,6 +159,29 @@ TEST_F(DormantTest, TheServerListOffersEachServerAndTheLastOne) {
   qz::popView(Make<ServerDlg>(servers, [&](const ServerInfo& server) { chosen = server.id; }));
   Look("dormant_servers");
   EXPECT_EQ(GetText("Button_last/Text_server"), "王国5区");
+  // Where the frame, the last server's button and a row's button put their pieces.
+  const engine::Node& frame = Find("Image_bg");
+  EXPECT_EQ(Find("ListView").GetBoundingBox(), (Rect{{35, 65}, {560, 210}}));
+  const engine::Node& last = Find("Button_last");
+  const engine::Node& first = *Find("Text_recommended").GetParent();
+  const struct {
+    const engine::Node& holder;
+    const char* piece;
+    Vec2 share;
+  } places[] = {{last, "Text_server", {0.4, 0.52}},   {last, "Image_state", {0.926, 0.554}},
+                {first, "Text_server", {0.5, 0.5}},   {first, "Image_state", {0.895, 0.52}},
+                {first, "Text_recommended", {0.1, 0.8}}};
+  for (const auto& [holder, piece, share] : places) {
+    const Vec2 at = holder.Find(piece).GetPosition();
+    EXPECT_NEAR(at.x, holder.GetWidth() * share.x, 1e-9) << piece;
+    EXPECT_NEAR(at.y, holder.GetHeight() * share.y, 1e-9) << piece;
+  }
+  EXPECT_EQ(Find<Label>("Text_recommended").GetStyle().size, 18);
+  for (const auto& [caption, below] :
+       {std::pair{"Text_lastCaption", 52}, {"Text_listCaption", 105}}) {
+    EXPECT_EQ(frame.GetHeight() - frame.Find(caption).GetPosition().y, below) << caption;
+    EXPECT_EQ(frame.Find(caption).GetBoundingBox().Left(), 50) << caption;
+  }
   TapText("王国7区");
   EXPECT_EQ(chosen, 7);
 }

@@ -118,7 +118,18 @@ TEST(MissionTriggers, ShowTheGoalAndDeclareTheWinAfterTheLastWaveOnEitherSide) {
         std::ranges::find(missions, seat, [](const auto& entry) { return entry.second.player_id; });
     ASSERT_NE(mission, missions.end());
     test::StartMission(ann, mission->first);
-    EXPECT_NE(ann.FindByType<BattleTargetUI>(), nullptr);
+    ASSERT_NE(ann.FindByType<BattleTargetUI>(), nullptr);
+    if (seat == 1) {
+      // Icon, title and content side by side from 5 px in, and 20 px more than they take.
+      const engine::Node& goal = *ann.FindByType<BattleTargetUI>()->GetChildren().front();
+      double width = 0;
+      for (const char* piece : {"Image_icon", "Text_title", "Text_content"}) {
+        EXPECT_EQ(goal.Find(piece).GetBoundingBox().Left(), 5 + width) << piece;
+        width += goal.Find(piece).GetWidth();
+      }
+      EXPECT_EQ(goal.GetWidth(), 20 + width);
+      EXPECT_EQ(goal.GetHeight(), 50);
+    }
 
     battle::GameDataManager& battle = test::BattleOf(ann);
     const auto slayAndSeeIfOver = [&battle] {

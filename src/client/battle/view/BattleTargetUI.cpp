@@ -11,7 +11,8 @@ constexpr Vec2 kPlace{25, 500};
 constexpr double kParkedX = -800;
 constexpr double kSlide = 780;
 constexpr double kSlideSeconds = 0.5;
-constexpr double kGap = 8;
+constexpr double kInset = 5;     // of the icon
+constexpr double kMargins = 20;  // of the row, around what it holds
 
 std::string TextOf(BattleTargetUI::Goal goal) {
   if (goal == BattleTargetUI::Goal::ProtectKing) return qz::w("a00221");
@@ -21,9 +22,15 @@ std::string TextOf(BattleTargetUI::Goal goal) {
 }  // namespace
 
 BattleTargetUI::BattleTargetUI(Goal goal) : row_(AddChild(LoadLayout("BattleTargetUI"))) {
-  const double titleEnd = row_.Find("Text_title").GetBoundingBox().Right();
-  Node& content = row_.Find<Label>("Text_content").SetText(TextOf(goal)).SetX(titleEnd + kGap);
-  row_.SetSize({content.GetBoundingBox().Right() + 2 * kGap, row_.GetHeight()});
+  row_.Find<Label>("Text_content").SetText(TextOf(goal));
+  // From the icon's left on, with no room between them.
+  double x = kInset;
+  for (const std::string_view name : {"Image_icon", "Text_title", "Text_content"}) {
+    Node& piece = row_.Find(name);
+    piece.SetX(x + piece.GetWidth() * piece.GetAnchor().x);
+    x += piece.GetWidth();
+  }
+  row_.SetSize({x - kInset + kMargins, row_.GetHeight()});
   row_.SetPosition(kParkedX, 0);
 }
 

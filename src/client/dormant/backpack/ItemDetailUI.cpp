@@ -20,6 +20,9 @@ constexpr int kFirstComposable = 20107;
 constexpr int kLastComposable = 20109;
 constexpr int kFirstComposeType = 3;
 constexpr double kButtonScale = 0.8;
+constexpr Vec2 kSubPanelPlace{195, 124};
+// The sources follow the caption on its line.
+constexpr std::string_view kPastCaption = "               ";
 
 bool AsksFirst(Use use) {
   return use == Use::Break || use == Use::Compose || use == Use::ComposeBook ||
@@ -60,7 +63,7 @@ void ItemDetailUI::RefreshUI(const qz::ItemInfo& item, int num) {
   CloseSubPanel();
   Find<Sprite>("Image_icon").SetPicture(qz::Png(item.icon));
   Find<Label>("Text_name").SetText(item.name);
-  Find<Label>("Text_source").SetText(SourcesOf(item));
+  Find<Label>("Text_source").SetText(std::string(kPastCaption) + SourcesOf(item));
   ShowDescription();
 
   actionButton_.Remove();
@@ -93,7 +96,8 @@ void ItemDetailUI::OpenSubPanel(Use use) {
   Find("Image_content").SetVisible(false);
   ItemSubPanel::Offer offer{
       use, {item_->id, num_}, [this, use] { Act(use); }, [this] { CloseSubPanel(); }};
-  subUI_ = Find("DlgBg").Add<ItemSubPanel>(std::move(offer), owner_);
+  subUI_ = Find("DlgBg").AddAt<ItemSubPanel>(kSubPanelPlace, std::move(offer), owner_);
+  subUI_->SetAnchor(anchor::kCenter);
 }
 
 void ItemDetailUI::CloseSubPanel() {

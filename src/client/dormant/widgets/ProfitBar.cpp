@@ -46,6 +46,7 @@ void ProfitBar::Update() {
   label.SetText(fmt::format("{}/{}", static_cast<int>(current), static_cast<int>(capacity)));
   const double width = std::max(kNarrowestCount, label.GetWidth() + kCountPadding) + kCountPadding;
   GetCount().SetSize({width, GetCount().GetHeight()});
+  label.SetX(label.GetWidth() / 2 + kCountPadding / 2);
 }
 
 void ProfitBar::SetPercent(double percent) {

@@ -34,7 +34,6 @@ void SettingDlg::onCreate() {
   WireSwitch(Find<Button>("Button_sound"), &SoundUtil::IsSoundOn, &SoundUtil::SwitchSound);
   WireSwitch(Find<Button>("Button_music"), &SoundUtil::IsMusicOn, &SoundUtil::SwitchMusic);
   InitBtn(Find<Button>("Button_action"));
-  qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
   CloseOnTouchOutside(*bg);
 }
 

@@ -247,6 +247,46 @@ TEST_F(OfflineHud, BuildsRaisesAndSellsAHero) {
   EXPECT_TRUE(game.IsShown("Button_hero"));
 }
 
+TEST_F(OfflineHud, TheAltarRingsAndPanelsKeepTheirMeasures) {
+  Start(kDebugBattle);
+  player.TapKing(WorldType::Left);
+  const engine::Node& panel = *game.Find("Text_2_0").GetParent();
+  const engine::Node& career = panel.Find("Node_career");
+  EXPECT_EQ(career.GetPosition(), (client::Vec2{95, 105}));
+  EXPECT_DOUBLE_EQ(career.GetScaleX(), 0.5);
+  const engine::Node& description = panel.Find("Node_desc");
+  EXPECT_EQ(description.GetSize(), (client::Size{250, 80}));
+  EXPECT_EQ(description.GetBoundingBox().Left(), 550);
+  EXPECT_EQ(description.GetBoundingBox().Top(), 92);
+  player.TapOutside();
+
+  EXPECT_EQ(game.Find("Button_hero/Image_selected").GetSize(), (client::Size{110, 110}));
+
+  player.PlaceAltar(kTile);
+  player.TapActorOn(kTile);
+  player.Select("HeroMenu", HudPlayer::kSummon);
+  engine::Node& figure = *game.Find("Node_figure").GetChildren().front();
+  const int heroId = player.Battle().players.GetHeroData(1).begin()->first;
+  const qz::ActorInfo& hero = player.Battle().players.GetHeroData(1, heroId)->info;
+  EXPECT_DOUBLE_EQ(figure.GetScaleX(), 0.5 * hero.scale);
+  player.TapOutside();
+
+  player.TapKing(WorldType::Left);
+  player.Select("KingMenu", 1);
+  const engine::Node& kingTip = *game.Find("KingMenu").GetParent()->GetChildren().back();
+  EXPECT_EQ(kingTip.GetSize(), (client::Size{300, 190}));
+  for (const auto& [label, size] : {std::pair{"Text_name", 16}, {"Text_level", 16},
+                                    {"Text_stepCaption", 20}, {"Text_step", 20}}) {
+    EXPECT_EQ(kingTip.Find<client::Label>(label).GetStyle().size, size) << label;
+  }
+  player.TapOutside();
+
+  player.OpenTechMenu();
+  EXPECT_DOUBLE_EQ(game.Find("bg").GetChildByTag(HudPlayer::kTech)->Find("Image_icon").GetScaleX(),
+                   0.8);
+  player.TapOutside();
+}
+
 TEST_F(OfflineHud, UpgradesTheKingForAsLongAsThereIsWood) {
   Start(kDebugBattle);
   battle::King& king = *player.Battle().ActorMng(WorldType::Left).FindKing();

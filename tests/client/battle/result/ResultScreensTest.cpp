@@ -302,7 +302,7 @@ TEST(PauseDlg, ATeamVotesOnSurrenderFromWaveSevenOnceAWave) {
     OpenPause(ann);
     ann.Tap("Button_action");
     EXPECT_TRUE(ann.Shows(qz::w(key))) << key;
-    ann.Tap("Button_close");
+    ann.TapAt({5, 5});
     ann.Advance(1);
   };
   const auto awaitVote = [&] {

@@ -146,6 +146,25 @@ TEST_F(Login, RegistrationChecksTheFormInOrder) {
   EXPECT_EQ(g_LD->GetWXUId(), "");
 }
 
+TEST_F(Login, TheRegistrationFieldsAndTheNoticeStandWhereTheirFramesSay) {
+  ShowForm(game);
+  game.Tap("Button_regist");
+  game.Advance(1);
+  const engine::Node& frame = *game.Find("Edit_repeat").GetParent();
+  for (const auto& [field, height] :
+       {std::pair{"Edit_name", 360}, {"Edit_password", 270}, {"Edit_repeat", 180}}) {
+    const engine::Node& box = frame.Find(field);
+    EXPECT_EQ(box.GetSize(), (Size{300, 40})) << field;
+    EXPECT_EQ(box.GetBoundingBox().Center(), (Vec2{0.6 * frame.GetWidth(), height})) << field;
+  }
+
+  game.RunEmptyScene();
+  qz::popView(Make<NoticeDlg>("a"));
+  const auto& notice = game.Find<Label>("Text_notice");
+  EXPECT_EQ(notice.GetStyle().size, 18);
+  EXPECT_EQ(notice.GetWidth(), 540);
+}
+
 TEST_F(Login, ALongNoticeScrollsAndKeepsItsBrokenEscapes) {
   game.RunEmptyScene();
   qz::popView(Make<NoticeDlg>("a%20b+100%" + std::string(40, '\n')));

@@ -203,6 +203,17 @@ TEST_F(MainMenu, TheSwitchesAreStoredAndATouchOutsideClosesTheSettings) {
 
   game.Tap("Button_setting");
   EXPECT_EQ(game.Find<Sprite>("Button_sound").GetPictureName(), "UI/button/off_button.png");
+  // Each piece at its shares of the frame's width and height.
+  const engine::Node& frame = *game.Find("Button_action").GetParent();
+  const struct {
+    const char* name;
+    Vec2 share;
+  } places[] = {{"Image_title", {0.5, 0.9}}, {"Text_sound", {0.2, 0.7}},
+                {"Button_sound", {0.55, 0.7}}, {"Text_music", {0.2, 0.5}},
+                {"Button_music", {0.55, 0.5}}, {"Button_action", {0.5, 0.2}}};
+  for (const auto& [name, share] : places) {
+    EXPECT_EQ(frame.Find(name).GetBoundingBox().Center(), frame.GetSize().At(share)) << name;
+  }
   game.Tap("Button_sound");
   game.Tap("Button_music");
   EXPECT_TRUE(g_LD->GetBool("sound", false));

@@ -16,7 +16,7 @@ struct SkillInfo;
 
 namespace client {
 
-inline constexpr double kSkillDescFontSize = 15;
+inline constexpr double kSkillDescFontSize = 14;
 
 class ActorDetailDlg : public Listening<Widget> {
  public:

@@ -9,7 +9,7 @@
 namespace client {
 namespace {
 
-constexpr double kTipFigureScale = 0.72;
+constexpr double kTipFigureScale = 0.5;
 constexpr double kFadeSeconds = 0.3;
 
 std::string GetSkillStr(std::span<const int> skillIds) {
