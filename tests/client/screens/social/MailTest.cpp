@@ -82,6 +82,24 @@ TEST_F(Mail, AnAttachmentIsClaimedOnceAndALetterIsReadByOpeningIt) {
   EXPECT_FALSE(g_User->HasNewMail());
 }
 
+TEST_F(Mail, TheListStandsInItsFrameAndTheLightFallsUnderIt) {
+  const Node& list = ann.Find("List_mails");
+  const Node& side = ann.Find("Panel_bg");
+  EXPECT_EQ(list.GetSize(), (Size{370, 410}));
+  const Vec2 corner = side.ToLocal(list.GetWorldPosition()) - list.GetSize().At(list.GetAnchor());
+  EXPECT_NEAR(corner.x, 25, 0.5);
+  EXPECT_NEAR(corner.y, 100, 0.5);
+
+  g_MC->CloseModule(qz::UIModule::Mail);
+  ann.Advance(1);
+  g_MC->OpenModule(screen::Mail{});
+  ann.Advance(0);
+  Node& light = ann.Find("Image_btmLight");
+  const double start = light.GetPosition().y;
+  ann.Advance(1);
+  EXPECT_NEAR(start - light.GetPosition().y, 530, 0.5);
+}
+
 TEST_F(Mail, NewMailComesFirstAndAllIsClaimedAtOnce) {
   Post("one", {{Gold, 100}});
   Post("two", {{Gold, 20}});

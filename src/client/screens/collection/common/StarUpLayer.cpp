@@ -6,6 +6,13 @@
 #include "client/ui/Toolkit.h"
 
 namespace client {
+namespace {
+
+constexpr double kStarShare = 0.25;  // of the icon's width
+constexpr double kStarPitchShare = 0.2;
+constexpr double kStarBottom = -25;
+
+}  // namespace
 
 StarUpLayer::StarUpLayer(qz::UIModule id, Starred subject, qz::ItemCost cost,
                          std::string goldPrefix)
@@ -27,9 +34,12 @@ void StarUpLayer::onCreate() {
 
 void StarUpLayer::ShowSide(std::string_view iconName, int star) {
   auto& icon = Find<Sprite>(iconName).SetPicture(subject_.icon);
-  for (int place = 1; place <= qz::kMaxStar; ++place) {
-    icon.Find<Sprite>(fmt::format("Image_star{}", place))
-        .SetPicture(qz::StarPicture(place <= star));
+  const double width = icon.GetWidth();
+  for (int place = 1; place <= std::min(star, qz::kMaxStar); ++place) {
+    auto& lit = icon.AddAt<Sprite>({width * kStarPitchShare * place, kStarBottom},
+                                   qz::StarPicture(true));
+    lit.SetAnchor(anchor::kBottomRight).SetName(fmt::format("Image_star{}", place));
+    lit.SetScale(width * kStarShare / std::max(1.0, lit.GetWidth()));
   }
 }
 
