@@ -33,6 +33,77 @@ TEST_F(Heroes, TheUnlockReportsGoldFirstAndPointsAtMissingDebris) {
   EXPECT_FALSE(HasRedPoint("Button_hero"));
 }
 
+// Where a node's anchor lies in another node's space.
+Vec2 PlaceIn(const Node& space, const Node& node) { return space.ToLocal(node.GetWorldPosition()); }
+bool Near(Vec2 one, Vec2 other) {
+  return std::abs(one.x - other.x) < 0.01 && std::abs(one.y - other.y) < 0.01;
+}
+
+TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
+  game.Join();
+  Open(screen::HeroUnlock{.heroId = 100});
+  const Node* bg = &game.Find("Image_bg");
+  EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).y, 0.62 * bg->GetHeight(), 0.01);
+  EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).x, 0.5 * bg->GetWidth(), 0.01);
+  const auto expectCost = [&] {
+    EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Line_item/Node_icon")), (Vec2{190, 160}));
+    EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Line_gold/Node_icon")), (Vec2{350, 160}));
+    const auto& label = game.Find<Label>("Line_gold/Text_num");
+    EXPECT_NEAR(PlaceIn(*bg, label).x, 350 + 40, 0.01);
+    EXPECT_EQ(label.GetAnchor().x, 0);
+  };
+  expectCost();
+  TapOutside();
+
+  Open(screen::SkillUnlock{.skillId = 2006});
+  bg = &game.Find("Image_bg");
+  EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Node_subject")), bg->GetSize().At({0.5, 0.72}));
+  expectCost();
+  EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 20);
+}
+
+TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
+  world.server.GrantHero(game.account, kFirstHero, 2);
+  game.Join();
+  Open(screen::HeroUpgrade{.id = g_User->FindHero(kFirstHero)->id});
+  for (const auto& [icon, stars] : {std::pair{"Image_icon1", 2}, {"Image_icon2", 3}}) {
+    const Node& holder = game.Find(icon);
+    const double width = holder.GetWidth();
+    int count = 0;
+    for (const Node* star : holder.GetChildren()) {
+      if (!star->GetName().starts_with("Image_star")) continue;
+      ++count;
+      EXPECT_EQ(star->GetPosition(), (Vec2{width / 5 * count, -25})) << icon;
+      EXPECT_EQ(star->GetAnchor(), anchor::kBottomRight);
+      EXPECT_NEAR(star->GetWidth() * star->GetScaleX(), width / 4, 0.01);
+    }
+    EXPECT_EQ(count, stars) << icon << ": lit stars alone";
+  }
+  const Node& panel = game.Find("Panel_num");
+  const auto rows = game.Find("Node_stats").GetChildren();
+  ASSERT_EQ(rows.size(), 3u);
+  for (int row = 1; const Node* stat : rows) {
+    EXPECT_EQ(stat->GetSize(), (Size{600, 30}));
+    EXPECT_NEAR(PlaceIn(panel, *stat).y, panel.GetHeight() * (1 - 0.3 * row++), 0.01);
+    EXPECT_EQ(stat->Find("Text_now").GetPosition().x, 0.35 * 600);
+    EXPECT_EQ(stat->Find("Text_next").GetPosition().x, 0.8 * 600);
+  }
+}
+
+TEST_F(Heroes, TheNewStarsStand32Apart) {
+  game.Join();
+  qz::popView(Make<CommonEvoDlg>(Starred(*g_User->FindHero(kFirstHero))));
+  game.Advance(0.1);
+  const Node& panel = game.Find("Panel_stars");
+  const double width = panel.Find("Image_star1").GetWidth();
+  for (int star = 1; star <= 5; ++star) {
+    const Node& slot = panel.Find(fmt::format("Image_star{}", star));
+    const double left = slot.GetPosition().x - width * slot.GetAnchor().x;
+    EXPECT_NEAR(left, (panel.GetWidth() - 4 * 32 - 5 * width) / 2 + (star - 1) * (32 + width),
+                0.01);
+  }
+}
+
 TEST_F(Heroes, ARefusedUnlockMayBeTriedAgainAndCostsOnce) {
   Hold({{kGold, 1000}, {30100, 9}});
   game.Join();
@@ -137,6 +208,16 @@ TEST_F(Heroes, OneThatIsNotOwnedShowsItsHaloAndOffersNothing) {
   Tap("Button_halo");
   EXPECT_TRUE(game.Shows(qz::Tables().skills.GetInfo(2003)->name));
   EXPECT_FALSE(game.IsShown("Button_equip"));
+  const Node& bg = game.Find("Image_bg");
+  const auto& note = game.Find<Label>("Text_note");
+  EXPECT_PRED2(Near, PlaceIn(bg, note), bg.GetSize().At({0.5, 0.12}));
+  EXPECT_EQ(note.GetStyle().color, qz::DARK_BLUE);
+  EXPECT_EQ(note.GetStyle().size, 18);
+  const Node& desc = game.Find("Node_desc");
+  EXPECT_EQ(desc.GetSize(), (Size{480, 140}));
+  const Vec2 centre = PlaceIn(bg, desc) + desc.GetSize().At(Vec2{0.5, 0.5} - desc.GetAnchor());
+  EXPECT_NEAR(centre.x, 0.5 * bg.GetWidth(), 0.5);
+  EXPECT_NEAR(centre.y, 0.38 * bg.GetHeight(), 0.5);
   TapOutside();
   Tap("Button_active");
   EXPECT_TRUE(game.Shows(qz::w("a00112")));
@@ -177,6 +258,35 @@ TEST_F(Skills, AreUnlockedAndRaisedFromTheLibrary) {
   EXPECT_EQ(g_User->GetItemNum(kGold), 0);
   EXPECT_EQ(game.GetText("Skill_2006/Text_num"), "0/20");
   EXPECT_FALSE(HasRedPoint("Button_up"));
+}
+
+TEST_F(Skills, TheLibraryLaysOutItsMarksDetailAndTip) {
+  Hold({{kGold, 600}, {32006, 20}});
+  game.Join();
+  Open(screen::SkillLib{});
+  const Node& tab = game.Find("Tab_2");
+  ASSERT_TRUE(HasRedPoint("Tab_2"));
+  EXPECT_EQ(tab.GetChildByName("RedPoint")->GetPosition(), tab.GetSize().At({0.77, 0.82}));
+  EXPECT_EQ(game.Find("Image_btmLight").GetPosition(), (Vec2{450, 9}));
+
+  Tap("Skill_2003");
+  const Node& detail = game.Find("detail_bg");
+  const auto& name = game.Find<Label>("Panel_detail/Text_name");
+  EXPECT_PRED2(Near, PlaceIn(detail, name), detail.GetSize().At({0.07, 0.92}));
+  EXPECT_EQ(name.GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(name.GetStyle().size, 22);
+  EXPECT_PRED2(Near, PlaceIn(detail, game.Find("Panel_detail/Text_type")), (Vec2{20, 380}));
+  const Node& desc = game.Find("Panel_detail/Node_desc");
+  EXPECT_EQ(desc.GetSize(), (Size{215, 115}));
+  EXPECT_PRED2(Near, PlaceIn(detail, desc) + desc.GetSize().At(Vec2{0, 1} - desc.GetAnchor()),
+               (Vec2{20, 350}));
+  const Node& button = game.Find("Button_up");
+  const auto& tip = game.Find<Label>("Button_up/Text_tip");
+  EXPECT_TRUE(game.IsShown("Button_up/Text_tip"));
+  EXPECT_EQ(tip.GetPosition(), button.GetSize().At({0.5, 1.3}));
+  EXPECT_EQ(tip.GetStyle().size, 16);
+  Tap("Tab_2");
+  EXPECT_FALSE(game.IsShown("Button_up/Text_tip"));
 }
 
 TEST_F(Skills, PagesTurnAndAnEmptyItemHasNoStep) {

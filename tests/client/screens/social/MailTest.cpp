@@ -57,7 +57,8 @@ TEST_F(Mail, AnAttachmentIsClaimedOnceAndALetterIsReadByOpeningIt) {
   EXPECT_TRUE(ann.Shows("这是 100% 属于你的"));
   const Node& row = *ann.Find<ListView>("List_mails").GetItem(0);
   EXPECT_NEAR(row.Find("Image_icon").GetPosition().x, 0.1 * row.GetWidth(), 1);
-  for (const auto& [line, place] : {std::pair("Text_title", Vec2{80, 56}), {"Text_date", {80, 24}}}) {
+  for (const auto& [line, place] :
+       {std::pair("Text_title", Vec2{80, 56}), {"Text_date", {80, 24}}}) {
     const auto& label = row.Find<Label>(line);
     EXPECT_EQ(label.GetPosition(), place) << line;
     EXPECT_EQ(label.GetStyle().size, 18) << line;

@@ -36,8 +36,8 @@ void StarUpLayer::ShowSide(std::string_view iconName, int star) {
   auto& icon = Find<Sprite>(iconName).SetPicture(subject_.icon);
   const double width = icon.GetWidth();
   for (int place = 1; place <= std::min(star, qz::kMaxStar); ++place) {
-    auto& lit = icon.AddAt<Sprite>({width * kStarPitchShare * place, kStarBottom},
-                                   qz::StarPicture(true));
+    auto& lit =
+        icon.AddAt<Sprite>({width * kStarPitchShare * place, kStarBottom}, qz::StarPicture(true));
     lit.SetAnchor(anchor::kBottomRight).SetName(fmt::format("Image_star{}", place));
     lit.SetScale(width * kStarShare / std::max(1.0, lit.GetWidth()));
   }
