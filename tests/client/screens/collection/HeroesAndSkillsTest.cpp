@@ -53,6 +53,7 @@ TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
     EXPECT_EQ(label.GetAnchor().x, 0);
   };
   expectCost();
+  game.Look("collection-hero-unlock", 0);
   TapOutside();
 
   Open(screen::SkillUnlock{.skillId = 2006});
@@ -60,6 +61,7 @@ TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
   EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Node_subject")), bg->GetSize().At({0.5, 0.72}));
   expectCost();
   EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 20);
+  game.Look("collection-skill-unlock", 0);
 }
 
 TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
@@ -79,6 +81,7 @@ TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
     }
     EXPECT_EQ(count, stars) << icon << ": lit stars alone";
   }
+  game.Look("collection-hero-star-up", 0);
   const Node& panel = game.Find("Panel_num");
   const auto rows = game.Find("Node_stats").GetChildren();
   ASSERT_EQ(rows.size(), 3u);
@@ -218,6 +221,7 @@ TEST_F(Heroes, OneThatIsNotOwnedShowsItsHaloAndOffersNothing) {
   const Vec2 centre = PlaceIn(bg, desc) + desc.GetSize().At(Vec2{0.5, 0.5} - desc.GetAnchor());
   EXPECT_NEAR(centre.x, 0.5 * bg.GetWidth(), 0.5);
   EXPECT_NEAR(centre.y, 0.38 * bg.GetHeight(), 0.5);
+  game.Look("collection-halo-slot", 0);
   TapOutside();
   Tap("Button_active");
   EXPECT_TRUE(game.Shows(qz::w("a00112")));
@@ -285,6 +289,7 @@ TEST_F(Skills, TheLibraryLaysOutItsMarksDetailAndTip) {
   EXPECT_TRUE(game.IsShown("Button_up/Text_tip"));
   EXPECT_EQ(tip.GetPosition(), button.GetSize().At({0.5, 1.3}));
   EXPECT_EQ(tip.GetStyle().size, 16);
+  game.Look("collection-skill-halo", 0);
   Tap("Tab_2");
   EXPECT_FALSE(game.IsShown("Button_up/Text_tip"));
 }
