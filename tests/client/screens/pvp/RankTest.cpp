@@ -110,6 +110,19 @@ TEST(SeasonReset, ShowsOldRanksNewRanksAndRewardsInTurn) {
   world.server.SkipTime(std::chrono::days(31));
   ann.LogIn();
   ASSERT_TRUE(test::ComesToShow(ann, qz::w("a00226")));
+  ann.Advance(0.5);
+  const auto& title = ann.Find<Label>("Text_title");
+  const Node& step = *title.GetParent();
+  EXPECT_EQ(title.GetText(), qz::w("a00226"));
+  EXPECT_EQ(step.GetWorldPosition(), ann.GetScene().GetSize().Center());
+  EXPECT_EQ(step.GetScale(), 1.5);
+  EXPECT_EQ(title.GetStyle().size, 24);
+  EXPECT_EQ(title.GetPosition().y, 100) << "above the middle";
+  for (const auto& [stand, x] : {std::pair{"Panel_1", -200}, {"Panel_2", 200}}) {
+    EXPECT_EQ(step.Find(stand).GetPosition(), (Vec2{x, 0})) << stand;
+    EXPECT_EQ(step.Find(stand).Find("Image_glow").GetScale(), 0.5) << stand;
+    EXPECT_EQ(step.Find(stand).Find("Node_icon").GetScale(), 2) << stand;
+  }
   std::vector<int> announced;
   const Token listener = EventDispatcher::GetInstance().AddEventListener<qz::UPDATE_RANK>(
       [&](const qz::UPDATE_RANK& event) { announced.push_back(event.star); });
