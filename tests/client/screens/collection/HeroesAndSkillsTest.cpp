@@ -273,6 +273,16 @@ TEST_F(Skills, TheLibraryLaysOutItsMarksDetailAndTip) {
   EXPECT_EQ(tab.GetChildByName("RedPoint")->GetPosition(), tab.GetSize().At({0.77, 0.82}));
   EXPECT_EQ(game.Find("Image_btmLight").GetPosition(), (Vec2{450, 9}));
 
+  EXPECT_EQ(game.Find("Pages_skills").GetSize(), (Size{600, 360}));
+  const Node& item = game.Find("Skill_2003/Button_item");
+  EXPECT_EQ(item.GetSize(), (Size{135, 165}));
+  for (const auto& [part, place] : {std::pair{"Node_icon", Vec2{0.5, 0.6}},
+                                    {"Image_item", {0.2, 0.15}},
+                                    {"Text_num", {0.6, 0.15}}}) {
+    EXPECT_PRED2(Near, PlaceIn(item, item.Find(part)), item.GetSize().At(place)) << part;
+  }
+  EXPECT_EQ(item.Find<Label>("Text_num").GetStyle().size, 16);
+
   Tap("Skill_2003");
   const Node& detail = game.Find("detail_bg");
   const auto& name = game.Find<Label>("Panel_detail/Text_name");

@@ -133,8 +133,9 @@ void SkillLibLayer::UpdateItem(int index) {
   Node& holder = item.Find("Node_icon");
   ShowIcon(holder, std::move(icon));
   if (qz::CheckUpSkillHighlight(skill->skill_id)) AddUsableHint(holder);
-  item.Find<Label>("Text_skill").SetText(skill->skillInfo.name);
-  ShowDebris(item, GetStepCost(*skill));
+  const qz::ItemCost cost = GetStepCost(*skill);
+  item.Find<Sprite>("Image_item").SetPicture(qz::GetItemIcon(cost.itemId));
+  item.Find<Label>("Text_num").SetText(DescribeDebris(cost));
 }
 
 void SkillLibLayer::OnItemClicked(int index) {
