@@ -1,6 +1,8 @@
 #include "client/screens/collection/CollectionTest.h"
 #include "client/screens/collection/common/CommonEvoDlg.h"
 #include "client/ui/toolkit/SkillText.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonUnit.h"
 #include "server/player/Player.h"
 
 namespace client {
@@ -40,6 +42,7 @@ bool Near(Vec2 one, Vec2 other) {
 }
 
 TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
+  Hold({{kGold, 1000}, {30100, 9}});
   game.Join();
   Open(screen::HeroUnlock{.heroId = 100});
   const Node* bg = &game.Find("Image_bg");
@@ -54,6 +57,24 @@ TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
   };
   expectCost();
   game.Look("collection-hero-unlock", 0);
+
+  // Accepted: the trail leaves from the hero's feet, and the flash plays 110 above its middle.
+  Tap("Button_confirm", 0.1);
+  const Node& root = *game.Find("Image_bg").GetParent();
+  const auto placeOf = [&root](std::string_view path, const test::Game& shown) {
+    return root.ToLocal(shown.Find(path).GetWorldPosition());
+  };
+  const auto* trail = game.FindByType<ParticleSystem>();
+  ASSERT_TRUE(trail);
+  EXPECT_PRED2(Near, trail->GetPosition(), placeOf("Node_figure", game));
+  const SkeletonUnit* flash = nullptr;
+  for (Node* child : root.GetChildren()) {
+    const auto* unit = dynamic_cast<const SkeletonUnit*>(child);
+    if (unit && unit->GetPath() == qz::UIEffect("UI_iconxishou_01")) flash = unit;
+  }
+  ASSERT_TRUE(flash);
+  EXPECT_PRED2(Near, flash->GetPosition(), placeOf("Node_subject", game) + Vec2(0, 110));
+  game.Advance(3);
   TapOutside();
 
   Open(screen::SkillUnlock{.skillId = 2006});
