@@ -103,6 +103,7 @@ TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
     EXPECT_EQ(count, stars) << icon << ": lit stars alone";
   }
   game.Look("collection-hero-star-up", 0);
+  EXPECT_EQ(game.Find<Label>("Line_gold/Text_num").GetStyle().size, 24);
   const Node& panel = game.Find("Panel_num");
   const auto rows = game.Find("Node_stats").GetChildren();
   ASSERT_EQ(rows.size(), 3u);
@@ -278,6 +279,15 @@ TEST_F(Skills, AreUnlockedAndRaisedFromTheLibrary) {
 
   EXPECT_EQ(game.GetText("Button_up"), qz::w("a00109"));
   Tap("Button_up");
+  const Node& panel = game.Find("Panel_num");
+  const auto& desc = game.Find<RichText>("Panel_num/Text_desc");
+  EXPECT_EQ(desc.GetSize(), (Size{300, 100}));
+  EXPECT_PRED2(Near, PlaceIn(panel, desc) + desc.GetSize().At(anchor::kCenter - desc.GetAnchor()),
+               panel.GetSize().Center());
+  EXPECT_EQ(desc.GetStyle().size, 18);
+  game.Look("collection-skill-star-up", 0);
+  EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 28);
+  EXPECT_EQ(game.Find<Label>("Line_gold/Text_num").GetStyle().size, 28);
   Tap("Button_evo", 6);
   EXPECT_EQ(g_User->FindSkill(2006)->star, 2);
   EXPECT_EQ(g_User->GetItemNum(kGold), 0);

@@ -15,11 +15,12 @@ constexpr double kStarBottom = -25;
 }  // namespace
 
 StarUpLayer::StarUpLayer(qz::UIModule id, Starred subject, qz::ItemCost cost,
-                         std::string goldPrefix)
+                         std::string goldPrefix, double costFontSize)
     : BaseDlg(id, Backdrop::Picture),
       subject_(std::move(subject)),
       cost_(cost),
-      goldPrefix_(std::move(goldPrefix)) {}
+      goldPrefix_(std::move(goldPrefix)),
+      costFontSize_(costFontSize) {}
 
 void StarUpLayer::onCreate() {
   LoadUI("HeroEvoDlg", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
@@ -29,6 +30,9 @@ void StarUpLayer::onCreate() {
   ShowGains(Find("Panel_num"));
   Find("Panel_items").SetVisible(cost_.num > 0);
   ShowCostLines(Find("Panel_items"), cost_, goldPrefix_, false);
+  for (const char* line : {"Line_item/Text_num", "Line_gold/Text_num"}) {
+    Find<Label>(line).SetFontSize(costFontSize_);
+  }
   InitButton();
 }
 
