@@ -103,6 +103,14 @@ TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
     EXPECT_EQ(count, stars) << icon << ": lit stars alone";
   }
   game.Look("collection-hero-star-up", 0);
+  const Node& items = game.Find("Panel_items");
+  for (const auto& [line, share] : {std::pair{"Line_item", 0.03}, {"Line_gold", 0.35}}) {
+    const Node& icon = items.Find(line).Find("Node_icon");
+    EXPECT_PRED2(Near, PlaceIn(items, icon), items.GetSize().At({share, 0.6})) << line;
+    const Node& count = items.Find(line).Find("Text_num");
+    EXPECT_NEAR(PlaceIn(items, count).x, PlaceIn(items, icon).x, 0.01) << line << ": beneath";
+    EXPECT_LT(PlaceIn(items, count).y, PlaceIn(items, icon).y) << line;
+  }
   EXPECT_EQ(game.Find<Label>("Line_gold/Text_num").GetStyle().size, 24);
   const Node& panel = game.Find("Panel_num");
   const auto rows = game.Find("Node_stats").GetChildren();
