@@ -13,10 +13,13 @@ namespace {
 using qz::RequestID;
 
 constexpr int kPrivateChat = 1;
-constexpr Vec2 kRedPointPlace{0.82, 0.84};
-constexpr double kMaxTextWidth = 480;
+constexpr Vec2 kRedPointPlace{0.75, 0.8};
+// A bubble is at most the message list's width less these; a line that would fill it wraps.
+constexpr double kBubbleMargin = 110;
+constexpr double kOneLineMargin = 50;
+constexpr double kWrapMargin = 40;
 constexpr Size kBubblePadding{30, 20};
-constexpr double kRowPadding = 16;
+constexpr double kRowPadding = 20;
 
 void FetchMessages() {
   war::getChatWithFriendRequest request;
@@ -118,11 +121,12 @@ void FriendChatDlg::ShowMessages(const FriendData& partner) {
 void FriendChatDlg::AddRow(const ChatMessage& message, int portraitId) {
   Owned<Widget> row = LoadLayout("FriendChatRow");
   auto& text = row->Find<Label>("Text_message").SetText(message.text);
-  if (text.GetWidth() > kMaxTextWidth) text.SetWrapWidth(kMaxTextWidth);
+  const double bubbleWidth = Find("chat_bg").GetWidth() - kBubbleMargin;
+  if (text.GetWidth() > bubbleWidth - kOneLineMargin) text.SetWrapWidth(bubbleWidth - kWrapMargin);
   auto& bubble = row->Find<Sprite>("Image_bubble");
   bubble.SetSize(
       {text.GetWidth() + kBubblePadding.width, text.GetHeight() + kBubblePadding.height});
-  row->SetSize({row->GetWidth(), std::max(row->GetHeight(), bubble.GetHeight() + kRowPadding)});
+  row->SetSize({row->GetWidth(), text.GetHeight() + kRowPadding});
 
   auto& head = row->Find<Sprite>("Image_head").SetPicture(qz::GetPortrait(portraitId));
   if (message.fid == g_User->GetUId()) {

@@ -25,7 +25,7 @@ constexpr PanelTexts kPanels[] = {{FriendType::Mine, "a00079", "pvp_no_friends"}
                                   {FriendType::Recommend, "a00080", "pvp_no_suggestions"},
                                   {FriendType::Apply, "a00081", "pvp_no_requests"}};
 
-constexpr Vec2 kRedPointPlace{0.88, 0.8};
+constexpr Vec2 kRedPointPlace{0.77, 0.82};
 constexpr double kDropSeconds = 0.3;
 constexpr double kFadeSeconds = 0.2;
 constexpr Vec2 kRowDrop{0, 600};

@@ -15,7 +15,7 @@ using qz::RequestID;
 enum class MailAction { Read = 0, Claim = 1 };
 
 constexpr double kLightSeconds = 0.6;
-constexpr Vec2 kLightDrop{0, -510};
+constexpr Vec2 kLightDrop{0, -530};
 constexpr double kListDelaySeconds = 0.4;
 constexpr double kListFadeSeconds = 0.2;
 constexpr Vec2 kFirstAward{120, 40};

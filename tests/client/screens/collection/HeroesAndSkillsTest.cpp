@@ -1,6 +1,8 @@
 #include "client/screens/collection/CollectionTest.h"
 #include "client/screens/collection/common/CommonEvoDlg.h"
 #include "client/ui/toolkit/SkillText.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonUnit.h"
 #include "server/player/Player.h"
 
 namespace client {
@@ -31,6 +33,108 @@ TEST_F(Heroes, TheUnlockReportsGoldFirstAndPointsAtMissingDebris) {
   EXPECT_TRUE(HasRedPoint("Button_up_3"));
   Open(screen::Strengthen{});
   EXPECT_FALSE(HasRedPoint("Button_hero"));
+}
+
+// Where a node's anchor lies in another node's space.
+Vec2 PlaceIn(const Node& space, const Node& node) { return space.ToLocal(node.GetWorldPosition()); }
+bool Near(Vec2 one, Vec2 other) {
+  return std::abs(one.x - other.x) < 0.01 && std::abs(one.y - other.y) < 0.01;
+}
+
+TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
+  Hold({{kGold, 1000}, {30100, 9}});
+  game.Join();
+  Open(screen::HeroUnlock{.heroId = 100});
+  const Node* bg = &game.Find("Image_bg");
+  EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).y, 0.62 * bg->GetHeight(), 0.01);
+  EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).x, 0.5 * bg->GetWidth(), 0.01);
+  const auto expectCost = [&] {
+    EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Line_item/Node_icon")), (Vec2{190, 160}));
+    EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Line_gold/Node_icon")), (Vec2{350, 160}));
+    const auto& label = game.Find<Label>("Line_gold/Text_num");
+    EXPECT_NEAR(PlaceIn(*bg, label).x, 350 + 40, 0.01);
+    EXPECT_EQ(label.GetAnchor().x, 0);
+  };
+  expectCost();
+  game.Look("collection-hero-unlock", 0);
+
+  // Accepted: the trail leaves from the hero's feet, and the flash plays 110 above its middle.
+  Tap("Button_confirm", 0.1);
+  const Node& root = *game.Find("Image_bg").GetParent();
+  const auto placeOf = [&root](std::string_view path, const test::Game& shown) {
+    return root.ToLocal(shown.Find(path).GetWorldPosition());
+  };
+  const auto* trail = game.FindByType<ParticleSystem>();
+  ASSERT_TRUE(trail);
+  EXPECT_PRED2(Near, trail->GetPosition(), placeOf("Node_figure", game));
+  const SkeletonUnit* flash = nullptr;
+  for (Node* child : root.GetChildren()) {
+    const auto* unit = dynamic_cast<const SkeletonUnit*>(child);
+    if (unit && unit->GetPath() == qz::UIEffect("UI_iconxishou_01")) flash = unit;
+  }
+  ASSERT_TRUE(flash);
+  EXPECT_PRED2(Near, flash->GetPosition(), placeOf("Node_subject", game) + Vec2(0, 110));
+  game.Advance(3);
+  TapOutside();
+
+  Open(screen::SkillUnlock{.skillId = 2006});
+  bg = &game.Find("Image_bg");
+  EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Node_subject")), bg->GetSize().At({0.5, 0.72}));
+  expectCost();
+  EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 20);
+  game.Look("collection-skill-unlock", 0);
+}
+
+TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
+  world.server.GrantHero(game.account, kFirstHero, 2);
+  game.Join();
+  Open(screen::HeroUpgrade{.id = g_User->FindHero(kFirstHero)->id});
+  for (const auto& [icon, stars] : {std::pair{"Image_icon1", 2}, {"Image_icon2", 3}}) {
+    const Node& holder = game.Find(icon);
+    const double width = holder.GetWidth();
+    int count = 0;
+    for (const Node* star : holder.GetChildren()) {
+      if (!star->GetName().starts_with("Image_star")) continue;
+      ++count;
+      EXPECT_EQ(star->GetPosition(), (Vec2{width / 5 * count, -25})) << icon;
+      EXPECT_EQ(star->GetAnchor(), anchor::kBottomRight);
+      EXPECT_NEAR(star->GetWidth() * star->GetScaleX(), width / 4, 0.01);
+    }
+    EXPECT_EQ(count, stars) << icon << ": lit stars alone";
+  }
+  game.Look("collection-hero-star-up", 0);
+  const Node& items = game.Find("Panel_items");
+  for (const auto& [line, share] : {std::pair{"Line_item", 0.03}, {"Line_gold", 0.35}}) {
+    const Node& icon = items.Find(line).Find("Node_icon");
+    EXPECT_PRED2(Near, PlaceIn(items, icon), items.GetSize().At({share, 0.6})) << line;
+    const Node& count = items.Find(line).Find("Text_num");
+    EXPECT_NEAR(PlaceIn(items, count).x, PlaceIn(items, icon).x, 0.01) << line << ": beneath";
+    EXPECT_LT(PlaceIn(items, count).y, PlaceIn(items, icon).y) << line;
+  }
+  EXPECT_EQ(game.Find<Label>("Line_gold/Text_num").GetStyle().size, 24);
+  const Node& panel = game.Find("Panel_num");
+  const auto rows = game.Find("Node_stats").GetChildren();
+  ASSERT_EQ(rows.size(), 3u);
+  for (int row = 1; const Node* stat : rows) {
+    EXPECT_EQ(stat->GetSize(), (Size{600, 30}));
+    EXPECT_NEAR(PlaceIn(panel, *stat).y, panel.GetHeight() * (1 - 0.3 * row++), 0.01);
+    EXPECT_EQ(stat->Find("Text_now").GetPosition().x, 0.35 * 600);
+    EXPECT_EQ(stat->Find("Text_next").GetPosition().x, 0.8 * 600);
+  }
+}
+
+TEST_F(Heroes, TheNewStarsStand32Apart) {
+  game.Join();
+  qz::popView(Make<CommonEvoDlg>(Starred(*g_User->FindHero(kFirstHero))));
+  game.Advance(0.1);
+  const Node& panel = game.Find("Panel_stars");
+  const double width = panel.Find("Image_star1").GetWidth();
+  for (int star = 1; star <= 5; ++star) {
+    const Node& slot = panel.Find(fmt::format("Image_star{}", star));
+    const double left = slot.GetPosition().x - width * slot.GetAnchor().x;
+    EXPECT_NEAR(left, (panel.GetWidth() - 4 * 32 - 5 * width) / 2 + (star - 1) * (32 + width),
+                0.01);
+  }
 }
 
 TEST_F(Heroes, ARefusedUnlockMayBeTriedAgainAndCostsOnce) {
@@ -137,6 +241,17 @@ TEST_F(Heroes, OneThatIsNotOwnedShowsItsHaloAndOffersNothing) {
   Tap("Button_halo");
   EXPECT_TRUE(game.Shows(qz::Tables().skills.GetInfo(2003)->name));
   EXPECT_FALSE(game.IsShown("Button_equip"));
+  const Node& bg = game.Find("Image_bg");
+  const auto& note = game.Find<Label>("Text_note");
+  EXPECT_PRED2(Near, PlaceIn(bg, note), bg.GetSize().At({0.5, 0.12}));
+  EXPECT_EQ(note.GetStyle().color, qz::DARK_BLUE);
+  EXPECT_EQ(note.GetStyle().size, 18);
+  const Node& desc = game.Find("Node_desc");
+  EXPECT_EQ(desc.GetSize(), (Size{480, 140}));
+  const Vec2 centre = PlaceIn(bg, desc) + desc.GetSize().At(Vec2{0.5, 0.5} - desc.GetAnchor());
+  EXPECT_NEAR(centre.x, 0.5 * bg.GetWidth(), 0.5);
+  EXPECT_NEAR(centre.y, 0.38 * bg.GetHeight(), 0.5);
+  game.Look("collection-halo-slot", 0);
   TapOutside();
   Tap("Button_active");
   EXPECT_TRUE(game.Shows(qz::w("a00112")));
@@ -172,11 +287,60 @@ TEST_F(Skills, AreUnlockedAndRaisedFromTheLibrary) {
 
   EXPECT_EQ(game.GetText("Button_up"), qz::w("a00109"));
   Tap("Button_up");
+  const Node& panel = game.Find("Panel_num");
+  const auto& desc = game.Find<RichText>("Panel_num/Text_desc");
+  EXPECT_EQ(desc.GetSize(), (Size{300, 100}));
+  EXPECT_PRED2(Near, PlaceIn(panel, desc) + desc.GetSize().At(anchor::kCenter - desc.GetAnchor()),
+               panel.GetSize().Center());
+  EXPECT_EQ(desc.GetStyle().size, 18);
+  game.Look("collection-skill-star-up", 0);
+  EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 28);
+  EXPECT_EQ(game.Find<Label>("Line_gold/Text_num").GetStyle().size, 28);
   Tap("Button_evo", 6);
   EXPECT_EQ(g_User->FindSkill(2006)->star, 2);
   EXPECT_EQ(g_User->GetItemNum(kGold), 0);
   EXPECT_EQ(game.GetText("Skill_2006/Text_num"), "0/20");
   EXPECT_FALSE(HasRedPoint("Button_up"));
+}
+
+TEST_F(Skills, TheLibraryLaysOutItsMarksDetailAndTip) {
+  Hold({{kGold, 600}, {32006, 20}});
+  game.Join();
+  Open(screen::SkillLib{});
+  const Node& tab = game.Find("Tab_2");
+  ASSERT_TRUE(HasRedPoint("Tab_2"));
+  EXPECT_EQ(tab.GetChildByName("RedPoint")->GetPosition(), tab.GetSize().At({0.77, 0.82}));
+  EXPECT_EQ(game.Find("Image_btmLight").GetPosition(), (Vec2{450, 9}));
+
+  EXPECT_EQ(game.Find("Pages_skills").GetSize(), (Size{600, 360}));
+  const Node& item = game.Find("Skill_2003/Button_item");
+  EXPECT_EQ(item.GetSize(), (Size{135, 165}));
+  for (const auto& [part, place] : {std::pair{"Node_icon", Vec2{0.5, 0.6}},
+                                    {"Image_item", {0.2, 0.15}},
+                                    {"Text_num", {0.6, 0.15}}}) {
+    EXPECT_PRED2(Near, PlaceIn(item, item.Find(part)), item.GetSize().At(place)) << part;
+  }
+  EXPECT_EQ(item.Find<Label>("Text_num").GetStyle().size, 16);
+
+  Tap("Skill_2003");
+  const Node& detail = game.Find("detail_bg");
+  const auto& name = game.Find<Label>("Panel_detail/Text_name");
+  EXPECT_PRED2(Near, PlaceIn(detail, name), detail.GetSize().At({0.07, 0.92}));
+  EXPECT_EQ(name.GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(name.GetStyle().size, 22);
+  EXPECT_PRED2(Near, PlaceIn(detail, game.Find("Panel_detail/Text_type")), (Vec2{20, 380}));
+  const Node& desc = game.Find("Panel_detail/Node_desc");
+  EXPECT_EQ(desc.GetSize(), (Size{215, 115}));
+  EXPECT_PRED2(Near, PlaceIn(detail, desc) + desc.GetSize().At(Vec2{0, 1} - desc.GetAnchor()),
+               (Vec2{20, 350}));
+  const Node& button = game.Find("Button_up");
+  const auto& tip = game.Find<Label>("Button_up/Text_tip");
+  EXPECT_TRUE(game.IsShown("Button_up/Text_tip"));
+  EXPECT_EQ(tip.GetPosition(), button.GetSize().At({0.5, 1.3}));
+  EXPECT_EQ(tip.GetStyle().size, 16);
+  game.Look("collection-skill-halo", 0);
+  Tap("Tab_2");
+  EXPECT_FALSE(game.IsShown("Button_up/Text_tip"));
 }
 
 TEST_F(Skills, PagesTurnAndAnEmptyItemHasNoStep) {

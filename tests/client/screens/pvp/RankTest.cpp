@@ -49,6 +49,26 @@ TEST(RankAnimation, EndsOnTheNewStanding) {
   }
 }
 
+TEST(RankAnimation, TheBadgeStandsAtItsPointAndItsStarsLie32Apart) {
+  test::Game game;
+  game.RunEmptyScene();
+  g_MC->PopUp(screen::RankEffect{.lastStar = 36, .star = 37, .battleType = qz::BattleKind::Double});
+  game.Advance(0.5);
+  const Node& badge = game.Find("Image_badge");
+  EXPECT_EQ(badge.GetParent()->ToLocal(badge.GetWorldPosition()), (Vec2{568, 410}));
+  EXPECT_EQ(game.Find("Node_EFT").GetPosition(), (Vec2{568, 410}));
+  EXPECT_EQ(game.Find("Image_coop").GetScale(), 2);
+
+  const auto stars = game.Find("Panel_stars").GetChildren();
+  ASSERT_EQ(stars.size(), 3u);
+  for (size_t k = 1; k < stars.size(); ++k) {
+    const double gap = stars[k]->GetPosition().x - stars[k - 1]->GetPosition().x -
+                       stars[k]->GetWidth() * stars[k]->GetScaleX();
+    EXPECT_NEAR(gap, 32, 0.01);
+  }
+  EXPECT_NEAR(stars.front()->GetPosition().x + stars.back()->GetPosition().x, 0, 0.01);
+}
+
 TEST(RankUp, AWinThatUnlocksAPortraitIsCelebratedAtTheMenu) {
   test::World world;
   test::OnlineGame ann(world, "Ann");
@@ -69,6 +89,13 @@ TEST(RankUp, AWinThatUnlocksAPortraitIsCelebratedAtTheMenu) {
   ann.TapAt(kAnywhere);
   ann.Advance(0.1);
   EXPECT_NE(ann.FindByType<RankUpLayer>(), nullptr) << "not before its burst has played";
+  // Each rank's badge stands 55 left of its holder, and its name 55 right.
+  for (const char* side : {"Node_left", "Node_right"}) {
+    const auto parts = ann.Find(side).GetChildren();
+    ASSERT_EQ(parts.size(), 2u) << side;
+    EXPECT_EQ(parts[0]->GetPosition().x, -55) << side;
+    EXPECT_EQ(parts[1]->GetPosition().x, 55) << side;
+  }
   ann.Look("rank-up", 3);
   ann.TapAt(kAnywhere);
   ann.Advance(0.5);
@@ -83,6 +110,19 @@ TEST(SeasonReset, ShowsOldRanksNewRanksAndRewardsInTurn) {
   world.server.SkipTime(std::chrono::days(31));
   ann.LogIn();
   ASSERT_TRUE(test::ComesToShow(ann, qz::w("a00226")));
+  ann.Advance(0.5);
+  const auto& title = ann.Find<Label>("Text_title");
+  const Node& step = *title.GetParent();
+  EXPECT_EQ(title.GetText(), qz::w("a00226"));
+  EXPECT_EQ(step.GetWorldPosition(), ann.GetScene().GetSize().Center());
+  EXPECT_EQ(step.GetScale(), 1.5);
+  EXPECT_EQ(title.GetStyle().size, 24);
+  EXPECT_EQ(title.GetPosition().y, 100) << "above the middle";
+  for (const auto& [stand, x] : {std::pair{"Panel_1", -200}, {"Panel_2", 200}}) {
+    EXPECT_EQ(step.Find(stand).GetPosition(), (Vec2{x, 0})) << stand;
+    EXPECT_EQ(step.Find(stand).Find("Image_glow").GetScale(), 0.5) << stand;
+    EXPECT_EQ(step.Find(stand).Find("Node_icon").GetScale(), 2) << stand;
+  }
   std::vector<int> announced;
   const Token listener = EventDispatcher::GetInstance().AddEventListener<qz::UPDATE_RANK>(
       [&](const qz::UPDATE_RANK& event) { announced.push_back(event.star); });

@@ -123,6 +123,11 @@ TEST_F(Replays, AListShowsWhatItCanReadAndExpiresAfterAnHour) {
   EXPECT_EQ(rows.GetItemCount(), 10);
   EXPECT_EQ(ann.GetText("Text_page"), "青铜");
   EXPECT_THAT(ann.GetVisibleTexts(), testing::IsSupersetOf({"12:34", "2025-03-10  12:00"}));
+  const Node& side = rows.GetItem(0)->Find("Image_bg_me");
+  const Node& badge = *side.Find("Node_rank").GetChildren().front();
+  const double width = badge.GetWidth();
+  const Vec2 across = side.ToLocal(badge.ToWorld({width, 0})) - side.ToLocal(badge.ToWorld({0, 0}));
+  EXPECT_NEAR(across.x / width, 0.75, 1e-9) << "the rank badge's scale";
 
   ann.Tap("Button_previous");
   EXPECT_EQ(rows.GetItemCount(), 10);

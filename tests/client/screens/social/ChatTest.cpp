@@ -66,6 +66,29 @@ TEST_F(Chat, MessagesWaitForAnAbsentFriendAndThenFlowBothWays) {
   EXPECT_FALSE(ann.IsShown(cat.uid + "/RedPoint"));
 }
 
+TEST_F(Chat, ItsMarksStatusAndBubblesStandWhereTheyShould) {
+  OpenWithBob();
+  HearFromCat("hello");
+  ann.Advance(0.5);
+  const Node& session = ann.Find("List_sessions/" + cat.uid);
+  EXPECT_EQ(session.GetHeight(), 70);
+  EXPECT_EQ(session.GetChildByName("RedPoint")->GetPosition(), session.GetSize().At({0.75, 0.8}));
+  const Node& status = ann.Find("text_status");
+  EXPECT_EQ(status.GetPosition(), ann.Find("status_bg").GetSize().At({0.8, 0.5}));
+
+  // A line too wide for the bubble wraps 40 short of the bubble's widest, which is the list's
+  // width less 110; the bubble and the row fit round the text.
+  Say(ann, std::string(50, 'm'));
+  const double chatWidth = ann.Find("chat_bg").GetWidth();
+  const auto& text = ann.Find<Label>("Text_message");
+  EXPECT_GT(text.GetLineCount(), 1);
+  EXPECT_EQ(text.GetWidth(), chatWidth - 110 - 40);
+  const Node& bubble = *text.GetParent();
+  EXPECT_EQ(bubble.GetSize(), (Size{text.GetWidth() + 30, text.GetHeight() + 20}));
+  EXPECT_EQ(bubble.GetParent()->GetSize(), (Size{chatWidth - 20, text.GetHeight() + 20}));
+  EXPECT_NEAR(bubble.GetPosition().x, 0.9 * bubble.GetParent()->GetWidth(), 1) << "one's own";
+}
+
 TEST_F(Chat, MessagesThatArriveAfterItClosedAreKept) {
   OpenWithBob();
   HearFromCat("late");

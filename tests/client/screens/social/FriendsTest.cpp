@@ -95,6 +95,10 @@ TEST_F(Friends, ARequestAndALineMarkTheMenuButtonsThatLeadToThem) {
   ann.Advance(0.5);
   EXPECT_TRUE(ann.IsShown("Button_friend/RedPoint")) << "a friend request";
   TapAndSettle(ann, "Button_friend");
+  const Node& applications = ann.Find("Tab_3");
+  ASSERT_TRUE(applications.GetChildByName("RedPoint"));
+  EXPECT_EQ(applications.GetChildByName("RedPoint")->GetPosition(),
+            applications.GetSize().At({0.77, 0.82}));
   TapAndSettle(ann, "Button_back");
   EXPECT_TRUE(ann.IsShown("Button_friend/RedPoint")) << "while its tab was not looked at";
   TapAndSettle(ann, "Button_friend");
@@ -140,10 +144,14 @@ TEST_F(Friends, ThoseWhoCanPlayComeFirstAndOnlyTheyCanBeChallenged) {
   EXPECT_THAT(order, testing::ElementsAre(idle.uid, busy.uid, away.uid));
   // Where a row puts its parts, as shares of its width and height.
   const Node& row = ann.Find(idle.uid + "/Panel_content");
-  for (const auto& [part, x, y] :
-       {std::tuple("Node_rank", 0.35, 0.55), {"Node_status", 0.55, 0.5}, {"Button_delete", 0.73, 0.5},
-        {"Button_duel", 0.83, 0.5}, {"Button_talk", 0.93, 0.5}, {"Button_apply", 0.93, 0.5},
-        {"Button_agree", 0.83, 0.5}, {"Button_refuse", 0.93, 0.5}}) {
+  for (const auto& [part, x, y] : {std::tuple("Node_rank", 0.35, 0.55),
+                                   {"Node_status", 0.55, 0.5},
+                                   {"Button_delete", 0.73, 0.5},
+                                   {"Button_duel", 0.83, 0.5},
+                                   {"Button_talk", 0.93, 0.5},
+                                   {"Button_apply", 0.93, 0.5},
+                                   {"Button_agree", 0.83, 0.5},
+                                   {"Button_refuse", 0.93, 0.5}}) {
     const Node& node = row.Find(part);
     EXPECT_NEAR(node.GetPosition().x, x * row.GetWidth(), 1) << part;
     EXPECT_NEAR(node.GetPosition().y, y * row.GetSize().height, 1) << part;

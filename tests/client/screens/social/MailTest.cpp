@@ -57,7 +57,8 @@ TEST_F(Mail, AnAttachmentIsClaimedOnceAndALetterIsReadByOpeningIt) {
   EXPECT_TRUE(ann.Shows("这是 100% 属于你的"));
   const Node& row = *ann.Find<ListView>("List_mails").GetItem(0);
   EXPECT_NEAR(row.Find("Image_icon").GetPosition().x, 0.1 * row.GetWidth(), 1);
-  for (const auto& [line, place] : {std::pair("Text_title", Vec2{80, 56}), {"Text_date", {80, 24}}}) {
+  for (const auto& [line, place] :
+       {std::pair("Text_title", Vec2{80, 56}), {"Text_date", {80, 24}}}) {
     const auto& label = row.Find<Label>(line);
     EXPECT_EQ(label.GetPosition(), place) << line;
     EXPECT_EQ(label.GetStyle().size, 18) << line;
@@ -80,6 +81,24 @@ TEST_F(Mail, AnAttachmentIsClaimedOnceAndALetterIsReadByOpeningIt) {
   test::TapAndSettle(ann, "Button_getAll_2");
   EXPECT_EQ(g_User->GetItemNum(Gold), gold + 500);
   EXPECT_FALSE(g_User->HasNewMail());
+}
+
+TEST_F(Mail, TheListStandsInItsFrameAndTheLightFallsUnderIt) {
+  const Node& list = ann.Find("List_mails");
+  const Node& side = ann.Find("Panel_bg");
+  EXPECT_EQ(list.GetSize(), (Size{370, 410}));
+  const Vec2 corner = side.ToLocal(list.GetWorldPosition()) - list.GetSize().At(list.GetAnchor());
+  EXPECT_NEAR(corner.x, 25, 0.5);
+  EXPECT_NEAR(corner.y, 100, 0.5);
+
+  g_MC->CloseModule(qz::UIModule::Mail);
+  ann.Advance(1);
+  g_MC->OpenModule(screen::Mail{});
+  ann.Advance(0);
+  Node& light = ann.Find("Image_btmLight");
+  const double start = light.GetPosition().y;
+  ann.Advance(1);
+  EXPECT_NEAR(start - light.GetPosition().y, 530, 0.5);
 }
 
 TEST_F(Mail, NewMailComesFirstAndAllIsClaimedAtOnce) {

@@ -6,13 +6,21 @@
 #include "client/ui/Toolkit.h"
 
 namespace client {
+namespace {
+
+constexpr double kStarShare = 0.25;  // of the icon's width
+constexpr double kStarPitchShare = 0.2;
+constexpr double kStarBottom = -25;
+
+}  // namespace
 
 StarUpLayer::StarUpLayer(qz::UIModule id, Starred subject, qz::ItemCost cost,
-                         std::string goldPrefix)
+                         std::string goldPrefix, double costFontSize)
     : BaseDlg(id, Backdrop::Picture),
       subject_(std::move(subject)),
       cost_(cost),
-      goldPrefix_(std::move(goldPrefix)) {}
+      goldPrefix_(std::move(goldPrefix)),
+      costFontSize_(costFontSize) {}
 
 void StarUpLayer::onCreate() {
   LoadUI("HeroEvoDlg", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
@@ -22,14 +30,20 @@ void StarUpLayer::onCreate() {
   ShowGains(Find("Panel_num"));
   Find("Panel_items").SetVisible(cost_.num > 0);
   ShowCostLines(Find("Panel_items"), cost_, goldPrefix_, false);
+  for (const char* line : {"Line_item/Text_num", "Line_gold/Text_num"}) {
+    Find<Label>(line).SetFontSize(costFontSize_);
+  }
   InitButton();
 }
 
 void StarUpLayer::ShowSide(std::string_view iconName, int star) {
   auto& icon = Find<Sprite>(iconName).SetPicture(subject_.icon);
-  for (int place = 1; place <= qz::kMaxStar; ++place) {
-    icon.Find<Sprite>(fmt::format("Image_star{}", place))
-        .SetPicture(qz::StarPicture(place <= star));
+  const double width = icon.GetWidth();
+  for (int place = 1; place <= std::min(star, qz::kMaxStar); ++place) {
+    auto& lit =
+        icon.AddAt<Sprite>({width * kStarPitchShare * place, kStarBottom}, qz::StarPicture(true));
+    lit.SetAnchor(anchor::kBottomRight).SetName(fmt::format("Image_star{}", place));
+    lit.SetScale(width * kStarShare / std::max(1.0, lit.GetWidth()));
   }
 }
 

@@ -12,7 +12,9 @@ namespace client {
 
 class StarUpLayer : public BaseDlg {
  protected:
-  StarUpLayer(qz::UIModule id, Starred subject, qz::ItemCost cost, std::string goldPrefix);
+  // The cost's counts are written in `goldPrefix` before the gold, at `costFontSize`.
+  StarUpLayer(qz::UIModule id, Starred subject, qz::ItemCost cost, std::string goldPrefix,
+              double costFontSize);
 
   void onCreate() override;
   // Shows what the star brings.
@@ -31,6 +33,7 @@ class StarUpLayer : public BaseDlg {
   Starred subject_;
   qz::ItemCost cost_;
   std::string goldPrefix_;
+  double costFontSize_;
   bool evolved_ = false;
 };
 

@@ -29,7 +29,7 @@ std::string DescribeDebris(const qz::ItemCost& cost);
 // Fills a DebrisBar layout.
 void ShowDebris(Node& bar, const qz::ItemCost& cost);
 
-// Fills a CostLines layout: both parts of the cost, each red when the player is short of it.
+// Fills the two lines, "Line_item" and "Line_gold", of a cost: each red when the player is short.
 void ShowCostLines(Node& lines, const qz::ItemCost& cost, const std::string& goldPrefix,
                    bool framed);
 

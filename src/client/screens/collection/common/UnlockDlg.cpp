@@ -34,12 +34,16 @@ void UnlockDlg::LoadPanel(std::string_view layout) {
   }});
 }
 
+Vec2 UnlockDlg::GetTrailStart() const {
+  return uiRoot->ToLocal(Find("Node_subject").GetWorldPosition());
+}
+
 void UnlockDlg::PlayUnlockAnim() {
   CreateForgroundMask();
   // Beside the panel, so that they do not fade with it.
-  const Vec2 start = uiRoot->ToLocal(Find("Node_subject").GetWorldPosition());
+  const Vec2 start = GetTrailStart();
   qz::CreateUIEffect(*uiRoot, qz::UIEffect("UI_iconxishou_01"),
-                     {.pos = start, .scale = kFlashScale});
+                     {.pos = GetFlashPoint(), .scale = kFlashScale});
   uiRoot->AddChild(ParticleManager::CreateParticle("Effect/tuowei_06.plist"), kTrailZ)
       .SetPosition(start)
       .Run(Sequence(Flight(start, uiRoot->ToLocal(iconPos_)), Call([this] {

@@ -14,6 +14,10 @@ class UnlockDlg : public BaseDlg {
   // The layout has "Image_bg", and in it "Node_subject" at the middle of what is unlocked.
   void LoadPanel(std::string_view layout);
   virtual void PlayUnlockAnim();
+  // Where, in the panel's parent, the trail sets off and the flash plays: by default both at the
+  // middle of what is unlocked.
+  virtual Vec2 GetTrailStart() const;
+  virtual Vec2 GetFlashPoint() const { return GetTrailStart(); }
   // The flight has ended, and the dialog is about to close.
   virtual void Announce() = 0;
 

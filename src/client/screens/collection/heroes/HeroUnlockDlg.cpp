@@ -20,6 +20,15 @@ void HeroUnlockDlg::onEnter() {
       [this](const war::SyntheticHeroResponse& reply) { OnReply(reply.state()); }));
 }
 
+Vec2 HeroUnlockDlg::GetTrailStart() const {
+  return uiRoot->ToLocal(Find("Node_figure").GetWorldPosition());
+}
+
+Vec2 HeroUnlockDlg::GetFlashPoint() const {
+  constexpr Vec2 kAboveMiddle{0, 110};
+  return uiRoot->ToLocal(Find("Node_subject").GetWorldPosition()) + kAboveMiddle;
+}
+
 void HeroUnlockDlg::SendRequest() {
   war::SyntheticHeroRequest request;
   request.set_hid(heroInfo_.id);

@@ -17,6 +17,9 @@ class HeroUnlockDlg final : public DebrisUnlockDlg {
   void onEnter() override;
   void SendRequest() override;
   void Announce() override;
+  // The trail leaves from the hero's feet; the flash plays above its middle.
+  Vec2 GetTrailStart() const override;
+  Vec2 GetFlashPoint() const override;
 
   const qz::ActorInfo& heroInfo_;
 };

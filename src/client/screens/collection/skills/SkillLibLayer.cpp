@@ -14,8 +14,8 @@ namespace {
 using qz::HeroSkillType;
 
 constexpr int kItemsPerPage = 8;
-constexpr Vec2 kTabRedPoint{0.88, 0.82};
-constexpr Vec2 kLightRise{0, 60};
+constexpr Vec2 kTabRedPoint{0.77, 0.82};
+constexpr Vec2 kLightRest{450, 9};
 constexpr double kLightSeconds = 0.4;
 constexpr double kListFadeSeconds = 0.2;
 
@@ -47,7 +47,7 @@ void SkillLibLayer::onCreate() {
 
 void SkillLibLayer::PlayEnterAni() {
   BaseDlg::PlayEnterAni();
-  Find("Image_btmLight").Run(Ease(MoveBy(kLightSeconds, kLightRise), ease::BackOut));
+  Find("Image_btmLight").Run(Ease(MoveTo(kLightSeconds, kLightRest), ease::BackOut));
   Find("list_bg").SetOpacity(0).Run(Sequence(Delay(kLightSeconds), FadeIn(kListFadeSeconds)));
 }
 
@@ -133,8 +133,9 @@ void SkillLibLayer::UpdateItem(int index) {
   Node& holder = item.Find("Node_icon");
   ShowIcon(holder, std::move(icon));
   if (qz::CheckUpSkillHighlight(skill->skill_id)) AddUsableHint(holder);
-  item.Find<Label>("Text_skill").SetText(skill->skillInfo.name);
-  ShowDebris(item, GetStepCost(*skill));
+  const qz::ItemCost cost = GetStepCost(*skill);
+  item.Find<Sprite>("Image_item").SetPicture(qz::GetItemIcon(cost.itemId));
+  item.Find<Label>("Text_num").SetText(DescribeDebris(cost));
 }
 
 void SkillLibLayer::OnItemClicked(int index) {
@@ -149,6 +150,7 @@ void SkillLibLayer::RefreshDetailUI() {
   const qz::SkillData* skill = GetEntry(selected_);
   Node& detail = Find("Panel_detail").SetVisible(skill != nullptr);
   auto& button = Find<Button>("Button_up").SetDimmed(skill == nullptr);
+  button.Find("Text_tip").SetVisible(skill && ComesWithHero(*skill));
   ShowReadyMarker(button,
                   skill && !ComesWithHero(*skill) && qz::CheckUpSkillHighlight(skill->skill_id));
   if (!skill) return;
@@ -159,7 +161,6 @@ void SkillLibLayer::RefreshDetailUI() {
       .SetText(qz::w(GetType() == HeroSkillType::Active ? "a00105" : "a00104"));
   detail.Find<Label>("Text_cd").SetText(DescribeCooldown(skill->skillInfo));
   ShowSkillDesc(detail.Find("Node_desc"), skill->skill_id, skill->star);
-  detail.Find("Text_tip").SetVisible(ComesWithHero(*skill));
   button.SetTitle(ComesWithHero(*skill) ? qz::w("a00106")
                                         : GetStepTitle(NextStep(skill->id, skill->star)));
 }

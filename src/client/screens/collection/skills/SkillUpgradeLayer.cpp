@@ -11,6 +11,8 @@
 namespace client {
 namespace {
 
+constexpr double kCostFontSize = 28;
+
 std::vector<std::string> ValuesAt(const qz::HeroSkillInfo& row, int star) {
   const auto* values = qz::AtPosition(row.variable, std::clamp(star, 1, qz::kMaxStar));
   return values ? *values : std::vector<std::string>{};
@@ -20,7 +22,7 @@ std::vector<std::string> ValuesAt(const qz::HeroSkillInfo& row, int star) {
 
 SkillUpgradeLayer::SkillUpgradeLayer(const screen::SkillUpgrade& request,
                                      const qz::SkillData& skill)
-    : StarUpLayer(request.kId, Starred(skill), GetStepCost(skill), "X"), skillData_(skill) {}
+    : StarUpLayer(request.kId, Starred(skill), GetStepCost(skill), "X", kCostFontSize), skillData_(skill) {}
 
 void SkillUpgradeLayer::onEnter() {
   BaseDlg::onEnter();

@@ -108,8 +108,9 @@ void RankEffectLayer::ShowStars(int lit, int slots, const Step& next) {
     return slots * kStarSeconds + star * kFlightGapSeconds;
   };
   for (int star = 1; star <= slots; ++star) {
-    const double x = (star - (slots + 1) / 2.0) * kStarGap;
-    auto& slot = row.AddAt<Sprite>({x, 0}, qz::StarPicture(false));
+    auto& slot = row.Add<Sprite>(qz::StarPicture(false));
+    const double pitch = slot.GetWidth() + kStarGap;
+    slot.SetPosition({(star - (slots + 1) / 2.0) * pitch, 0});
     if (star < lit) LightOldStar(slot, star * kStarSeconds);
     if (star == lit) LightNewStar(slot, star * kStarSeconds);
     if (promoted) FlyIntoBadge(slot, takeOff(star));

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kBadgeScale = 1.2;
 constexpr double kNameScale = 0.7;
-constexpr double kSpread = 70;
+constexpr double kSpread = 55;
 constexpr double kBurstSpeed = 0.75;
 
 void ShowRank(Node& holder, int stars) {
