@@ -8,6 +8,7 @@
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
 #include "client/ui/popups/InformationManager.h"
+#include "support/client/Battles.h"
 #include "support/client/Game.h"
 
 namespace client {
@@ -72,6 +73,8 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
                                  const std::string& title = {}, Title rule = Title::Clear) {
     for (const bool achievement : {false, true}) {
+      // A battle's scene goes before its managers, as it does through the clear scene.
+      RunEmptyScene();
       GameControl::ClearValueForType(qz::GameControlType::SwichScene);
       RunEmptyScene();
       open();
@@ -115,6 +118,15 @@ TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
     hero.name = "Aiden";
     qz::popView(Make<CommonEvoDlg>(Starred(hero)));
   });
+  // Each send toasts over the shop, so its tabs, cards and buy button keep below them.
+  ExpectReadableUnderToasts(
+      "monster-shop",
+      [this] {
+        test::StartMission(*this);
+        Advance(4);  // the banner of the preparation has gone
+        g_MC->OpenModule(screen::BuyMonster{});
+      },
+      qz::w("hud_shop_title"), Title::MayGoUnderAll);
   ExpectReadableUnderToasts("guide-speech", [] {
     GuideStep step{.type = step::Speak{.content = "ti0001"}};
     GuideSpeakLayer::AddToScene(nullptr, step);
