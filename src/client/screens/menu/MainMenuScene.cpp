@@ -78,7 +78,8 @@ void MainMenuScene::onEnter() {
 }
 
 void MainMenuScene::Listen() {
-  AddCustomEvent<qz::CHECK_FIRST_ENTER>([this] { CheckFirstEnter(); });
+  AddCustomEvent<qz::CHECK_FIRST_ENTER>(
+      [this](const qz::CHECK_FIRST_ENTER& event) { CheckFirstEnter(event.tutorialEnded); });
   AddCustomEvent<qz::JOIN_GAME>([] { CheckMatchStatus(); });
   AddCustomEvent<qz::CHECK_GUIDE>([this] { CheckGuide(); });
   AddCustomEvent<qz::ON_All_DLG_CLOSE>([this] { CheckGuide(); });
@@ -111,7 +112,7 @@ void MainMenuScene::DidEnter() {
   ShowPendingRankUp();
 }
 
-void MainMenuScene::CheckFirstEnter() {
+void MainMenuScene::CheckFirstEnter(bool tutorialEnded) {
   if (!g_User->HasNickname()) {
     g_MC->OpenModule(screen::Name{});
     return;
@@ -120,10 +121,18 @@ void MainMenuScene::CheckFirstEnter() {
     g_Net->Send<RequestID::GetBoxList>();
     return;
   }
-  if (!g_MC->IsFirstEnter(qz::UIModule::MainMenu) || CheckMatchStatus()) return;
+  if (g_MC->IsFirstEnter(qz::UIModule::MainMenu)) {
+    if (CheckMatchStatus()) return;
+    g_MC->UpdateHistory(qz::UIModule::MainMenu);
+    RequestMenuData();
+    // The tutorial's last words point at a button; the welcome waits for the next visit.
+    if (tutorialEnded) return;
+  }
+  WelcomeOnce();
+}
 
-  g_MC->UpdateHistory(qz::UIModule::MainMenu);
-  RequestMenuData();
+void MainMenuScene::WelcomeOnce() {
+  if (!g_MC->IsFirstEnter(qz::UIModule::Activity)) return;
   g_MC->OpenModule(screen::Activity{});
   qz::ShowRP(uiRoot->Find("Button_act"), false);
 }

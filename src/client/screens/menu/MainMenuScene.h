@@ -22,7 +22,9 @@ class MainMenuScene final : public GameSceneBase {
   void DidEnter();
 
   // Deals with the first thing that stands between the player and the menu, if anything does.
-  void CheckFirstEnter();
+  void CheckFirstEnter(bool tutorialEnded = false);
+  // The activity centre, once in each login.
+  void WelcomeOnce();
   void CheckGuide();
   void ShowPendingRankUp();
 
