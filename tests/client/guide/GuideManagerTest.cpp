@@ -164,13 +164,8 @@ TEST_F(Guide, ASpeechIsTypedCompletedByOneTapAndEndedByTheNext) {
   std::erase(whole, '#');
   EXPECT_TRUE(!begun.empty() && begun != whole && whole.starts_with(begun)) << begun;
 
-  // The second of two quick taps does not end the line that the first has just completed.
   game.TapAt(kTarget);
   game.Advance(0.1);
-  EXPECT_EQ(game.GetText("Text_speech"), whole);
-  game.TapAt(kTarget);
-  game.Advance(0.5);
-  ASSERT_TRUE(g_Guide->IsGuiding());
   EXPECT_EQ(game.GetText("Text_speech"), whole);
   game.TapAt(kTarget);
   game.Advance(0.5);

@@ -31,9 +31,6 @@ constexpr double kHighlightGrowth = 18.0 / 16;
 constexpr double kHopSeconds = 0.6;  // of the arrow that asks for a tap
 constexpr double kHopHeight = 6;
 constexpr double kCloseDelay = 0.1;
-// A tap this soon after the whole text appeared was meant for the typing, or is the second half of
-// a double tap: it does not end a line that the player has not had the time to read.
-constexpr double kReadingSeconds = 0.35;
 
 TextStyle Highlighted(TextStyle style) {
   style.color = qz::RED;
@@ -98,7 +95,6 @@ void GuideSpeakLayer::OpenSpotlight() {
 void GuideSpeakLayer::BringSpeaker() {
   if (speech_.content.empty()) {
     phase_ = Phase::Shown;
-    mayClose_ = true;
     return;
   }
 
@@ -146,12 +142,11 @@ void GuideSpeakLayer::Type() {
         kTickSeconds, [this] { Type(); }, "type");
   } else {
     Find("Image_more").SetVisible(true).Run(Forever(JumpBy(kHopSeconds, {}, kHopHeight)));
-    After(kReadingSeconds, [this] { mayClose_ = true; });
   }
 }
 
 void GuideSpeakLayer::OnTouch() {
-  if (bIsDone_ || phase_ == Phase::Entering || (phase_ == Phase::Shown && !mayClose_)) return;
+  if (bIsDone_ || phase_ == Phase::Entering) return;
   G_SoundUtil->PlaySound(sound::kButton);
   if (phase_ == Phase::Typing) return text_.TypeAll();
 

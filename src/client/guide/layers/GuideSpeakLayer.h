@@ -1,5 +1,5 @@
 // The guide slides in and types its speech over the dimmed screen, perhaps with a spotlight on a
-// target. One tap completes the text, and the next, once it could be read, ends the step.
+// target. One tap completes the text, and the next ends the step.
 #pragma once
 
 #include "client/guide/layers/GuideStepLayer.h"
@@ -35,7 +35,6 @@ class GuideSpeakLayer final : public GuideStepLayer {
   const step::Speak& speech_;
   TypedText text_;
   Phase phase_ = Phase::Entering;
-  bool mayClose_ = false;  // the whole text has shown long enough to be read
   Node* speaker_ = nullptr;  // null for a speech without text
 };
 
