@@ -69,9 +69,7 @@ struct CLOSE_MODULE {
   UIModule id;
 };
 struct ON_All_DLG_CLOSE {};
-struct CHECK_FIRST_ENTER {
-  bool tutorialEnded = false;  // sent as the last forced group of the tutorial ends
-};
+struct CHECK_FIRST_ENTER {};
 struct OPEN_DIAMOND_STORE {
   std::optional<BuyType> tab;  // absent when the store was asked for without one
 };

@@ -180,7 +180,7 @@ void GuideManager::FinishGroup() {
   StopGuide();
   g_Triggers->SendEvent({.eType = qz::ConditionType::GuideEnd, .guideGroup = group});
   if (group.GetWholePart() == LastForceGuide.GetWholePart()) {
-    qz::dispatchEvent(qz::CHECK_FIRST_ENTER{.tutorialEnded = true});
+    qz::dispatchEvent(qz::CHECK_FIRST_ENTER{});
   }
 }
 

@@ -50,19 +50,6 @@ TEST_P(Tutorial, LeadsANewPlayerThroughBothLessonsToTheFreeMenu) {
   EXPECT_TRUE(g_User->IsAchieveReached(140));
   EXPECT_EQ(g_LD->GetStr("guide"), "3.1");
   EXPECT_TRUE(g_MC->GetEnableUI());
-
-  // The last words point at the battle button, which the activity centre leaves in sight until
-  // the menu's next visit.
-  ann.game.Advance(2);
-  EXPECT_FALSE(g_MC->IsModuleShowing(qz::UIModule::Activity));
-  qz::dispatchEvent(qz::CHECK_FIRST_ENTER{});
-  ann.game.Advance(1);
-  EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::Activity));
-  g_MC->CloseTopModule();
-  ann.game.Advance(1);
-  qz::dispatchEvent(qz::CHECK_FIRST_ENTER{});
-  ann.game.Advance(1);
-  EXPECT_FALSE(g_MC->IsModuleShowing(qz::UIModule::Activity)) << "once in a login";
 }
 
 TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {

@@ -78,8 +78,7 @@ void MainMenuScene::onEnter() {
 }
 
 void MainMenuScene::Listen() {
-  AddCustomEvent<qz::CHECK_FIRST_ENTER>(
-      [this](const qz::CHECK_FIRST_ENTER& event) { CheckFirstEnter(event.tutorialEnded); });
+  AddCustomEvent<qz::CHECK_FIRST_ENTER>([this] { CheckFirstEnter(); });
   AddCustomEvent<qz::JOIN_GAME>([] { CheckMatchStatus(); });
   AddCustomEvent<qz::CHECK_GUIDE>([this] { CheckGuide(); });
   AddCustomEvent<qz::ON_All_DLG_CLOSE>([this] { CheckGuide(); });
@@ -112,7 +111,7 @@ void MainMenuScene::DidEnter() {
   ShowPendingRankUp();
 }
 
-void MainMenuScene::CheckFirstEnter(bool tutorialEnded) {
+void MainMenuScene::CheckFirstEnter() {
   if (!g_User->HasNickname()) {
     g_MC->OpenModule(screen::Name{});
     return;
@@ -121,18 +120,10 @@ void MainMenuScene::CheckFirstEnter(bool tutorialEnded) {
     g_Net->Send<RequestID::GetBoxList>();
     return;
   }
-  if (g_MC->IsFirstEnter(qz::UIModule::MainMenu)) {
-    if (CheckMatchStatus()) return;
-    g_MC->UpdateHistory(qz::UIModule::MainMenu);
-    RequestMenuData();
-    // The tutorial's last words point at a button; the welcome waits for the next visit.
-    if (tutorialEnded) return;
-  }
-  WelcomeOnce();
-}
+  if (!g_MC->IsFirstEnter(qz::UIModule::MainMenu) || CheckMatchStatus()) return;
 
-void MainMenuScene::WelcomeOnce() {
-  if (!g_MC->IsFirstEnter(qz::UIModule::Activity)) return;
+  g_MC->UpdateHistory(qz::UIModule::MainMenu);
+  RequestMenuData();
   g_MC->OpenModule(screen::Activity{});
   qz::ShowRP(uiRoot->Find("Button_act"), false);
 }

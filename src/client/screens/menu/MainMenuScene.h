@@ -22,9 +22,7 @@ class MainMenuScene final : public GameSceneBase {
   void DidEnter();
 
   // Deals with the first thing that stands between the player and the menu, if anything does.
-  void CheckFirstEnter(bool tutorialEnded = false);
-  // The activity centre, once in each login.
-  void WelcomeOnce();
+  void CheckFirstEnter();
   void CheckGuide();
   void ShowPendingRankUp();
 
