@@ -3,6 +3,7 @@
 
 #include "battle/GameDataManager.h"
 #include "client/app/LocalDataUtil.h"
+#include "client/battle/view/MapView.h"
 #include "client/guide/GuideManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
@@ -66,6 +67,23 @@ TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {
   EXPECT_TRUE(scene.GetMap().IsTouchable());
   ann.Tap("SoldierBtn_1");
   EXPECT_NE(test::BattleOf(ann).focus.GetFocusNode(), nullptr);
+}
+
+// The speech about the first soldier's upgrade leaves that soldier in sight.
+TEST_P(Tutorial, TheGuideSpeaksBesideTheSoldierItSpeaksOf) {
+  constexpr qz::Point kFront{910, 955};  // the tile of the first soldier
+  Newcomer ann({}, GetParam());
+  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_new"));
+  ASSERT_TRUE(ann.pupil.FollowTo("101/8"));
+  ASSERT_TRUE(ann.game.AdvanceUntil([&] { return ann.game.IsShown("Text_speech"); }, 5));
+  ann.game.Advance(1);
+
+  const MapView& map = test::SceneOf(ann.game).GetMap();
+  const engine::Rect soldier = engine::Rect::Between(map.GetWorldPosFromMapPos(kFront - qz::Point{30, 20}),
+                                                     map.GetWorldPosFromMapPos(kFront + qz::Point{30, 90}));
+  const engine::Rect box = ann.game.Find("Image_box").GetWorldBox();
+  if (box.Intersects(soldier)) ann.game.Screenshot(fmt::format("speech-over-soldier-{}", GetParam().name));
+  EXPECT_FALSE(box.Intersects(soldier));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),

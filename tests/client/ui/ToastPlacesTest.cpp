@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/BattleScreens.h"
 #include "client/guide/GuideStep.h"
 #include "client/guide/layers/GuideSpeakLayer.h"
+#include "client/player/UserDataManager.h"
 #include "client/screens/collection/common/CommonEvoDlg.h"
 #include "client/screens/login/RegisterDlg.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
 #include "client/ui/popups/InformationManager.h"
+#include "support/client/Battles.h"
 #include "support/client/Game.h"
 
 namespace client {
@@ -46,8 +49,8 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
  protected:
   ToastPlaces() : Game(GetParam()) {}
 
-  // The texts of the screen that some toast covers at that moment.
-  std::set<std::string> CoveredTexts() const {
+  // The texts of the screen that some toast covers at that moment, and those of the named pictures.
+  std::set<std::string> CoveredTexts(const std::vector<std::string>& pictures = {}) const {
     std::vector<Rect> toasts;
     for (const Node* node : GetShownNodes()) {
       if (node->GetName() == "Toast" || dynamic_cast<const AchievementToast*>(node)) {
@@ -56,7 +59,10 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
     }
     std::set<std::string> covered;
     for (const Node* node : GetShownNodes()) {
-      const std::optional<ShownText> shown = IsToast(*node) ? std::nullopt : Read(*node);
+      std::optional<ShownText> shown = IsToast(*node) ? std::nullopt : Read(*node);
+      if (std::ranges::count(pictures, node->GetName())) {
+        shown = ShownText{node->GetName(), node->GetWorldBox()};
+      }
       for (const Rect& toast : toasts) {
         if (shown && Overlap(shown->box, toast)) covered.insert(shown->text);
       }
@@ -70,8 +76,13 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
   // the top fifth and stacked toasts rise that far, so a tall dialog's title may go under them, but
   // nothing that the player reads or uses next. A stranger's chat brings a toast of its own.
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
-                                 const std::string& title = {}, Title rule = Title::Clear) {
+                                 const std::string& title = {}, Title rule = Title::Clear,
+                                 const std::vector<std::string>& pictures = {},
+                                 bool onlyAchievements = false) {
     for (const bool achievement : {false, true}) {
+      if (onlyAchievements && !achievement) continue;
+      // A battle's scene goes before its managers, as it does through the clear scene.
+      RunEmptyScene();
       GameControl::ClearValueForType(qz::GameControlType::SwichScene);
       RunEmptyScene();
       open();
@@ -84,7 +95,7 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
       std::set<std::string> covered;
       for (const double step : {0.3, 0.7, 0.7}) {
         Advance(step);
-        covered.merge(CoveredTexts());
+        covered.merge(CoveredTexts(pictures));
       }
       if (rule == Title::MayGoUnderAll || (rule == Title::MayGoUnderBanners && achievement)) {
         covered.erase(title);
@@ -115,10 +126,44 @@ TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
     hero.name = "Aiden";
     qz::popView(Make<CommonEvoDlg>(Starred(hero)));
   });
+  // Each send toasts over the shop, so its tabs, cards and buy button keep below them.
+  ExpectReadableUnderToasts(
+      "monster-shop",
+      [this] {
+        test::StartMission(*this);
+        Advance(4);  // the banner of the preparation has gone
+        g_MC->OpenModule(screen::BuyMonster{});
+      },
+      qz::w("hud_shop_title"), Title::MayGoUnderAll);
   ExpectReadableUnderToasts("guide-speech", [] {
     GuideStep step{.type = step::Speak{.content = "ti0001"}};
     GuideSpeakLayer::AddToScene(nullptr, step);
   });
+}
+
+// Screens whose content an achievement comes up over: the outcome of a battle and a new friend.
+TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcomeAndTheFriends) {
+  ExpectReadableUnderToasts(
+      "defeat",
+      [this] {
+        test::StartMission(*this);
+        g_MC->OpenModule(screen::FightOver{{.type = qz::RoomType::Single, .bWin = false}});
+        ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Panel_statistics"); }, 10));
+      },
+      {}, Title::Clear, {"Image_win"});
+  // A list that scrolls cannot keep clear of the toasts, which answer what was done on it, but it
+  // begins below the achievements.
+  ExpectReadableUnderToasts("friends", [] {
+    for (const auto& [number, name] : {std::pair{10004, "小小国王"}, {10003, "Bob"}}) {
+      g_User->AppendFriend(qz::FriendType::Mine, {.fid = name,
+                                                  .id = number,
+                                                  .uname = name,
+                                                  .star = 40,
+                                                  .rank = 3,
+                                                  .status = qz::FriendStatus::OnLine});
+    }
+    g_MC->OpenModule(screen::Friend{});
+  }, {}, Title::Clear, {}, /*onlyAchievements=*/true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces, testing::ValuesIn(test::kScreenShapes));

@@ -121,8 +121,7 @@ void PlayerUILayer::UpdateCountdown() {
   const battle::WaveClock& waves = qz::gdMng->waves;
   if (bShowingStart_ || !waves.IsPreparing() || waves.GetTimeInterval() > kCountdownSeconds) return;
   bShowingStart_ = true;
-  // Every wave that shows the slots hides them again, with its banner or, while catching up,
-  // without one: the slides are relative, and one left out would leave the slots over the map.
+  // Every wave hides the slots, with its banner or, while catching up, without one.
   if (IsCatchingUp()) {
     soldierTray->HideSoldierBtns();
     return;

@@ -12,6 +12,8 @@ using Conditions = std::vector<ConditionRow>;
 using enum qz::ConditionType;
 
 constexpr qz::Point kBuildingGround{1010, 955};
+// The first lesson's soldiers stand left of the middle, where the guide's speech leaves them free.
+constexpr qz::Point kDefenceGround{1130, 955};
 constexpr double kZoomSeconds = 0.5;
 
 // ---- The words in which the rules are written ----
@@ -82,7 +84,7 @@ Rows DefenceLesson() {
       Whenever(106, GuideContinueTrigger{}, {Camera(109), WaveBegins(1), WaveEnds(1), WaveEnds(3)}),
       Whenever(107, TroopTrigger{}, {step.End(12), step.End(21), step.End(32)}),
       Once(108, ShowTargetTrigger{BattleTargetUI::Goal::ProtectKing}, {step.End(2)}),
-      Whenever(109, PanTo(kBuildingGround), {step.End(1), WaveEnds(1), WaveEnds(2)}),
+      Whenever(109, PanTo(kDefenceGround), {step.End(1), WaveEnds(1), WaveEnds(2)}),
       Once(110, Dispatch(qz::GUIDE_SOLDIER{}), {step.End(4)}),
       Once(111, Dispatch(qz::GUIDE_GOLD{}), {step.End(5)}),
       Once(112, Dispatch(qz::GUIDE_HERO{}), {step.End(15)}),

@@ -221,10 +221,9 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
   }
 }
 
-// As the first lesson asks for each soldier, the card of the armed slot leaves the tile that the
-// finger points at, and the tiles around it, free to see and to tap.
-TEST_P(HudLooks, TheUnitCardLeavesThePointedTileAndItsNeighboursFree) {
-  constexpr double kNeighbourhood = 100;  // a step to any side, diagonals included
+// As the first lesson asks for each soldier, the card of the armed slot leaves every build tile
+// free to see and to tap, the one that the finger points at among them.
+TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
   struct Ask {
     int slot;
     qz::Point tile;
@@ -243,8 +242,6 @@ TEST_P(HudLooks, TheUnitCardLeavesThePointedTileAndItsNeighboursFree) {
     const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", ask.slot)).GetWorldBox();
     Look(game, fmt::format("card-{}-{}", ask.slot, ask.tile.y), 0);
     for (const auto& [index, tile] : battle.gameMap.GetTroopTiles(*battle.room.playerId)) {
-      const qz::Point offset = tile.centre - ask.tile;
-      if (std::abs(offset.x) > kNeighbourhood || std::abs(offset.y) > kNeighbourhood) continue;
       constexpr double kHalf = battle::TroopTile::kSize / 2;
       const engine::Rect box = engine::Rect::Between(
           map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),

@@ -432,6 +432,33 @@ TEST_F(OfflineHud, ALessonBringsHiddenPartsInAndThenGoesOn) {
   EXPECT_EQ(game.Find("CoinLabelNode").GetWorldPosition(), place);
 }
 
+// However often a lesson brings the slots up, and whether or not a wave put them away, they stand
+// at the bottom edge, also when the window has changed shape in between.
+TEST_F(OfflineHud, ALessonsSlotsComeUpToTheBottomEdgeAtEveryShape) {
+  Start(kFirstLesson);
+  const auto expectAtTheBottom = [&](std::string_view when) {
+    game.Advance(3);
+    const engine::Rect slot = game.Find("SoldierBtn_1/Image_head").GetWorldBox();
+    EXPECT_TRUE(game.IsShown("SoldierBtn_1")) << when;
+    EXPECT_GE(slot.Bottom(), 0) << when;
+    EXPECT_LE(slot.Top(), 140) << when;
+    const engine::Rect refresh = game.Find("Button_refresh").GetWorldBox();
+    EXPECT_NEAR(refresh.Center().x - engine::SceneSize().width / 2, 330, 1) << when;
+    EXPECT_NEAR(refresh.Center().y, slot.Center().y - 8, 12) << when;
+  };
+  game.GetDirector().SetFrameSize(kScreenShapes[0].pixels);
+  qz::dispatchEvent(qz::GUIDE_SOLDIER{});
+  expectAtTheBottom("brought up at 4:3");
+
+  game.GetDirector().SetFrameSize(kScreenShapes[2].pixels);
+  player.Battle().waves.SetTimeInterval(0);  // too soon for the countdown that puts them away
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !player.Battle().IsPreparing(); }));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().IsPreparing(); }, 200));
+  expectAtTheBottom("after a wave at 21:9");
+  qz::dispatchEvent(qz::GUIDE_SOLDIER{});
+  expectAtTheBottom("brought up again");
+}
+
 TEST(ReplayHud, PausesAndChangesSpeedButCommandsNothing) {
   Game game;
   StartBattle(game, ReplayParams(4));

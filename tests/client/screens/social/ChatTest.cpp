@@ -113,6 +113,13 @@ TEST_F(Chat, ALineTooLongToSendSaysSoWhereItStops) {
   ann.TypeInto("Edit_message", line);
   EXPECT_EQ(ann.Find<EditBox>("Edit_message").GetText(), line.substr(0, 50));
   EXPECT_TRUE(ann.Shows(qz::w("edit_full", 50)));
+
+  // Sent by its button, the next long line pasted in says so again.
+  TapAndSettle(ann, "send_btn");
+  ann.Advance(4);
+  ASSERT_FALSE(ann.Shows(qz::w("edit_full", 50)));
+  ann.TypeInto("Edit_message", std::string(60, 'b'));
+  EXPECT_TRUE(ann.Shows(qz::w("edit_full", 50))) << "after a line was sent";
 }
 
 TEST_F(Chat, NothingIsLostInEitherDirectionWhileTheLinkIsDown) {

@@ -35,6 +35,17 @@ bool AllowsBuild(const Price& price) {
 
 void ShowBuildTiles(bool show) { Map().SetTroopTileVisible(show); }
 
+bool CoversBuildTile(const engine::Rect& screenBox) {
+  constexpr double kHalf = battle::TroopTile::kSize / 2;
+  for (const auto& [index, tile] : qz::gdMng->gameMap.GetTroopTiles(PlayerId())) {
+    const engine::Rect box =
+        engine::Rect::Between(Map().GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+                              Map().GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
+    if (screenBox.Intersects(box)) return true;
+  }
+  return false;
+}
+
 std::optional<int> PickBuildTile(qz::Point screenPoint) {
   const qz::Point mapPoint = Map().GetMapPosFromWorldPos(ToVec2(screenPoint));
   const battle::TroopCheck tile = qz::gdMng->gameMap.CheckPosCanTroop(PlayerId(), mapPoint);

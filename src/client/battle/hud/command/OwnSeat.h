@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/core/Geometry.h"
+
 #include "client/battle/BattleSession.h"
 #include "client/battle/hud/command/CommandChecks.h"
 
@@ -21,6 +23,8 @@ bool Allows(qz::ErrorCode result);
 bool AllowsBuild(const Price& price);
 
 void ShowBuildTiles(bool show);
+// Whether a box of the screen lies over one of the player's build tiles.
+bool CoversBuildTile(const engine::Rect& screenBox);
 // The free build tile under a point of the screen. When there is none, the player is told why.
 std::optional<int> PickBuildTile(qz::Point screenPoint);
 

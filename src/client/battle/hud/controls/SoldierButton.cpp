@@ -12,6 +12,11 @@ constexpr int kSparkleZ = 10;
 constexpr int kTipOpacity = 225;  // the build tiles under it show through
 // Small and low enough to leave the rows of build tiles above the lowest one free.
 constexpr double kTipScale = 0.8;
+// The card moves along the slots in these steps, as far as this from the slot, until it leaves
+// every build tile free; it keeps clear of the hero and monster buttons at the right edge.
+constexpr double kTipStep = 24;
+constexpr int kTipSteps = 20;
+constexpr double kRightControls = 110;
 
 }  // namespace
 
@@ -99,6 +104,19 @@ void SoldierButton::ShowDetail() {
   if (!info) return;
   pTip_ = Find("Node_tip").AddChild(MakeActorInfoTip(*info));
   pTip_->SetAnchor(anchor::kBottom).SetPosition(0, 0).SetScale(kTipScale).SetOpacity(kTipOpacity);
+  MoveTipOffBuildTiles(*pTip_);
+}
+
+void SoldierButton::MoveTipOffBuildTiles(Node& tip) {
+  const double right = SceneSize().width - kRightControls * qz::GetAutoScale();
+  for (int step = 0; step <= kTipSteps; ++step) {
+    for (const int side : {-1, 1}) {
+      tip.SetX(side * step * kTipStep);
+      const Rect box = tip.GetWorldBox();
+      if (box.Left() >= 0 && box.Right() <= right && !own::CoversBuildTile(box)) return;
+    }
+  }
+  tip.SetX(0);
 }
 
 void SoldierButton::AddSoldier(qz::Point screenPoint) {

@@ -14,7 +14,8 @@ namespace client {
 namespace {
 
 constexpr int kSlotTag = 1;  // by which the tutorial finds a slot in its holder
-constexpr Vec2 kSlideDown{0, -200};
+constexpr Vec2 kSlideDown{0, -200};  // from the place in its holder
+constexpr int kSlideTag = 2;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kSlideStagger = 0.05;
 
@@ -40,7 +41,7 @@ SoldierTray::SoldierTray(Node& controls)
   }
   ShowOffer();
 
-  refreshBtn_.SetPosition(refreshBtn_.GetPosition() + kSlideDown);
+  refreshBtn_.SetPosition(kSlideDown);
   refreshBtn_.SetVisible(HasOtherUnitsToOffer());
   qz::BtnAddTouch(refreshBtn_, [this] { RefreshUnit(); });
   ShowRefreshCost();
@@ -62,22 +63,27 @@ void SoldierTray::HideSoldierBtns() {
   if (std::ranges::any_of(soldierBtns_, &SoldierButton::IsActive)) {
     qz::gdMng->focus.SetFocusNode(nullptr);
   }
-  Slide(Ease(MoveBy(kSlideSeconds, kSlideDown), ease::BackIn));
+  Slide(kSlideDown, ease::BackIn);
 }
 
 void SoldierTray::ShowSoldierBtns() {
-  Slide(Ease(MoveBy(kSlideSeconds, -kSlideDown), ease::BackOut));
+  Slide({}, ease::BackOut);
 }
 
-void SoldierTray::Slide(const Action& move) {
+// To a place in each holder, not by a distance: the holders follow the window, and a show or a
+// hide that comes twice leaves the slots where they belong.
+void SoldierTray::Slide(Vec2 place, const Easing& easing) {
   double wait = kSlideStagger;
-  for (SoldierButton* slot : soldierBtns_) {
-    slot->Run(Sequence(Delay(wait), move));
+  const auto slide = [&](Node& node, Action then) {
+    node.StopAction(kSlideTag);
+    node.Run(Sequence(Delay(wait), Ease(MoveTo(kSlideSeconds, place), easing), std::move(then)),
+             kSlideTag);
     wait += kSlideStagger;
-  }
+  };
+  for (SoldierButton* slot : soldierBtns_) slide(*slot, Call([] {}));
   controls_.SetVisible(true);
-  refreshBtn_.Run(Sequence(
-      Delay(wait), move, Call([this] { controls_.SetVisible(refreshBtn_.GetPosition().y > 0); })));
+  const bool shown = place.y >= 0;
+  slide(refreshBtn_, Call([this, shown] { controls_.SetVisible(shown); }));
 }
 
 void SoldierTray::ShowRefreshCost() {

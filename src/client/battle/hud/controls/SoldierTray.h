@@ -1,11 +1,11 @@
 // Runs the unit offer of the bottom panel: six slots, and the button that buys a new offer. They
-// start out of sight. Their slides are relative and add up, so two hides need two shows; the
-// tutorial and a client that catches up rely on it.
+// start out of sight, and slide to their places or out of sight whatever they did before.
 #pragma once
 
 #include <vector>
 
 #include "client/app/EventDispatcher.h"
+#include "engine/action/Easing.h"
 #include "engine/widget/Button.h"
 
 namespace client {
@@ -26,7 +26,7 @@ class SoldierTray final : public Listening<Node> {
  private:
   void onEnter() override;
 
-  void Slide(const Action& move);
+  void Slide(Vec2 place, const Easing& easing);
   void ShowRefreshCost();
   void RefreshUnit();
 
