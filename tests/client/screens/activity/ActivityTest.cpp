@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "client/player/ActivityDataManager.h"
+#include "client/screens/activity/ActivityPage.h"
 #include "client/screens/activity/timed/GrouthFundActivity.h"
 #include "client/screens/activity/timed/ListActivity.h"
 #include "client/screens/activity/timed/OnlineActivity.h"
@@ -61,7 +62,32 @@ TEST_F(Activities, MarksWhatCanBeClaimedAndKeepsItsPages) {
   Close();
 
   Open(screen::Activity{.tab = 2, .page = 9});
-  EXPECT_TRUE(game.Find("Panel_page").GetChildren().empty());
+  EXPECT_FALSE(game.FindByType<ActivityPage>());
+}
+
+TEST_F(Activities, LaysTheRowsAndThePagesOutToMeasure) {
+  Join();
+  Open(screen::Activity{});
+  const auto& list = game.Find<ListView>("List_rows");
+  const Node& frame = *list.GetParent();
+  EXPECT_EQ(frame.GetName(), "Image_bg");
+  EXPECT_EQ(list.GetPosition(), (Vec2{15, 42}));
+  EXPECT_EQ(list.GetSize(), (Size{220, 380}));
+  EXPECT_EQ(list.GetZOrder(), 10);
+  const Node& row = Item("List_rows", 0);
+  EXPECT_EQ(row.GetSize(), (Size{185, 70}));
+  const Node& plate = row.Find("Image_plate");
+  EXPECT_EQ(plate.GetAnchor(), anchor::kBottomLeft);
+  EXPECT_EQ(plate.GetPosition(), (Vec2{-20, 0}));
+  EXPECT_EQ(plate.Find<Label>("Text_name").GetStyle().size, 20);
+  EXPECT_EQ(plate.Find<Label>("Text_name").GetPosition(), plate.GetSize().Center());
+  const Node& arrow = plate.Find("Image_arrow");
+  EXPECT_EQ(arrow.GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(arrow.GetPosition(), (Vec2{plate.GetWidth(), plate.GetHeight() / 2}));
+  const Node* page = game.FindByType<ActivityPage>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetParent(), &frame);
+  EXPECT_EQ(page->GetPosition(), frame.GetSize().At({0.62, 0.44}));
 }
 
 TEST_F(Activities, ALongNoticeIsDecodedAndScrolls) {
