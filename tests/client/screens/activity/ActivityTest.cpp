@@ -214,8 +214,49 @@ TEST_F(Activities, SpendingFillsTheBars) {
   OpenPage("钻石回馈");
   EXPECT_TRUE(StepButton(0).IsEnabled());
   EXPECT_EQ(Item("List_steps", 2).Find<Label>("Text_progress").GetText(), "120/500");
-  EXPECT_DOUBLE_EQ(Item("List_steps", 2).Find<ProgressBar>("Bar_progress").GetPercent(), 24);
+  EXPECT_DOUBLE_EQ(Item("List_steps", 2).Find("Image_fill").GetScaleX(), 0.168);
   game.Look("activity-spending");
+}
+
+TEST_F(Activities, LaysAStepOutToMeasure) {
+  Join();
+  OpenPage("钻石回馈");
+  const auto& list = game.Find<ListView>("List_steps");
+  EXPECT_EQ(list.GetPosition(), (Vec2{5, 5}));
+  EXPECT_EQ(list.GetSize(), (Size{580, 265}));
+  EXPECT_EQ(list.GetParent()->GetName(), "Image_bg");
+  const Node& row = Item("List_steps", 1);
+  EXPECT_EQ(row.GetSize(), (Size{585, 88}));
+  const Node& bg = row.Find("bg");
+  EXPECT_EQ(bg.GetSize(), (Size{580, 85}));
+  EXPECT_EQ(bg.GetAnchor(), anchor::kBottomLeft);
+  EXPECT_EQ(bg.GetPosition(), (Vec2{0, 0}));
+  const auto at = [&](double x, double y) { return Vec2{580 * x, 85 * y}; };
+
+  std::vector<const Node*> icons, counts;
+  for (const Node* child : bg.Find("Panel_awards").GetChildren()) {
+    (dynamic_cast<const Label*>(child) ? counts : icons).push_back(child);
+  }
+  ASSERT_EQ(icons.size(), 2u);
+  ASSERT_EQ(counts.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(icons[k]->GetPosition(), at(0.08 + 0.08 * k, 0.35)) << k;
+    EXPECT_DOUBLE_EQ(icons[k]->GetScale(), 0.45);
+    EXPECT_EQ(counts[k]->GetPosition(), at(0.05 + 0.08 * k, 0.5)) << k;
+    EXPECT_EQ(counts[k]->GetAnchor(), anchor::kLeft);
+    EXPECT_EQ(static_cast<const Label*>(counts[k])->GetStyle().size, 12);
+  }
+  const auto& condition = bg.Find<RichText>("Text_condition");
+  EXPECT_EQ(condition.GetPosition(), at(0.04, 0.8));
+  EXPECT_EQ(condition.GetAnchor(), anchor::kLeft);
+  const Node& frame = bg.Find("Image_progress");
+  EXPECT_EQ(frame.GetSize(), (Size{158, 17}));
+  EXPECT_EQ(frame.GetPosition(), at(0.6, 0.5));
+  const Node& fill = frame.Find("Image_fill");
+  EXPECT_EQ(fill.GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(fill.GetPosition(), (Vec2{158 * 0.03, 17 * 0.5}));
+  EXPECT_EQ(bg.Find("Button_get").GetPosition(), at(0.85, 0.5));
+  EXPECT_EQ(bg.Find("Image_received").GetPosition(), at(0.85, 0.5));
 }
 
 TEST_F(Activities, AnActivityMayLackItsPeriodItsGoalAndItsItems) {
@@ -226,8 +267,8 @@ TEST_F(Activities, AnActivityMayLackItsPeriodItsGoalAndItsItems) {
                                      .condition = {qz::ActConditionType::Consume, 0}}}});
   game.Advance(2);
   EXPECT_FALSE(game.IsShown("Text_time") || game.IsShown("Text_title"));
-  EXPECT_EQ(game.Find<ProgressBar>("Bar_progress").GetPercent(), 100);
-  EXPECT_EQ(game.Find("Panel_awards").GetChildren().size(), 1);
+  EXPECT_DOUBLE_EQ(game.Find("Image_fill").GetScaleX(), 0.7);
+  EXPECT_EQ(game.Find("Panel_awards").GetChildren().size(), 2);  // the icon and its count
 }
 
 TEST_F(Activities, OnlineRewardsFallDueInTurn) {
