@@ -126,6 +126,63 @@ TEST_F(Activities, TheSevenDaySignInPaysOnceADay) {
   EXPECT_TRUE(game.IsShown("Day_2/Image_tick"));
 }
 
+// Where a node's anchor lies in another's space.
+Vec2 PlaceIn(const Node& space, const Node& node) { return space.ToLocal(node.GetWorldPosition()); }
+
+MATCHER_P(IsAt, expected, "") {
+  return std::abs(arg.x - expected.x) < 1e-6 && std::abs(arg.y - expected.y) < 1e-6;
+}
+
+TEST_F(Activities, LaysTheSignInDaysOutToMeasure) {
+  Join();
+  OpenPage("七天签到");
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day));
+    const Node& label = game.Find(fmt::format("label{}", day));
+    const Node& bg = *label.GetParent();
+    const Vec2 at = label.GetPosition();
+    EXPECT_EQ(game.GetText(fmt::format("label{}", day)), qz::w("a00202", day));
+    const Node& cell = bg.Find(fmt::format("Day_{}", day));
+    EXPECT_EQ(cell.GetPosition(), (at + Vec2{0, -65}));
+    EXPECT_EQ(cell.GetSize(), (day < 7 ? Size{95, 109} : Size{108, 116}));
+    const Node& icon = cell.Find("Panel_icon");
+    EXPECT_THAT(PlaceIn(bg, icon), IsAt(at + Vec2{0, -55}));
+    EXPECT_DOUBLE_EQ(icon.GetScale(), 0.55);
+    EXPECT_THAT(PlaceIn(bg, cell.Find("Text_count")), IsAt(at + Vec2{0, -100}));
+    EXPECT_EQ(cell.Find<Label>("Text_count").GetStyle().size, 18);
+    EXPECT_THAT(PlaceIn(bg, cell.Find("Text_name")), IsAt(at + Vec2{0, -130}));
+    EXPECT_EQ(cell.Find<Label>("Text_name").GetStyle().size, 18);
+    EXPECT_THAT(PlaceIn(bg, *cell.TryFind("Image_tick")), IsAt(at + Vec2{30, -100}));
+  }
+  const Node& effect = game.Find("Day_1/Effect_next");
+  EXPECT_DOUBLE_EQ(effect.GetScale() * effect.GetParent()->GetScale(), 0.7);
+}
+
+TEST_F(Activities, LaysTheMonthOutInRowsOfFive) {
+  Join();
+  Open(screen::Activity{.tab = 2});
+  const auto& grid = game.Find<ListView>("List_days");
+  EXPECT_EQ(grid.GetPosition(), (Vec2{5, 70}));
+  EXPECT_EQ(grid.GetSize(), (Size{580, 290}));
+  ASSERT_EQ(grid.GetItemCount(), 7);  // 31 rewards
+  const Node& row = *grid.GetItem(0);
+  EXPECT_EQ(row.GetSize(), (Size{580, 110}));
+  ASSERT_EQ(row.GetChildren().size(), 5u);
+  EXPECT_EQ(grid.GetItem(6)->GetChildren().size(), 1u);
+  for (int k = 0; const Node* cell : row.GetChildren()) {
+    EXPECT_EQ(cell->GetBoundingBox().origin, (Vec2{10.0 + 115 * k++, 0}));
+    EXPECT_EQ(cell->GetSize(), (Size{100, 105}));
+    EXPECT_EQ(cell->Find("Panel_icon").GetPosition(), (Vec2{50, 63}));
+    EXPECT_DOUBLE_EQ(cell->Find("Panel_icon").GetScale(), 0.6);
+    EXPECT_EQ(cell->Find("Text_count").GetPosition(), (Vec2{50, 21}));
+    EXPECT_EQ(cell->TryFind("Image_tick")->GetPosition(), (Vec2{80, 84}));
+  }
+  EXPECT_EQ(game.Find<RichText>("Text_1").GetAnchor(), anchor::kLeft);
+  const auto& resign = game.Find("Button_resign_3");
+  EXPECT_EQ(resign.Find("Text_resign").GetPosition(), resign.GetSize().At({0.5, 0.7}));
+  EXPECT_EQ(resign.Find<Label>("Text_resign").GetStyle().size, 16);
+}
+
 TEST_F(Activities, ARefusedSevenDaySignInCountsNothing) {
   Join();
   OpenPage("七天签到");
@@ -144,7 +201,7 @@ TEST_F(Activities, TheMonthSignInLetsMissedDaysBeMadeUp) {
   });
   Join();
   Open(screen::Activity{.tab = 2});
-  EXPECT_EQ(game.Find<ListView>("List_days").GetItemCount(), 31);
+  EXPECT_EQ(game.Find<ListView>("List_days").GetItemCount(), 7);  // rows of five
   game.Tap("Button_resign_3");
   ExpectError(ErrorCode::NOT_SIGNIN);
   game.Tap("Button_sign_1");
