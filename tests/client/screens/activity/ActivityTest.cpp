@@ -100,6 +100,30 @@ TEST_F(Activities, ALongNoticeIsDecodedAndScrolls) {
   EXPECT_GT(game.Find<ScrollView>("ScrollView_1").GetMaxOffset(), 0);
 }
 
+TEST_F(Activities, LaysTheNoticeAndTheCodeOutToMeasure) {
+  Join();
+  Open(screen::Activity{});
+  const auto& scroll = game.Find<ScrollView>("ScrollView_1");
+  const Node& frame = *scroll.GetParent();
+  EXPECT_EQ(frame.GetSize(), (Size{590, 405}));
+  EXPECT_EQ(scroll.GetSize(), (Size{550, 350}));
+  EXPECT_EQ(scroll.GetPosition(), (Vec2{20, 0}));
+  EXPECT_EQ(game.Find<Label>("Text_notice").GetStyle().size, 18);
+  EXPECT_EQ(game.Find("Text_notice").GetWidth(), 540);
+  const Node& bar = *game.Find("Text_title").GetParent();
+  EXPECT_EQ(bar.GetSize(), (Size{583, 34}));
+  EXPECT_EQ(bar.GetPosition(), frame.GetSize().At({0.5, 0.95}));
+  EXPECT_EQ(game.Find<Label>("Text_title").GetStyle().size, 18);
+
+  Choose("礼包兑换");
+  const Node& code = game.Find("Edit_code");
+  EXPECT_EQ(code.GetSize(), (Size{420, 50}));
+  EXPECT_EQ(code.GetPosition(), code.GetParent()->GetSize().At({0.5, 0.41}));
+  Close();
+  Open(screen::NewRedeem{});
+  EXPECT_EQ(game.Find("Edit_code").GetSize(), (Size{420, 40}));
+}
+
 TEST_F(Activities, TheSevenDaySignInPaysOnceADay) {
   Join();
   const int gold = Owned(Gold);
