@@ -71,6 +71,33 @@ TEST_F(Chests, OneOpensAtATimeAndAnAdvertOrDiamondsShortenTheWait) {
   EXPECT_TRUE(game.IsShown("box2/Image_tip"));
 }
 
+TEST_F(Chests, EachLookOfASlotStandsAtItsHeight) {
+  EnterWith({kInstantChest, kTwoHourChest});
+  const auto heightOf = [&](const Node& node) { return node.GetParent()->GetHeight(); };
+  const Node& tip = game.Find("box2/Image_tip");
+  EXPECT_NEAR(tip.GetPosition().y, 0.9 * heightOf(tip), 5);  // it bobs 5 px either way
+  Start("box1");
+  game.TapAt({5, 5});
+  game.Advance(0.5);
+  ASSERT_EQ(StateOf("box1"), BoxState::Opened);
+  const Node& glow = game.Find("box1/Effect_ready");
+  EXPECT_EQ(glow.GetPosition(), (Vec2{70, 90}));
+  EXPECT_EQ(glow.GetZOrder(), -1);
+  const Node& ready = game.Find("box1/Image_ready");
+  EXPECT_DOUBLE_EQ(ready.GetPosition().y, 0.2 * heightOf(ready));
+  EXPECT_EQ(ready.Find<Label>("Text_ready").GetStyle().size, 18);
+
+  // The slot counts from the record it is given.
+  const BoxData opening{.id = 2, .type = BoxState::Opening, .open_time = g_User->GetServerTime(),
+                        .item_id = kTwoHourChest, .position = 2};
+  game.Find<BoxButton>("box2").SetData(&opening);
+  EXPECT_EQ(game.Find<BoxButton>("box2").GetState(), BoxState::Opening);
+  const Node& cd = game.Find("box2/Image_cd");
+  EXPECT_DOUBLE_EQ(cd.GetPosition().y, 0.9 * heightOf(cd));
+  EXPECT_EQ(cd.Find("Text_cd").GetPosition(), (Vec2{90, 17}));
+  EXPECT_EQ(game.GetText("box2/Text_cd"), "00:00:00");
+}
+
 TEST_F(Chests, TheWaitGoesOnInTheBackgroundAndEndsTheDialog) {
   EnterWith({kTwoHourChest, kEightHourChest});
   Start("box1");
