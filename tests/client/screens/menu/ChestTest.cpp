@@ -41,7 +41,12 @@ class Chests : public testing::Test {
 TEST_F(Chests, OneOpensAtATimeAndAnAdvertOrDiamondsShortenTheWait) {
   EnterWith({kTwoHourChest, kEightHourChest});
   game.Tap("box1");
+  // The chest stands behind the panel at four fifths of its height, and hops 50 px up onto it.
+  const Node& chest = game.Find("Image_chest");
+  const Size panel = chest.GetParent()->GetSize();
+  EXPECT_EQ(chest.GetParent()->GetName(), "Image_bg");
   game.Look("chest_dialog");
+  EXPECT_EQ(chest.GetPosition(), (Vec2{panel.width * 0.5, panel.height * 0.8 + 50}));
   EXPECT_EQ(game.GetText("Text_time"), "2" + qz::w("a00204"));
   EXPECT_FALSE(game.IsShown("spr_gold"));
   game.Tap("Button_start");
