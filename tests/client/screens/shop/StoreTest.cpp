@@ -369,6 +369,17 @@ TEST_F(Store, ExchangesAllTheDebrisOfAFiveStarHero) {
   Open(screen::ExchangeItem{kShards});
   game.Advance(3);  // the banner of the achievement that the hero earned has gone
   game.Look("exchange-debris");
+  const Node& frame = game.Find("Image_bg");
+  EXPECT_EQ(frame.GetSize(), (Size{450, 300}));
+  const auto at = [&](double x, double y) { return frame.GetSize().At({x, y}); };
+  EXPECT_EQ(game.Find("Text_info").GetPosition(), at(0.5, 0.8));
+  EXPECT_EQ(game.Find("Button_exchange").GetPosition(), at(0.5, 0.2));
+  for (const auto& [side, x] : {std::pair{"Panel_debris", 0.25}, {"Panel_war_gold", 0.75}}) {
+    const Node& icon = game.Find(fmt::format("{}/Image_icon", side));
+    EXPECT_EQ(frame.ToLocal(icon.GetWorldPosition()), at(x, 0.55)) << side;
+    EXPECT_EQ(icon.Find("Text_num").GetPosition(), icon.GetSize().At({0.5, 0.1})) << side;
+    EXPECT_EQ(game.GetText(fmt::format("{}/Text_num", side)), "x37");
+  }
   game.Tap("Button_exchange");
   ExpectReward(37);
   EXPECT_EQ(Owned(WarGold), warGold + 37);
