@@ -191,6 +191,16 @@ TEST_F(DormantTest, AChestListsItsContents) {
   ASSERT_TRUE(g_MC->OpenModule(screen::ChestDetails{40002}));
   Look("dormant_chest");
   EXPECT_THAT(GetText("Text_sentence"), testing::EndsWith("（X0）"));
+  const Node& sentence = Find("Text_sentence");
+  EXPECT_EQ(sentence.GetSize(), (Size{500, 50}));
+  EXPECT_EQ(sentence.GetPosition(), (Vec2{300, 358}));
+  const auto& list = Find<ListView>("ListView");
+  EXPECT_EQ(list.GetParent()->GetName(), "Image_bg");
+  EXPECT_EQ(list.GetPosition(), (Vec2{50, 75}));
+  EXPECT_EQ(list.GetSize(), (Size{500, 250}));
+  ASSERT_EQ(list.GetItemCount(), 2);
+  EXPECT_EQ(list.GetItem(1)->GetSize(), (Size{200, 250}));
+  EXPECT_EQ(list.GetItem(1)->GetTag(), 2);
 }
 
 }  // namespace

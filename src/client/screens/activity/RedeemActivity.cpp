@@ -6,11 +6,21 @@
 #include "protocol/PulibcFunc.h"
 
 namespace client {
+namespace {
+
+constexpr Size kDialogCodeBox{420, 40};
+constexpr double kDialogCodeFontSize = 24;
+
+}  // namespace
 
 RedeemActivity::RedeemActivity(Host host)
     : ActivityPage("Redeem"), successKey_(host == Host::Centre ? "a00210" : "a00060") {
   std::optional<qz::ButtonEffectType> effect;
-  if (host == Host::Centre) effect = qz::ButtonEffectType::Long;
+  if (host == Host::Centre) {
+    effect = qz::ButtonEffectType::Long;
+  } else {
+    Find<EditBox>("Edit_code").SetFontSize(kDialogCodeFontSize).SetSize(kDialogCodeBox);
+  }
   qz::BtnAddTouch(
       Find<Button>("Button_get"), [this] { SendCode(); }, sound::kButton, effect);
 }

@@ -13,7 +13,7 @@ namespace {
 using qz::BoxState;
 
 constexpr double kReadyLift = 20;
-constexpr Vec2 kReadyGlowPlace{66, 86};
+constexpr Vec2 kReadyGlowPlace{70, 90};
 
 const char* BackgroundOf(BoxState state) {
   if (state == BoxState::Empty) return "UI/mainmenu_new/boxbg_0.png";
@@ -34,7 +34,11 @@ BoxButton::BoxButton() : Button(BackgroundOf(BoxState::Empty)) {
 
 void BoxButton::SetData(const BoxData* box) {
   box_ = HoldsChest(box) ? *box : BoxData{};
-  cdTime_ = static_cast<double>(g_User->GetBoxRemainingTime(box_.position));
+  cdTime_ = 0;
+  if (box_.type == BoxState::Opening) {
+    cdTime_ = static_cast<double>(
+        qz::GetChestInfo(box_.item_id)->RemainingTime(box_.open_time, g_User->GetServerTime()));
+  }
   Redraw(box_.type == BoxState::Opening && cdTime_ <= 0 ? BoxState::Opened : box_.type);
   SetEnabled(true);
 }
@@ -71,7 +75,8 @@ void BoxButton::ShowCountdown(Node& icon) {
 
 void BoxButton::ShowReady(Node& icon) {
   qz::CreateUIEffect(*icon.GetParent(), qz::UIEffect("EFT_dedaojineng_02"),
-                     {.pos = kReadyGlowPlace, .zorder = -1, .loop = true});
+                     {.pos = kReadyGlowPlace, .zorder = -1, .loop = true})
+      .SetName("Effect_ready");
   icon.SetY(icon.GetPosition().y + kReadyLift);
   Find("Image_ready").SetVisible(true);
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr TrainingEntry kEntries[] = {{139, 101, 0}, {140, 102, 1}, {141, 103, 2}, {145, {}, 3}};
 constexpr double kStampStagger = 0.2;
 constexpr double kClaimEffectScale = 1.8;
-constexpr Vec2 kClaimEffectPlace{84, 50};
+constexpr Vec2 kAwardOrigin{0, 50};
+constexpr Vec2 kClaimEffectPlace{105, 50};  // between the two awards
 
 Button& FindEntryButton(Node& layout, int number) {
   return layout.Find<Button>(fmt::format("Button_{}", number));
@@ -36,7 +37,7 @@ void DungeonLayer::DrawEntries() {
   for (int number = 1; const TrainingEntry& entry : kEntries) {
     Button& button = FindEntryButton(*uiRoot, number);
     Node& holder = button.Find("Panel");
-    entry.ShowAward(holder, kStampStagger * number++);
+    entry.ShowAward(holder, kAwardOrigin, kStampStagger * number++);
 
     const TrainingEntry::State state = entry.GetState();
     const bool locked = state == TrainingEntry::State::Forbidden;

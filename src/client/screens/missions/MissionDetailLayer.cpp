@@ -13,6 +13,7 @@ namespace {
 constexpr int kHandicapLines = 3;
 constexpr double kIconScale = 0.7;
 constexpr double kFingerScale = 0.5;
+constexpr Vec2 kCountFromCorner{10, 5};
 constexpr Vec2 kSlide{700, 0};
 constexpr Vec2 kRailSlide{75, 0};
 constexpr double kGearTurn = 540;
@@ -101,7 +102,7 @@ void MissionDetailLayer::ShowHandicaps() {
 }
 
 void MissionDetailLayer::ShowUnits() {
-  auto& list = Find<ListView>("Panel_unit");
+  auto& list = Find<ListView>("List_unit");
   list.RemoveAllItems();
   for (const int unitId : mission_.units) {
     Node& cell = AddCell(list, Make<UnitIcon>(unitId, /*withFrame=*/true));
@@ -112,10 +113,12 @@ void MissionDetailLayer::ShowUnits() {
 }
 
 void MissionDetailLayer::ShowAwards() {
-  auto& list = Find<ListView>("Panel_award");
+  auto& list = Find<ListView>("List_award");
   for (const qz::ItemAmount& award : mission_.award) {
     Node& cell = AddCell(list, Make<TouchIcon>(award.itemId, /*withFrame=*/true));
-    cell.Find<Label>("Text_num").SetText(fmt::format("x{}", award.num));
+    cell.Find<Label>("Text_num")
+        .SetText(fmt::format("x{}", award.num))
+        .SetPosition(cell.Find("icon").GetBoundingBox().origin + kCountFromCorner);
   }
 }
 
@@ -135,7 +138,7 @@ void MissionDetailLayer::Start() {
 void MissionDetailLayer::PointAtUnit(int position) {
   auto finger = Make<SkeletonUnit>(qz::UIEffect("UI_shouzhi_01"));
   finger->PlayAni("animation_02", true).SetScale(kFingerScale);
-  if (Node* cell = Find<ListView>("Panel_unit").GetItem(position - 1)) {
+  if (Node* cell = Find<ListView>("List_unit").GetItem(position - 1)) {
     qz::ShowRP(*cell, true, anchor::kCenter, std::move(finger));
   }
 }

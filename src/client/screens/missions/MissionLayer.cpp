@@ -35,8 +35,8 @@ void MissionLayer::onCreate() {
   SelectChapter(GetInitialChapter());
   for (int index = 0; index < qz::kMissionsPerChapter; ++index) {
     cards_[index] = &Find(fmt::format("Node_card{}", index + 1)).Add<MissionCard>(index + 1);
-    FillCard(index);
   }
+  FillCards();
   BuildTabs();
 }
 
@@ -125,6 +125,7 @@ void MissionLayer::OnChapterTapped(int chapter) {
 }
 
 void MissionLayer::SwitchDifficulty(int difficulty) {
+  qz::ShowRP(Find(fmt::format("Tab{}", difficulty)), false);
   difficulty_ = difficulty;
   TurnCards(kDifficultyPause);
   emblem_->Run(Sequence(Delay(0.5), ScaleTo(0.2, 0), Call([this] { PlayEmblem(); })));
@@ -141,12 +142,16 @@ void MissionLayer::FillCard(int index) {
   cards_[index]->Fill(id ? qz::Tables().missions.GetMissionInfo(*id) : nullptr);
 }
 
+void MissionLayer::FillCards() {
+  for (int index = 0; index < qz::kMissionsPerChapter; ++index) FillCard(index);
+}
+
 void MissionLayer::TurnCards(double extraPause) {
   cardsAnimating_ = true;
   for (int index = 0; index < qz::kMissionsPerChapter; ++index) {
     cards_[index]->StopAllActions();
     cards_[index]->Run(Sequence(
-        Delay((index + 1) * kCardStagger), Shrink(0.3), Call([this, index] { FillCard(index); }),
+        Delay((index + 1) * kCardStagger), Shrink(0.3), Call([this] { FillCards(); }),
         Delay(kTurnPause + extraPause), Grow(), Call([this] { cardsAnimating_ = false; })));
   }
 }

@@ -35,6 +35,7 @@ class MissionLayer final : public BaseDlg {
   void PlayEmblem();
 
   void FillCard(int index);
+  void FillCards();
   void TurnCards(double extraPause);
   void GrowCards(const std::function<void()>& then = {});
 

@@ -10,7 +10,9 @@
 namespace client {
 namespace {
 
-constexpr double kAwardPitch = 84;
+constexpr double kAwardPitch = 70;
+constexpr double kAwardScale = 0.6;
+constexpr double kCountSize = 24;
 
 qz::AchieveState StateOf(int achievementId) {
   const AchievementData* record = g_User->GetAchievements(achievementId);
@@ -29,16 +31,18 @@ void AddStamp(Node& holder, double delay) {
   stamp.Run(Sequence(Delay(delay), FadeIn(0.3), ScaleTo(0.3, 1.5)));
 }
 
-void AddAwards(Node& holder, const std::vector<qz::ItemAmount>& awards) {
-  Vec2 place = holder.GetSize().Center();
-  place.x -= kAwardPitch * static_cast<double>(std::ssize(awards) - 1) / 2;
-  for (const qz::ItemAmount& award : awards) {
+void AddAwards(Node& holder, const std::vector<qz::ItemAmount>& awards, Vec2 origin) {
+  for (int k = 1; const qz::ItemAmount& award : awards) {
     auto icon = qz::CreateItemIcon(award.itemId);
     if (!icon) continue;
-    Node& cell = holder.AddChild(LoadLayout("TrainingAward")).SetPosition(place);
-    qz::AddRelaPos(cell, std::move(icon), -1);
-    cell.Find<Label>("Text_num").SetText(fmt::format("x{}", award.num));
-    place.x += kAwardPitch;
+    Node& placed = holder.AddChild(std::move(icon));
+    placed.SetPosition(origin + Vec2{kAwardPitch * k++, 0}).SetScale(kAwardScale);
+    placed.AddChild(MakeStyled<Label>("text.title"))
+        .SetFontSize(kCountSize)
+        .SetText(fmt::format("x{}", award.num))
+        .SetName("Text_num")
+        .SetAnchor(anchor::kBottomRight)
+        .SetPosition({placed.GetSize().width * 0.95, 0});
   }
 }
 
@@ -65,12 +69,12 @@ void TrainingEntry::OnTapped() const {
   }
 }
 
-void TrainingEntry::ShowAward(Node& holder, double stampDelay) const {
+void TrainingEntry::ShowAward(Node& holder, Vec2 origin, double stampDelay) const {
   holder.RemoveAllChildren();
   if (StateOf(achievementId) == qz::AchieveState::Received) {
     AddStamp(holder, stampDelay);
   } else if (const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievementId)) {
-    AddAwards(holder, info->award);
+    AddAwards(holder, info->award, origin);
   }
 }
 

@@ -11,10 +11,24 @@ constexpr double kSettleSeconds = 0.2;
 constexpr double kSoldOutScale = 0.96;
 constexpr int kSoldOutOpacity = 130;
 
-const char* LayoutOf(qz::BuyType kind) {
-  if (kind == qz::BuyType::Chest) return "TopupChestItem";
-  if (kind == qz::BuyType::Gold || kind == qz::BuyType::WarGold) return "TopupChargeItem";
-  return "StoreItem";
+constexpr double kLimitedCountSize = 18;
+constexpr Vec2 kLimitedCountPlace{0.5, 0.23};
+constexpr double kQuantitySize = 20;
+constexpr Vec2 kQuantityPlace{0.5, 0.35};
+
+// Each department's card, the touchable cell it stands centred in, and its selection frame.
+struct Look {
+  const char* layout;
+  Size cell;
+  Size frame;
+};
+
+Look LookOf(qz::BuyType kind) {
+  if (kind == qz::BuyType::Chest) return {"TopupChestItem", {350, 330}, {320, 350}};
+  if (kind == qz::BuyType::Gold || kind == qz::BuyType::WarGold) {
+    return {"TopupChargeItem", {210, 330}, {195, 350}};
+  }
+  return {"StoreItem", {260, 280}, {170, 300}};
 }
 
 Action Settle(const StoreEntry& entry) {
@@ -36,9 +50,12 @@ Owned<Sprite> MakeIcon(const qz::StoreCommodity& commodity, bool isChest) {
 }  // namespace
 
 StoreCell::StoreCell(qz::BuyType kind, const StoreEntry& entry, int position) : entry_(entry) {
-  SetSize(AddChild(LoadLayout(LayoutOf(kind))).GetSize());
+  const Look look = LookOf(kind);
+  SetSize(look.cell);
   SetTag(position);
+  AddChild(LoadLayout(look.layout)).SetAnchor(anchor::kCenter).SetPosition(look.cell.Center());
   card_ = &Find("Image_bg");
+  Find("seleSpt").SetSize(look.frame).SetAnchor(anchor::kCenter).SetPosition(card_->GetSize().Center());
   if (const qz::StoreCommodity* commodity = entry.GetCommodity()) {
     ShowCommodity(*commodity, entry, kind == qz::BuyType::Chest);
   }
@@ -50,10 +67,17 @@ void StoreCell::SetSelected(bool selected) { Find("seleSpt").SetVisible(selected
 
 void StoreCell::ShowStock(const StoreEntry& entry) {
   entry_ = entry;
-  Find<Label>("timeLabel").SetText(DescribeStock(entry));
+  ShowCount(DescribeStock(entry), kLimitedCountSize, kLimitedCountPlace);
   Find("Image_sold_out").SetVisible(entry.IsSoldOut());
   card_->StopAllActions();
   card_->Run(Settle(entry));
+}
+
+void StoreCell::ShowCount(std::string text, double size, Vec2 place) {
+  Find<Label>("timeLabel")
+      .SetText(std::move(text))
+      .SetFontSize(size)
+      .SetPosition(card_->GetSize().At(place));
 }
 
 void StoreCell::ShowCommodity(const qz::StoreCommodity& commodity, const StoreEntry& entry,
@@ -64,8 +88,12 @@ void StoreCell::ShowCommodity(const qz::StoreCommodity& commodity, const StoreEn
   Find<Label>("Text_price").SetNumber(commodity.price);
 
   const std::string quantity = isChest ? "" : fmt::format("X{}", commodity.quantity);
-  Find<Label>("timeLabel").SetText(entry.IsLimited() ? DescribeStock(entry) : quantity);
-  if (entry.IsLimited()) Find<Label>("Text_quantity").SetText(quantity);
+  if (entry.IsLimited()) {
+    ShowCount(DescribeStock(entry), kLimitedCountSize, kLimitedCountPlace);
+    Find<Label>("Text_quantity").SetText(quantity);
+  } else {
+    ShowCount(quantity, kQuantitySize, kQuantityPlace);
+  }
   Find("Image_sold_out").SetVisible(entry.IsSoldOut());
 
   qz::BtnAddTouch(Find<Button>("Button_info"), [item = commodity.item, isChest] {

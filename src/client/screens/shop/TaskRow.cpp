@@ -2,11 +2,36 @@
 
 #include "client/player/Milestones.h"
 #include "client/ui/Toolkit.h"
-#include "client/ui/widgets/AmountIcon.h"
 #include "client/ui/widgets/ClaimedRows.h"
 #include "rules/tables/TaskInfoManager.h"
 
 namespace client {
+namespace {
+
+constexpr double kAwardScale = 0.8;
+constexpr Vec2 kFirstAward{700, 50};
+constexpr Vec2 kFirstCount{735, 25};
+constexpr double kAwardPitch = 100;
+constexpr double kCountSize = 16;
+constexpr int kLightZ = 10;
+constexpr Vec2 kLightScale{1.52, 1.2};
+
+void ShowAwards(Node& holder, const std::vector<qz::ItemAmount>& awards) {
+  for (int k = 0; const qz::ItemAmount& award : awards) {
+    auto icon = qz::CreateItemIcon(award.itemId);
+    if (!icon) continue;
+    const Vec2 shift{kAwardPitch * k++, 0};
+    holder.AddChild(std::move(icon)).SetScale(kAwardScale).SetPosition(kFirstAward + shift);
+    holder.AddChild(MakeStyled<Label>("text.outlined"))
+        .SetFontSize(kCountSize)
+        .SetText(fmt::format("x{}", award.num))
+        .SetAnchor(anchor::kRight)
+        .SetPosition(kFirstCount + shift)
+        .SetZOrder(1);
+  }
+}
+
+}  // namespace
 
 TaskRow::TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<void()> onClaim) {
   SetSize(AddChild(LoadLayout("TaskItem")).GetSize());
@@ -15,7 +40,7 @@ TaskRow::TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<v
   Find<Label>("Text_desc").SetText(info.target_text);
   Find<Label>("Text_progress").SetText(fmt::format("{}/{}", task.num, info.target.count));
   Find<ProgressBar>("Bar_progress").SetPercent(100.0 * task.num / std::max(1, info.target.count));
-  AmountIcon::FillRow(Find("Panel_awards"), info.award);
+  ShowAwards(Find("Panel_awards"), info.award);
 
   const bool received = task.receive == qz::TaskState::Received;
   Find("Image_received").SetVisible(received);
@@ -23,7 +48,10 @@ TaskRow::TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<v
   button.SetEnabled(task.receive != qz::TaskState::UnReceive).SetVisible(!received);
   if (task.receive != qz::TaskState::Receiveing) return;
   qz::BtnAddTouch(button, std::move(onClaim));
-  LightUpRow(Find("Image_bg"));
+  qz::CreateUIEffect(Find("Image_bg"), qz::UIEffect("EFT_renwuwancheng_01"),
+                     {.zorder = kLightZ, .loop = true})
+      .SetScale(kLightScale.x, kLightScale.y)
+      .SetName("Effect_claimable");
 }
 
 }  // namespace client

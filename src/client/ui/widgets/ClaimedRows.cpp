@@ -8,7 +8,8 @@ namespace {
 
 constexpr double kSlideSeconds = 0.5;
 constexpr Vec2 kSlide{2000, 0};
-constexpr Size kLitPlate{1008, 100};  // the one that the light fits unscaled
+// The light fits a plate of 1008x100 when it is stretched 1.52 wide and 1.2 high.
+constexpr Size kLitPlate{1008 / 1.52, 100 / 1.2};
 
 }  // namespace
 

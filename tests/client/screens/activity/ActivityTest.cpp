@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "client/player/ActivityDataManager.h"
+#include "client/screens/activity/ActivityPage.h"
 #include "client/screens/activity/timed/GrouthFundActivity.h"
 #include "client/screens/activity/timed/ListActivity.h"
 #include "client/screens/activity/timed/OnlineActivity.h"
@@ -61,7 +62,32 @@ TEST_F(Activities, MarksWhatCanBeClaimedAndKeepsItsPages) {
   Close();
 
   Open(screen::Activity{.tab = 2, .page = 9});
-  EXPECT_TRUE(game.Find("Panel_page").GetChildren().empty());
+  EXPECT_FALSE(game.FindByType<ActivityPage>());
+}
+
+TEST_F(Activities, LaysTheRowsAndThePagesOutToMeasure) {
+  Join();
+  Open(screen::Activity{});
+  const auto& list = game.Find<ListView>("List_rows");
+  const Node& frame = *list.GetParent();
+  EXPECT_EQ(frame.GetName(), "Image_bg");
+  EXPECT_EQ(list.GetPosition(), (Vec2{15, 42}));
+  EXPECT_EQ(list.GetSize(), (Size{220, 380}));
+  EXPECT_EQ(list.GetZOrder(), 10);
+  const Node& row = Item("List_rows", 0);
+  EXPECT_EQ(row.GetSize(), (Size{185, 70}));
+  const Node& plate = row.Find("Image_plate");
+  EXPECT_EQ(plate.GetAnchor(), anchor::kBottomLeft);
+  EXPECT_EQ(plate.GetPosition(), (Vec2{-20, 0}));
+  EXPECT_EQ(plate.Find<Label>("Text_name").GetStyle().size, 20);
+  EXPECT_EQ(plate.Find<Label>("Text_name").GetPosition(), plate.GetSize().Center());
+  const Node& arrow = plate.Find("Image_arrow");
+  EXPECT_EQ(arrow.GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(arrow.GetPosition(), (Vec2{plate.GetWidth(), plate.GetHeight() / 2}));
+  const Node* page = game.FindByType<ActivityPage>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetParent(), &frame);
+  EXPECT_EQ(page->GetPosition(), frame.GetSize().At({0.62, 0.44}));
 }
 
 TEST_F(Activities, ALongNoticeIsDecodedAndScrolls) {
@@ -72,6 +98,30 @@ TEST_F(Activities, ALongNoticeIsDecodedAndScrolls) {
   Open(screen::Activity{});
   EXPECT_TRUE(game.Shows("今日 开服"));
   EXPECT_GT(game.Find<ScrollView>("ScrollView_1").GetMaxOffset(), 0);
+}
+
+TEST_F(Activities, LaysTheNoticeAndTheCodeOutToMeasure) {
+  Join();
+  Open(screen::Activity{});
+  const auto& scroll = game.Find<ScrollView>("ScrollView_1");
+  const Node& frame = *scroll.GetParent();
+  EXPECT_EQ(frame.GetSize(), (Size{590, 405}));
+  EXPECT_EQ(scroll.GetSize(), (Size{550, 350}));
+  EXPECT_EQ(scroll.GetPosition(), (Vec2{20, 0}));
+  EXPECT_EQ(game.Find<Label>("Text_notice").GetStyle().size, 18);
+  EXPECT_EQ(game.Find("Text_notice").GetWidth(), 540);
+  const Node& bar = *game.Find("Text_title").GetParent();
+  EXPECT_EQ(bar.GetSize(), (Size{583, 34}));
+  EXPECT_EQ(bar.GetPosition(), frame.GetSize().At({0.5, 0.95}));
+  EXPECT_EQ(game.Find<Label>("Text_title").GetStyle().size, 18);
+
+  Choose("礼包兑换");
+  const Node& code = game.Find("Edit_code");
+  EXPECT_EQ(code.GetSize(), (Size{420, 50}));
+  EXPECT_EQ(code.GetPosition(), code.GetParent()->GetSize().At({0.5, 0.41}));
+  Close();
+  Open(screen::NewRedeem{});
+  EXPECT_EQ(game.Find("Edit_code").GetSize(), (Size{420, 40}));
 }
 
 TEST_F(Activities, TheSevenDaySignInPaysOnceADay) {
@@ -100,6 +150,63 @@ TEST_F(Activities, TheSevenDaySignInPaysOnceADay) {
   EXPECT_TRUE(game.IsShown("Day_2/Image_tick"));
 }
 
+// Where a node's anchor lies in another's space.
+Vec2 PlaceIn(const Node& space, const Node& node) { return space.ToLocal(node.GetWorldPosition()); }
+
+MATCHER_P(IsAt, expected, "") {
+  return std::abs(arg.x - expected.x) < 1e-6 && std::abs(arg.y - expected.y) < 1e-6;
+}
+
+TEST_F(Activities, LaysTheSignInDaysOutToMeasure) {
+  Join();
+  OpenPage("七天签到");
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day));
+    const Node& label = game.Find(fmt::format("label{}", day));
+    const Node& bg = *label.GetParent();
+    const Vec2 at = label.GetPosition();
+    EXPECT_EQ(game.GetText(fmt::format("label{}", day)), qz::w("a00202", day));
+    const Node& cell = bg.Find(fmt::format("Day_{}", day));
+    EXPECT_EQ(cell.GetPosition(), (at + Vec2{0, -65}));
+    EXPECT_EQ(cell.GetSize(), (day < 7 ? Size{95, 109} : Size{108, 116}));
+    const Node& icon = cell.Find("Panel_icon");
+    EXPECT_THAT(PlaceIn(bg, icon), IsAt(at + Vec2{0, -55}));
+    EXPECT_DOUBLE_EQ(icon.GetScale(), 0.55);
+    EXPECT_THAT(PlaceIn(bg, cell.Find("Text_count")), IsAt(at + Vec2{0, -100}));
+    EXPECT_EQ(cell.Find<Label>("Text_count").GetStyle().size, 18);
+    EXPECT_THAT(PlaceIn(bg, cell.Find("Text_name")), IsAt(at + Vec2{0, -130}));
+    EXPECT_EQ(cell.Find<Label>("Text_name").GetStyle().size, 18);
+    EXPECT_THAT(PlaceIn(bg, *cell.TryFind("Image_tick")), IsAt(at + Vec2{30, -100}));
+  }
+  const Node& effect = game.Find("Day_1/Effect_next");
+  EXPECT_DOUBLE_EQ(effect.GetScale() * effect.GetParent()->GetScale(), 0.7);
+}
+
+TEST_F(Activities, LaysTheMonthOutInRowsOfFive) {
+  Join();
+  Open(screen::Activity{.tab = 2});
+  const auto& grid = game.Find<ListView>("List_days");
+  EXPECT_EQ(grid.GetPosition(), (Vec2{5, 70}));
+  EXPECT_EQ(grid.GetSize(), (Size{580, 290}));
+  ASSERT_EQ(grid.GetItemCount(), 7);  // 31 rewards
+  const Node& row = *grid.GetItem(0);
+  EXPECT_EQ(row.GetSize(), (Size{580, 110}));
+  ASSERT_EQ(row.GetChildren().size(), 5u);
+  EXPECT_EQ(grid.GetItem(6)->GetChildren().size(), 1u);
+  for (int k = 0; const Node* cell : row.GetChildren()) {
+    EXPECT_EQ(cell->GetBoundingBox().origin, (Vec2{10.0 + 115 * k++, 0}));
+    EXPECT_EQ(cell->GetSize(), (Size{100, 105}));
+    EXPECT_EQ(cell->Find("Panel_icon").GetPosition(), (Vec2{50, 63}));
+    EXPECT_DOUBLE_EQ(cell->Find("Panel_icon").GetScale(), 0.6);
+    EXPECT_EQ(cell->Find("Text_count").GetPosition(), (Vec2{50, 21}));
+    EXPECT_EQ(cell->TryFind("Image_tick")->GetPosition(), (Vec2{80, 84}));
+  }
+  EXPECT_EQ(game.Find<RichText>("Text_1").GetAnchor(), anchor::kLeft);
+  const auto& resign = game.Find("Button_resign_3");
+  EXPECT_EQ(resign.Find("Text_resign").GetPosition(), resign.GetSize().At({0.5, 0.7}));
+  EXPECT_EQ(resign.Find<Label>("Text_resign").GetStyle().size, 16);
+}
+
 TEST_F(Activities, ARefusedSevenDaySignInCountsNothing) {
   Join();
   OpenPage("七天签到");
@@ -118,7 +225,7 @@ TEST_F(Activities, TheMonthSignInLetsMissedDaysBeMadeUp) {
   });
   Join();
   Open(screen::Activity{.tab = 2});
-  EXPECT_EQ(game.Find<ListView>("List_days").GetItemCount(), 31);
+  EXPECT_EQ(game.Find<ListView>("List_days").GetItemCount(), 7);  // rows of five
   game.Tap("Button_resign_3");
   ExpectError(ErrorCode::NOT_SIGNIN);
   game.Tap("Button_sign_1");
@@ -188,8 +295,49 @@ TEST_F(Activities, SpendingFillsTheBars) {
   OpenPage("钻石回馈");
   EXPECT_TRUE(StepButton(0).IsEnabled());
   EXPECT_EQ(Item("List_steps", 2).Find<Label>("Text_progress").GetText(), "120/500");
-  EXPECT_DOUBLE_EQ(Item("List_steps", 2).Find<ProgressBar>("Bar_progress").GetPercent(), 24);
+  EXPECT_DOUBLE_EQ(Item("List_steps", 2).Find("Image_fill").GetScaleX(), 0.168);
   game.Look("activity-spending");
+}
+
+TEST_F(Activities, LaysAStepOutToMeasure) {
+  Join();
+  OpenPage("钻石回馈");
+  const auto& list = game.Find<ListView>("List_steps");
+  EXPECT_EQ(list.GetPosition(), (Vec2{5, 5}));
+  EXPECT_EQ(list.GetSize(), (Size{580, 265}));
+  EXPECT_EQ(list.GetParent()->GetName(), "Image_bg");
+  const Node& row = Item("List_steps", 1);
+  EXPECT_EQ(row.GetSize(), (Size{585, 88}));
+  const Node& bg = row.Find("bg");
+  EXPECT_EQ(bg.GetSize(), (Size{580, 85}));
+  EXPECT_EQ(bg.GetAnchor(), anchor::kBottomLeft);
+  EXPECT_EQ(bg.GetPosition(), (Vec2{0, 0}));
+  const auto at = [&](double x, double y) { return Vec2{580 * x, 85 * y}; };
+
+  std::vector<const Node*> icons, counts;
+  for (const Node* child : bg.Find("Panel_awards").GetChildren()) {
+    (dynamic_cast<const Label*>(child) ? counts : icons).push_back(child);
+  }
+  ASSERT_EQ(icons.size(), 2u);
+  ASSERT_EQ(counts.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(icons[k]->GetPosition(), at(0.08 + 0.08 * k, 0.35)) << k;
+    EXPECT_DOUBLE_EQ(icons[k]->GetScale(), 0.45);
+    EXPECT_EQ(counts[k]->GetPosition(), at(0.05 + 0.08 * k, 0.5)) << k;
+    EXPECT_EQ(counts[k]->GetAnchor(), anchor::kLeft);
+    EXPECT_EQ(static_cast<const Label*>(counts[k])->GetStyle().size, 12);
+  }
+  const auto& condition = bg.Find<RichText>("Text_condition");
+  EXPECT_EQ(condition.GetPosition(), at(0.04, 0.8));
+  EXPECT_EQ(condition.GetAnchor(), anchor::kLeft);
+  const Node& frame = bg.Find("Image_progress");
+  EXPECT_EQ(frame.GetSize(), (Size{158, 17}));
+  EXPECT_EQ(frame.GetPosition(), at(0.6, 0.5));
+  const Node& fill = frame.Find("Image_fill");
+  EXPECT_EQ(fill.GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(fill.GetPosition(), (Vec2{158 * 0.03, 17 * 0.5}));
+  EXPECT_EQ(bg.Find("Button_get").GetPosition(), at(0.85, 0.5));
+  EXPECT_EQ(bg.Find("Image_received").GetPosition(), at(0.85, 0.5));
 }
 
 TEST_F(Activities, AnActivityMayLackItsPeriodItsGoalAndItsItems) {
@@ -200,8 +348,8 @@ TEST_F(Activities, AnActivityMayLackItsPeriodItsGoalAndItsItems) {
                                      .condition = {qz::ActConditionType::Consume, 0}}}});
   game.Advance(2);
   EXPECT_FALSE(game.IsShown("Text_time") || game.IsShown("Text_title"));
-  EXPECT_EQ(game.Find<ProgressBar>("Bar_progress").GetPercent(), 100);
-  EXPECT_EQ(game.Find("Panel_awards").GetChildren().size(), 1);
+  EXPECT_DOUBLE_EQ(game.Find("Image_fill").GetScaleX(), 0.7);
+  EXPECT_EQ(game.Find("Panel_awards").GetChildren().size(), 2);  // the icon and its count
 }
 
 TEST_F(Activities, OnlineRewardsFallDueInTurn) {

@@ -41,7 +41,12 @@ class Chests : public testing::Test {
 TEST_F(Chests, OneOpensAtATimeAndAnAdvertOrDiamondsShortenTheWait) {
   EnterWith({kTwoHourChest, kEightHourChest});
   game.Tap("box1");
+  // The chest stands behind the panel at four fifths of its height, and hops 50 px up onto it.
+  const Node& chest = game.Find("Image_chest");
+  const Size panel = chest.GetParent()->GetSize();
+  EXPECT_EQ(chest.GetParent()->GetName(), "Image_bg");
   game.Look("chest_dialog");
+  EXPECT_EQ(chest.GetPosition(), (Vec2{panel.width * 0.5, panel.height * 0.8 + 50}));
   EXPECT_EQ(game.GetText("Text_time"), "2" + qz::w("a00204"));
   EXPECT_FALSE(game.IsShown("spr_gold"));
   game.Tap("Button_start");
@@ -69,6 +74,33 @@ TEST_F(Chests, OneOpensAtATimeAndAnAdvertOrDiamondsShortenTheWait) {
   EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Diamond), 0);
   EXPECT_EQ(StateOf("box1"), BoxState::Empty);
   EXPECT_TRUE(game.IsShown("box2/Image_tip"));
+}
+
+TEST_F(Chests, EachLookOfASlotStandsAtItsHeight) {
+  EnterWith({kInstantChest, kTwoHourChest});
+  const auto heightOf = [&](const Node& node) { return node.GetParent()->GetHeight(); };
+  const Node& tip = game.Find("box2/Image_tip");
+  EXPECT_NEAR(tip.GetPosition().y, 0.9 * heightOf(tip), 5);  // it bobs 5 px either way
+  Start("box1");
+  game.TapAt({5, 5});
+  game.Advance(0.5);
+  ASSERT_EQ(StateOf("box1"), BoxState::Opened);
+  const Node& glow = game.Find("box1/Effect_ready");
+  EXPECT_EQ(glow.GetPosition(), (Vec2{70, 90}));
+  EXPECT_EQ(glow.GetZOrder(), -1);
+  const Node& ready = game.Find("box1/Image_ready");
+  EXPECT_DOUBLE_EQ(ready.GetPosition().y, 0.2 * heightOf(ready));
+  EXPECT_EQ(ready.Find<Label>("Text_ready").GetStyle().size, 18);
+
+  // The slot counts from the record it is given.
+  const BoxData opening{.id = 2, .type = BoxState::Opening, .open_time = g_User->GetServerTime(),
+                        .item_id = kTwoHourChest, .position = 2};
+  game.Find<BoxButton>("box2").SetData(&opening);
+  EXPECT_EQ(game.Find<BoxButton>("box2").GetState(), BoxState::Opening);
+  const Node& cd = game.Find("box2/Image_cd");
+  EXPECT_DOUBLE_EQ(cd.GetPosition().y, 0.9 * heightOf(cd));
+  EXPECT_EQ(cd.Find("Text_cd").GetPosition(), (Vec2{90, 17}));
+  EXPECT_EQ(game.GetText("box2/Text_cd"), "00:00:00");
 }
 
 TEST_F(Chests, TheWaitGoesOnInTheBackgroundAndEndsTheDialog) {

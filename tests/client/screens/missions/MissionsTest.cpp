@@ -87,7 +87,7 @@ TEST_P(OfflineBattles, TheMapRemembersTheChapterAndPointsAtAMissingUnit) {
   Look("mission_locked_unit");
   EXPECT_TRUE(game.IsShown("Sprite_target2"));
   EXPECT_FALSE(game.IsShown("Sprite_target3"));
-  EXPECT_TRUE(game.Find<ListView>("Panel_unit").GetItem(0)->TryFind("RedPoint"));
+  EXPECT_TRUE(game.Find<ListView>("List_unit").GetItem(0)->TryFind("RedPoint"));
   for (const int unitId : qz::Tables().missions.GetMissionInfo(203)->units) {
     g_User->AddUnitList({unitId});
   }
@@ -107,6 +107,90 @@ TEST_P(OfflineBattles, LeavingTheMapWhileACardTakesOffLeavesNothingBehind) {
   game.Advance(0.2);
   EXPECT_TRUE(g_MC->IsAllModuleClose());
   EXPECT_THAT(game.GetScene().GetChildren(), testing::IsEmpty());
+}
+
+// The places and sizes the screens give their lists, cells and labels.
+TEST_P(OfflineBattles, TheMapAndTheDetailLayTheirListsOutToMeasure) {
+  game.Join();
+  g_User->UpdateMission(101);
+  g_MC->OpenModule(screen::Mission{});
+  game.Advance(2);
+  const auto& list = game.Find<ListView>("List_chapters");
+  EXPECT_EQ(list.GetParent()->GetName(), "Image_listBg");
+  EXPECT_EQ(list.GetPosition(), (Vec2{-23, 0}));
+  EXPECT_EQ(list.GetSize(), (Size{300, 485}));
+  const Node& chapter = game.Find("Chapter_1");
+  EXPECT_EQ(chapter.GetSize(), (Size{264, 88}));
+  EXPECT_DOUBLE_EQ(chapter.Find("Text_number").GetPosition().x, 264 * 0.215);
+  EXPECT_EQ(chapter.Find<Label>("Text_number").GetStyle().size, 30);
+  EXPECT_DOUBLE_EQ(chapter.Find("Text_title").GetPosition().x, 264 * 0.55);
+  EXPECT_EQ(chapter.Find("Text_title").GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(chapter.Find<Label>("Text_title").GetStyle().size, 22);
+  const Node& more = game.Find("MoreChapters");
+  EXPECT_EQ(more.Find<Label>("Text_more").GetStyle().size, 22);
+  const Node& card = game.Find("Image_map1");
+  EXPECT_EQ(card.Find<Label>("Text_name").GetStyle().size, 24);
+  EXPECT_EQ(card.Find("Image_stamp").GetPosition(), card.GetSize().Center());
+
+  // A difficulty's tab loses its red point, and every card shows the new difficulty as soon as
+  // the first has turned.
+  qz::ShowRP(game.Find("Tab3"), true);
+  game.Tap("Tab3");
+  game.Advance(0.36);
+  EXPECT_FALSE(game.IsShown("Tab3/RedPoint"));
+  EXPECT_EQ(game.TryFind<MissionCard>("Image_map4")->GetMission()->mode, 3);
+  game.Advance(2);
+
+  TapAndWait("Button_1");
+  const Node& units = game.Find("List_unit");
+  EXPECT_EQ(units.GetParent()->GetName(), "Panel_unit");
+  EXPECT_EQ(units.GetPosition(), (Vec2{-20, 0}));
+  EXPECT_EQ(units.GetSize(), (Size{450, 80}));
+  const auto& awards = game.Find<ListView>("List_award");
+  EXPECT_EQ(awards.GetParent()->GetName(), "Panel_award");
+  EXPECT_EQ(awards.GetSize(), (Size{450, 80}));
+  ASSERT_GE(awards.GetItemCount(), 2);
+  const Node& first = *awards.GetItem(0);
+  EXPECT_EQ(first.GetSize(), (Size{75, 75}));
+  EXPECT_NEAR(awards.GetItem(1)->GetPosition().x - first.GetPosition().x, 75 + 5, 1e-9);
+  const auto& count = first.Find<Label>("Text_num");
+  EXPECT_EQ(count.GetStyle().size, 22);
+  EXPECT_EQ(count.GetPosition(), (first.Find("icon").GetBoundingBox().origin + Vec2{10, 5}));
+}
+
+TEST_P(OfflineBattles, TrainingRewardsStandInARowOfSeventyPixels) {
+  game.Join();
+  g_User->UpdateAchievement({141, qz::AchieveState::Completed});
+  g_MC->OpenModule(screen::Dungeon{});
+  game.Advance(5);
+  EXPECT_EQ(game.Find<Button>("Button_1").GetTitleLabel().GetStyle().size, 24);
+  const auto expectRow = [&](const Node& holder, Vec2 origin) {
+    std::vector<const Node*> icons;
+    for (const Node* child : holder.GetChildren()) {
+      if (child->TryFind("Text_num")) icons.push_back(child);
+    }
+    ASSERT_EQ(icons.size(), 2u);
+    for (int k = 1; const Node* icon : icons) {
+      EXPECT_EQ(icon->GetPosition(), (origin + Vec2{70.0 * k++, 0}));
+      EXPECT_DOUBLE_EQ(icon->GetScale(), 0.6);
+      EXPECT_EQ(icon->Find<Label>("Text_num").GetStyle().size, 24);
+    }
+    const Node& number = icons[0]->Find("Text_num");
+    EXPECT_EQ(number.GetAnchor(), anchor::kBottomRight);
+    EXPECT_EQ(number.GetPosition(), (Vec2{icons[0]->GetSize().width * 0.95, 0}));
+  };
+  expectRow(game.Find("Button_1/Panel"), {0, 50});
+
+  game.Tap("Button_4");
+  game.Advance(1);
+  const Node& panel = game.Find("Panel_touch");
+  EXPECT_EQ(panel.GetSize(), (Size{1100, 600}));
+  EXPECT_EQ(panel.GetWorldBox().Center(), game.GetScene().GetSize().Center());
+  for (const auto& [name, share] : {std::pair{"Item_1", 0.2}, {"Item_2", 0.5}, {"Item_3", 0.8}}) {
+    EXPECT_EQ(panel.Find(name).GetPosition(), (Vec2{1100 * share, 300})) << name;
+  }
+  EXPECT_EQ(panel.Find("Button_close").GetPosition(), (Vec2{550, 60}));
+  expectRow(game.Find("Item_1/Panel_award"), {50, 40});
 }
 
 TEST_P(OfflineBattles, TrainingEntriesUnlockInTurnAndPayOutBeforeTheyArePlayedAgain) {

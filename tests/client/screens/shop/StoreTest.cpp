@@ -208,6 +208,56 @@ TEST_F(Store, RefusesWithoutAChoiceMoneyOrStock) {
   EXPECT_EQ(Purchases(), 5);
 }
 
+// Each department's cells, frames and counts, and the places of the tabs, the list and the line.
+TEST_F(Store, LaysEachDepartmentOutToItsMeasures) {
+  OpenWithMoney(qz::BuyType::Hero);
+  const Node& panel = game.Find("Panel_content");
+  for (int tab = 1; tab <= 6; ++tab) {
+    EXPECT_EQ(panel.Find(fmt::format("Tab_{}", tab)).GetPosition(), (Vec2{160.0 * tab - 30, 550}));
+  }
+  const auto& list = game.Find<ListView>("List_goods");
+  EXPECT_EQ(list.GetPosition(), (Vec2{45, 165}));
+  EXPECT_EQ(list.GetSize(), (Size{1035, 370}));
+  EXPECT_EQ(panel.Find("Image_btmBar").GetPosition(), (Vec2{568, 160}));
+  EXPECT_EQ(panel.Find("Image_topBar").GetPosition(), (Vec2{568, 510}));
+  game.Tap(Item("List_goods", 0));
+  const Node& question = game.Find("Text_question");
+  EXPECT_EQ(question.GetPosition(), (Vec2{45, 95}));
+  EXPECT_EQ(question.GetAnchor(), anchor::kLeft);
+
+  struct Department {
+    qz::BuyType kind;
+    Size cell, frame;
+  };
+  for (const auto& [kind, cell, frame] :
+       {Department{qz::BuyType::Hero, {260, 280}, {170, 300}},
+        Department{qz::BuyType::Chest, {350, 330}, {320, 350}},
+        Department{qz::BuyType::Gold, {210, 330}, {195, 350}}}) {
+    SCOPED_TRACE(fmt::format("department {}", qz::ToInt(kind)));
+    if (kind == qz::BuyType::Gold) {
+      Open(screen::StoreDiamonds{kind});
+    } else if (kind == qz::BuyType::Chest) {
+      Choose("宝箱");
+    }
+    Node& first = Item("List_goods", 0);
+    game.Tap(first);
+    EXPECT_EQ(first.GetSize(), cell);
+    const Node& card = first.Find("Image_bg");
+    EXPECT_EQ(card.GetParent()->GetSize(), (Size{155, 320}));
+    EXPECT_EQ(card.GetParent()->GetBoundingBox().Center(), cell.Center());
+    const Node& selection = card.Find("seleSpt");
+    EXPECT_EQ(selection.GetSize(), frame);
+    EXPECT_EQ(selection.GetPosition(), card.GetSize().Center());
+    if (kind == qz::BuyType::Chest) continue;
+    // A limited entry counts what is left, an unlimited one shows its quantity, lower down.
+    const auto& count = first.Find<Label>("timeLabel");
+    const bool limited = kind == qz::BuyType::Hero;
+    EXPECT_EQ(count.GetText(), limited ? "5/5" : fmt::format("X{}", static_cast<StoreCell&>(first).GetEntry().GetCommodity()->quantity));
+    EXPECT_EQ(count.GetStyle().size, limited ? 18 : 20);
+    EXPECT_EQ(count.GetPosition(), card.GetSize().At(limited ? Vec2{0.5, 0.23} : Vec2{0.5, 0.35}));
+  }
+}
+
 TEST_F(Store, ARefusedChestRevealsNothing) {
   g_User->PublicGain({{Diamond, 5000}});  // of which the server knows nothing
   Open(screen::Store{qz::BuyType::Chest});
@@ -319,6 +369,17 @@ TEST_F(Store, ExchangesAllTheDebrisOfAFiveStarHero) {
   Open(screen::ExchangeItem{kShards});
   game.Advance(3);  // the banner of the achievement that the hero earned has gone
   game.Look("exchange-debris");
+  const Node& frame = game.Find("Image_bg");
+  EXPECT_EQ(frame.GetSize(), (Size{450, 300}));
+  const auto at = [&](double x, double y) { return frame.GetSize().At({x, y}); };
+  EXPECT_EQ(game.Find("Text_info").GetPosition(), at(0.5, 0.8));
+  EXPECT_EQ(game.Find("Button_exchange").GetPosition(), at(0.5, 0.2));
+  for (const auto& [side, x] : {std::pair{"Panel_debris", 0.25}, {"Panel_war_gold", 0.75}}) {
+    const Node& icon = game.Find(fmt::format("{}/Image_icon", side));
+    EXPECT_EQ(frame.ToLocal(icon.GetWorldPosition()), at(x, 0.55)) << side;
+    EXPECT_EQ(icon.Find("Text_num").GetPosition(), icon.GetSize().At({0.5, 0.1})) << side;
+    EXPECT_EQ(game.GetText(fmt::format("{}/Text_num", side)), "x37");
+  }
   game.Tap("Button_exchange");
   ExpectReward(37);
   EXPECT_EQ(Owned(WarGold), warGold + 37);

@@ -52,6 +52,49 @@ TEST_F(Tasks, AFinishedTaskComesFirstAndPaysOnce) {
   EXPECT_TRUE(Item("List_tasks", 0).Find("Image_received").IsVisible());
 }
 
+TEST_F(Tasks, ARowLaysItsPartsOutToMeasure) {
+  Do(Deed::ChestOpened);
+  Open(screen::Task{});
+  const auto& list = game.Find<ListView>("List_tasks");
+  EXPECT_EQ(list.GetParent()->GetName(), "Panel_content");
+  EXPECT_EQ(list.GetPosition(), (Vec2{65, 25}));
+  EXPECT_EQ(list.GetSize(), (Size{1000, 400}));
+  Node& row = Row(kChestTask);
+  EXPECT_EQ(row.GetSize(), (Size{1000, 105}));
+  const Node& frame = row.Find("Image_bg");
+  EXPECT_EQ(frame.GetSize(), (Size{1000, 100}));
+  const Node& picture = frame.Find("Image_task");
+  EXPECT_EQ(picture.GetPosition(), (Vec2{65, 52}));
+  EXPECT_DOUBLE_EQ(picture.GetScale(), 1.2);
+  const auto& description = frame.Find<Label>("Text_desc");
+  EXPECT_EQ(description.GetSize(), (Size{250, 50}));
+  EXPECT_EQ(description.GetAnchor(), anchor::kLeft);
+  EXPECT_EQ(description.GetPosition(), (Vec2{150, 50}));
+  EXPECT_EQ(description.GetStyle().size, 18);
+  EXPECT_EQ(frame.Find("Text_progress").GetPosition(), (Vec2{500, 50}));
+  EXPECT_EQ(frame.Find<Label>("Text_progress").GetStyle().size, 18);
+  EXPECT_EQ(frame.Find("Button").GetPosition(), (Vec2{880, 50}));
+
+  std::vector<const Node*> icons, counts;
+  for (const Node* child : frame.Find("Panel_awards").GetChildren()) {
+    (dynamic_cast<const Label*>(child) ? counts : icons).push_back(child);
+  }
+  ASSERT_FALSE(icons.empty());
+  ASSERT_EQ(icons.size(), counts.size());
+  for (int k = 0; k < std::ssize(icons); ++k) {
+    EXPECT_EQ(icons[k]->GetPosition(), (Vec2{700.0 + 100 * k, 50}));
+    EXPECT_DOUBLE_EQ(icons[k]->GetScale(), 0.8);
+    EXPECT_EQ(counts[k]->GetPosition(), (Vec2{735.0 + 100 * k, 25}));
+    EXPECT_EQ(counts[k]->GetAnchor(), anchor::kRight);
+    EXPECT_EQ(static_cast<const Label*>(counts[k])->GetStyle().size, 16);
+  }
+  const Node& light = frame.Find("Effect_claimable");
+  EXPECT_EQ(light.GetZOrder(), 10);
+  EXPECT_DOUBLE_EQ(light.GetScaleX(), 1.52);
+  EXPECT_DOUBLE_EQ(light.GetScaleY(), 1.2);
+  EXPECT_EQ(game.Find("Image_Five/Button_box").GetPosition(), (Vec2{70, 65}));
+}
+
 TEST_F(Tasks, TheRewardSurvivesARebuildAndTheScreenClosing) {
   Do(Deed::ChestOpened);
   Open(screen::Task{});

@@ -16,6 +16,10 @@ using qz::RequestID;
 
 constexpr const char* kSignButton = "Button_sign_1";
 constexpr const char* kResignButton = "Button_resign_3";
+constexpr int kCellsPerRow = 5;
+constexpr Size kRowSize{580, 105 + 5};
+constexpr double kFirstCell = 10;
+constexpr double kCellPitch = 115;
 
 int GetCount() { return g_User->GetSignInDay(SignIn::Month); }
 
@@ -103,14 +107,17 @@ void MonthSignInActivity::ShowButtons() {
 void MonthSignInActivity::ShowGrid() {
   auto& grid = Find<ListView>("List_days");
   grid.RemoveAllItems();
+  Node* row = nullptr;
   for (int number = 1; const qz::ItemAmount& reward : rewards_) {
-    auto& cell = grid.PushItem(LoadLayout("MonthSignInItem")).Find<Sprite>("Image_cell");
+    const int place = (number - 1) % kCellsPerRow;
+    if (place == 0) row = &grid.PushItem(Make<Widget>(kRowSize));
+    auto& cell = static_cast<Sprite&>(row->AddChild(LoadLayout("MonthSignInItem")));
+    cell.SetPosition({kFirstCell + kCellPitch * place, 0});
     cell.Find<Label>("Text_day").SetNumber(number);
     ShowSignInCell(cell, reward, number++ <= GetCount());
   }
-  if (const Node* next = grid.GetItem(std::min(GetCount(), grid.GetItemCount() - 1))) {
-    grid.Reveal(*next);
-  }
+  const int nextRow = std::min(GetCount() / kCellsPerRow, grid.GetItemCount() - 1);
+  if (const Node* next = grid.GetItem(nextRow)) grid.Reveal(*next);
 }
 
 }  // namespace client

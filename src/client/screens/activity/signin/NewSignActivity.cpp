@@ -9,6 +9,11 @@
 #include "rules/GameTables.h"
 
 namespace client {
+namespace {
+
+constexpr double kNextDayEffectScale = 0.7;
+
+}  // namespace
 
 NewSignActivity::NewSignActivity() : ActivityPage("NewSignIn") {
   qz::BtnAddTouch(
@@ -40,7 +45,7 @@ void NewSignActivity::Refresh() {
 
 void NewSignActivity::ShowDay(int day, bool isNext) {
   auto& cell = Find<Sprite>(fmt::format("Day_{}", day));
-  cell.Find<Label>("Text_day").SetText(qz::w("a00202", day));
+  Find<Label>(fmt::format("label{}", day)).SetText(qz::w("a00202", day));
   const qz::ItemAmount* reward = qz::Tables().activities.GetSignInfo(day);
   const qz::ItemInfo* item = reward ? qz::Tables().items.GetItemInfo(reward->itemId) : nullptr;
   if (!item) return;
@@ -53,8 +58,10 @@ void NewSignActivity::ShowDay(int day, bool isNext) {
                              : "UI/activity/diqitiandikuang.png");
   }
   if (isNext) {
-    qz::CreateUIEffect(cell.Find("Panel_icon"), qz::UIEffect("EFT_dedaojineng_02"),
-                       {.zorder = -1, .loop = true});
+    Node& icon = cell.Find("Panel_icon");
+    qz::CreateUIEffect(icon, qz::UIEffect("EFT_dedaojineng_02"),
+                       {.scale = kNextDayEffectScale / icon.GetScale(), .zorder = -1, .loop = true})
+        .SetName("Effect_next");
   }
 }
 

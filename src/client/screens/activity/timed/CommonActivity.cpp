@@ -8,7 +8,7 @@
 #include "client/screens/activity/timed/StepRow.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/toolkit/Countdown.h"
-#include "client/ui/widgets/AmountIcon.h"
+#include "client/ui/widgets/TapIcons.h"
 #include "protocol/pb/ActivityProto.pb.h"
 #include "rules/GameTables.h"
 
@@ -18,6 +18,30 @@ namespace {
 using qz::ActConditionType;
 
 constexpr qz::TimeStamp kLongestCountdown = 99'999'999;
+constexpr double kAwardScale = 0.45;
+constexpr double kAwardPitch = 0.08;  // of the row's width
+constexpr Vec2 kFirstAward{0.08, 0.35};
+constexpr Vec2 kFirstCount{0.05, 0.5};
+constexpr double kCountSize = 12;
+constexpr double kFullFill = 0.7;  // the fill's horizontal scale when the goal is reached
+
+// Each award's icon, with its count over it.
+void ShowAwards(Node& holder, const std::vector<qz::ItemAmount>& awards) {
+  const Size size = holder.GetSize();
+  for (int k = 0; const qz::ItemAmount& award : awards) {
+    if (!qz::Tables().items.GetItemInfo(award.itemId)) continue;
+    const Vec2 shift{kAwardPitch * k++, 0};
+    holder.AddChild(Make<TouchIcon>(award.itemId, /*withFrame=*/true))
+        .SetScale(kAwardScale)
+        .SetPosition(size.At(kFirstAward + shift));
+    holder.AddChild(MakeStyled<Label>("text.body"))
+        .SetFontSize(kCountSize)
+        .SetText(fmt::format("x{}", award.num))
+        .SetAnchor(anchor::kLeft)
+        .SetPosition(size.At(kFirstCount + shift))
+        .SetZOrder(1);
+  }
+}
 
 std::string DescribeTime(qz::TimeStamp time) {
   const qz::Date date = qz::TimeToServerDate(time);
@@ -102,12 +126,10 @@ void CommonActivity::ShowSteps() {
 Owned<StepRow> CommonActivity::CreateItem(const ActivityItem& step) {
   Owned<StepRow> row = MakeRow("ActivityStep", step);
   row->SetClaimable(CheckCondition(step));
-  AmountIcon::FillRow(row->Find("Panel_awards"), step.award);
-  const bool isSpending = step.condition.id == ActConditionType::Consume;
-  AddSentence(row->Find<RichText>(isSpending ? "Text_spending" : "Text_condition"),
-              GetConditionText(step.condition.id), GetConditionValue(step.condition), qz::GREEN,
-              qz::WHITE);
-  if (isSpending) AddProgressBar(*row, step);
+  ShowAwards(row->Find("Panel_awards"), step.award);
+  AddSentence(row->Find<RichText>("Text_condition"), GetConditionText(step.condition.id),
+              GetConditionValue(step.condition), qz::GREEN, qz::WHITE);
+  if (step.condition.id == ActConditionType::Consume) AddProgressBar(*row, step);
   return row;
 }
 
@@ -116,7 +138,8 @@ void CommonActivity::AddProgressBar(Node& row, const ActivityItem& step) const {
       g_User->GetUserLog(qz::ItemID::Diamond, activity.period.from, activity.period.to);
   const int goal = step.condition.value;
   row.Find("Image_progress").SetVisible(true);
-  row.Find<ProgressBar>("Bar_progress").SetPercent(goal > 0 ? 100.0 * spent / goal : 100);
+  const double reached = goal > 0 ? std::clamp(static_cast<double>(spent) / goal, 0.0, 1.0) : 1;
+  row.Find("Image_fill").SetScaleX(reached * kFullFill);
   row.Find<Label>("Text_progress").SetText(fmt::format("{}/{}", spent, goal));
 }
 
