@@ -256,6 +256,39 @@ TEST_P(HudLooks, TheUnitCardLeavesThePointedTileAndItsNeighboursFree) {
   }
 }
 
+// The panel of a tapped King, unit or hero leaves the counters and the buttons around it whole.
+TEST_P(HudLooks, TheActorPanelLeavesTheCountersAndButtonsFree) {
+  Game game(GetParam());
+  StartGuideBattle(game, 0);
+  HudPlayer player(game);
+  player.Battle().waves.SetTimeInterval(60);
+  game.Advance(3);
+  player.Place(2, 13);
+  player.PlaceAltar(15);
+  const auto expectClear = [&](const std::string& actor) {
+    game.Advance(0.6);
+    const engine::Rect panel = game.Find("Text_2_0").GetParent()->GetWorldBox();
+    for (const char* control :
+         {"CoinLabelNode", "WoodLabelNode", "Button_tech", "Button_monster", "Button_hero"}) {
+      if (!game.IsShown(control)) continue;
+      const engine::Rect box = game.Find(control).GetWorldBox();
+      EXPECT_FALSE(panel.Intersects(box)) << actor << "'s panel " << Describe(panel) << " over "
+                                          << control << " " << Describe(box);
+    }
+    player.TapOutside();
+  };
+  player.TapKing(qz::WorldType::Left);
+  expectClear("the King");
+  player.TapActorOn(13);
+  player.Select("CircleMenu", 1);
+  expectClear("a unit");
+  player.TapActorOn(15);
+  player.SelectAndConfirm("HeroMenu", HudPlayer::kSummon);
+  player.TapActorOn(15);
+  player.Select("HeroMenu", HudPlayer::kRaiseHero);
+  expectClear("a hero");
+}
+
 // The chat, a teammate's words, the pause dialog and the vote on surrender.
 TEST_P(HudLooks, InATeamBattle) {
   World world;

@@ -21,6 +21,7 @@ namespace {
 using qz::RequestID;
 
 constexpr Vec2 kTabRedPoint{0.77, 0.82};
+constexpr SideTabs::TitlePlaces kTabTitles{.resting = 85, .selected = 105};
 constexpr int kOwnLogs = 1;
 constexpr double kStampSeconds = 0.5;
 constexpr double kShareSeconds = 3;
@@ -74,7 +75,7 @@ void RoleDetailsLayer::CreateTabs() {
   tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int tab) {
     qz::ShowRP(tabs_->GetTab(tab), false);  // seen
     UpdataSV();
-  });
+  }, kTabTitles);
   if (!other_) {
     qz::ShowRP(tabs_->GetTab(qz::ToInt(Tab::Achievements)), qz::CheckUpAchieveHighlight(),
                kTabRedPoint);
