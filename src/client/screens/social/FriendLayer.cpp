@@ -81,9 +81,8 @@ void FriendLayer::onCreate() {
     titles.push_back(qz::w(panel.title));
     GetPanel(panel.type).Find<Label>("Text_empty").SetText(qz::w(panel.empty));
   }
-  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int tab) {
-    ShowPanel(static_cast<FriendType>(tab));
-  }, kTabTitles);
+  const auto onSelect = [this](int tab) { ShowPanel(static_cast<FriendType>(tab)); };
+  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, onSelect, kTabTitles);
   Find<Label>("Text_friend").SetText(qz::w("a00079") + ": ");
   qz::BtnAddTouch(Find<Button>("Button_refresh"), RequestRecommended, qz::ButtonEffectType::Long);
   qz::BtnAddTouch(

@@ -72,10 +72,11 @@ void RoleDetailsLayer::onExit() {
 void RoleDetailsLayer::CreateTabs() {
   std::vector titles{qz::w("a00155")};
   if (!other_) titles.insert(titles.end(), {qz::w("a00156"), qz::w("a00157")});
-  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int tab) {
+  const auto onSelect = [this](int tab) {
     qz::ShowRP(tabs_->GetTab(tab), false);  // seen
     UpdataSV();
-  }, kTabTitles);
+  };
+  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, onSelect, kTabTitles);
   if (!other_) {
     qz::ShowRP(tabs_->GetTab(qz::ToInt(Tab::Achievements)), qz::CheckUpAchieveHighlight(),
                kTabRedPoint);
