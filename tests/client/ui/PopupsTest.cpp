@@ -240,6 +240,17 @@ TEST_F(PopupsTest, RankBadgesPutTheirStarsAndPowerWhereTheyBelong) {
   });
   ASSERT_TRUE(star);
   EXPECT_EQ(star->GetPosition(), Vec2(100, 35)) << "the first star, by default";
+  // The stars that follow a badge stand clear of it, and so of its ribbon, at every rank.
+  for (const auto& [id, rank] : qz::Tables().commanders.GetRankInfo()) {
+    const auto badge = qz::CreateRankIcon(rank.star + 1);
+    for (const Node* child : badge->GetChildren()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child);
+      const bool isStar = sprite && (sprite->GetPictureName() == qz::StarPicture(true) ||
+                                     sprite->GetPictureName() == qz::StarPicture(false));
+      if (!isStar) continue;
+      EXPECT_GE(sprite->GetBoundingBox().Left(), badge->GetWidth()) << rank.name;
+    }
+  }
 
   const auto top = qz::CreateRankIcon(500, {.power = 3});
   const Node* power = firstChild(*top, [](const Node* child) {

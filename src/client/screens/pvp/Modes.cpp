@@ -35,10 +35,9 @@ Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::Bat
 }
 
 Owned<Sprite> CreateRowRankIcon(int stars, int place, qz::BattleKind kind) {
-  constexpr Vec2 kBeside{150, 56};
   // A player off the leaderboard has place 0.
   const std::optional<int> shown = place > 0 ? std::optional(place) : std::nullopt;
-  return qz::CreateRankIcon(stars, {.power = shown, .pos = kBeside, .mode = kind});
+  return qz::CreateRankIcon(stars, {.power = shown, .mode = kind});
 }
 
 }  // namespace client

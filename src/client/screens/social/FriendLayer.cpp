@@ -26,6 +26,7 @@ constexpr PanelTexts kPanels[] = {{FriendType::Mine, "a00079", "pvp_no_friends"}
                                   {FriendType::Apply, "a00081", "pvp_no_requests"}};
 
 constexpr Vec2 kRedPointPlace{0.77, 0.82};
+constexpr SideTabs::TitlePlaces kTabTitles{.resting = 85, .selected = 105};
 constexpr double kDropSeconds = 0.3;
 constexpr double kFadeSeconds = 0.2;
 constexpr Vec2 kRowDrop{0, 600};
@@ -80,9 +81,8 @@ void FriendLayer::onCreate() {
     titles.push_back(qz::w(panel.title));
     GetPanel(panel.type).Find<Label>("Text_empty").SetText(qz::w(panel.empty));
   }
-  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int tab) {
-    ShowPanel(static_cast<FriendType>(tab));
-  });
+  const auto onSelect = [this](int tab) { ShowPanel(static_cast<FriendType>(tab)); };
+  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, onSelect, kTabTitles);
   Find<Label>("Text_friend").SetText(qz::w("a00079") + ": ");
   qz::BtnAddTouch(Find<Button>("Button_refresh"), RequestRecommended, qz::ButtonEffectType::Long);
   qz::BtnAddTouch(

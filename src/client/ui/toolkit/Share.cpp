@@ -40,7 +40,7 @@ Node& AddShareUI(Node& parent, RoomType room) {
   const client::BattleData stats = client::g_User->GetBattleData(kind);
   auto badge = CreateRankIcon(stats.star, {.power = stats.rank, .mode = kind});
   badge->SetName("Image_rank");
-  card.Find("Image_bg").AddChild(std::move(badge)).SetPosition(kRankPlace).SetScale(0.7);
+  card.Find("Image_bg").AddChild(std::move(badge)).SetPosition(kRankPlace);
   return card;
 }
 

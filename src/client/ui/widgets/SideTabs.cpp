@@ -9,8 +9,9 @@ constexpr Vec2 kSelectedShift{8, 0};
 
 }  // namespace
 
-SideTabs::SideTabs(const std::vector<std::string>& titles, std::function<void(int)> onSelect)
-    : onSelect_(std::move(onSelect)) {
+SideTabs::SideTabs(const std::vector<std::string>& titles, std::function<void(int)> onSelect,
+                   std::optional<TitlePlaces> places)
+    : onSelect_(std::move(onSelect)), places_(places) {
   for (int tab = 1; tab <= std::ssize(titles); ++tab) {
     auto& item = AddChild(LoadLayout("SideTab"));
     item.SetName(fmt::format("Tab_{}", tab)).SetTag(tab).SetPosition(0, -tab * item.GetHeight());
@@ -34,9 +35,13 @@ void SideTabs::Restyle(int tab) {
   const bool selected = tab == selected_;
   const Node& item = GetTab(tab);
   item.TryFind<SkeletonUnit>("Plate")->PlayAni(selected ? "animation_03" : "animation_04", false);
-  item.Find("Text_title")
-      .SetColor(selected ? qz::YELLOW : qz::WHITE)
-      .PlaceAt(anchor::kCenter, selected ? kSelectedShift : Vec2{});
+  Node& title = item.Find("Text_title");
+  title.SetColor(selected ? qz::YELLOW : qz::WHITE);
+  if (!places_) {
+    title.PlaceAt(anchor::kCenter, selected ? kSelectedShift : Vec2{});
+    return;
+  }
+  title.PlaceAt(anchor::kCenter).SetX(selected ? places_->selected : places_->resting);
 }
 
 }  // namespace client

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,15 @@ namespace client {
 // The tabs hang below its position, and are named "Tab_1" and so on.
 class SideTabs final : public Node {
  public:
-  SideTabs(const std::vector<std::string>& titles, std::function<void(int tab)> onSelect);
+  // Where a title's centre stands across its tab, resting and selected; by default it is centred,
+  // and moves a little to the right when selected.
+  struct TitlePlaces {
+    double resting;
+    double selected;
+  };
+
+  SideTabs(const std::vector<std::string>& titles, std::function<void(int tab)> onSelect,
+           std::optional<TitlePlaces> places = {});
 
   // Does nothing for the selected tab.
   void Select(int tab);
@@ -25,6 +34,7 @@ class SideTabs final : public Node {
   void Restyle(int tab);
 
   std::function<void(int)> onSelect_;
+  std::optional<TitlePlaces> places_;
   int selected_ = 0;
 };
 

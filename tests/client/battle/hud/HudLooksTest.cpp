@@ -22,14 +22,19 @@ class HudLooks : public testing::TestWithParam<ScreenShape> {
   void Look(Game& game, std::string_view name, double seconds = 0.6) {
     game.Look(fmt::format("hud-{}-{}", name, GetParam().name), seconds);
   }
+
+  // A free battle, with a minute to build before its first wave.
+  static void StartBuilding(Game& game) {
+    StartGuideBattle(game, 0);
+    HudPlayer(game).Battle().waves.SetTimeInterval(60);
+    game.Advance(3);
+  }
 };
 
 TEST_P(HudLooks, WhileBuilding) {
   Game game(GetParam());
-  StartGuideBattle(game, 0);
+  StartBuilding(game);
   HudPlayer player(game);
-  player.Battle().waves.SetTimeInterval(60);
-  game.Advance(3);
 
   player.Place(2, 13);
   player.ArmSlot(4);
@@ -251,6 +256,37 @@ TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
     }
     player.ArmSlot(ask.slot);
   }
+}
+
+// The panel of a tapped King, unit or hero leaves the counters and the buttons around it whole.
+TEST_P(HudLooks, TheActorPanelLeavesTheCountersAndButtonsFree) {
+  Game game(GetParam());
+  StartBuilding(game);
+  HudPlayer player(game);
+  player.Place(2, 13);
+  player.PlaceAltar(15);
+  const auto expectClear = [&](const std::string& actor) {
+    game.Advance(0.6);
+    const engine::Rect panel = game.Find("Text_2_0").GetParent()->GetWorldBox();
+    for (const char* control :
+         {"CoinLabelNode", "WoodLabelNode", "Button_tech", "Button_monster", "Button_hero"}) {
+      if (!game.IsShown(control)) continue;
+      const engine::Rect box = game.Find(control).GetWorldBox();
+      EXPECT_FALSE(panel.Intersects(box))
+          << actor << "'s panel " << Describe(panel) << " over " << control << " " << Describe(box);
+    }
+    player.TapOutside();
+  };
+  player.TapKing(qz::WorldType::Left);
+  expectClear("the King");
+  player.TapActorOn(13);
+  player.Select("CircleMenu", 1);
+  expectClear("a unit");
+  player.TapActorOn(15);
+  player.SelectAndConfirm("HeroMenu", HudPlayer::kSummon);
+  player.TapActorOn(15);
+  player.Select("HeroMenu", HudPlayer::kRaiseHero);
+  expectClear("a hero");
 }
 
 // The chat, a teammate's words, the pause dialog and the vote on surrender.

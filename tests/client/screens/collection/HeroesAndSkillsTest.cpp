@@ -339,8 +339,12 @@ TEST_F(Skills, TheLibraryLaysOutItsMarksDetailAndTip) {
   EXPECT_EQ(tip.GetPosition(), button.GetSize().At({0.5, 1.3}));
   EXPECT_EQ(tip.GetStyle().size, 16);
   game.Look("collection-skill-halo", 0);
+  EXPECT_EQ(game.Find("Tab_1/Text_title").GetPosition().x, 100) << "selected";
+  EXPECT_EQ(game.Find("Tab_2/Text_title").GetPosition().x, 80);
   Tap("Tab_2");
   EXPECT_FALSE(game.IsShown("Button_up/Text_tip"));
+  EXPECT_EQ(game.Find("Tab_1/Text_title").GetPosition().x, 80);
+  EXPECT_EQ(game.Find<Label>("Tab_2/Text_title").GetColor(), qz::YELLOW);
 }
 
 TEST_F(Skills, PagesTurnAndAnEmptyItemHasNoStep) {

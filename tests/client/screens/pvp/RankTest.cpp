@@ -167,6 +167,22 @@ TEST_F(Leaderboard, EachModeKeepsItsListAndOwnPlaceForTheDay) {
   Open();
   ann.Look("leaderboard");
   EXPECT_EQ(ann.GetText("Text_rank"), "4");
+  // Each row holds its badge, its stars and the top player's place whole.
+  for (int index = 0; index < Rows().GetItemCount(); ++index) {
+    const Node& row = *Rows().GetItem(index);
+    const Node& holder = row.Find("Node_badge");
+    EXPECT_DOUBLE_EQ(holder.GetScaleX(), 0.8);
+    const Rect inside = row.GetWorldBox();
+    const auto expectInside = [&](const Node& part) {
+      const Rect box = part.GetWorldBox();
+      EXPECT_TRUE(box.Bottom() >= inside.Bottom() && box.Top() <= inside.Top())
+          << "row " << index + 1 << ": " << box.Bottom() << " to " << box.Top();
+    };
+    for (const Node* badge : holder.GetChildren()) {
+      expectInside(*badge);
+      for (const Node* part : badge->GetChildren()) expectInside(*part);
+    }
+  }
   test::TapAndSettle(ann, "Tab_2");
   EXPECT_EQ(ann.GetText("Text_rank"), qz::w("a00239"));
   EXPECT_EQ(Rows().GetItemCount(), 0);

@@ -89,6 +89,27 @@ TEST_F(Chat, ItsMarksStatusAndBubblesStandWhereTheyShould) {
   EXPECT_NEAR(bubble.GetPosition().x, 0.9 * bubble.GetParent()->GetWidth(), 1) << "one's own";
 }
 
+// The open conversation's ring, drawn at 0.9, and every head keep within their 70 high cells.
+TEST_F(Chat, ConversationsKeepToTheirCells) {
+  OpenWithBob();
+  HearFromCat("hello");
+  ann.Tap("List_sessions/" + bob.account.uid);
+  ann.Advance(0.5);
+  for (const std::string& partner : {cat.uid, bob.account.uid}) {
+    const Node& session = ann.Find("List_sessions/" + partner);
+    const Rect cell = session.GetWorldBox();
+    for (const Node* part : session.GetChildren()) {
+      if (!part->IsVisible() || part->GetName() == "RedPoint") continue;
+      const Rect box = part->GetWorldBox();
+      EXPECT_TRUE(box.Bottom() >= cell.Bottom() - 0.5 && box.Top() <= cell.Top() + 0.5)
+          << partner << " " << part->GetName() << ": " << box.Bottom() << " to " << box.Top();
+    }
+  }
+  const Node& ring = ann.Find("List_sessions/" + bob.account.uid + "/Image_open");
+  EXPECT_TRUE(ring.IsVisible());
+  EXPECT_DOUBLE_EQ(ring.GetScaleX(), 0.9);
+}
+
 TEST_F(Chat, MessagesThatArriveAfterItClosedAreKept) {
   OpenWithBob();
   HearFromCat("late");

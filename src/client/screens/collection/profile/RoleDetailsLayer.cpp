@@ -21,6 +21,7 @@ namespace {
 using qz::RequestID;
 
 constexpr Vec2 kTabRedPoint{0.77, 0.82};
+constexpr SideTabs::TitlePlaces kTabTitles{.resting = 85, .selected = 105};
 constexpr int kOwnLogs = 1;
 constexpr double kStampSeconds = 0.5;
 constexpr double kShareSeconds = 3;
@@ -71,10 +72,11 @@ void RoleDetailsLayer::onExit() {
 void RoleDetailsLayer::CreateTabs() {
   std::vector titles{qz::w("a00155")};
   if (!other_) titles.insert(titles.end(), {qz::w("a00156"), qz::w("a00157")});
-  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int tab) {
+  const auto onSelect = [this](int tab) {
     qz::ShowRP(tabs_->GetTab(tab), false);  // seen
     UpdataSV();
-  });
+  };
+  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, onSelect, kTabTitles);
   if (!other_) {
     qz::ShowRP(tabs_->GetTab(qz::ToInt(Tab::Achievements)), qz::CheckUpAchieveHighlight(),
                kTabRedPoint);

@@ -77,7 +77,9 @@ void SkillLibLayer::InitData() {
 
 void SkillLibLayer::CreateTabs() {
   const std::vector titles{qz::w("a00103"), qz::w("a00104"), qz::w("a00105")};
-  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, [this](int) { RefreshPageView(); });
+  constexpr SideTabs::TitlePlaces kTitles{.resting = 80, .selected = 100};
+  const auto onSelect = [this](int) { RefreshPageView(); };
+  tabs_ = &Find("Node_tabs").Add<SideTabs>(titles, onSelect, kTitles);
   for (const HeroSkillType type : {HeroSkillType::Passive, HeroSkillType::Active}) {
     qz::ShowRP(tabs_->GetTab(qz::ToInt(type)), qz::CheckUpSkillTypeHighlight(type), kTabRedPoint);
   }
