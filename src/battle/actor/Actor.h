@@ -9,6 +9,8 @@
 #include "battle/ActorParams.h"
 #include "battle/actor/ActorBase.h"
 #include "battle/buff/BuffBase.h"
+#include "battle/skill/SkillManager.h"
+#include "battle/state/StateManager.h"
 #include "rules/tables/ActorInfo.h"
 
 namespace battle {
@@ -16,8 +18,6 @@ namespace battle {
 class BuffVisuals;
 class LinkageBuff;
 class SkillBase;
-class SkillManager;
-class StateManager;
 
 // What buffs add to one property: base x (1 + ratio) + value.
 struct PropertyChange {
@@ -141,8 +141,10 @@ class Actor : public ActorBase {
 
   // --- Skills and behaviour ---
 
-  SkillManager& GetSkillManager() const { return *pSkillManager_; }
-  StateManager& GetStateManager() const { return *pStateManager_; }
+  SkillManager& GetSkillManager() { return skillManager_; }
+  const SkillManager& GetSkillManager() const { return skillManager_; }
+  StateManager& GetStateManager() { return stateManager_; }
+  const StateManager& GetStateManager() const { return stateManager_; }
   void SelectPriorSkill();
   SkillBase* GetCurSkill() const;
   // Runs the current skill; `done` is called when its action is over, or at once if it is not
@@ -209,8 +211,8 @@ class Actor : public ActorBase {
   double iCurHp_ = 0;
   BuffsByType* heldBuffs_ = nullptr;
   std::vector<HpChange> vChangeHPReq_;
-  std::unique_ptr<SkillManager> pSkillManager_;
-  std::unique_ptr<StateManager> pStateManager_;
+  SkillManager skillManager_;
+  StateManager stateManager_;
   std::optional<qz::Point> beHitBackPos_;
   qz::Point finalTargetPos_{-1, -1};
   std::unique_ptr<BuffVisuals> buffVisuals_;

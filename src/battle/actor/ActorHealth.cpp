@@ -128,7 +128,7 @@ void Actor::UpdateHp(double dt) {
   if (tally.total == 0) return;
 
   SetCurHp(iCurHp_ + tally.total);
-  if (!IsDead() || !pSkillManager_->OnWillDead(tally.killer)) return;
+  if (!IsDead() || !skillManager_.OnWillDead(tally.killer)) return;
   OnDead(tally.killer, tally.playerId);
   if (tally.killer) tally.killer->OnKillEnemy(GetTag());
 }
@@ -165,12 +165,12 @@ void Actor::AnswerBlow(double loss, Actor* attacker, LinkageBuff* hurtCause) {
     attacker->ChangeHp(reflected, true, std::nullopt, GetBelongPlayerId());
     attacker->ChangeHp(-loss * attacker->GetSuckHp(), true);
   }
-  pSkillManager_->OnGetHurt(attacker);
+  skillManager_.OnGetHurt(attacker);
 }
 
 void Actor::OnDead(Actor* killer, std::optional<int> /*playerId*/) {
-  pStateManager_->OnDead();
-  pSkillManager_->OnDead(killer);
+  stateManager_.OnDead();
+  skillManager_.OnDead(killer);
 
   const qz::GroupType side = GetRealGroupType();
   if (!GetManager().IsAllSideDead(side)) return;
@@ -181,6 +181,6 @@ void Actor::OnDead(Actor* killer, std::optional<int> /*playerId*/) {
   }
 }
 
-void Actor::OnKillEnemy(int victimTag) { pSkillManager_->OnKillEnemy(victimTag); }
+void Actor::OnKillEnemy(int victimTag) { skillManager_.OnKillEnemy(victimTag); }
 
 }  // namespace battle

@@ -42,8 +42,8 @@ class StateManager {
  private:
   void Enter(StateBase& state);
 
+  StateBase* pCurState_ = nullptr;  // first, as every frame reads it
   std::vector<std::unique_ptr<StateBase>> states_;  // the first is the initial one
-  StateBase* pCurState_ = nullptr;
   std::vector<qz::StateType> vHistory_;
 };
 
