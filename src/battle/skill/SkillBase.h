@@ -112,6 +112,25 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   BuffManager& Buffs() const;
   EffectManager& Effects() const;
 
+  // What a frame reads comes first: a cooling skill's frame reads only the clock beside the
+  // object's start, and a running execution reads the line after it.
+ private:
+  double fStartTime_;
+  const double fCD_;  // the row's cooldown, at which the clock stops
+  bool bExecuting_ = false;
+
+ protected:
+  bool bActive_ = false;
+  int iEventNum_;
+  int iDidEventNum_ = 0;
+  double iExecTime_ = 0;
+  double iEventGap_ = 0.2;
+  double iActionTime_;
+
+ private:
+  double atkSpRatio_ = 1;
+
+ protected:
   GameDataManager& battle_;
   Actor& pActor_;
   const qz::SkillInfo pData_;
@@ -119,13 +138,6 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   std::optional<int> belongPlayerId_;
   // These point into pData_.
   std::vector<std::string_view> animations_;
-
-  bool bActive_ = false;
-  double iActionTime_;
-  int iEventNum_;
-  double iEventGap_ = 0.2;
-  double iExecTime_ = 0;
-  int iDidEventNum_ = 0;
 
  private:
   std::span<const int> BuffGroup(int position) const;
@@ -135,9 +147,6 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   const double iAttackRange_;
   double iSkillRatio_;
   int iPriority_ = 0;
-  double fStartTime_;
-  bool bExecuting_ = false;
-  double atkSpRatio_ = 1;
   std::function<void()> execCallback_;
 };
 

@@ -67,9 +67,9 @@ class SkillManager {
   template <typename Action>
   void ForEachSkill(Action action) const;
 
-  Actor& pActor_;
-  SkillList vActiveSkills_;
+  SkillList vActiveSkills_;  // first, as every frame reads both lists
   SkillList vPassiveSkills_;
+  Actor& pActor_;
   SkillBase* pCurSkill_ = nullptr;
   SkillBase* pNormalSkill_ = nullptr;
   Hooks hooks_;
