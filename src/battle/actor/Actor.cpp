@@ -52,6 +52,10 @@ void Actor::Init(qz::ActorInfo data) {
 
 void Actor::SetData(qz::ActorInfo data) {
   pData_ = std::move(data);
+  for (int number = 1; number <= qz::kPropertyCount; ++number) {
+    const auto property = static_cast<qz::Property>(number);
+    dataBuff.SetBase(property, pData_.property[property]);
+  }
   SetID(pData_.id);
   SetCurHp(GetMaxHp());
   CreateAnimation(pData_.ani_type, pData_.image, pData_.scale, pData_.model);

@@ -57,11 +57,16 @@ void WorkHpOverTime(const Actor& actor, double dt) {
 
 qz::CareerType Actor::GetCareerType() const { return pData_.career; }
 
-double Actor::GetBase(Property property) const { return pData_.property[property]; }
+double Actor::GetBase(Property property) const { return dataBuff.GetBase(property); }
 
-void Actor::SetBase(Property property, double value) { pData_.property[property] = value; }
+void Actor::SetBase(Property property, double value) {
+  pData_.property[property] = value;
+  dataBuff.SetBase(property, value);
+}
 
-void Actor::AddToBase(Property property, double delta) { pData_.property[property] += delta; }
+void Actor::AddToBase(Property property, double delta) {
+  SetBase(property, pData_.property[property] + delta);
+}
 
 double Actor::GetProperty(Property property) const {
   const PropertyChange& buff = dataBuff[property];
