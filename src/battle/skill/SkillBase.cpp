@@ -40,6 +40,7 @@ SkillBase::SkillBase(Actor& actor, const qz::SkillInfo& info)
 void SkillBase::OnEnter() {
   belongPlayerId_ = pActor_.GetBelongPlayerId();
   bActive_ = true;
+  StayAwake();
 }
 
 void SkillBase::OnExit() {
@@ -54,6 +55,13 @@ void SkillBase::Update(double dt) {
   iExecTime_ += dt;
   WorkIfDue(atkSpRatio_);
   EndIfDue(atkSpRatio_);
+}
+
+void SkillBase::StayAwake() { pActor_.GetSkillManager().StayAwake(); }
+
+void SkillBase::SetCDTime(double seconds) {
+  fStartTime_ = seconds;
+  StayAwake();
 }
 
 void SkillBase::CountCooldown(double dt) {
@@ -80,6 +88,7 @@ bool SkillBase::Execute(std::function<void()> callback) {
   execCallback_ = std::move(callback);
   bExecuting_ = true;
   fStartTime_ = 0;
+  StayAwake();
   return true;
 }
 

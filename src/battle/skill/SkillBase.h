@@ -38,6 +38,9 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   // Stops a running execution without its callback. The cooldown clock is kept.
   virtual void OnExit();
   virtual void Update(double dt);
+  // Whether Update would change nothing: no execution runs and the cooldown clock has stopped. A
+  // kind with a clock of its own says so too, and calls StayAwake when that starts.
+  virtual bool IsAtRest() const { return !bExecuting_ && fStartTime_ >= fCD_; }
 
   // False, and nothing changes, while an execution runs.
   bool Execute(std::function<void()> callback);
@@ -53,7 +56,7 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
 
   // The cooldown runs from the start of an execution; buffs shorten it.
   double GetCD() const;
-  void SetCDTime(double seconds) { fStartTime_ = seconds; }
+  void SetCDTime(double seconds);
   double GetCDTime() const;
   bool IsCDOver() const { return fStartTime_ >= GetCD(); }
   // Whether the skill may be chosen for the next attack.
@@ -82,6 +85,9 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   virtual void Shoot();
   // Removes what the skill has left on the map.
   virtual void Clear() {}
+
+  // Tells the actor's skills that this one is no longer at rest.
+  void StayAwake();
 
   // The steps of Update, for kinds with a timeline of their own.
   void CountCooldown(double dt);
