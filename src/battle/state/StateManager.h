@@ -42,7 +42,9 @@ class StateManager {
  private:
   void Enter(StateBase& state);
 
-  StateBase* pCurState_ = nullptr;  // first, as every frame reads it
+  // First, as every frame reads them.
+  StateBase* pCurState_ = nullptr;
+  bool bCurUpdates_ = false;  // whether the current state's Update does anything
   std::vector<std::unique_ptr<StateBase>> states_;  // the first is the initial one
   std::vector<qz::StateType> vHistory_;
 };
