@@ -118,8 +118,8 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   BuffManager& Buffs() const;
   EffectManager& Effects() const;
 
-  // What a frame reads comes first: a cooling skill's frame reads only the clock beside the
-  // object's start, and a running execution reads the line after it.
+  // What a frame reads comes first: the cooldown clock and whether an execution runs, at the
+  // object's start, then the execution's own timing.
  private:
   double fStartTime_;
   const double fCD_;  // the row's cooldown, at which the clock stops
