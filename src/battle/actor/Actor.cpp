@@ -39,8 +39,8 @@ qz::DirType HomeFacing(qz::WorldType world) {
 
 Actor::Actor(const ActorIdentity& identity)
     : ActorBase(identity),
-      pSkillManager_(std::make_unique<SkillManager>(*this)),
-      pStateManager_(std::make_unique<StateManager>(*this)),
+      skillManager_(*this),
+      stateManager_(*this),
       buffVisuals_(std::make_unique<BuffVisuals>(*this)) {}
 
 Actor::~Actor() = default;
@@ -52,6 +52,10 @@ void Actor::Init(qz::ActorInfo data) {
 
 void Actor::SetData(qz::ActorInfo data) {
   pData_ = std::move(data);
+  for (int number = 1; number <= qz::kPropertyCount; ++number) {
+    const auto property = static_cast<qz::Property>(number);
+    dataBuff.SetBase(property, pData_.property[property]);
+  }
   SetID(pData_.id);
   SetCurHp(GetMaxHp());
   CreateAnimation(pData_.ani_type, pData_.image, pData_.scale, pData_.model);
@@ -59,9 +63,9 @@ void Actor::SetData(qz::ActorInfo data) {
 
 // Each active skill goes in front of those added before it, so the row's first ends up first.
 void Actor::InitSkill() {
-  pSkillManager_->ClearSkills();
+  skillManager_.ClearSkills();
   for (auto id = pData_.skill.rbegin(); id != pData_.skill.rend(); ++id) {
-    pSkillManager_->AddSkill(*id);
+    skillManager_.AddSkill(*id);
   }
 }
 
@@ -69,14 +73,14 @@ void Actor::onEnter() {
   SetDirType(HomeFacing(GetWorldType()));
   StartFade(0, kOpaque, kFadeInTime);
   buffVisuals_->OnEnter();
-  pSkillManager_->OnEnter();
-  pStateManager_->OnEnter();
+  skillManager_.OnEnter();
+  stateManager_.OnEnter();
   GetBattle().BuffMng().AddHaloBuff(*this);
 }
 
 void Actor::onExit() {
-  pSkillManager_->OnExit();
-  pStateManager_->OnExit();
+  skillManager_.OnExit();
+  stateManager_.OnExit();
   buffVisuals_->RemoveAll();
   ReleaseTile();
 }
@@ -85,12 +89,12 @@ void Actor::Update(double dt) {
   UpdateHp(dt);
   // A skill hides the victim of a blow that is meant to kill; one who survives it shows again.
   if (!IsDead()) SetVisible(true);
-  pSkillManager_->Update(dt);
-  pStateManager_->Update(dt);
+  skillManager_.Update(dt);
+  stateManager_.Update(dt);
   if (beHitBackPos_) SlideBack(dt);
 }
 
-void Actor::UpdateLogic() { pStateManager_->UpdateLogic(); }
+void Actor::UpdateLogic() { stateManager_.UpdateLogic(); }
 
 void Actor::SetRemove(bool remove) {
   ActorBase::SetRemove(remove);
@@ -110,8 +114,8 @@ void Actor::Reset() {
   RecreateAnimation();
   SetVisible(true);
   SetDirType(HomeFacing(GetWorldType()));
-  pSkillManager_->Reset();
-  pStateManager_->Reset();
+  skillManager_.Reset();
+  stateManager_.Reset();
   // It refused the halos that were renewed before it rose, and will not enter the map to get them.
   if (liesOnTheMap) GetBattle().BuffMng().AddHaloBuff(*this);
 }
@@ -119,19 +123,19 @@ void Actor::Reset() {
 void Actor::Alive(double hp) {
   SetEnemy(nullptr);
   SetCurHp(hp);
-  pStateManager_->Reset();
+  stateManager_.Reset();
 }
 
 void Actor::Betray(qz::GroupType group) { GetManager().ChangeActorGroup(*this, group); }
 
 void Actor::SetTrapped(bool trapped) {
   ActorBase::SetTrapped(trapped);
-  if (IsInScene()) pStateManager_->OnTrapped();
+  if (IsInScene()) stateManager_.OnTrapped();
 }
 
 void Actor::SetHitBackPos(qz::Point destination) {
   beHitBackPos_ = destination;
-  if (IsInScene()) pStateManager_->OnBeHitBack();
+  if (IsInScene()) stateManager_.OnBeHitBack();
 }
 
 void Actor::SlideBack(double dt) {
@@ -189,11 +193,11 @@ qz::Point Actor::GetHole(const ActorBase& target) {
   return {(tile.x - insetX) * qz::TILE_WIDTH, (tile.y - insetY) * qz::TILE_HEIGHT};
 }
 
-void Actor::SelectPriorSkill() { pSkillManager_->SelectPriorSkill(); }
+void Actor::SelectPriorSkill() { skillManager_.SelectPriorSkill(); }
 
-SkillBase* Actor::GetCurSkill() const { return pSkillManager_->GetCurSkill(); }
+SkillBase* Actor::GetCurSkill() const { return skillManager_.GetCurSkill(); }
 
-void Actor::Attack(std::function<void()> done) { pSkillManager_->Attack(std::move(done)); }
+void Actor::Attack(std::function<void()> done) { skillManager_.Attack(std::move(done)); }
 
 const ActorParams& Actor::GetAttackParam() {
   if (!attackParam_) UpdateAttackParam();
@@ -244,7 +248,7 @@ void Actor::InactiveFocus() {
 
 std::string Actor::Describe() const {
   std::string states;
-  for (const qz::StateType state : pStateManager_->GetHistory()) {
+  for (const qz::StateType state : stateManager_.GetHistory()) {
     states += fmt::format(" {}", qz::ToInt(state));
   }
   return fmt::format(
@@ -265,8 +269,8 @@ void Actor::Hash(StateHasher& hasher) const {
   for (const HpChange& change : vChangeHPReq_) {
     hasher.Add(change.hp, change.isIndirect, change.tag, change.playerId);
   }
-  pSkillManager_->Hash(hasher);
-  pStateManager_->Hash(hasher);
+  skillManager_.Hash(hasher);
+  stateManager_.Hash(hasher);
 }
 
 }  // namespace battle

@@ -9,6 +9,8 @@
 #include "battle/ActorParams.h"
 #include "battle/actor/ActorBase.h"
 #include "battle/buff/BuffBase.h"
+#include "battle/skill/SkillManager.h"
+#include "battle/state/StateManager.h"
 #include "rules/tables/ActorInfo.h"
 
 namespace battle {
@@ -16,8 +18,6 @@ namespace battle {
 class BuffVisuals;
 class LinkageBuff;
 class SkillBase;
-class SkillManager;
-class StateManager;
 
 // What buffs add to one property: base x (1 + ratio) + value.
 struct PropertyChange {
@@ -25,15 +25,25 @@ struct PropertyChange {
   double value = 0;
 };
 
+// What buffs add to each property, each beside the property's base value, as a frame reads both.
 class PropertyBuffs {
  public:
-  PropertyChange& operator[](qz::Property property) { return buffs_[qz::ToInt(property) - 1]; }
-  const PropertyChange& operator[](qz::Property property) const {
-    return buffs_[qz::ToInt(property) - 1];
-  }
+  PropertyChange& operator[](qz::Property property) { return At(property).buff; }
+  const PropertyChange& operator[](qz::Property property) const { return At(property).buff; }
+  // With level-ups but without buffs: the actor keeps it equal to its row's.
+  double GetBase(qz::Property property) const { return At(property).base; }
+  void SetBase(qz::Property property, double value) { At(property).base = value; }
 
  private:
-  std::array<PropertyChange, qz::kPropertyCount> buffs_;
+  struct Entry {
+    PropertyChange buff;
+    double base = 0;
+  };
+
+  Entry& At(qz::Property property) { return entries_[qz::ToInt(property) - 1]; }
+  const Entry& At(qz::Property property) const { return entries_[qz::ToInt(property) - 1]; }
+
+  std::array<Entry, qz::kPropertyCount> entries_;
 };
 
 // A queued change of hit points.
@@ -81,7 +91,8 @@ class Actor : public ActorBase {
   double GetViewRangeSQ() const { return GetViewRange() * GetViewRange(); }
   int GetAttackSound() const;
 
-  // (dataBuff, the buffs' share of each property, is declared with the fields below.)
+  // (dataBuff, the buffs' share of each property beside its base, is declared with the fields
+  // below.)
 
   // --- Hit points ---
 
@@ -141,8 +152,10 @@ class Actor : public ActorBase {
 
   // --- Skills and behaviour ---
 
-  SkillManager& GetSkillManager() const { return *pSkillManager_; }
-  StateManager& GetStateManager() const { return *pStateManager_; }
+  SkillManager& GetSkillManager() { return skillManager_; }
+  const SkillManager& GetSkillManager() const { return skillManager_; }
+  StateManager& GetStateManager() { return stateManager_; }
+  const StateManager& GetStateManager() const { return stateManager_; }
   void SelectPriorSkill();
   SkillBase* GetCurSkill() const;
   // Runs the current skill; `done` is called when its action is over, or at once if it is not
@@ -204,19 +217,20 @@ class Actor : public ActorBase {
   void AnswerBlow(double loss, Actor* attacker, LinkageBuff* hurtCause);
   void SlideBack(double dt);
 
-  // What every frame reads or writes, together and right after the base's place and flags, so
-  // that a frame of many actors loads few lines of each.
+  // What every frame reads or writes, together and right after the base's fields, so that a
+  // frame of many actors loads few lines of each. The managers' first fields are those that a
+  // frame reads.
   double iCurHp_ = 0;
   BuffsByType* heldBuffs_ = nullptr;
   std::vector<HpChange> vChangeHPReq_;
-  std::unique_ptr<SkillManager> pSkillManager_;
-  std::unique_ptr<StateManager> pStateManager_;
   std::optional<qz::Point> beHitBackPos_;
+  SkillManager skillManager_;
+  StateManager stateManager_;
   qz::Point finalTargetPos_{-1, -1};
   std::unique_ptr<BuffVisuals> buffVisuals_;
 
  public:
-  // A frame reads a few of its entries.
+  // A frame reads a few of its entries, each a property's base and buffs together.
   PropertyBuffs dataBuff;
 
  private:

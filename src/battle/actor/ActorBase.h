@@ -169,21 +169,13 @@ class ActorBase : public FocusNode {
  private:
   void ApplyTint();
 
+  // What every frame reads first: who it is, the flags and the place.
   GameDataManager& battle_;
   const qz::WorldType worldType_;
   const qz::ActorType eType_;
   const int tag_;
   int id_ = 0;
   qz::GroupType eGroupType_ = qz::GroupType::Enemy;
-  std::optional<int> belongPlayerId_;
-  std::optional<int> iTileId_;
-
-  qz::Point position_;
-  qz::DirType eDirType_ = qz::DirType::Right;
-  qz::Size contentSize_{1, 1};
-  std::optional<qz::Tile> tileKey_;
-  std::optional<int> iEnemyTag_;
-
   bool bIsInScene_ = false;
   bool bRemove_ = false;
   bool bForceRemove_ = false;
@@ -194,7 +186,15 @@ class ActorBase : public FocusNode {
   bool bIsHiding_ = false;
   bool bIsCharmed_ = false;
   bool bIsTaunted_ = false;
+  qz::Point position_;
+
+  qz::DirType eDirType_ = qz::DirType::Right;
   int iTrapped_ = 0;
+  std::optional<int> iEnemyTag_;
+  std::optional<int> belongPlayerId_;
+  std::optional<int> iTileId_;
+  qz::Size contentSize_{1, 1};
+  std::optional<qz::Tile> tileKey_;
   double iSkillCDVary_ = 0;
   double iSkillRatioVary_ = 0;
 

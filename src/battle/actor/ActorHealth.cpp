@@ -57,11 +57,16 @@ void WorkHpOverTime(const Actor& actor, double dt) {
 
 qz::CareerType Actor::GetCareerType() const { return pData_.career; }
 
-double Actor::GetBase(Property property) const { return pData_.property[property]; }
+double Actor::GetBase(Property property) const { return dataBuff.GetBase(property); }
 
-void Actor::SetBase(Property property, double value) { pData_.property[property] = value; }
+void Actor::SetBase(Property property, double value) {
+  pData_.property[property] = value;
+  dataBuff.SetBase(property, value);
+}
 
-void Actor::AddToBase(Property property, double delta) { pData_.property[property] += delta; }
+void Actor::AddToBase(Property property, double delta) {
+  SetBase(property, pData_.property[property] + delta);
+}
 
 double Actor::GetProperty(Property property) const {
   const PropertyChange& buff = dataBuff[property];
@@ -128,7 +133,7 @@ void Actor::UpdateHp(double dt) {
   if (tally.total == 0) return;
 
   SetCurHp(iCurHp_ + tally.total);
-  if (!IsDead() || !pSkillManager_->OnWillDead(tally.killer)) return;
+  if (!IsDead() || !skillManager_.OnWillDead(tally.killer)) return;
   OnDead(tally.killer, tally.playerId);
   if (tally.killer) tally.killer->OnKillEnemy(GetTag());
 }
@@ -165,12 +170,12 @@ void Actor::AnswerBlow(double loss, Actor* attacker, LinkageBuff* hurtCause) {
     attacker->ChangeHp(reflected, true, std::nullopt, GetBelongPlayerId());
     attacker->ChangeHp(-loss * attacker->GetSuckHp(), true);
   }
-  pSkillManager_->OnGetHurt(attacker);
+  skillManager_.OnGetHurt(attacker);
 }
 
 void Actor::OnDead(Actor* killer, std::optional<int> /*playerId*/) {
-  pStateManager_->OnDead();
-  pSkillManager_->OnDead(killer);
+  stateManager_.OnDead();
+  skillManager_.OnDead(killer);
 
   const qz::GroupType side = GetRealGroupType();
   if (!GetManager().IsAllSideDead(side)) return;
@@ -181,6 +186,6 @@ void Actor::OnDead(Actor* killer, std::optional<int> /*playerId*/) {
   }
 }
 
-void Actor::OnKillEnemy(int victimTag) { pSkillManager_->OnKillEnemy(victimTag); }
+void Actor::OnKillEnemy(int victimTag) { skillManager_.OnKillEnemy(victimTag); }
 
 }  // namespace battle

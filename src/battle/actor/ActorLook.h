@@ -48,12 +48,13 @@ struct Fade {
 };
 
 struct ActorLook {
+  // First, beside the actor's flags: every frame of the fight sets it.
+  bool visible = true;
   Figure figure;
   AnimationRequest animation;
   Fade opacity;      // of the figure, 0 to 255
   Color tint;        // of the figure
   double scale = 1;  // of the actor with all that it wears
-  bool visible = true;
   bool selected = false;  // stands in the selection ring
 };
 

@@ -24,21 +24,23 @@ constexpr std::string_view kBannerWord = "1";
 }  // namespace
 
 SkillBase::SkillBase(Actor& actor, const qz::SkillInfo& info)
-    : battle_(actor.GetBattle()),
+    : fStartTime_(info.cd),
+      fCD_(info.cd),
+      iEventNum_(info.exe_num),
+      iActionTime_(info.duration),
+      battle_(actor.GetBattle()),
       pActor_(actor),
       pData_(info),
       worldType_(actor.GetWorldType()),
       animations_(qz::Split(pData_.skill_name, '#')),
-      iActionTime_(info.duration),
-      iEventNum_(info.exe_num),
       iActorTag_(actor.GetTag()),
       iAttackRange_(info.atk_distance == kViewRange ? actor.GetViewRange() : info.atk_distance),
-      iSkillRatio_(info.damage_ratio),
-      fStartTime_(info.cd) {}
+      iSkillRatio_(info.damage_ratio) {}
 
 void SkillBase::OnEnter() {
   belongPlayerId_ = pActor_.GetBelongPlayerId();
   bActive_ = true;
+  StayAwake();
 }
 
 void SkillBase::OnExit() {
@@ -55,8 +57,15 @@ void SkillBase::Update(double dt) {
   EndIfDue(atkSpRatio_);
 }
 
+void SkillBase::StayAwake() { pActor_.GetSkillManager().StayAwake(); }
+
+void SkillBase::SetCDTime(double seconds) {
+  fStartTime_ = seconds;
+  StayAwake();
+}
+
 void SkillBase::CountCooldown(double dt) {
-  if (fStartTime_ < pData_.cd) fStartTime_ += dt;
+  if (fStartTime_ < fCD_) fStartTime_ += dt;
 }
 
 // The work may itself end the execution, as when it traps the caster.
@@ -79,6 +88,7 @@ bool SkillBase::Execute(std::function<void()> callback) {
   execCallback_ = std::move(callback);
   bExecuting_ = true;
   fStartTime_ = 0;
+  StayAwake();
   return true;
 }
 
@@ -94,7 +104,7 @@ void SkillBase::StopExecution() {
 }
 
 double SkillBase::GetCD() const {
-  return pData_.cd * std::max(0.0, 1 + pActor_.GetSkillCDVary() / 100);
+  return fCD_ * std::max(0.0, 1 + pActor_.GetSkillCDVary() / 100);
 }
 
 double SkillBase::GetCDTime() const { return std::min(fStartTime_, GetCD()); }

@@ -38,6 +38,9 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   // Stops a running execution without its callback. The cooldown clock is kept.
   virtual void OnExit();
   virtual void Update(double dt);
+  // Whether Update would change nothing: no execution runs and the cooldown clock has stopped. A
+  // kind with a clock of its own says so too, and calls StayAwake when that starts.
+  virtual bool IsAtRest() const { return !bExecuting_ && fStartTime_ >= fCD_; }
 
   // False, and nothing changes, while an execution runs.
   bool Execute(std::function<void()> callback);
@@ -53,7 +56,7 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
 
   // The cooldown runs from the start of an execution; buffs shorten it.
   double GetCD() const;
-  void SetCDTime(double seconds) { fStartTime_ = seconds; }
+  void SetCDTime(double seconds);
   double GetCDTime() const;
   bool IsCDOver() const { return fStartTime_ >= GetCD(); }
   // Whether the skill may be chosen for the next attack.
@@ -82,6 +85,9 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   virtual void Shoot();
   // Removes what the skill has left on the map.
   virtual void Clear() {}
+
+  // Tells the actor's skills that this one is no longer at rest.
+  void StayAwake();
 
   // The steps of Update, for kinds with a timeline of their own.
   void CountCooldown(double dt);
@@ -112,6 +118,25 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   BuffManager& Buffs() const;
   EffectManager& Effects() const;
 
+  // What a frame reads comes first: the cooldown clock and whether an execution runs, at the
+  // object's start, then the execution's own timing.
+ private:
+  double fStartTime_;
+  const double fCD_;  // the row's cooldown, at which the clock stops
+  bool bExecuting_ = false;
+
+ protected:
+  bool bActive_ = false;
+  int iEventNum_;
+  int iDidEventNum_ = 0;
+  double iExecTime_ = 0;
+  double iEventGap_ = 0.2;
+  double iActionTime_;
+
+ private:
+  double atkSpRatio_ = 1;
+
+ protected:
   GameDataManager& battle_;
   Actor& pActor_;
   const qz::SkillInfo pData_;
@@ -119,13 +144,6 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   std::optional<int> belongPlayerId_;
   // These point into pData_.
   std::vector<std::string_view> animations_;
-
-  bool bActive_ = false;
-  double iActionTime_;
-  int iEventNum_;
-  double iEventGap_ = 0.2;
-  double iExecTime_ = 0;
-  int iDidEventNum_ = 0;
 
  private:
   std::span<const int> BuffGroup(int position) const;
@@ -135,9 +153,6 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   const double iAttackRange_;
   double iSkillRatio_;
   int iPriority_ = 0;
-  double fStartTime_;
-  bool bExecuting_ = false;
-  double atkSpRatio_ = 1;
   std::function<void()> execCallback_;
 };
 

@@ -32,6 +32,7 @@ SkillBase* SkillManager::AddSkill(int id, const qz::SkillInfo* info) {
     qz::LogWarning("skill {} has no usable row", id);
     return nullptr;
   }
+  StayAwake();
 
   const qz::SkillType type = skill->GetType();
   if (type == qz::SkillType::Passive || type == qz::SkillType::BuffPassive) {
@@ -82,7 +83,15 @@ void SkillManager::Reset() {
 }
 
 void SkillManager::Update(double dt) {
+  if (bAtRest_) return;
   ForEachSkill([dt](SkillBase& skill) { skill.Update(dt); });
+  bAtRest_ = AllAtRest();
+}
+
+bool SkillManager::AllAtRest() const {
+  const auto atRest = [](const auto& skill) { return skill->IsAtRest(); };
+  return std::ranges::all_of(vActiveSkills_, atRest) &&
+         std::ranges::all_of(vPassiveSkills_, atRest);
 }
 
 void SkillManager::SelectPriorSkill() {

@@ -32,7 +32,10 @@ class SkillManager {
   void OnEnter();
   void OnExit();
   void Reset();
+  // Skipped while all skills are at rest.
   void Update(double dt);
+  // A skill is no longer at rest: the next Update runs them all.
+  void StayAwake() { bAtRest_ = false; }
 
   // Makes the first triggered active skill the current one.
   void SelectPriorSkill();
@@ -64,12 +67,14 @@ class SkillManager {
   };
 
   void Hook(SkillBase& passive);
+  bool AllAtRest() const;
   template <typename Action>
   void ForEachSkill(Action action) const;
 
-  Actor& pActor_;
+  bool bAtRest_ = false;  // first, as every frame reads it
   SkillList vActiveSkills_;
   SkillList vPassiveSkills_;
+  Actor& pActor_;
   SkillBase* pCurSkill_ = nullptr;
   SkillBase* pNormalSkill_ = nullptr;
   Hooks hooks_;

@@ -10,6 +10,7 @@ class AttackingState : public StateBase {
  public:
   using StateBase::StateBase;
 
+  bool UpdatesEachFrame() const override { return false; }
   void UpdateLogic() override;
   void OnSkillsRebuilt() override { bIsAttacking_ = false; }
   void Hash(StateHasher& hasher) const override;

@@ -11,6 +11,7 @@ class BuildingIdleState final : public StateBase {
 
   void OnEnter() override { StandOnTile(); }
   void OnExit() override {}
+  bool UpdatesEachFrame() const override { return false; }
   void UpdateLogic() override;
 };
 

@@ -11,6 +11,7 @@ class IdleState final : public StateBase {
 
   void OnEnter() override;
   void OnExit() override;
+  bool UpdatesEachFrame() const override { return false; }
   void UpdateLogic() override;
 
  private:

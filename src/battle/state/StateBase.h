@@ -22,6 +22,9 @@ class StateBase {
   virtual void OnEnter() {}
   virtual void OnExit() { bFindingEnemy_ = false; }
   virtual void Update(double /*dt*/) {}
+  // False for a state whose Update does nothing, so that its manager skips it in every frame. A
+  // kind that gives it an Update says true again.
+  virtual bool UpdatesEachFrame() const { return true; }
   virtual void UpdateLogic() {}
   virtual void OnSpeedChange() {}
   // The actor's skills were replaced: whatever one of them was doing will never report back.

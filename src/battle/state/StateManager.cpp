@@ -69,6 +69,7 @@ void StateManager::Reset() {
 void StateManager::Enter(StateBase& state) {
   if (pCurState_) pCurState_->OnExit();
   pCurState_ = &state;
+  bCurUpdates_ = state.UpdatesEachFrame();
   if (vHistory_.size() == kHistoryLength) vHistory_.erase(vHistory_.begin());
   vHistory_.push_back(state.GetType());
   state.OnEnter();
@@ -93,7 +94,9 @@ void StateManager::OnCharmEnded() {
   for (const auto& state : states_) state->ForgetSearches();
 }
 
-void StateManager::Update(double dt) { pCurState_->Update(dt); }
+void StateManager::Update(double dt) {
+  if (bCurUpdates_) pCurState_->Update(dt);
+}
 
 void StateManager::UpdateLogic() { pCurState_->UpdateLogic(); }
 

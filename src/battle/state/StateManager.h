@@ -42,8 +42,10 @@ class StateManager {
  private:
   void Enter(StateBase& state);
 
-  std::vector<std::unique_ptr<StateBase>> states_;  // the first is the initial one
+  // First, as every frame reads them.
   StateBase* pCurState_ = nullptr;
+  bool bCurUpdates_ = false;  // whether the current state's Update does anything
+  std::vector<std::unique_ptr<StateBase>> states_;  // the first is the initial one
   std::vector<qz::StateType> vHistory_;
 };
 

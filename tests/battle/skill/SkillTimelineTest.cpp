@@ -72,6 +72,32 @@ TEST_F(SkillTimelineTest, TheFirstSkillThatIsReadyIsChosen) {
   EXPECT_EQ(chosen(), row::kMelee);
 }
 
+// An actor whose skills are all at rest skips them until one is started again.
+TEST_F(SkillTimelineTest, ASkillStartedFromRestCountsAgain) {
+  Arrange();
+  Actor& caster = Ally({500, 500});
+  Actor& foe = Foe({600, 500});
+  qz::SkillInfo row = Row(900);
+  row.cd = 2;
+  row.exe_num = 1;
+  SkillBase& skill = Learn(caster, row);
+  caster.SetEnemy(&foe);
+  Step(5);
+  ASSERT_TRUE(skill.IsAtRest());
+
+  skill.SetCDTime(0);
+  Step(10);
+  EXPECT_NEAR(skill.GetCDTime(), 0.5, 1e-9);
+  EXPECT_EQ(FramesUntil([&] { return skill.IsAtRest(); }), 30);
+
+  bool over = false;
+  ASSERT_TRUE(skill.Execute([&] { over = true; }));
+  Step(20);
+  EXPECT_TRUE(over);
+  EXPECT_GT(Lost(foe), 0);
+  EXPECT_NEAR(skill.GetCDTime(), 1, 1e-9);
+}
+
 TEST_F(SkillTimelineTest, AnActorWithoutUsableSkillsDoesNothing) {
   Arrange();
   arena->AddSoldier({500, 500}, {.skills = {404}});

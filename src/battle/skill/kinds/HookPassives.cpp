@@ -41,6 +41,7 @@ bool WillDeadReborn::OnWillDead() {
     return true;
   }
   iTimeInterval_ = CustomData(pData_.custom_data).Number(1);
+  StayAwake();
   const bool wasLastOfItsSide = World().IsAllSideDead(pActor_.GetGroupType());
   pActor_.SetCurHp(1);
   if (!wasLastOfItsSide) Buffs().AddBuff(pActor_, kRebirthAmongAlliesBuff);

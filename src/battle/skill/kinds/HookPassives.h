@@ -48,6 +48,7 @@ class WillDeadReborn final : public WillDeadPassive {
 
   bool OnWillDead() override;
   void Update(double dt) override;
+  bool IsAtRest() const override { return !iTimeInterval_; }
   void Hash(StateHasher& hasher) const override;
 
  private:

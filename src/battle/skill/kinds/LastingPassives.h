@@ -41,6 +41,7 @@ class SneakPassive final : public SkillBase {
   using SkillBase::SkillBase;
 
   void Update(double dt) override;
+  bool IsAtRest() const override { return !bActive_; }
 
  private:
   void Clear() override { BeNotStealthy(); }
