@@ -71,9 +71,7 @@ void FriendLists::SendGetFriendsResponse(const war::GetFriendsResponse& reply) {
     }
     AppendFriend(static_cast<FriendType>(entry.type()), FriendData::From(entry));
   }
-  if (!GetFriendData(FriendType::Apply).empty()) {
-    qz::dispatchEvent(qz::UPDATE_FRIEND{.show = true, .RP = true});
-  }
+  if (!GetFriendData(FriendType::Apply).empty()) SetFriendNews(true, true);
 }
 
 void FriendLists::SendUpdateFriendRequest(const war::GetFriendsResponse& push) {
@@ -88,7 +86,12 @@ void FriendLists::SendUpdateFriendRequest(const war::GetFriendsResponse& push) {
       TakeFriend(FriendType::Mine, entry.fid());
     }
   }
-  qz::dispatchEvent(qz::UPDATE_FRIEND{.show = true, .RP = appended});
+  SetFriendNews(appended, true);
+}
+
+void FriendLists::SetFriendNews(bool news, bool listsChanged) {
+  news_ = news;
+  qz::dispatchEvent(qz::UPDATE_FRIEND{.show = listsChanged, .RP = news});
 }
 
 void FriendLists::SendUpdateStatusResponse(const war::FriendStatusResponse& push) {

@@ -43,8 +43,16 @@ class FriendLists {
   // Orders the player's friends by status, then by number.
   void SortFriends();
 
+  // Whether friend news waits for the main menu's red point, also while no menu was there to see
+  // it come. Setting it announces UPDATE_FRIEND.
+  bool HasFriendNews() const { return news_; }
+  void SetFriendNews(bool news, bool listsChanged = false);
+
  protected:
-  void Reset() { lists_.clear(); }
+  void Reset() {
+    lists_.clear();
+    news_ = false;
+  }
 
  private:
   void SendGetFriendsResponse(const war::GetFriendsResponse& reply);
@@ -52,6 +60,7 @@ class FriendLists {
   void SendUpdateStatusResponse(const war::FriendStatusResponse& push);
 
   std::map<qz::FriendType, std::vector<FriendData>> lists_;
+  bool news_ = false;
   Subscriptions handlers_;
 };
 

@@ -22,10 +22,8 @@ void OpenOnTap(Widget& button, Request request) {
 }  // namespace
 
 ModuleButtons::ModuleButtons(Node& layout) : layout_(layout) {
-  // Unlike the other news, this cannot be looked up later, so it is noted while the menu enters.
   AddCustomEvent<qz::UPDATE_FRIEND>([this](const qz::UPDATE_FRIEND& event) {
-    friendNews_ = event.RP;
-    if (active_) Mark("Button_friend", friendNews_);
+    if (active_) Mark("Button_friend", event.RP);
   });
 }
 
@@ -72,7 +70,7 @@ void ModuleButtons::ShowRedPoints() {
     Mark("Button_act", true);
   }
   Mark("Button_task", qz::CheckUpTaskHighlight());
-  Mark("Button_friend", friendNews_);
+  Mark("Button_friend", g_User->HasFriendNews());
   Mark("Button_1", qz::CheckUpHeroAndSkillHighlight());
   Mark("Button_2", qz::CheckUpUnitHighlight());
   qz::ShowRP(layout_.Find("Button_head"), qz::CheckUpMainMenuHeadHighlight(), kHeadRedPointPlace);

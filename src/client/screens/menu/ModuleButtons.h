@@ -26,7 +26,6 @@ class ModuleButtons final : public Listening<Node> {
 
   Node& layout_;
   bool active_ = false;
-  bool friendNews_ = false;
 };
 
 }  // namespace client

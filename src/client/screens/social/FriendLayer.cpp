@@ -118,7 +118,7 @@ void FriendLayer::onEnter() {
 // give it back.
 void FriendLayer::onExit() {
   if (tabs_ && tabs_->GetTab(qz::ToInt(FriendType::Apply)).GetChildByName("RedPoint")) {
-    qz::dispatchEvent(qz::UPDATE_FRIEND{.RP = true});
+    g_User->SetFriendNews(true);
   }
   BaseDlg::onExit();
 }
@@ -196,7 +196,7 @@ void FriendLayer::OnListsChanged() {
   Rebuild(FriendType::Apply);
   Rebuild(FriendType::Mine);
   // The player is looking, so the main menu needs no red point.
-  qz::dispatchEvent(qz::UPDATE_FRIEND{.RP = false});
+  g_User->SetFriendNews(false);
 }
 
 void FriendLayer::OnAddFriend(int state, const FriendCall* call) {

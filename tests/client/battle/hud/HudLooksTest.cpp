@@ -197,12 +197,16 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
     SceneOf(game).GetMap().LookAt(battle.gameMap.GetPlaces(*battle.room.selfWorld).king.value());
     game.Advance(0.1);
   };
-  for (const int lesson : {101, 103, 104, 105, 106}) {
+  for (const int lesson : {101, 102, 103, 104, 105, 106}) {
     Game game(GetParam());
     StartGuideBattle(game, lesson);
     expectClear(game, fmt::format("lesson {}", lesson));
     lookAtKing(game);
     expectClear(game, fmt::format("lesson {} at the King", lesson));
+    // Where the guide takes the camera to build.
+    SceneOf(game).GetMap().LookAt({1010, 955});
+    game.Advance(0.1);
+    expectClear(game, fmt::format("lesson {} at the building ground", lesson));
   }
   for (const int skin : {50001, 50002, 50003, 50004}) {
     const bool isTeamMap = skin % 2 == 0;

@@ -120,7 +120,7 @@ TEST_F(MainMenu, AnApplicationDuringTheEntranceIsMarkedWhenThatEnds) {
   game.EnterMainMenu();
   g_MC->RunScene(screen::MainMenu{});
   game.Advance(0.2);
-  qz::dispatchEvent(qz::UPDATE_FRIEND{.show = true, .RP = true});
+  g_User->SetFriendNews(true, true);
   EXPECT_FALSE(game.IsShown("Button_friend/RedPoint"));
   game.Advance(1.5);
   EXPECT_TRUE(game.IsShown("Button_friend/RedPoint"));

@@ -115,6 +115,19 @@ TEST_F(Friends, ARequestAndALineMarkTheMenuButtonsThatLeadToThem) {
   EXPECT_TRUE(ann.IsShown("Button_chat/RedPoint")) << "a new line";
 }
 
+TEST_F(Friends, ARequestThatCameDuringABattleMarksTheMenuAfterIt) {
+  ann.EnterMainMenu();
+  test::StartNetworkBattle({&ann});
+  const test::Account cat = world.server.CreatePlayer("Cat");
+  test::Bot bot(world.server, cat);
+  bot.Send<qz::RequestID::AddFriend>(fmt::format("fid: '{}' type: 1", ann.account.uid));
+  world.server.Step();
+  ann.Advance(0.5);
+  test::DecideBattle({&ann});
+  test::ReturnToMenu(ann);
+  EXPECT_TRUE(ann.IsShown("Button_friend/RedPoint"));
+}
+
 TEST_F(Friends, AChallengeShowsTheChallengersPresentPortrait) {
   test::OnlineGame bob(world, "Bob");
   world.server.MakeFriends(ann.account, bob.account);
