@@ -17,7 +17,7 @@ Game::Game(const Settings& settings, const Content& content, const Clock& clock,
       database(settings.dataFolder / "game.sqlite"),
       date_(calendar.Today(), calendar.Month()) {}
 
-bool Game::Transact(const std::function<void()>& work) {
+bool Game::Transact(const std::function<void()>& work, std::optional<int> answered) {
   bool saved = true;
   try {
     database.Begin();
@@ -31,7 +31,7 @@ bool Game::Transact(const std::function<void()>& work) {
     database.Rollback();
     battleLogs.OnUndone();
     players.RevertEdits();
-    sessions.Discard();
+    sessions.Discard(answered);
     saved = false;
   }
   for (const auto& [player, before] : players.Originals()) {

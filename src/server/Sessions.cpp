@@ -36,9 +36,10 @@ void Sessions::SendReply(int player, std::string frame) {
   waiting_.emplace_front(player, std::move(frame));
 }
 
-void Sessions::Discard() {
+void Sessions::Discard(std::optional<int> answered) {
   for (const auto& [player, frames] : std::exchange(waiting_, {})) {
-    if (Peer* peer = PeerOf(player)) peer->Close();
+    Peer* peer = PeerOf(player);
+    if (peer && player != answered) peer->Close();
   }
 }
 

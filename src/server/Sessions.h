@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ class Sessions {
 
   void Deliver();
   // Also cuts off those who were to get something: a game that misses a reply or a verdict would
-  // wait for ever, while one that joins again asks for what it lacks.
-  void Discard();
+  // wait for ever, while one that joins again asks for what it lacks. All but `answered`, whose
+  // request is answered with its failure instead.
+  void Discard(std::optional<int> answered);
 
  private:
   std::map<int, Peer*> peers_;
