@@ -1,5 +1,6 @@
 #include "server/Sessions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "protocol/ProtobufMsgConfig.h"
@@ -25,6 +26,7 @@ Peer* Sessions::PeerOf(int player) const {
 std::vector<int> Sessions::Online() const {
   std::vector<int> players;
   for (const auto& [player, peer] : peers_) players.push_back(player);
+  std::ranges::sort(players);
   return players;
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "protocol/Frame.h"
@@ -43,7 +43,7 @@ class Sessions {
   void Discard(std::optional<int> answered);
 
  private:
-  std::map<int, Peer*> peers_;
+  std::unordered_map<int, Peer*> peers_;  // looked up for every turn of every room
   std::deque<std::pair<int, std::string>> waiting_;
 };
 
