@@ -5,6 +5,12 @@
 #include "server/player/Pushes.h"
 
 namespace server {
+namespace {
+
+// Enough to spare the connections' loops a wake for each, few enough that they start sending soon.
+constexpr std::size_t kQuickJobsPerDelivery = 32;
+
+}  // namespace
 
 Game::Game(const Settings& settings, const Content& content, const Clock& clock,
            std::string signKey)
@@ -17,7 +23,7 @@ Game::Game(const Settings& settings, const Content& content, const Clock& clock,
       database(settings.dataFolder / "game.sqlite"),
       date_(calendar.Today(), calendar.Month()) {}
 
-bool Game::Transact(const std::function<void()>& work) {
+bool Game::Transact(const std::function<void()>& work, std::optional<int> answered) {
   bool saved = true;
   try {
     database.Begin();
@@ -31,7 +37,7 @@ bool Game::Transact(const std::function<void()>& work) {
     database.Rollback();
     battleLogs.OnUndone();
     players.RevertEdits();
-    sessions.Discard();
+    sessions.Discard(answered);
     saved = false;
   }
   for (const auto& [player, before] : players.Originals()) {
@@ -50,10 +56,19 @@ bool Game::Update() {
     busy = true;
   }
   const Millis now = scheduler.Now();
-  while (const Scheduler::Job job = scheduler.TakeDue(now)) {
-    Transact(job);
+  // The turns of many rooms fall due together: they go out in batches, without a transaction each.
+  std::size_t quick = 0;
+  while (const Scheduler::Due due = scheduler.TakeDue(now)) {
     busy = true;
+    if (due.kind == Scheduler::Kind::Quick) {
+      due.job();
+      if (++quick % kQuickJobsPerDelivery == 0) sessions.Deliver();
+      continue;
+    }
+    if (quick > 0) sessions.Deliver();
+    Transact(due.job);
   }
+  if (quick > 0) sessions.Deliver();
   return busy;
 }
 

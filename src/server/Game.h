@@ -31,8 +31,9 @@ class Game {
 
   // Every change happens inside this. The work is saved as one transaction; only then do its
   // messages go out, followed by pushes of whatever changed in the players' records. False when it
-  // could not be saved: the records are as before and nothing was sent.
-  bool Transact(const std::function<void()>& work);
+  // could not be saved: the records are as before and nothing was sent. Those who were to get
+  // something lose their link then, but for `answered`, whose request the caller answers itself.
+  bool Transact(const std::function<void()>& work, std::optional<int> answered = std::nullopt);
 
   // Turns the day and runs what is due. False when nothing was.
   bool Update();

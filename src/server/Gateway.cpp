@@ -57,13 +57,16 @@ void Gateway::Hold(Peer& peer, const protocol::Frame& frame) {
 }
 
 void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
-  std::optional<int> player;
-  if (!game_.Transact([&] { player = Identify(request); })) return peer.Close();
-  if (!player) {
+  const auto refuse = [&peer](qz::ErrorCode code) {
     war::UserLoginResponse refusal;
-    refusal.set_state(qz::ToInt(qz::ErrorCode::VERIFY_ABNORMAL));
-    return peer.Write(EncodeFrame(RequestID::JoinGame, refusal));
-  }
+    refusal.set_state(qz::ToInt(code));
+    peer.Write(EncodeFrame(RequestID::JoinGame, refusal));
+  };
+  std::optional<int> player;
+  if (!game_.Transact([&] { player = Identify(request); })) return refuse(qz::ErrorCode::FAIL);
+  if (!player) return refuse(qz::ErrorCode::VERIFY_ABNORMAL);
+  // Taken only now, so that a join that could not be saved may be sent again.
+  TakeJoinTime(AccountIdOf(request.uid()), request.now());
 
   Leave(peer);
   if (Peer* older = game_.sessions.PeerOf(*player)) {
@@ -77,7 +80,10 @@ void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
   visitor.player = player;
   game_.sessions.Attach(*player, peer);
   const bool isLogin = request.islogin() != 0;
-  if (!game_.Transact([&] { Welcome(*player, isLogin); })) return peer.Close();
+  if (!game_.Transact([&] { Welcome(*player, isLogin); }, *player)) {
+    Leave(peer);
+    return refuse(qz::ErrorCode::FAIL);
+  }
 
   for (const protocol::Frame& frame : std::exchange(visitor.early, {})) {
     if (!isLogin) OnFrame(peer, frame);
@@ -94,25 +100,29 @@ std::optional<int> Gateway::Identify(const war::UserLoginRequest& request) {
     qz::LogWarning("refused a join with a wrong signature or an unknown account");
     return std::nullopt;
   }
-  if (!TakeJoinTime(AccountIdOf(account), request.now())) {
+  if (!IsJoinTimeFresh(AccountIdOf(account), request.now())) {
     qz::LogWarning("refused a join whose time is stale or far from the server's");
     return std::nullopt;
   }
   return game_.EnsurePlayer(account);
 }
 
-bool Gateway::TakeJoinTime(std::string_view id, qz::TimeStamp time) {
-  const qz::TimeStamp now = game_.calendar.Now();
-  const qz::TimeStamp oldest = std::max(now - kJoinClockSlack, startedAt_);
-  if (time < oldest || time > now + kJoinClockSlack) return false;
-  const auto [last, added] = lastJoins_.try_emplace(std::string(id), time);
-  if (!added && time <= last->second) return false;
-  last->second = time;
+qz::TimeStamp Gateway::OldestJoinTime() const {
+  return std::max(game_.calendar.Now() - kJoinClockSlack, startedAt_);
+}
+
+bool Gateway::IsJoinTimeFresh(std::string_view id, qz::TimeStamp time) const {
+  if (time < OldestJoinTime() || time > game_.calendar.Now() + kJoinClockSlack) return false;
+  const auto last = lastJoins_.find(id);
+  return last == lastJoins_.end() || time > last->second;
+}
+
+void Gateway::TakeJoinTime(std::string_view id, qz::TimeStamp time) {
+  lastJoins_.insert_or_assign(std::string(id), time);
   // What is older than the slack is refused by the clock already.
   if (lastJoins_.size() > kJoinTimesKept) {
-    std::erase_if(lastJoins_, [&](const auto& entry) { return entry.second < oldest; });
+    std::erase_if(lastJoins_, [&](const auto& entry) { return entry.second < OldestJoinTime(); });
   }
-  return true;
 }
 
 void Gateway::Welcome(int player, bool isLogin) {
@@ -150,13 +160,19 @@ void Gateway::Serve(Peer& peer, RequestID id, const google::protobuf::Message& r
   if (!route) return qz::LogDebug("dropped: {} is no request", protocol::DescribeId(id));
 
   const Call call{game_, *visitors_.at(&peer).player};
-  const bool saved = game_.Transact([&] {
-    Router::Outcome outcome = (*route)(call, request);
-    if (!outcome.accepted) game_.players.RevertEdits();
-    if (!outcome.reply.empty()) game_.sessions.SendReply(call.player, std::move(outcome.reply));
-  });
-  // Replies are matched by their order, so none may go missing on a link that stays up.
-  if (!saved) peer.Close();
+  const std::string& failure = router_.FailureOf(id);
+  const bool saved = game_.Transact(
+      [&] {
+        Router::Outcome outcome = (*route)(call, request);
+        if (!outcome.accepted) game_.players.RevertEdits();
+        if (!outcome.reply.empty()) game_.sessions.SendReply(call.player, std::move(outcome.reply));
+      },
+      failure.empty() ? std::nullopt : std::optional(call.player));
+  if (saved) return;
+  // Replies are matched by their order, so none may go missing on a link that stays up: an answer
+  // without a state to fail with costs the link instead.
+  if (failure.empty()) return peer.Close();
+  peer.Write(failure);
 }
 
 }  // namespace server

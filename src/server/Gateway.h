@@ -34,7 +34,9 @@ class Gateway final : public PeerObserver {
   void Hold(Peer& peer, const protocol::Frame& frame);
   void Join(Peer& peer, const war::UserLoginRequest& request);
   std::optional<int> Identify(const war::UserLoginRequest& request);
-  bool TakeJoinTime(std::string_view id, qz::TimeStamp time);
+  qz::TimeStamp OldestJoinTime() const;
+  bool IsJoinTimeFresh(std::string_view id, qz::TimeStamp time) const;
+  void TakeJoinTime(std::string_view id, qz::TimeStamp time);
   void Welcome(int player, bool isLogin);
   void Leave(Peer& peer);
   void Serve(Peer& peer, qz::RequestID id, const google::protobuf::Message& request);

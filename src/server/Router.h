@@ -67,12 +67,25 @@ class Router {
     return found == routes_.end() ? nullptr : &found->second;
   }
 
+  // The answer to a request whose work could not be saved: its state alone, FAIL. Empty when the
+  // answer has no state to tell it with.
+  const std::string& FailureOf(qz::RequestID id) const {
+    static const std::string none;
+    const auto found = failures_.find(id);
+    return found == failures_.end() ? none : found->second;
+  }
+
  private:
   template <qz::RequestID Id, typename Serve>
   void Bind(Serve serve) {
     routes_[Id] = [serve](const Call& call, const google::protobuf::Message& request) {
       return serve(call, static_cast<Request<Id>>(request));
     };
+    if constexpr (requires(Response<Id> & response) { response.set_state(0); }) {
+      Response<Id> failure;
+      failure.set_state(qz::ToInt(qz::ErrorCode::FAIL));
+      failures_[Id] = EncodeFrame(Id, failure);
+    }
   }
 
   template <qz::RequestID Id>
@@ -84,6 +97,7 @@ class Router {
   }
 
   std::map<qz::RequestID, Route> routes_;
+  std::map<qz::RequestID, std::string> failures_;
 };
 
 }  // namespace server

@@ -13,11 +13,20 @@ namespace server {
 class Scheduler {
  public:
   using Job = std::function<void()>;
+  // A quick job changes nothing that is stored, so it needs no transaction of its own.
+  enum class Kind { Work, Quick };
+  struct Due {
+    explicit operator bool() const { return static_cast<bool>(job); }
+    Job job;
+    Kind kind = Kind::Work;
+  };
 
   explicit Scheduler(const Clock& clock) : clock_(clock) {}
 
   Millis Now() const { return clock_.Uptime(); }
-  void At(Millis time, Job job) { jobs_.emplace(time, std::move(job)); }
+  void At(Millis time, Job job, Kind kind = Kind::Work) {
+    jobs_.emplace(time, Due{std::move(job), kind});
+  }
   void After(Millis delay, Job job) { At(Now() + delay, std::move(job)); }
 
   std::optional<Millis> NextTime() const {
@@ -26,14 +35,14 @@ class Scheduler {
   }
 
   // Empty when no job is due by `time`.
-  Job TakeDue(Millis time) {
+  Due TakeDue(Millis time) {
     if (jobs_.empty() || jobs_.begin()->first > time) return {};
     return std::move(jobs_.extract(jobs_.begin()).mapped());
   }
 
  private:
   const Clock& clock_;
-  std::multimap<Millis, Job> jobs_;
+  std::multimap<Millis, Due> jobs_;
 };
 
 }  // namespace server

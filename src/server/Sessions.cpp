@@ -1,5 +1,6 @@
 #include "server/Sessions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "protocol/ProtobufMsgConfig.h"
@@ -25,6 +26,7 @@ Peer* Sessions::PeerOf(int player) const {
 std::vector<int> Sessions::Online() const {
   std::vector<int> players;
   for (const auto& [player, peer] : peers_) players.push_back(player);
+  std::ranges::sort(players);
   return players;
 }
 
@@ -36,9 +38,10 @@ void Sessions::SendReply(int player, std::string frame) {
   waiting_.emplace_front(player, std::move(frame));
 }
 
-void Sessions::Discard() {
+void Sessions::Discard(std::optional<int> answered) {
   for (const auto& [player, frames] : std::exchange(waiting_, {})) {
-    if (Peer* peer = PeerOf(player)) peer->Close();
+    Peer* peer = PeerOf(player);
+    if (peer && player != answered) peer->Close();
   }
 }
 

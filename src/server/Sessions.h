@@ -2,8 +2,9 @@
 #pragma once
 
 #include <deque>
-#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "protocol/Frame.h"
@@ -37,11 +38,12 @@ class Sessions {
 
   void Deliver();
   // Also cuts off those who were to get something: a game that misses a reply or a verdict would
-  // wait for ever, while one that joins again asks for what it lacks.
-  void Discard();
+  // wait for ever, while one that joins again asks for what it lacks. All but `answered`, whose
+  // request is answered with its failure instead.
+  void Discard(std::optional<int> answered);
 
  private:
-  std::map<int, Peer*> peers_;
+  std::unordered_map<int, Peer*> peers_;  // looked up for every turn of every room
   std::deque<std::pair<int, std::string>> waiting_;
 };
 

@@ -109,20 +109,80 @@ TEST_F(Hostile, AClientThatStopsReadingIsDropped) {
   EXPECT_FALSE(online);
 }
 
-using Durability = MenuGame;
+// A disk that takes no more: every row that would be added or changed is refused as SQLite
+// refuses it on a full disk.
+class Durability : public MenuGame {
+ protected:
+  void FillDisk() {
+    server.WithGame([](server::Game& game) {
+      for (const std::string& table : Names(game, "table")) {
+        for (const char* change : {"INSERT", "UPDATE"}) {
+          game.database.Run(fmt::format(
+              "CREATE TRIGGER full_{0}_{1} BEFORE {1} ON {0} "
+              "BEGIN SELECT raise(FAIL, 'database or disk is full'); END",
+              table, change));
+        }
+      }
+    });
+  }
+  void FreeDisk() {
+    server.WithGame([](server::Game& game) {
+      for (const std::string& trigger : Names(game, "trigger")) {
+        game.database.Run("DROP TRIGGER " + trigger);
+      }
+    });
+  }
 
-TEST_F(Durability, WhatCannotBeSavedIsNeitherAcknowledgedNorKept) {
-  Grant({{Diamond, 188}});
-  server.WithGame([](server::Game& game) {
-    game.database.Run(
-        "CREATE TRIGGER full_disk BEFORE UPDATE ON player WHEN new.name = 'anne' "
-        "BEGIN SELECT raise(FAIL, 'disk full'); END");
-  });
-  ann.Send<ChangeName>("name: 'anne'");
-  EXPECT_THAT(ann.TakeIds(), IsEmpty());
-  EXPECT_TRUE(ann.IsClosed());
-  EXPECT_EQ(Owned(Diamond), 188);
-  EXPECT_EQ(Record().user().name(), "ann");
+ private:
+  static std::vector<std::string> Names(server::Game& game, std::string_view type) {
+    std::vector<std::string> names;
+    for (auto rows = game.database.Query("SELECT name FROM sqlite_master WHERE type = ?", type);
+         rows.Next();) {
+      names.push_back(rows.Bytes(0));
+    }
+    return names;
+  }
+};
+
+// Each order fails alone, with its own answer, and the link stays for what needs no room.
+TEST_F(Durability, OnAFullDiskAnOrderIsAnsweredWithFailureAndLeavesNoTrace) {
+  Grant({{Diamond, 5000}, {Gold, 100'000}});
+  server.GrantChest(account, 40003);
+  server.SendMail(account, "gift", "", {{WarGold, 77}});
+  const std::string purchase =
+      fmt::format("store_id: 9 id: {}", tables.store.GetCommodityOfItem(50003)->id);
+  FillDisk();
+
+  ExpectRefused<ChangeName>("name: 'anne'", ErrorCode::FAIL);
+  ExpectRefused<BuyStore>(purchase, ErrorCode::FAIL);
+  ExpectRefused<OpenBox>("id: 1", ErrorCode::FAIL);
+  ExpectRefused<ReceiveAllMail>("", ErrorCode::FAIL);
+  EXPECT_FALSE(ann.IsClosed());
+  EXPECT_EQ(ann.Ask<GetMail>().mailproto_size(), 1) << "a question changes nothing, and is answered";
+
+  FreeDisk();
+  ExpectDone<ChangeName>("name: 'anne'");
+  ExpectDone<BuyStore>(purchase);
+  ExpectDone<OpenBox>("id: 1");
+  ExpectDone<ReceiveAllMail>();
+  EXPECT_EQ(Record().user().name(), "anne");
+  EXPECT_EQ(Owned(WarGold), 77);
+}
+
+// The first join of a day brings the record up to it, which needs room; the game is told, and may
+// send the same join again.
+TEST_F(Durability, OnAFullDiskAJoinThatCannotBeSavedIsAnsweredWithFailure) {
+  const Account newcomer = server.CreateAccount("cid");
+  Bot cid(server);
+  server.SkipTime(24h);
+  const war::UserLoginRequest join = cid.MakeJoin(newcomer);
+  FillDisk();
+  cid.SendMessage(JoinGame, join);
+  EXPECT_EQ(cid.Await<JoinGame>().state(), qz::ToInt(ErrorCode::FAIL));
+  EXPECT_FALSE(cid.IsClosed());
+  FreeDisk();
+  cid.SendMessage(JoinGame, join);
+  EXPECT_EQ(cid.Await<JoinGame>().state(), qz::ToInt(ErrorCode::SUCCESS));
 }
 
 TEST_F(Durability, KilledInMidTrafficItLosesNothingAcknowledgedAndGrantsNothingTwice) {

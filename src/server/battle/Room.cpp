@@ -27,10 +27,13 @@ constexpr Millis kSceneDelay = 2s;
 }  // namespace
 
 template <typename Step>
-void Room::At(Millis time, Step step) {
-  game_.scheduler.At(time, [room = weak_from_this(), step] {
-    if (const auto alive = room.lock()) step();
-  });
+void Room::At(Millis time, Step step, Scheduler::Kind kind) {
+  game_.scheduler.At(
+      time,
+      [room = weak_from_this(), step] {
+        if (const auto alive = room.lock()) step();
+      },
+      kind);
 }
 
 Room::Room(Game& game, war::MatchSuccessResponse match)
@@ -187,9 +190,11 @@ void Room::Start() {
   AwaitTurn();
 }
 
-// Counted from the start, so that a late turn does not delay those after it.
+// Counted from the start, so that a late turn does not delay those after it. A turn stores
+// nothing; the end that it may bring is settled as work of its own, right after it.
 void Room::AwaitTurn() {
-  At(startedAt_ + (turns_.LastTurn() + 1) * kTurnLength, [this] { PlayTurn(); });
+  At(startedAt_ + (turns_.LastTurn() + 1) * kTurnLength, [this] { PlayTurn(); },
+     Scheduler::Kind::Quick);
 }
 
 void Room::PlayTurn() {
@@ -198,7 +203,13 @@ void Room::PlayTurn() {
   for (Ledger& ledger : ledgers_) ledger.StartTurn();
   for (Seat& seat : seats_) Stream(seat);
   AwaitTurn();
+  if (IsDeserted() || turns_.LastTurn() * kTurnLength >= kBattleLimit) {
+    At(game_.scheduler.Now(), [this] { EndIfDone(); });
+  }
+}
 
+void Room::EndIfDone() {
+  if (IsOver()) return;
   if (IsDeserted()) {
     // Whoever left first has lost.
     End(qz::GetWorldByPlayerId(std::ranges::min_element(seats_, {}, &Seat::since)->stand + 1));

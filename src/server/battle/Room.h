@@ -9,6 +9,7 @@
 #include "protocol/pb/BattleProto.pb.h"
 #include "rules/enums/BattleEnums.h"
 #include "server/Clock.h"
+#include "server/Scheduler.h"
 #include "server/battle/Ledger.h"
 #include "server/battle/TurnLog.h"
 
@@ -84,12 +85,14 @@ class Room : public std::enable_shared_from_this<Room> {
   void Start();
   void AwaitTurn();
   void PlayTurn();
+  // Ends the battle if it is deserted or has lasted too long.
+  void EndIfDone();
   bool IsDeserted() const;
   void End(std::optional<qz::WorldType> winner);
 
   // Runs a step later, unless the room is gone by then.
   template <typename Step>
-  void At(Millis time, Step step);
+  void At(Millis time, Step step, Scheduler::Kind kind = Scheduler::Kind::Work);
 
   Game& game_;
   const war::MatchSuccessResponse match_;

@@ -279,8 +279,8 @@ void Listener::Connection::Flush() {
 
 bool Listener::Loop::Round() {
   bool busy = Drain() || !readable.empty();
-  while (const Scheduler::Job job = timers.TakeDue(timers.Now())) {
-    job();
+  while (const Scheduler::Due due = timers.TakeDue(timers.Now())) {
+    due.job();
     busy = true;
   }
   if (this == &state.First() && state.callersWaiting) {

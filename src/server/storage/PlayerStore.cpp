@@ -1,6 +1,8 @@
 #include "server/storage/PlayerStore.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "server/Failure.h"
 #include "server/storage/AccountStore.h"
@@ -29,6 +31,18 @@ std::vector<int> Ids(Rows rows) {
 std::optional<int> FirstId(Rows rows) {
   if (!rows.Next()) return std::nullopt;
   return rows.Int(0);
+}
+
+// The same record gives the same bytes, whatever the order of its maps.
+std::string Serialized(const PlayerRecord& record) {
+  std::string bytes;
+  {
+    google::protobuf::io::StringOutputStream stream(&bytes);
+    google::protobuf::io::CodedOutputStream coded(&stream);
+    coded.SetSerializationDeterministic(true);
+    record.SerializeToCodedStream(&coded);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -63,13 +77,17 @@ PlayerRecord& PlayerStore::Edit(int id) {
   return record;
 }
 
+// A record that was only looked at is not written: on a full disk, what changes nothing still
+// succeeds.
 void PlayerStore::SaveEdits() {
   for (const auto& [id, original] : originals_) {
     const PlayerRecord& record = cache_.at(id);
+    const std::string bytes = Serialized(record);
+    if (bytes == Serialized(original)) continue;
     database_.Run(
         "UPDATE player SET name = ?, single_star = ?, double_star = ?, record = ? WHERE id = ?",
         record.user().name(), RankedStar(record.single_stats()), RankedStar(record.double_stats()),
-        Blob{record.SerializeAsString()}, id);
+        Blob{bytes}, id);
   }
 }
 
