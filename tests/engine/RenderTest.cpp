@@ -152,6 +152,54 @@ TEST_F(RenderTest, ANodeRendersToAFileThatLoadsAsAPicture) {
   ExpectPixels({{{8, 32}, kRed}, {{8, 8}, kBlue}, {{70, 8}, kBlack}});
 }
 
+TEST(Bitmap, HalvingAveragesEachSquareOfFour) {
+  struct Case {
+    int width, height;
+    Size half;
+    Color topLeft;  // of the half
+  };
+  // Columns of red, red, red, blue, over and over.
+  const auto columns = [](int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) bitmap.At(x, y) = x % 4 == 3 ? kBlue : kRed;
+    }
+    return bitmap;
+  };
+  for (const auto& [width, height, half, topLeft] : std::vector<Case>{
+           {8, 4, {4, 2}, kRed},
+           {5, 3, {2, 1}, kRed},    // the odd row and column are left out
+           {1, 6, {1, 3}, kRed},    // a side of one stays one
+           {4, 1, {2, 1}, kRed}}) {
+    const Bitmap halved = columns(width, height).Halved();
+    EXPECT_EQ(Size(halved.GetWidth(), halved.GetHeight()), half) << width << " x " << height;
+    EXPECT_EQ(halved.At(0, 0), topLeft) << width << " x " << height;
+  }
+  const Bitmap eight = columns(8, 4).Halved();
+  EXPECT_EQ(eight.At(1, 1), (Color{128, 0, 128}));  // red and blue, rounded
+  EXPECT_EQ(eight.Halved().At(0, 0), (Color{192, 0, 64}));
+}
+
+// Drawn at a quarter of its size, a picture shows the average of its pixels rather than whichever
+// it happens to hit: its smaller levels have reached the device, whether made there or here.
+TEST_F(RenderTest, APictureDrawnSmallShowsItsSmallerLevels) {
+  const test::TempFolder folder;
+  Bitmap columns(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) columns.At(x, y) = x % 4 == 3 ? kBlue : kRed;
+  }
+  for (const bool here : {false, true}) {
+    SCOPED_TRACE(here ? "made here" : "made by the device");
+    const std::string file = folder.path() / fmt::format("columns-{}.png", here);
+    ASSERT_TRUE(columns.SavePng(file));
+    director.GetRenderer().GetDevice().MakeLevelsHere(here);
+    auto& sprite = scene.AddAt<Sprite>({100, 100}, file);
+    sprite.SetScale(0.25);
+    ExpectPixels({{{100, 100}, {191, 0, 64}}});
+    sprite.RemoveFromParent();
+  }
+}
+
 TEST_F(RenderTest, OnlyUnusedTexturesAreDroppedAndTheyComeBack) {
   auto& sprite = scene.AddAt<Sprite>({20, 20}, "red.png");
   const auto texture = sprite.GetPicture()->texture;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -53,6 +54,28 @@ void Bitmap::Premultiply() {
 
 void Bitmap::Desaturate() {
   for (Color& pixel : pixels_) pixel = Desaturated(pixel);
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
+  // A side of one pixel is not halved: its pixel counts twice.
+  const int right = std::min(1, width_ - 1);
+  const int down = std::min(1, height_ - 1);
+  for (int y = 0; y < half.height_; ++y) {
+    for (int x = 0; x < half.width_; ++x) {
+      const Color corners[] = {At(2 * x, 2 * y), At(2 * x + right, 2 * y),
+                               At(2 * x, 2 * y + down), At(2 * x + right, 2 * y + down)};
+      int sums[4] = {2, 2, 2, 2};  // rounds to the nearest
+      for (const Color& corner : corners) {
+        sums[0] += corner.r;
+        sums[1] += corner.g;
+        sums[2] += corner.b;
+        sums[3] += corner.a;
+      }
+      half.At(x, y) = {sums[0] / 4, sums[1] / 4, sums[2] / 4, sums[3] / 4};
+    }
+  }
+  return half;
 }
 
 }  // namespace engine

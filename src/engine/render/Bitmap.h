@@ -33,6 +33,8 @@ class Bitmap {
 
   void Premultiply();
   void Desaturate();
+  // Half as wide and as high, at least a pixel, each pixel the average of the four it covers.
+  Bitmap Halved() const;
 
  private:
   int width_ = 0;

@@ -46,6 +46,17 @@ Function FindGlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+// Has the bound texture drawn from its levels down to `deepest`. False when the device cannot.
+bool SampleLevels(int deepest) {
+  const auto setInteger = FindGlFunction<decltype(&glTexParameteri)>("glTexParameteri");
+  const auto setFloat = FindGlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  if (!setInteger || !setFloat) return false;
+  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepest);
+  setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  return true;
+}
+
 }  // namespace
 
 // Keeps the device from falling more than kFramesBehind frames behind. A software rasteriser keeps
@@ -192,6 +203,7 @@ GpuTexture Device::MakeTexture(int width, int height) const {
 }
 
 GpuTexture Device::MakeTexture(Bitmap bitmap) const {
+  if (levelsMadeHere_) return MakeTexture(Mipmapped(std::move(bitmap)));
   GpuTexture texture = MakeTexture(bitmap.GetWidth(), bitmap.GetHeight());
   if (texture) {
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.GetPixels(), bitmap.GetPitch());
@@ -212,9 +224,35 @@ GpuTexture Device::MakeTexture(Bitmap bitmap) const {
   return texture;
 }
 
+Mipmapped::Mipmapped(Bitmap bitmap) : full(std::move(bitmap)) {
+  for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
+    smaller.push_back((smaller.empty() ? full : smaller.back()).Halved());
+  }
+}
+
+GpuTexture Device::MakeTexture(Mipmapped bitmap) const {
+  GpuTexture texture = MakeTexture(bitmap.full.GetWidth(), bitmap.full.GetHeight());
+  if (!texture) return texture;
+  std::int64_t smaller = 0;
+  for (const Bitmap& level : bitmap.smaller) {
+    smaller += std::int64_t{level.GetWidth()} * level.GetHeight() * kBytesPerPixel;
+  }
+  if (Upload(texture.get(), bitmap)) {
+    texture.get_deleter().bytes += smaller;
+    *textureBytes_ += smaller;
+  } else {
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.full.GetPixels(), bitmap.full.GetPitch());
+  }
+  return texture;
+}
+
 GpuTexture Device::MakeTarget(Size pixels) const {
   return Create(SDL_TEXTUREACCESS_TARGET, static_cast<int>(pixels.width),
                 static_cast<int>(pixels.height));
+}
+
+void Device::PrepareLevels() const {
+  if (IsOpen()) MakeTexture(Bitmap(2, 2));
 }
 
 bool Device::Owns(const GpuTexture& texture) const {
@@ -224,16 +262,44 @@ bool Device::Owns(const GpuTexture& texture) const {
 // SDL has no mipmaps, and without them a picture drawn small is jagged.
 bool Device::AddMipmaps(SDL_Texture* texture) const {
   if (!IsOpenGl()) return false;
-  const auto setInteger = FindGlFunction<decltype(&glTexParameteri)>("glTexParameteri");
-  const auto setFloat = FindGlFunction<decltype(&glTexParameterf)>("glTexParameterf");
   const auto generate = FindGlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
-  if (!setInteger || !setFloat || !generate) return false;
+  if (!generate || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+  const bool sampled = SampleLevels(kDeepestMipmap);
+  if (sampled) generate(GL_TEXTURE_2D);
+  SDL_GL_UnbindTexture(texture);
+  return sampled;
+}
+
+// The same, with the levels made here.
+bool Device::Upload(SDL_Texture* texture, Mipmapped& bitmap) const {
+  if (bitmap.smaller.empty() || !IsOpenGl()) return false;
+  const auto setStorage = FindGlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+  const auto allocate = FindGlFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D");
+  const auto write = FindGlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
+  if (!setStorage || !allocate || !write) return false;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
 
-  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
-  setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-  generate(GL_TEXTURE_2D);
-  setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // All the levels in one piece of storage, in place of the first alone that SDL made room for.
+  // Sent one by one into storage of their own, they would be copied together only when first
+  // drawn, and a page read ahead would be held twice till then. The rows are packed: SDL leaves
+  // its own row length behind.
+  const int levels = static_cast<int>(bitmap.smaller.size()) + 1;
+  allocate(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.full.GetWidth(), bitmap.full.GetHeight());
+  if (!SampleLevels(levels - 1)) {
+    SDL_GL_UnbindTexture(texture);
+    return false;
+  }
+  setStorage(GL_UNPACK_ROW_LENGTH, 0);
+  setStorage(GL_UNPACK_ALIGNMENT, kBytesPerPixel);
+  const auto send = [&](int depth, Bitmap& level) {
+    write(GL_TEXTURE_2D, depth, 0, 0, level.GetWidth(), level.GetHeight(), GL_RGBA,
+          GL_UNSIGNED_BYTE, level.GetPixels());
+    level = {};
+  };
+  send(0, bitmap.full);
+  for (std::size_t depth = 0; depth < bitmap.smaller.size(); ++depth) {
+    send(static_cast<int>(depth + 1), bitmap.smaller[depth]);
+  }
   SDL_GL_UnbindTexture(texture);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
@@ -24,6 +25,15 @@ struct GpuTextureDeleter {
   void operator()(SDL_Texture* texture) const;
 };
 using GpuTexture = std::unique_ptr<SDL_Texture, GpuTextureDeleter>;
+
+// A picture's pixels with the smaller levels that keep it smooth when it is drawn small, each half
+// the size of the one before.
+struct Mipmapped {
+  explicit Mipmapped(Bitmap bitmap);
+
+  Bitmap full;
+  std::vector<Bitmap> smaller;
+};
 
 class Device {
  public:
@@ -53,6 +63,12 @@ class Device {
   // What the textures it holds take up, mipmaps included.
   std::int64_t GetTextureBytes() const { return *textureBytes_; }
 
+  // The smaller levels of a texture are made by the device, but a software rasteriser first
+  // compiles the code that makes them: a tenth of a second. Until the first picture is shown they
+  // are made here instead, and then the device gets ready to make them.
+  void MakeLevelsHere(bool here) { levelsMadeHere_ = here; }
+  void PrepareLevels() const;
+
   // What `draw` draws on a target of this size in place of the window.
   std::optional<Bitmap> Capture(Size pixels, const std::function<void()>& draw);
 
@@ -62,6 +78,11 @@ class Device {
   bool Connect();
   bool IsOpenGl() const;
   GpuTexture Create(int access, int width, int height) const;
+  // Frees each level's pixels once the device has them.
+  GpuTexture MakeTexture(Mipmapped bitmap) const;
+  // Hands the device the texture's levels, freeing each once sent. False, with nothing sent, when
+  // it cannot have the smaller ones.
+  bool Upload(SDL_Texture* texture, Mipmapped& bitmap) const;
   // False when the device cannot make them.
   bool AddMipmaps(SDL_Texture* texture) const;
 
@@ -69,6 +90,7 @@ class Device {
   Size windowSize_;
   bool offscreen_;
   bool triedToOpen_ = false;
+  bool levelsMadeHere_ = false;
   bool videoStarted_ = false;
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<SDL_Renderer> renderer_;

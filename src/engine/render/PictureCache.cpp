@@ -115,11 +115,14 @@ void PictureCache::Prefetch(std::string_view name) {
   if (const PictureRef picture = Get(name)) Prefetch(*picture);
 }
 
-void PictureCache::PrefetchFolder(std::string_view folder) {
+void PictureCache::PrefetchFolder(std::string_view folder,
+                                  const std::set<std::string, std::less<>>& except) {
   ReadIndex();
   for (const auto& [name, picture] : pictures_) {
     const std::string_view path(name);
-    if (path.starts_with(folder) && path.rfind('/') + 1 == folder.size()) Prefetch(*picture);
+    if (path.starts_with(folder) && path.rfind('/') + 1 == folder.size() && !except.contains(path)) {
+      Prefetch(*picture);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,9 @@ class PictureCache {
   void Preload(std::string_view name);
   // Has the picture's texture read on another thread, for LoadPrefetched to hand to the device.
   void Prefetch(std::string_view name);
-  // The same for every picture directly in the folder, named with its slash: "UI/battle/".
-  void PrefetchFolder(std::string_view folder);
+  // The same for every picture directly in the folder, named with its slash ("UI/battle/"), but
+  // those named in `except`.
+  void PrefetchFolder(std::string_view folder, const std::set<std::string, std::less<>>& except = {});
   // Hands the device what has been read, for a few milliseconds at most, and starts reading more.
   // True once nothing is left to prefetch.
   bool LoadPrefetched();

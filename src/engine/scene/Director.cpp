@@ -134,10 +134,13 @@ bool Director::Run() {
   // Opening the device takes a while: meanwhile the pages of the first frame are read.
   if (!state_->device.IsOpen()) state_->renderer.ReadAhead([this] { DrawFrame(); });
   if (!state_->device.Open()) return false;
+  state_->device.MakeLevelsHere(true);
   Desktop desktop(*this, state_->device);
   // What the first picture need not wait for comes after it.
   desktop.OnFirstPicture([this, &desktop] {
     LogInfo("the first picture is shown");
+    state_->device.MakeLevelsHere(false);
+    state_->device.PrepareLevels();
     if (!state_->config.icon.empty()) {
       if (const PictureRef icon = GetPictures().Get(state_->config.icon)) desktop.SetIcon(*icon);
     }

@@ -1,6 +1,7 @@
 #include "client/battle/scene/Preloader.h"
 
 #include <array>
+#include <set>
 
 #include "battle/GameDataManager.h"
 #include "battle/setup/ResourceList.h"
@@ -56,10 +57,23 @@ void PreloadImage(const std::string& name) {
   if (pictures.TryGet(name)) pictures.Prefetch(name);
 }
 
+// The backdrops of other screens that share a folder with the battle's pictures. A dialog's backdrop
+// shows in a battle only as the guide's choice, and the loader's only while an online battle waits
+// for its players.
+std::set<std::string, std::less<>> BackdropsNeverShown(const battle::BattleInitParams& room) {
+  std::set<std::string, std::less<>> backdrops{"UI/common/kuanghongluanzha_bg.jpg",
+                                               "UI/common/uibg2.png"};
+  if (room.roomType != qz::RoomType::Guide) backdrops.emplace("UI/common/uibg.png");
+  if (room.gameType != qz::GameType::Network) backdrops.emplace("UI/common/loadingbeijing.png");
+  return backdrops;
+}
+
 // The pages of the map's scenery, and of what the battle's interface shows from its first frame.
-void PrefetchScenery(const std::string& mapFile) {
+void PrefetchScenery(const battle::BattleInitParams& room) {
   PictureCache& pictures = Director::Get().GetPictures();
-  for (const std::string_view folder : kShownFromTheStart) pictures.PrefetchFolder(folder);
+  const auto backdrops = BackdropsNeverShown(room);
+  for (const std::string_view folder : kShownFromTheStart) pictures.PrefetchFolder(folder, backdrops);
+  const std::string& mapFile = room.mapFile;
   const std::string name = mapFile.ends_with(".tmx") ? mapFile : mapFile + ".tmx";
   const auto file = SceneryFile::Parse(Director::Get().GetPackage().Read(name).value_or(""));
   if (file) pictures.PrefetchFolder("Map/" + file->theme + "/");
@@ -87,8 +101,7 @@ void Preloader::Plan(const std::vector<Item>& items, std::size_t perFrame, Load 
 Preloader::Preloader(const battle::GameDataManager& battle) {
   const battle::ResourceList list =
       battle::ListResources(battle.content(), battle.waves.GetMonsterPlan(), ListCommon(battle));
-  steps_.emplace_back([] { G_SoundUtil->PreloadMusic(sound::kBattleMusic); });
-  steps_.emplace_back([mapFile = battle.room.mapFile] { PrefetchScenery(mapFile); });
+  steps_.emplace_back([room = battle.room] { PrefetchScenery(room); });
   Plan(list.sounds, kSoundsPerFrame, PreloadSound);
   Plan(list.particles, kAllAtOnce, PreloadParticles);
   Plan(list.skeletons, kSkeletonsPerFrame, PreloadSkeleton);
