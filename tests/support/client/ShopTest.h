@@ -19,6 +19,27 @@ using qz::ItemID::Diamond;
 using qz::ItemID::Gold;
 using qz::ItemID::WarGold;
 
+// The box in the scene that a node draws in together with all it holds.
+inline Rect DrawnBox(const Node& node) {
+  Rect box = node.GetWorldBox();
+  for (const Node* child : node.GetChildren()) {
+    const Rect part = DrawnBox(*child);
+    if (part.size.IsEmpty()) continue;
+    if (box.size.IsEmpty()) {
+      box = part;
+      continue;
+    }
+    box = Rect::Between({std::min(box.Left(), part.Left()), std::min(box.Bottom(), part.Bottom())},
+                        {std::max(box.Right(), part.Right()), std::max(box.Top(), part.Top())});
+  }
+  return box;
+}
+
+// Whether the first box lies wholly within the second.
+inline bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.Intersection(outer) == inner;
+}
+
 class ShopTest : public testing::Test {
  protected:
   explicit ShopTest(const ScreenShape& shape = kScreenShapes[1])

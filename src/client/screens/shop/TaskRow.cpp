@@ -9,6 +9,10 @@ namespace client {
 namespace {
 
 constexpr double kAwardScale = 0.8;
+// Our framed icons fill a 100 px well; drawn a little smaller inside their place, the second award
+// stays clear of the claim button beside it.
+constexpr Size kAwardWell{100, 100};
+constexpr double kAwardArtScale = 0.85;
 constexpr Vec2 kFirstAward{700, 50};
 constexpr Vec2 kFirstCount{735, 25};
 constexpr double kAwardPitch = 100;
@@ -21,7 +25,10 @@ void ShowAwards(Node& holder, const std::vector<qz::ItemAmount>& awards) {
     auto icon = qz::CreateItemIcon(award.itemId);
     if (!icon) continue;
     const Vec2 shift{kAwardPitch * k++, 0};
-    holder.AddChild(std::move(icon)).SetScale(kAwardScale).SetPosition(kFirstAward + shift);
+    Node& place = holder.AddChild(Make<Node>());
+    place.SetSize(kAwardWell).SetAnchor(anchor::kCenter).SetScale(kAwardScale);
+    place.SetPosition(kFirstAward + shift).SetName("Award");
+    place.AddChild(std::move(icon)).SetScale(kAwardArtScale).SetPosition(kAwardWell.Center());
     holder.AddChild(MakeStyled<Label>("text.outlined"))
         .SetFontSize(kCountSize)
         .SetText(fmt::format("x{}", award.num))

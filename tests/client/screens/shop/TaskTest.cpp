@@ -140,5 +140,47 @@ TEST_F(Tasks, TheFlourishOfAFinishedTaskRemovesItself) {
   EXPECT_TRUE(game.AdvanceUntil([&] { return !game.IsShown("TaskComplete"); }, 3));
 }
 
+class TaskShapes : public ShopTest, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  TaskShapes() : ShopTest(GetParam()) { game.Join(); }
+};
+
+// A row's awards stay clear of each other and of its claim button, and the list scrolled to its
+// end shows its last row whole, though a wide screen's top bar pushes the list down.
+TEST_P(TaskShapes, RowsKeepTheirPartsApartAndTheLastOneComesWhollyIntoView) {
+  Edit([](server::Player& player) { player.Count(Deed::ChestOpened, 1); });
+  Open(screen::Task{});
+  auto& list = game.Find<ListView>("List_tasks");
+  ASSERT_GT(list.GetItemCount(), 4);  // more than the list shows at once
+  std::size_t mostAwards = 0;
+  for (const Node* row : list.GetItems()) {
+    const Node& frame = row->Find("Image_bg");
+    const Rect button = frame.Find("Button").GetWorldBox();
+    std::vector<Rect> awards;
+    for (const Node* child : frame.Find("Panel_awards").GetChildren()) {
+      // The icon, not the place it stands in.
+      if (child->GetName() == "Award") awards.push_back(DrawnBox(*child->GetChildren().at(0)));
+    }
+    mostAwards = std::max(mostAwards, awards.size());
+    for (std::size_t k = 0; k < awards.size(); ++k) {
+      EXPECT_FALSE(awards[k].Intersects(button)) << "task " << row->GetTag() << ", award " << k;
+      EXPECT_TRUE(Inside(awards[k], frame.GetWorldBox())) << "task " << row->GetTag();
+      if (k > 0) {
+        EXPECT_FALSE(awards[k].Intersects(awards[k - 1])) << "task " << row->GetTag();
+      }
+    }
+  }
+  EXPECT_GE(mostAwards, 2u);
+
+  list.ScrollToEnd();
+  game.Advance(1);
+  const Rect screen = game.GetDirector().GetViewport().GetVisibleRect();
+  const Node& last = *list.GetItem(list.GetItemCount() - 1);
+  EXPECT_TRUE(Inside(last.Find("Image_bg").GetWorldBox(), screen));
+  game.Look(fmt::format("tasks-end-{}", GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TaskShapes, testing::ValuesIn(kScreenShapes));
+
 }  // namespace
 }  // namespace test

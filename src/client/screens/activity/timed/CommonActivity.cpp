@@ -34,7 +34,7 @@ void ShowAwards(Node& holder, const std::vector<qz::ItemAmount>& awards) {
     holder.AddChild(Make<TouchIcon>(award.itemId, /*withFrame=*/true))
         .SetScale(kAwardScale)
         .SetPosition(size.At(kFirstAward + shift));
-    holder.AddChild(MakeStyled<Label>("text.body"))
+    holder.AddChild(MakeStyled<Label>("text.outlined"))  // readable over the icon's art
         .SetFontSize(kCountSize)
         .SetText(fmt::format("x{}", award.num))
         .SetAnchor(anchor::kLeft)
