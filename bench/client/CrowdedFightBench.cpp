@@ -49,6 +49,18 @@ class FrameTimes {
   std::vector<double> milliseconds_;
 };
 
+// The fight was stepped to without drawing, while the game draws every frame from the battle's
+// start: one frame drawn first does what the earlier frames would have done once (texts laid into
+// glyphs, pages handed to the device). What the first frames after the loader cost is measured
+// apart, in the first battle frames' benchmark.
+void DrawAsBefore(Director& director) {
+  if (director.GetRenderer().GetDevice().IsOpen()) {
+    director.CaptureScreen();
+  } else {
+    director.DrawFrame();
+  }
+}
+
 void CrowdedFight(benchmark::State& state) {
   test::Game game;
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
@@ -57,6 +69,7 @@ void CrowdedFight(benchmark::State& state) {
   for (const auto world : qz::kWorlds) actors += qz::gdMng->ActorMng(world).GetAllActors().size();
 
   Director& director = game.GetDirector();
+  DrawAsBefore(director);
   int mostDrawCalls = 0;
   FrameTimes times;
   for ([[maybe_unused]] const auto frame : state) {
@@ -87,6 +100,7 @@ void CrowdedFightRasterised(benchmark::State& state) {
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
   test::SkipToFight(game, static_cast<int>(state.range()));
   Director& director = game.GetDirector();
+  DrawAsBefore(director);
   FrameTimes times;
   for ([[maybe_unused]] const auto frame : state) {
     const auto start = Clock::now();
