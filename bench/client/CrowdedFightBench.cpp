@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "Runs.h"
@@ -30,10 +31,21 @@ constexpr double kGoalWorstFrameMs = 20;
 
 using Clock = std::chrono::steady_clock;
 
+// The processor time that this thread has had. On a busy machine a frame may wait for a processor
+// for longer than it takes; this counts only what the frame itself cost.
+struct ThreadClock {
+  static std::chrono::nanoseconds now() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+  }
+};
+
 // The lengths of a run's frames, in milliseconds.
 class FrameTimes {
  public:
-  void Add(Clock::duration length) {
+  template <class Duration>
+  void Add(Duration length) {
     milliseconds_.push_back(std::chrono::duration<double, std::milli>(length).count());
   }
   // 1 is the longest.
@@ -49,6 +61,18 @@ class FrameTimes {
   std::vector<double> milliseconds_;
 };
 
+// The fight was stepped to without drawing, while the game draws every frame from the battle's
+// start: one frame drawn first does what the earlier frames would have done once (texts laid into
+// glyphs, pages handed to the device). What the first frames after the loader cost is measured
+// apart, in the first battle frames' benchmark.
+void DrawAsBefore(Director& director) {
+  if (director.GetRenderer().GetDevice().IsOpen()) {
+    director.CaptureScreen();
+  } else {
+    director.DrawFrame();
+  }
+}
+
 void CrowdedFight(benchmark::State& state) {
   test::Game game;
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
@@ -57,20 +81,25 @@ void CrowdedFight(benchmark::State& state) {
   for (const auto world : qz::kWorlds) actors += qz::gdMng->ActorMng(world).GetAllActors().size();
 
   Director& director = game.GetDirector();
+  DrawAsBefore(director);
   int mostDrawCalls = 0;
   FrameTimes times;
+  FrameTimes cpuTimes;
   for ([[maybe_unused]] const auto frame : state) {
     const auto start = Clock::now();
+    const auto cpuStart = ThreadClock::now();
     director.Step(test::Driver::kFrameSeconds);
     director.DrawFrame();
+    cpuTimes.Add(ThreadClock::now() - cpuStart);
     times.Add(Clock::now() - start);
     mostDrawCalls = std::max(mostDrawCalls, director.GetRenderer().GetStats().drawCalls);
   }
   state.counters["actors"] = static_cast<double>(actors);
   state.counters["most draw calls"] = mostDrawCalls;
-  state.counters["95th ms"] = times.Percentile(0.95);
-  state.counters["worst ms"] = times.Percentile(1);
+  state.counters["95th ms"] = cpuTimes.Percentile(0.95);
+  state.counters["worst ms"] = cpuTimes.Percentile(1);
   state.counters["goal worst ms"] = kGoalWorstCpuMs;
+  state.counters["worst ms waited for"] = times.Percentile(1);
 }
 BENCHMARK(CrowdedFight)
     ->ArgName("wave")
@@ -87,6 +116,7 @@ void CrowdedFightRasterised(benchmark::State& state) {
   test::StartBattle(game, test::ReplayParams(4, "zuanshi3", "zuanshi5"));
   test::SkipToFight(game, static_cast<int>(state.range()));
   Director& director = game.GetDirector();
+  DrawAsBefore(director);
   FrameTimes times;
   for ([[maybe_unused]] const auto frame : state) {
     const auto start = Clock::now();

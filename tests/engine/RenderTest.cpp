@@ -23,6 +23,21 @@ struct Probe {
   Color color;
 };
 
+// Of any colour channel, between two pictures of the same size.
+int WorstDifference(const Bitmap& seen, const Bitmap& expected) {
+  if (seen.GetWidth() != expected.GetWidth() || seen.GetHeight() != expected.GetHeight()) {
+    return kOpaque;
+  }
+  int worst = 0;
+  for (int y = 0; y < seen.GetHeight(); ++y) {
+    for (int x = 0; x < seen.GetWidth(); ++x) {
+      const Color a = seen.At(x, y), b = expected.At(x, y);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  return worst;
+}
+
 class RenderTest : public SampleTest {
  protected:
   void ExpectPixels(const std::vector<Probe>& probes) {
@@ -200,6 +215,17 @@ TEST_F(RenderTest, APictureDrawnSmallShowsItsSmallerLevels) {
   }
 }
 
+TEST_F(RenderTest, CapturesOfOtherSizesInBetweenLeaveTheScreenAsItWas) {
+  const test::TempFolder folder;
+  scene.AddAt<Sprite>({30, 20}, "red.png");
+  const Bitmap first = director.CaptureScreen().value();
+  const auto card = Make<Panel>(Size{60, 40}, kBlue);
+  ASSERT_TRUE(director.RenderToPng(*card, folder.path() / "card.png"));
+  const Bitmap again = director.CaptureScreen().value();
+  EXPECT_EQ(WorstDifference(again, first), 0);
+  ExpectPixels({{{30, 20}, kRed}, {{200, 150}, kBlack}});
+}
+
 TEST_F(RenderTest, OnlyUnusedTexturesAreDroppedAndTheyComeBack) {
   auto& sprite = scene.AddAt<Sprite>({20, 20}, "red.png");
   const auto texture = sprite.GetPicture()->texture;
@@ -297,15 +323,8 @@ TEST_F(RenderTest, ACachedLayerShowsWhatDrawingDirectlyWouldAndFollowsItsNode) {
     cached.SetPosition(offset);
     const Bitmap seen = director.CaptureScreen().value();
     EXPECT_GT(director.GetRenderer().GetStats().drawCalls, 1) << "drawn into the layer";
-    ASSERT_EQ(seen.GetWidth(), expected.GetWidth());
-    int worst = 0;
-    for (int y = 0; y < seen.GetHeight(); ++y) {
-      for (int x = 0; x < seen.GetWidth(); ++x) {
-        const Color a = seen.At(x, y), b = expected.At(x, y);
-        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-      }
-    }
-    EXPECT_EQ(worst, 0) << fmt::format("moved by {}, {}", offset.x, offset.y);
+    EXPECT_EQ(WorstDifference(seen, expected), 0)
+        << fmt::format("moved by {}, {}", offset.x, offset.y);
 
     director.CaptureScreen();
     EXPECT_EQ(director.GetRenderer().GetStats().drawCalls, 1) << "only the copy";

@@ -110,6 +110,7 @@ Device::Device(std::string title, Size windowSize, bool offscreen)
     : title_(std::move(title)), windowSize_(windowSize), offscreen_(offscreen) {}
 
 Device::~Device() {
+  captureTarget_.reset();
   pacer_.reset();  // before the context that holds its fence
   renderer_.reset();
   window_.reset();
@@ -306,8 +307,14 @@ bool Device::Upload(SDL_Texture* texture, Mipmapped& bitmap) const {
 
 std::optional<Bitmap> Device::Capture(Size pixels, const std::function<void()>& draw) {
   if (pixels.IsEmpty() || !Open()) return std::nullopt;
-  const GpuTexture target = MakeTarget(pixels);
-  if (!target || SDL_SetRenderTarget(GetRenderer(), target.get()) != 0) return std::nullopt;
+  // Kept for the next capture: a software rasteriser would otherwise map, clear and unmap a new
+  // one each time.
+  if (!captureTarget_ || captureSize_ != pixels) {
+    captureTarget_ = MakeTarget(pixels);
+    captureSize_ = pixels;
+  }
+  SDL_Texture* target = captureTarget_.get();
+  if (!target || SDL_SetRenderTarget(GetRenderer(), target) != 0) return std::nullopt;
 
   draw();
   Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));

@@ -94,6 +94,8 @@ class Device {
   bool videoStarted_ = false;
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<SDL_Renderer> renderer_;
+  GpuTexture captureTarget_{nullptr, {}};
+  Size captureSize_;
   std::unique_ptr<FramePacer> pacer_;  // null when the device cannot tell when a frame is done
   std::shared_ptr<std::int64_t> textureBytes_ = std::make_shared<std::int64_t>(0);
 };
