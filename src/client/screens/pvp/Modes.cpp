@@ -34,10 +34,13 @@ Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::Bat
                                     .mode = kind});
 }
 
-Owned<Sprite> CreateRowRankIcon(int stars, int place, qz::BattleKind kind) {
+std::optional<int> ListedPlace(int place) {
   // A player off the leaderboard has place 0.
-  const std::optional<int> shown = place > 0 ? std::optional(place) : std::nullopt;
-  return qz::CreateRankIcon(stars, {.power = shown, .mode = kind});
+  return place > 0 ? std::optional(place) : std::nullopt;
+}
+
+Owned<Sprite> CreateRowRankIcon(int stars, int place, qz::BattleKind kind) {
+  return qz::CreateRankIcon(stars, {.power = ListedPlace(place), .mode = kind});
 }
 
 }  // namespace client

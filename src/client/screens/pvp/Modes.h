@@ -21,6 +21,8 @@ std::vector<std::string> GetModeTitles();
 // Outside the arena's hours, tells the player what they are.
 bool CheckArenaOpen();
 
+// The place a record gives, none for a player off the leaderboard.
+std::optional<int> ListedPlace(int place);
 // A rank's badge with its stars, or at the top rank the place, centred below it.
 Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::BattleKind kind);
 // The same with them to its right, for the rows of lists.

@@ -121,7 +121,13 @@ TEST_F(Activities, LaysTheNoticeAndTheCodeOutToMeasure) {
   EXPECT_EQ(code.GetPosition(), code.GetParent()->GetSize().At({0.5, 0.41}));
   Close();
   Open(screen::NewRedeem{});
-  EXPECT_EQ(game.Find("Edit_code").GetSize(), (Size{420, 40}));
+  const Node& box = game.Find("Edit_code");
+  EXPECT_EQ(box.GetSize(), (Size{420, 40}));
+  // It stands by the dialog's frame, which holds the page.
+  const Node& dialogFrame = *game.Find("Panel_page").GetParent();
+  const Vec2 place = dialogFrame.ToLocal(box.GetWorldPosition());
+  EXPECT_NEAR(place.x, 0.5 * dialogFrame.GetWidth(), 1e-6);
+  EXPECT_NEAR(place.y, 0.41 * dialogFrame.GetHeight(), 1e-6);
 }
 
 TEST_F(Activities, TheSevenDaySignInPaysOnceADay) {

@@ -1,5 +1,6 @@
 #include "client/screens/collection/CollectionTest.h"
 #include "client/screens/collection/common/CommonEvoDlg.h"
+#include "client/screens/collection/common/Display.h"
 #include "client/ui/toolkit/SkillText.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonUnit.h"
@@ -83,6 +84,29 @@ TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
   expectCost();
   EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 20);
   game.Look("collection-skill-unlock", 0);
+}
+
+TEST_F(Heroes, TheUnlockPlateColoursOnlyCastersAndArchers) {
+  game.Join();
+  Open(screen::HeroUnlock{.heroId = 120});
+  EXPECT_EQ(PictureOf("Image_Item"), "UI/camp/xiaobing_dikuang_3.png") << "a caster";
+  const std::string kept = dynamic_cast<Sprite&>(*LoadLayout("NamePlate")).GetPictureName();
+  using enum qz::CareerType;
+  const std::vector<std::pair<qz::CareerType, std::string>> cases{
+      {Caster, "UI/camp/xiaobing_dikuang_3.png"},
+      {Archer, "UI/camp/xiaobing_dikuang_2.png"},
+      {Saber, kept},
+      {Fly, kept},
+      {Non, kept}};
+  for (const auto& [career, picture] : cases) {
+    qz::ActorInfo hero = *qz::Tables().actors.GetHeroInfo(100);
+    hero.career = career;
+    const Owned<Widget> layout = LoadLayout("NamePlate");
+    auto& plate = dynamic_cast<Sprite&>(*layout);
+    ShowHeroNamePlate(plate, hero);
+    EXPECT_EQ(plate.GetPictureName(), picture) << qz::ToInt(career);
+    EXPECT_EQ(plate.Find<Label>("Text_name").GetText(), hero.name);
+  }
 }
 
 TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {

@@ -98,6 +98,40 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Looks, testing::ValuesIn(test::kScreenShapes),
 
 class EveryEntry : public CollectionTest {};
 
+// Where a node's box lies in another node's space.
+Rect BoxIn(const Node& space, const Node& node) {
+  return Rect::Between(space.ToLocal(node.ToWorld({})),
+                       space.ToLocal(node.ToWorld(node.GetSize().At({1, 1}))));
+}
+
+TEST_F(EveryEntry, TabsAre210By100) {
+  game.Join();
+  const auto expectTabs = [this](int count) {
+    for (int tab = 1; tab <= count; ++tab) {
+      EXPECT_EQ(game.Find(fmt::format("Tab_{}", tab)).GetSize(), (Size{210, 100})) << tab;
+    }
+  };
+  Open(screen::SkillLib{});
+  expectTabs(3);
+  g_MC->CloseTopModule();
+  Open(screen::MapSkinLayer{});
+  expectTabs(2);
+  g_MC->CloseTopModule();
+
+  // The profile's column stands from 250 to 550, and the map-skin entry under it from 150.
+  Open(screen::RoleDetails{});
+  expectTabs(3);
+  const Node& content = game.Find("Panel_content");
+  const Rect first = BoxIn(content, game.Find("Tab_1"));
+  const Rect skins = BoxIn(content, game.Find("Button_skins"));
+  EXPECT_NEAR(first.Top(), 550, 1e-6);
+  EXPECT_NEAR(BoxIn(content, game.Find("Tab_3")).Bottom(), 250, 1e-6);
+  EXPECT_NEAR(skins.Bottom(), 150, 1e-6);
+  EXPECT_NEAR(skins.Top(), 250, 1e-6);
+  EXPECT_NEAR(skins.Left(), first.Left(), 1e-6);
+  EXPECT_NEAR(skins.size.width, 210, 1e-6);
+}
+
 TEST_F(EveryEntry, FitsItsPanel) {
   const auto expectFit = [this](int id) {
     EXPECT_THAT(game.GetClippedTexts(), testing::IsEmpty()) << id;

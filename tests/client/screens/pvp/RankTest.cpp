@@ -170,6 +170,8 @@ TEST_F(Leaderboard, EachModeKeepsItsListAndOwnPlaceForTheDay) {
   // Each row holds its badge, its stars and the top player's place whole.
   for (int index = 0; index < Rows().GetItemCount(); ++index) {
     const Node& row = *Rows().GetItem(index);
+    EXPECT_EQ(row.GetSize(), (Size{900, 60}));
+    EXPECT_EQ(row.GetTag(), index + 1);
     const Node& holder = row.Find("Node_badge");
     EXPECT_DOUBLE_EQ(holder.GetScaleX(), 0.8);
     const Rect inside = row.GetWorldBox();

@@ -29,6 +29,24 @@ TEST_P(SocialScreens, AreWhole) {
   look("team", screen::TeamReadyRoom{.isMaster = true, .team_id = 1});
 }
 
+TEST(SocialTabs, Are210By100) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  ann.Join();
+  const auto expectTabs = [&](const auto& request, int count) {
+    g_MC->OpenModule(request);
+    ann.Advance(1);
+    for (int tab = 1; tab <= count; ++tab) {
+      EXPECT_EQ(ann.Find(fmt::format("Tab_{}", tab)).GetSize(), (Size{210, 100})) << tab;
+    }
+    g_MC->CloseTopModule();
+    ann.Advance(0.5);
+  };
+  expectTabs(screen::Rank{}, 2);
+  expectTabs(screen::Video{}, 2);
+  expectTabs(screen::Friend{}, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEveryShape, SocialScreens, testing::ValuesIn(test::kScreenShapes),
                          testing::PrintToStringParamName());
 

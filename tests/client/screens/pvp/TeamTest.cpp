@@ -72,6 +72,22 @@ TEST(Team, TwoInvitedTeamsPlayToOneResultWhichIsThenListed) {
   right.member.Tap("Tab_2");
   right.member.Look("videos-2v2");
   EXPECT_EQ(right.member.GetText("Image_bg_3/Text_name"), "Bob");
+  // Each player's stars stand centred under the badge.
+  for (int stand = 1; stand <= 4; ++stand) {
+    const Node& badge =
+        *right.member.Find(fmt::format("Image_bg_{}/Node_rank", stand)).GetChildren().front();
+    std::vector<Vec2> stars;
+    for (const Node* child : badge.GetChildren()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child);
+      const std::string picture = sprite ? sprite->GetPictureName() : "";
+      if (picture == qz::StarPicture(true) || picture == qz::StarPicture(false)) {
+        stars.push_back(sprite->GetPosition());
+      }
+    }
+    ASSERT_FALSE(stars.empty()) << stand;
+    EXPECT_NEAR((stars.front().x + stars.back().x) / 2, badge.GetWidth() / 2, 1e-6) << stand;
+    EXPECT_LT(stars.front().y, badge.GetHeight() / 2) << stand;
+  }
 }
 
 TEST(Team, EitherMayCancelTheMatchOrLeaveTheRoom) {

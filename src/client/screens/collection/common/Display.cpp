@@ -8,6 +8,15 @@ namespace {
 constexpr double kHintWidth = 100;
 constexpr double kDescFontSize = 20;
 
+std::string CareerPlate(qz::CareerType career) {
+  return fmt::format("UI/camp/xiaobing_dikuang_{}.png", qz::ToInt(career) + 1);
+}
+
+void FillNamePlate(Sprite& plate, const qz::ActorInfo& actor) {
+  plate.Find<Sprite>("Image_icon").SetPicture(qz::RATING_ICON(qz::Rating{actor.rate}));
+  plate.Find<Label>("Text_name").SetText(actor.name);
+}
+
 }  // namespace
 
 AnimationComponent& ShowFigure(Node& stand, const qz::ActorInfo& actor) {
@@ -26,9 +35,16 @@ void ShowIcon(Node& holder, Owned<Sprite> icon) {
 }
 
 void ShowNamePlate(Sprite& plate, const qz::ActorInfo& actor) {
-  plate.SetPicture(fmt::format("UI/camp/xiaobing_dikuang_{}.png", qz::ToInt(actor.career) + 1));
-  plate.Find<Sprite>("Image_icon").SetPicture(qz::RATING_ICON(qz::Rating{actor.rate}));
-  plate.Find<Label>("Text_name").SetText(actor.name);
+  plate.SetPicture(CareerPlate(actor.career));
+  FillNamePlate(plate, actor);
+}
+
+void ShowHeroNamePlate(Sprite& plate, const qz::ActorInfo& hero) {
+  using qz::CareerType;
+  if (hero.career == CareerType::Caster || hero.career == CareerType::Archer) {
+    plate.SetPicture(CareerPlate(hero.career));
+  }
+  FillNamePlate(plate, hero);
 }
 
 void ShowSkillDesc(Node& box, int skillId, int star) {

@@ -18,6 +18,8 @@ void ShowIcon(Node& holder, Owned<Sprite> icon);
 
 // Fills a NamePlate layout, whose colour tells the career.
 void ShowNamePlate(Sprite& plate, const qz::ActorInfo& actor);
+// The hero unlock's plate: casters and archers have their colour, other heroes keep the layout's.
+void ShowHeroNamePlate(Sprite& plate, const qz::ActorInfo& hero);
 
 // What the skill does at that star, in place of whatever the box held.
 void ShowSkillDesc(Node& box, int skillId, int star);

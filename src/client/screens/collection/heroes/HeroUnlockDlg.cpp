@@ -10,7 +10,7 @@ namespace client {
 void HeroUnlockDlg::onCreate() {
   LoadPanel("HeroUnlockDlg");
   ShowFigure(Find("Node_figure"), heroInfo_);
-  ShowNamePlate(Find<Sprite>("Image_Item"), heroInfo_);
+  ShowHeroNamePlate(Find<Sprite>("Image_Item"), heroInfo_);
   Offer(heroInfo_.unlock);
 }
 

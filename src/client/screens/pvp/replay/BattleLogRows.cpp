@@ -45,7 +45,11 @@ void ShowArmy(Node& side, const std::string& roles) {
 void ShowPlayer(Node& side, const LoggedPlayer& player, qz::BattleKind kind) {
   side.Find<Sprite>("Image_head").SetPicture(qz::GetPortrait(player.image));
   side.Find<Label>("Text_name").SetText(player.name);
-  side.Find("Node_rank").AddChild(CreateRowRankIcon(player.star, player.rank, kind));
+  // A 2v2 player's stars stand under the badge, as in the team room.
+  side.Find("Node_rank")
+      .AddChild(kind == qz::BattleKind::Double
+                    ? CreateCentredRankIcon(player.star, ListedPlace(player.rank), kind)
+                    : CreateRowRankIcon(player.star, player.rank, kind));
   ShowArmy(side, player.roles);
 }
 
