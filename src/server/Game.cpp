@@ -45,6 +45,7 @@ bool Game::Transact(const std::function<void()>& work, std::optional<int> answer
   }
   sessions.Deliver();
   players.EndWork();
+  settlements.PayNew();
   return saved;
 }
 
@@ -69,7 +70,7 @@ bool Game::Update() {
     Transact(due.job);
   }
   if (quick > 0) sessions.Deliver();
-  return busy;
+  return settlements.PayWhenDue() || busy;
 }
 
 void Game::TurnDay() {

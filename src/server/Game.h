@@ -12,6 +12,7 @@
 #include "server/Sessions.h"
 #include "server/Settings.h"
 #include "server/battle/Rooms.h"
+#include "server/battle/Settlement.h"
 #include "server/lobby/Duels.h"
 #include "server/lobby/Matchmaker.h"
 #include "server/lobby/Presence.h"
@@ -33,6 +34,8 @@ class Game {
   // messages go out, followed by pushes of whatever changed in the players' records. False when it
   // could not be saved: the records are as before and nothing was sent. Those who were to get
   // something lose their link then, but for `answered`, whose request the caller answers itself.
+  // The battles that the work has ended are settled right after it, each in a transaction of its
+  // own.
   bool Transact(const std::function<void()>& work, std::optional<int> answered = std::nullopt);
 
   // Turns the day and runs what is due. False when nothing was.
@@ -63,6 +66,7 @@ class Game {
   Sessions sessions;
   Presence presence{players, sessions};
   Rooms rooms{*this};
+  Settlements settlements{*this};
   Matchmaker matchmaker{*this};
   Teams teams{*this};
   Duels duels{*this};

@@ -80,6 +80,7 @@ void Gateway::Join(Peer& peer, const war::UserLoginRequest& request) {
   visitor.player = player;
   game_.sessions.Attach(*player, peer);
   const bool isLogin = request.islogin() != 0;
+  game_.settlements.PayFor(*player);
   if (!game_.Transact([&] { Welcome(*player, isLogin); }, *player)) {
     Leave(peer);
     return refuse(qz::ErrorCode::FAIL);
@@ -160,6 +161,8 @@ void Gateway::Serve(Peer& peer, RequestID id, const google::protobuf::Message& r
   if (!route) return qz::LogDebug("dropped: {} is no request", protocol::DescribeId(id));
 
   const Call call{game_, *visitors_.at(&peer).player};
+  // What the player's battles earned comes before anything the player asks.
+  game_.settlements.PayFor(call.player);
   const std::string& failure = router_.FailureOf(id);
   const bool saved = game_.Transact(
       [&] {

@@ -116,7 +116,9 @@ struct Server::Parts {
 Server::Server(Settings settings, const Content& content, const Clock& clock)
     : parts_(std::make_unique<Parts>(std::move(settings), content, clock)) {}
 
-Server::~Server() = default;
+Server::~Server() {
+  parts_->WithGame([this] { parts_->game.settlements.OnStop(); });
+}
 
 int Server::GamePort() const { return parts_->listener.Port(); }
 

@@ -185,6 +185,74 @@ TEST_F(Durability, OnAFullDiskAJoinThatCannotBeSavedIsAnsweredWithFailure) {
   EXPECT_EQ(cid.Await<JoinGame>().state(), qz::ToInt(ErrorCode::SUCCESS));
 }
 
+// Ann beats Bob on a disk that takes nothing from the verdict on; both see it at once.
+class FullDiskBattle : public Durability {
+ protected:
+  void Fight() {
+    for (Bot* bot : {&ann, &bob}) bot->StartMatch(qz::RoomType::Single);
+    for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+    for (Bot* bot : {&ann, &bob}) bot->Ready();
+    server.Advance(1s);
+    FillDisk();
+    ann.ReportResult(true);
+    for (Bot* bot : {&ann, &bob}) {
+      EXPECT_THAT(bot->Take<GameResult>(), SizeIs(1));
+      EXPECT_FALSE(bot->IsClosed());
+    }
+  }
+
+  // Battles played, won, stars and chests of each.
+  std::vector<int> Awards() {
+    std::vector<int> awards;
+    for (const Account& player : {account, bobAccount}) {
+      const server::PlayerRecord record = server.Record(player);
+      const war::BattleStatsProto& stats = record.single_stats();
+      const auto chests = std::ranges::count_if(
+          record.boxes(), [](const war::BoxProto& box) { return box.item_id() != 0; });
+      awards.insert(awards.end(),
+                    {stats.num(), stats.win(), stats.star(), static_cast<int>(chests)});
+    }
+    return awards;
+  }
+
+  Account bobAccount = server.CreatePlayer("bob");
+  Bot bob{server, bobAccount};
+};
+
+// What the battle earned is kept while the disk is full, through retries that fail too, and is
+// granted once as soon as there is room: before the player's next request, or else a little later.
+TEST_F(FullDiskBattle, ItsAwardsAreGrantedOnceWhenTheDiskHasRoomAgain) {
+  for (const int battles : {1, 2}) {
+    const std::vector<int> before = Awards();
+    Fight();
+    ann.Ask<GetMail>();
+    server.Advance(30s);
+    EXPECT_EQ(Awards(), before) << "the disk is still full";
+    FreeDisk();
+    if (battles == 1) {
+      ann.Ask<GetMail>();
+    } else {
+      server.Advance(10s);
+    }
+    const std::vector<int> earned = {battles, battles, battles, battles, battles, 0, 0, 0};
+    EXPECT_EQ(Awards(), earned);
+    EXPECT_EQ(bob.Ask<SelLogs>().battlelog_size(), battles);
+    ann.Ask<GetMail>();
+    server.Advance(30s);
+    EXPECT_EQ(Awards(), earned) << "once only";
+  }
+}
+
+TEST_F(FullDiskBattle, AServerThatStopsBeforeThereIsRoomLogsWhatWasLost) {
+  Fight();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  server.Stop();
+  const std::string console =
+      testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_THAT(console, testing::HasSubstr(fmt::format("lost: battle {}", bob.Match().room_id())));
+}
+
 TEST_F(Durability, KilledInMidTrafficItLosesNothingAcknowledgedAndGrantsNothingTwice) {
   constexpr int kDiamonds = 1'000'000;
   constexpr int kPurchasesPerRound = 2000;

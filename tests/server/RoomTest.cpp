@@ -317,11 +317,8 @@ TEST_F(Battle, AVerdictThatCouldNotBeSavedStillReachesTheOtherPlayer) {
         "BEGIN SELECT raise(FAIL, 'disk full'); END");
   });
   ann.ReportResult(true);
-  ASSERT_TRUE(bob.IsClosed());
-  bob.Connect();
-  bob.Join(bobAccount, false);
-  bob.Ask<GameReconnect>();
   EXPECT_THAT(bob.Take<GameResult>(), SizeIs(1));
+  EXPECT_FALSE(bob.IsClosed());
 }
 
 TEST(FullDisk, ABattleIsSettledAndLoggedWithoutItsReplayWhenTheDiskIsNearlyFull) {

@@ -227,7 +227,7 @@ bool Room::IsDeserted() const {
 // Without a winner the battle counts for nothing.
 void Room::End(std::optional<qz::WorldType> winner) {
   verdict_ = MakeVerdict(*this, winner);
-  if (winner) Settle(game_, *this, *winner);
+  if (winner) game_.settlements.Owe(shared_from_this(), *winner);
   phase_ = Phase::Over;
   for (Seat& seat : seats_) {
     if (seat.link == Link::Playing) Tell(seat);

@@ -5,6 +5,7 @@
 #include "rules/Constants.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -34,6 +35,9 @@ struct ChestOdds {
   int percent;
 };
 constexpr ChestOdds kVictoryChests[] = {{40003, 70}, {40004, 24}, {40008, 6}};
+
+// How long a settlement that could not be saved waits before the next try of them all.
+constexpr Millis kRetryDelay = std::chrono::seconds(10);
 
 int StateOf(const war::BattleArenaProto& player, std::optional<qz::WorldType> winner) {
   const bool won = qz::GetWorldByPlayerId(player.stand()) == winner;
@@ -135,12 +139,12 @@ std::string SaveReplay(const Game& game, const Room& room) {
   return "";
 }
 
-void Log(Game& game, const Room& room, qz::WorldType winner) {
+void Log(Game& game, const Room& room, qz::WorldType winner, std::int64_t end,
+         const std::string& replay) {
   BattleLog log{.roomId = room.Match().room_id()};
-  log.battle.set_path(SaveReplay(game, room));
+  log.battle.set_path(replay);
   // The start is put back from the end by the turns played, so that the list of recorded battles
   // shows the length that the result screen showed, without the loading before the first turn.
-  const std::int64_t end = game.calendar.Now();
   const auto length = static_cast<std::int64_t>(std::ceil(room.EndTurn() * qz::TurnLength));
   log.battle.set_c_time(std::max(room.OpenedAt(), end - length));
   log.battle.set_e_time(end);
@@ -178,13 +182,69 @@ war::BattleResultResponse MakeVerdict(const Room& room, std::optional<qz::WorldT
   return verdict;
 }
 
-void Settle(Game& game, const Room& room, qz::WorldType winner) {
+void Settlements::Owe(std::shared_ptr<const Room> room, qz::WorldType winner) {
+  owed_.push_back({.room = std::move(room), .winner = winner, .endedAt = game_.calendar.Now()});
+}
+
+void Settlements::PayNew() {
+  Pay([](const Owed& owed) { return !owed.tried; });
+}
+
+void Settlements::PayFor(int player) {
+  Pay([player](const Owed& owed) {
+    return std::ranges::any_of(owed.room->Match().arenaprotos(),
+                               [player](const auto& seated) { return seated.uid() == player; });
+  });
+}
+
+bool Settlements::PayWhenDue() {
+  if (owed_.empty() || game_.scheduler.Now() < nextTry_) return false;
+  Pay([](const Owed&) { return true; });
+  return true;
+}
+
+void Settlements::OnStop() {
+  Pay([](const Owed&) { return true; });
+  for (const Owed& owed : std::exchange(owed_, {})) {
+    std::vector<std::string> players;
+    for (const war::BattleArenaProto& player : owed.room->Match().arenaprotos()) {
+      if (player.uid() == 0) continue;
+      const bool won = qz::GetWorldByPlayerId(player.stand()) == owed.winner;
+      players.push_back(fmt::format("the {} of player {} ({})", won ? "win" : "loss", player.uid(),
+                                    player.name()));
+    }
+    qz::LogError("lost: battle {} could not be saved before the server stopped, and with it {}",
+                 owed.room->Match().room_id(), fmt::join(players, " and "));
+  }
+}
+
+template <typename Which>
+void Settlements::Pay(Which which) {
+  if (paying_) return;
+  paying_ = true;
+  std::erase_if(owed_, [&](Owed& owed) {
+    if (!which(owed)) return false;
+    const bool first = !std::exchange(owed.tried, true);
+    if (game_.Transact([&] { Settle(owed); })) return true;
+    nextTry_ = game_.scheduler.Now() + kRetryDelay;
+    if (first) {
+      qz::LogError("battle {} is kept until it can be saved", owed.room->Match().room_id());
+    }
+    return false;
+  });
+  paying_ = false;
+}
+
+void Settlements::Settle(Owed& owed) {
+  const Room& room = *owed.room;
   for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
     if (player.uid() == 0) continue;
-    Reward(game, game.Edit(player.uid()), room.Type(), room.LedgerOf(player.stand()).GetTotals(),
-           qz::GetWorldByPlayerId(player.stand()) == winner);
+    Reward(game_, game_.Edit(player.uid()), room.Type(), room.LedgerOf(player.stand()).GetTotals(),
+           qz::GetWorldByPlayerId(player.stand()) == owed.winner);
   }
-  Log(game, room, winner);
+  // Written once: a try that fails keeps the file for the next.
+  if (!owed.replay) owed.replay = SaveReplay(game_, room);
+  Log(game_, room, owed.winner, owed.endedAt, *owed.replay);
 }
 
 }  // namespace server
