@@ -6,6 +6,8 @@
 #include "protocol/pb/FriendProto.pb.h"
 #include "rules/Players.h"
 #include "server/Game.h"
+#include "server/battle/Room.h"
+#include "server/storage/BattleLogStore.h"
 #include "support/client/Battles.h"
 #include "support/client/Lobby.h"
 #include "support/client/ResultCatcher.h"
@@ -152,6 +154,90 @@ TEST_F(MatchmakingAlone, ACancelJustAfterTheComputerIsFoundSaysSoAndLeadsIn) {
   EXPECT_TRUE(test::ComesToShow(ann, qz::w("pvp_cancel_too_late")));
   EXPECT_TRUE(test::EntersBattle(ann));
 }
+
+// A lone player's game is closed in the battle against the computer, and opened again.
+class ComputerRejoin : public testing::TestWithParam<server::LoneOpponent> {
+ protected:
+  // The computer's seat as a game shows it.
+  struct Opponent {
+    std::string name;
+    int portrait = 0;
+    std::vector<int> heroes;
+    bool operator==(const Opponent&) const = default;
+  };
+  static Opponent OpponentIn(const battle::GameDataManager& battle) {
+    const int seat = qz::RIGHT_SIDE_PLAYER_ID;
+    Opponent opponent{battle.players[seat].name, battle.players[seat].head, {}};
+    for (const auto& [id, hero] : battle.players.GetHeroData(seat)) opponent.heroes.push_back(id);
+    return opponent;
+  }
+  // Of the two seats: power, the coins in the units that stand, and kills.
+  static std::pair<int, int> Highest(const battle::GameDataManager& battle) {
+    const auto& [own, other] = std::pair(battle.economy[1], battle.economy[2]);
+    return {static_cast<int>(std::max(own.iTotalPower, other.iTotalPower)),
+            std::max(own.iKillNum, other.iKillNum)};
+  }
+
+  void StartAgainstTheComputer() {
+    ann.Join();
+    g_MC->OpenModule(screen::BattleReady{});
+    ASSERT_TRUE(test::EntersBattle(ann));
+    battle::GameDataManager& battle = test::BattleOf(ann);
+    battle.SendUnitCommand(qz::command::AddUnit{50, battle.seat.GetCampRole().front(), 2});
+    ann.Advance(qz::Rules().INIT_PREPARE_TIME + 12);
+  }
+
+  std::vector<server::BattleLog> History() {
+    std::vector<server::BattleLog> logs;
+    world.server.WithGame([&](server::Game& game) {
+      logs = game.battleLogs.History(ann.account.number, 2, 10);
+    });
+    return logs;
+  }
+
+  test::World world{[this](server::Settings& settings) { settings.loneOpponent = GetParam(); }};
+  test::OnlineGame ann{world, "Ann"};
+};
+
+// The battle goes on against the same opponent, and its result and its record count all that both
+// sides did, before the game was closed and after.
+TEST_P(ComputerRejoin, KeepsTheOpponentAndTheFiguresOfTheBattle) {
+  ASSERT_NO_FATAL_FAILURE(StartAgainstTheComputer());
+  const Opponent opponent = OpponentIn(test::BattleOf(ann));
+  const auto [powerBeforeLeaving, killsBeforeLeaving] = Highest(test::BattleOf(ann));
+  ASSERT_GT(test::BattleOf(ann).economy[2].iTotalPower, 0) << "the opponent has built nothing";
+  g_Net->Close();
+
+  test::OnlineGame again(world, ann.account);
+  again.LogIn();
+  ASSERT_TRUE(test::EntersBattle(again));
+  EXPECT_EQ(OpponentIn(test::BattleOf(again)), opponent);
+  again.Advance(20);
+
+  test::ResultCatcher results(again);
+  const int power = std::max(powerBeforeLeaving, Highest(test::BattleOf(again)).first);
+  test::BattleOf(again).SetLoser(qz::WorldType::Right);
+  ASSERT_TRUE(test::Eventually(again, [&] { return results.count > 0; }));
+  const battle::RoomBests& bests = results.result->bests;
+  EXPECT_GE(bests.max_attack.value, power);
+  EXPECT_GE(bests.kill_role.value, killsBeforeLeaving);
+
+  const std::vector<server::BattleLog> logs = History();
+  ASSERT_EQ(logs.size(), 1u);
+  for (const war::DoubleBattleLogProto& seat : logs.front().battle.doublebattlelog()) {
+    EXPECT_NE(seat.roles(), "{}") << "the army of uid " << seat.uid();
+    if (seat.uid() == 0) {
+      EXPECT_EQ(seat.name(), opponent.name);
+      EXPECT_EQ(seat.image(), opponent.portrait);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Opponents, ComputerRejoin,
+                         testing::Values(server::LoneOpponent::AI, server::LoneOpponent::Mirror),
+                         [](const auto& info) {
+                           return info.param == server::LoneOpponent::AI ? "AI" : "Mirror";
+                         });
 
 TEST_F(Matchmaking, ARestartedGameIsBackInItsBattle) {
   test::Bot opponent(world.server, bob);
