@@ -59,8 +59,7 @@ class BaseDlg : public Listening<Layer> {
   virtual void SetTitle(std::string_view picture);
 
   // Loads the layout as `uiRoot` and pins its 1136 x 640 box to the screen. The top bar takes 70
-  // design pixels off the height in which that box is placed, and the box shrinks to fit in what
-  // is left. Call it from onCreate.
+  // design pixels off the height in which that box is placed. Call it from onCreate.
   Widget& LoadUI(std::string_view layout,
                  qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
                  qz::UIPosVertical vertical = qz::UIPosVertical::Center,

@@ -1,7 +1,5 @@
 #include "client/ui/toolkit/Scaling.h"
 
-#include <algorithm>
-
 #include "engine/scene/Director.h"
 
 namespace qz {
@@ -32,12 +30,9 @@ void SetAutoScale(Node& node, UIPosHorizontal horizontal, UIPosVertical vertical
   const double scaleY = node.GetScaleY();
   KeepPlaced(node, [&node, scaleX, scaleY, horizontal, vertical, design, topMargin] {
     const Size scene = SceneSize();
-    // The margin is of what is laid out for the whole scene, such as the top bar. Where the scene
-    // is too low for the box below it, the box is made smaller to fit there whole.
-    const double room = scene.height - topMargin * GetAutoScale();
-    const double scale = std::min(GetAutoScale(design), room / design.height);
+    const double scale = GetAutoScale(design);
     const double spareWidth = scene.width - design.width * scale;
-    const double spareHeight = room - design.height * scale;
+    const double spareHeight = scene.height - (design.height + topMargin) * scale;
     node.SetScale(scaleX * scale, scaleY * scale);
     node.SetPosition(spareWidth * ShareBefore(horizontal), spareHeight * ShareBefore(vertical));
   });

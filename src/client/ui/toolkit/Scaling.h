@@ -16,8 +16,7 @@ enum class UIPosHorizontal { Left = 0, Right = 1, Center = 2 };
 double GetAutoScale(engine::Size design = kDesignSize);
 
 // Scales the node by that and pins its box to the chosen sides. `topMargin` design pixels at the
-// top of the scene are left free; where the rest is lower than the box, the box is scaled to its
-// height.
+// top of the scene are left free.
 void SetAutoScale(engine::Node& node, UIPosHorizontal horizontal = UIPosHorizontal::Center,
                   UIPosVertical vertical = UIPosVertical::Center, engine::Size design = kDesignSize,
                   double topMargin = 0);
