@@ -109,7 +109,7 @@ std::vector<GuideStep> DefenceLesson() {
   return {
       // 1: the King, the coming wave and the clock
       SayFromRight("gu1014").At(OnMap({140, 1030}, {200, 250})).Sound(2004).Input(false),
-      Say("gu1015").Sound(2005),
+      SayFromRight("gu1015").Sound(2005),
       Point(WaveTip()).Input(true).ThenDelay(2),
       Say("gu1016")
           .At(SizedControl(BattleUI, "Text_time", {100, 50}))
@@ -138,8 +138,8 @@ std::vector<GuideStep> DefenceLesson() {
       Point(SummonHero()),
       // The coins and the tiles must be left alone for the steps to come.
       Say("gu1022").Sound(2013).Input(false).ThenWait(),
-      // 22: two more soldiers, and the third wave
-      Say("gu1023").Sound(2014).ThenWait(),
+      // 22: two more soldiers, and the third wave; the speaker leaves their buttons free
+      SayFromRight("gu1023").Sound(2014).ThenWait(),
       Point(SoldierButton(1)).Input(true),
       Point(upper),
       Point(ActorOn(upper)),
@@ -199,29 +199,31 @@ std::vector<GuideStep> CareerLesson() {
   };
 }
 
+// The chest and the training button lie at the menu's bottom left, where a speaker on the left
+// would stand; the battle button lies on the right.
 std::map<GuideGroupId, GuideGroup> AllGroups() {
   return {
       {guide::kNameGroup, {.steps = {Say("gu1000").Sound(2001)}}},
       {guide::kChoiceGroup, {.steps = {Say("gu1001")}}},
       {guide::kToFirstBattle,
        {{Reached(kWonFirstBattle)},
-        {Say("gu1002"), Say("gu1003").Sound(2002), Point(TrainingButton()),
+        {Say("gu1002"), SayFromRight("gu1003").Sound(2002), Point(TrainingButton()),
          Point(Control(Dungeon, "Button_1"))}}},
       {guide::kToSecondBattle,
        {{Reached(kWonSecondBattle), Saved()},
-        {Say("gu1004"), Say("gu1005").At(Chest()).Sound(2003), Say("gu1006"),
-         Point(TrainingButton()), Point(Control(Dungeon, "Button_2"))}}},
+        {SayFromRight("gu1004"), SayFromRight("gu1005").At(Chest()).Sound(2003),
+         SayFromRight("gu1006"), Point(TrainingButton()), Point(Control(Dungeon, "Button_2"))}}},
       {guide::kMidPlayerTour,
        {{Reached(kWonSecondBattle), Saved()},
-        {Say("gu1007"), Say("gu1008").At(Chest()).Sound(2003),
-         Say("gu1009").At(TrainingButton()).ThenSave()}}},
+        {Say("gu1007"), SayFromRight("gu1008").At(Chest()).Sound(2003),
+         SayFromRight("gu1009").At(TrainingButton()).ThenSave()}}},
       {guide::kNewPlayerFarewell,
        {{PlayedRanked(), Saved()}, {Say("gu1010").At(BattleButton()).ThenSave()}}},
       {guide::kMidPlayerFarewell,
        {{PlayedRanked(), Saved()}, {Say("gu1011").At(BattleButton()).ThenSave()}}},
       {guide::kOldPlayerFarewell,
        {{PlayedRanked(), Saved()},
-        {Say("gu1012"), Say("gu1013").At(Chest()).Sound(2003),
+        {SayFromRight("gu1012"), SayFromRight("gu1013").At(Chest()).Sound(2003),
          Say("gu1010").At(BattleButton()).ThenSave()}}},
       {guide::kDefenceLesson, {.steps = DefenceLesson()}},
       {guide::kAttackLesson, {.steps = AttackLesson()}},

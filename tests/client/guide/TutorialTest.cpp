@@ -1,10 +1,16 @@
 // The shipped tutorial, played from outside by a player who taps where it points.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "battle/GameDataManager.h"
+#include "battle/actor/ActorBase.h"
 #include "client/app/LocalDataUtil.h"
-#include "client/battle/view/MapView.h"
+#include "client/battle/view/ActorView.h"
+#include "client/guide/GuideArea.h"
+#include "client/guide/GuideConfig.h"
 #include "client/guide/GuideManager.h"
+#include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
 #include "support/Folders.h"
@@ -33,11 +39,76 @@ struct Newcomer {
   test::Pupil pupil;
 };
 
+// What a speech speaks of: the area it lights up, what the guide points at next when that is on
+// the screen already, and in a battle the player's own people.
+std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
+  std::vector<std::pair<std::string, engine::Rect>> subjects;
+  if (const auto* speech = game.FindByType<GuideSpeakLayer>(); speech && speech->GetArea()) {
+    subjects.emplace_back("the lit area", *speech->GetArea());
+  }
+  const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
+  if (const auto idx = static_cast<size_t>(g_Guide->GetCurGuideIdx()); idx < steps.size()) {
+    const GuideStep& next = steps[idx];
+    const bool isPointer = std::holds_alternative<step::UI>(next.type);
+    if (isPointer) {
+      if (auto area = qz::GetGuideArea(next.target, game.GetScene())) {
+        subjects.emplace_back("the next pointer's target", *area);
+      }
+    }
+  }
+  constexpr engine::Rect kBody{{-30, -20}, {60, 110}};  // from the feet, in map space
+  for (engine::Node* node : game.GetShownNodes()) {
+    const auto* view = dynamic_cast<ActorView*>(node);
+    if (!view || !view->GetActor().IsLocalPlayers()) continue;
+    if (view->GetActor().GetType() == qz::ActorType::King) continue;
+    subjects.emplace_back(fmt::format("actor {} of type {}", view->GetActor().GetID(),
+                                      qz::ToInt(view->GetActor().GetType())),
+                          view->GetWorldTransform().Bounds(kBody));
+  }
+  return subjects;
+}
+
+// In the lessons these speeches still stand over part of the army, or the marker of the waves: the
+// soldiers stand where the speaker or its box must be, on either side.
+const std::set<std::string> kStillCovered = {"101/2", "101/22", "101/33", "102/2",
+                                             "102/3", "102/5",  "102/19"};
+
+// Reads every speech, and expects that its speaker, the name badge and the box leave what it
+// speaks of in sight.
+std::function<void(test::Game&, const std::string&)> Reader(const std::string& album) {
+  return [album](test::Game& game, const std::string& step) {
+    if (kStillCovered.contains(step)) return;
+    const engine::Rect screen{{}, engine::SceneSize()};
+    // The figure fills the lower left of its portrait; the rest of the picture is clear.
+    const engine::Node& icon = game.Find("Node_speaker/Image_icon");
+    const engine::Size size = icon.GetSize();
+    const engine::Rect figure{{0.05 * size.width, 0}, {0.65 * size.width, 0.78 * size.height}};
+    const std::vector<std::pair<std::string, engine::Rect>> speaker = {
+        {"the speaker", icon.GetWorldTransform().Bounds(figure)},
+        {"the name badge", game.Find("Text_name").GetParent()->GetWorldBox()},
+        {"the speech box", game.Find("Node_speaker/Image_box").GetWorldBox()},
+    };
+    bool isHidden = false;
+    for (const auto& [subject, box] : SubjectsOf(game)) {
+      if (!box.Intersects(screen)) continue;
+      for (const auto& [part, cover] : speaker) {
+        EXPECT_FALSE(cover.Intersects(box)) << step << ": " << part << " covers " << subject;
+        isHidden = isHidden || cover.Intersects(box);
+      }
+    }
+    if (isHidden)
+      game.Screenshot(
+          fmt::format("{}-covered-{}", album, std::regex_replace(step, std::regex("/"), "-")));
+  };
+}
+
 class Tutorial : public testing::TestWithParam<test::ScreenShape> {
  protected:
   static test::Pupil::Manner Manner() {
-    return {.album = std::string("tutorial-") + GetParam().name,
-            .pictured = {"2.1/2", "101/11", "102/5", "103/2"}};
+    const std::string album = std::string("tutorial-") + GetParam().name;
+    return {.album = album,
+            .pictured = {"2.1/2", "101/11", "102/5", "103/2"},
+            .reading = Reader(album)};
   }
 };
 
@@ -69,31 +140,14 @@ TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {
   EXPECT_NE(test::BattleOf(ann).focus.GetFocusNode(), nullptr);
 }
 
-// The speech about the first soldier's upgrade leaves that soldier in sight.
-TEST_P(Tutorial, TheGuideSpeaksBesideTheSoldierItSpeaksOf) {
-  constexpr qz::Point kFront{910, 955};  // the tile of the first soldier
-  Newcomer ann({}, GetParam());
-  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_new"));
-  ASSERT_TRUE(ann.pupil.FollowTo("101/8"));
-  ASSERT_TRUE(ann.game.AdvanceUntil([&] { return ann.game.IsShown("Text_speech"); }, 5));
-  ann.game.Advance(1);
-
-  const MapView& map = test::SceneOf(ann.game).GetMap();
-  const engine::Rect soldier = engine::Rect::Between(map.GetWorldPosFromMapPos(kFront - qz::Point{30, 20}),
-                                                     map.GetWorldPosFromMapPos(kFront + qz::Point{30, 90}));
-  const engine::Rect box = ann.game.Find("Image_box").GetWorldBox();
-  if (box.Intersects(soldier)) ann.game.Screenshot(fmt::format("speech-over-soldier-{}", GetParam().name));
-  EXPECT_FALSE(box.Intersects(soldier));
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
 
 class TutorialModes : public testing::TestWithParam<test::ScreenShape> {
  protected:
   static test::Pupil::Manner Manner(const char* mode) {
-    return {.album = fmt::format("tutorial-{}-{}", mode, GetParam().name),
-            .pictured = {"2.2/3", "3.2/1", "3.3/3"}};
+    const std::string album = fmt::format("tutorial-{}-{}", mode, GetParam().name);
+    return {.album = album, .pictured = {"2.2/3", "3.2/1", "3.3/3"}, .reading = Reader(album)};
   }
 };
 

@@ -78,7 +78,11 @@ void Pupil::Act() {
     Photograph();
     game_.TapAt(kEmptySpot);
   } else if (game_.FindByType<GuideSpeakLayer>()) {
-    if (game_.IsShown("Node_speaker/Image_more")) Photograph();
+    if (game_.IsShown("Node_speaker/Image_more")) {
+      Photograph();
+      if (manner_.reading && std::exchange(read_, GetStep()) != GetStep())
+        manner_.reading(game_, read_);
+    }
     game_.TapAt(kEmptySpot);
   } else if (g_MC->IsModuleShowing(qz::UIModule::FightOver)) {
     game_.TapAt(kEmptySpot);

@@ -23,6 +23,8 @@ class Pupil {
     // TC_ALL_STEPS=1 to have every step in the album.
     std::string album;
     std::set<std::string> pictured;
+    // Called once for each speech, such as "101/8", when its whole text is shown.
+    std::function<void(Game& game, const std::string& step)> reading;
     // With a seed, the player aims badly, and also taps, drags and presses the back key at random.
     std::optional<unsigned> restless;
   };
@@ -56,6 +58,7 @@ class Pupil {
   std::minstd_rand dice_;
   std::vector<std::string> groups_;
   std::string photographed_;
+  std::string read_;
   engine::Vec2 lastSpot_;  // where the guide last pointed
 };
 
