@@ -86,6 +86,30 @@ TEST_P(Tutorial, TheGuideSpeaksBesideTheSoldierItSpeaksOf) {
   EXPECT_FALSE(box.Intersects(soldier));
 }
 
+// The guide, his plate and his speech leave the menu's control that the speech lights up in sight:
+// the first chest slot after the first lesson, and for a player of middle experience the training
+// camp's button too.
+TEST_P(Tutorial, TheGuideStandsClearOfTheMenuControlsHeSpeaksOf) {
+  for (const auto& [mode, steps] : {std::pair{"Button_new", Groups{"2.1/2"}},
+                                    std::pair{"Button_mid", Groups{"2.2/2", "2.2/3"}}}) {
+    Newcomer ann({}, GetParam());
+    ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", mode));
+    for (const std::string& step : steps) {
+      SCOPED_TRACE(step);
+      ASSERT_TRUE(ann.pupil.FollowTo(step));
+      ASSERT_TRUE(ann.game.AdvanceUntil([&] { return ann.game.IsShown("Text_speech"); }, 5));
+      ann.game.Advance(1);
+
+      const engine::Rect lit = ann.game.Find("spotlight").GetWorldBox();
+      for (const char* part : {"Node_speaker/Image_icon", "Node_speaker/Text_name", "Image_box"}) {
+        const bool covers = ann.game.Find(part).GetWorldBox().Intersects(lit);
+        if (covers) ann.game.Screenshot(fmt::format("guide-over-{}-{}", step.substr(0, 3), GetParam().name));
+        EXPECT_FALSE(covers) << part;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
 
