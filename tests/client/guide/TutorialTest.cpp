@@ -103,7 +103,8 @@ TEST_P(Tutorial, TheGuideStandsClearOfTheMenuControlsHeSpeaksOf) {
       const engine::Rect lit = ann.game.Find("spotlight").GetWorldBox();
       for (const char* part : {"Node_speaker/Image_icon", "Node_speaker/Text_name", "Image_box"}) {
         const bool covers = ann.game.Find(part).GetWorldBox().Intersects(lit);
-        if (covers) ann.game.Screenshot(fmt::format("guide-over-{}-{}", step.substr(0, 3), GetParam().name));
+        if (covers)
+          ann.game.Screenshot(fmt::format("guide-over-{}-{}", step.substr(0, 3), GetParam().name));
         EXPECT_FALSE(covers) << part;
       }
     }
