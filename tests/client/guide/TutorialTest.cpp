@@ -86,6 +86,29 @@ TEST_P(Tutorial, TheGuideSpeaksBesideTheSoldierItSpeaksOf) {
   EXPECT_FALSE(box.Intersects(soldier));
 }
 
+// The speech about the monsters waiting in their pen leaves the pen in sight.
+TEST_P(Tutorial, TheGuideSpeaksBesideTheMonsterPenItSpeaksOf) {
+  constexpr qz::Point kPen{1450, 370};
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowTo("102/18"));
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Text_speech"); }, 5));
+  ann.Advance(1);
+
+  const MapView& map = scene.GetMap();
+  const engine::Rect pen =
+      engine::Rect::Between(map.GetWorldPosFromMapPos(kPen - qz::Point{90, 40}),
+                            map.GetWorldPosFromMapPos(kPen + qz::Point{90, 40}));
+  for (const char* part : {"Node_speaker/Image_icon", "Image_box"}) {
+    const bool covers = ann.Find(part).GetWorldBox().Intersects(pen);
+    if (covers) ann.Screenshot(fmt::format("speech-over-pen-{}", GetParam().name));
+    EXPECT_FALSE(covers) << part;
+  }
+}
+
 // The guide, his plate and his speech leave the menu's control that the speech lights up in sight:
 // the first chest slot after the first lesson, and for a player of middle experience the training
 // camp's button too.
