@@ -140,6 +140,29 @@ TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {
   EXPECT_NE(test::BattleOf(ann).focus.GetFocusNode(), nullptr);
 }
 
+// The speech about the monsters waiting in their pen leaves the pen in sight.
+TEST_P(Tutorial, TheGuideSpeaksBesideTheMonsterPenItSpeaksOf) {
+  constexpr qz::Point kPen{1450, 370};
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowTo("102/18"));
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Text_speech"); }, 5));
+  ann.Advance(1);
+
+  const MapView& map = scene.GetMap();
+  const engine::Rect pen =
+      engine::Rect::Between(map.GetWorldPosFromMapPos(kPen - qz::Point{90, 40}),
+                            map.GetWorldPosFromMapPos(kPen + qz::Point{90, 40}));
+  for (const char* part : {"Node_speaker/Image_icon", "Image_box"}) {
+    const bool covers = ann.Find(part).GetWorldBox().Intersects(pen);
+    if (covers) ann.Screenshot(fmt::format("speech-over-pen-{}", GetParam().name));
+    EXPECT_FALSE(covers) << part;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
 

@@ -97,7 +97,8 @@ Rows DefenceLesson() {
 Rows AttackLesson() {
   using enum ViewPortScaleTrigger::ScaleType;
   constexpr qz::Point kForest{250, 400};
-  constexpr qz::Point kMonsterPen{1450, 370};
+  // Below the middle of the screen, where the guide's speech leaves the waiting monsters in sight.
+  constexpr qz::Point kAboveMonsterPen{1450, 370 + 130};
   const Steps step{guide::kAttackLesson};
   return {
       Whenever(201, EnableMapTrigger{false}, {step.Begin(1)}),
@@ -115,7 +116,7 @@ Rows AttackLesson() {
       Once(213, Dispatch(qz::GUIDE_TECH{}), {step.End(5)}),
       Once(214, Dispatch(qz::GUIDE_BUY_MON{}), {step.End(13)}),
       Once(215, Dispatch(qz::CLOSE_MODULE{qz::UIModule::BuyMonster}), {step.End(17)}),
-      Whenever(216, PanTo(kMonsterPen), {step.End(17)}),
+      Whenever(216, PanTo(kAboveMonsterPen), {step.End(17)}),
       Once(217, Dispatch(qz::GUIDE_SOLDIER{}), {step.End(19)}),
       Once(218, ViewPortMoveTrigger{qz::MapMoveType::EnemyHome},
            {Cleared(qz::WorldType::Right, qz::GroupType::Self)}),
