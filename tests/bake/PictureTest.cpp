@@ -36,6 +36,22 @@ TEST_F(BakedPictures, SharedPartsTakeTheColoursOfEachUse) {
   EXPECT_EQ(director->GetPictures().Get("UI/panel.png")->insets, (Insets{1, 2, 3, 4}));
 }
 
+// A picture that names its atlas keeps its name, but lies on a page of that atlas alone, so that a
+// screen that shows it alone loads no more.
+TEST_F(BakedPictures, APictureThatNamesItsAtlasLiesOnASmallPageOfItsOwn) {
+  shop.WriteSvg("art/UI/a.svg", R"svg(
+    <symbol id="big" viewBox="0 0 300 300"><rect width="300" height="300" fill="#f00"/></symbol>
+    <symbol id="small" viewBox="0 0 20 20" data-atlas="UI/first" data-scale="1">
+      <rect width="20" height="20" fill="#0f0"/></symbol>)svg");
+  const std::string index = bake::ReadFile(shop.Baked() / "pictures.index");
+  EXPECT_THAT(index, testing::ContainsRegex("atlas\tUI/first\npage\tAtlas/UI/first-0.png\t2[0-9]\t"
+                                            "2[0-9]\npicture\tUI/small.png\t"));
+  EXPECT_THAT(index, testing::ContainsRegex("atlas\tUI\npage\tAtlas/UI-0.png\t[0-9]+\t[0-9]+\n"
+                                            "picture\tUI/big.png\t"));
+  Open().Add<Sprite>("UI/small.png").SetAnchor(anchor::kBottomLeft);
+  EXPECT_EQ(ColorAt({10, 10}), "#0f0");
+}
+
 // Ground is laid from copies of one picture side by side, also drawn small, where the texels
 // of the levels below the first reach past the picture's edges into its neighbours on the page.
 TEST_F(BakedPictures, ARepeatingPictureShowsNoSeamBetweenItsCopies) {

@@ -17,7 +17,7 @@
 namespace client {
 namespace {
 
-constexpr double kCeilingMegabytes = 400;
+constexpr double kCeilingMegabytes = 350;
 // What the allocator may keep on hand between two battles that leave nothing behind.
 constexpr double kMarginMegabytes = 8;
 constexpr double kLongestBattle = 1800;

@@ -26,8 +26,8 @@ using namespace std::chrono_literals;
 // A line of the log that tells of something amiss, such as a missing picture or file.
 constexpr const char* kTrouble = R"(\[(warning|error|critical)\])";
 // Without a graphics card the software rasteriser holds the textures in the program's own memory:
-// a practice battle takes about 335 MB here, whatever the number of threads it starts.
-constexpr double kMostMegabytes = 400;
+// a practice battle takes about 325 MB here, whatever the number of threads it starts.
+constexpr double kMostMegabytes = 350;
 
 struct Exit {
   std::optional<int> code;  // none when it had to be killed

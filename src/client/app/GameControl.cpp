@@ -35,6 +35,7 @@ void GameControl::DestroyAllControl() {
 void GameControl::ClearRes() {
   Director::Get().GetPictures().DropUnused();
   G_SoundUtil->UnloadAllSound();
+  Director::Get().GiveBackFreeMemory();
 }
 
 void GameControl::Logout() { Prompts::GetInstance().ReturnToLogin(); }

@@ -169,6 +169,12 @@ void Device::Present() {
   if (pacer_) pacer_->EndFrame();
 }
 
+void Device::Finish() const {
+  if (!IsOpenGl()) return;
+  SDL_RenderFlush(GetRenderer());
+  if (const auto finish = FindGlFunction<decltype(&glFinish)>("glFinish")) finish();
+}
+
 bool Device::WaitsForRefresh(int mostPerSecond) const {
   SDL_RendererInfo info;
   if (!IsOpen() || SDL_GetRendererInfo(GetRenderer(), &info) != 0) return false;

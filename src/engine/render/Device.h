@@ -51,6 +51,8 @@ class Device {
   Size GetOutputPixels() const;
   // Shows the frame drawn since the last one, once the one before it is finished.
   void Present();
+  // Waits until all that has been sent is drawn.
+  void Finish() const;
   // Whether Present waits for the display's refresh, which comes at most this often a second.
   bool WaitsForRefresh(int mostPerSecond) const;
 

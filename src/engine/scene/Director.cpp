@@ -150,6 +150,14 @@ bool Director::Run() {
   return true;
 }
 
+void Director::GiveBackFreeMemory() {
+  // A software rasteriser frees what it drew the last frames with only once it has finished them.
+  state_->device.Finish();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void Director::Quit() { state_->quitting = true; }
 bool Director::IsQuitting() const { return state_->quitting; }
 

@@ -132,6 +132,10 @@ class Director {
   // Draws the node's box, one pixel a unit. It need not be in the scene.
   bool RenderToPng(Node& node, const std::filesystem::path& file);
 
+  // Hands the heap's free memory back to the system: for a change of scene, once the last one's
+  // pictures and sounds have been let go. In a frame it stays at hand, for the next frame's use.
+  void GiveBackFreeMemory();
+
   // ---- Services ----
 
   Package& GetPackage();

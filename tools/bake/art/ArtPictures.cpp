@@ -23,6 +23,19 @@ double ScaleOf(pugi::xml_node node, const Box& area) {
   return std::min({wanted, kFullScale, (kLargestPage - 1) / std::max(area.width, area.height)});
 }
 
+// The folder's atlas, unless the symbol or its file names another: pictures that a screen shows
+// without the rest of their folder are then loaded without it.
+std::string AtlasOf(pugi::xml_node node, const std::string& name) {
+  while (node && !node.attribute("data-atlas")) node = node.parent();
+  if (!node) return FolderAtlas(name);
+  const std::string atlas = node.attribute("data-atlas").value();
+  if (atlas.empty() || atlas.starts_with('/') || atlas.ends_with('/') ||
+      atlas.find("..") != std::string::npos) {
+    throw std::invalid_argument("data-atlas must name an atlas, as UI/kit/first does");
+  }
+  return atlas;
+}
+
 std::array<double, 4> ParseSlice(std::string_view text, const Box& area) {
   const auto insets = ParseNumbers(text, 4);
   if (insets[0] + insets[2] > area.width || insets[1] + insets[3] > area.height) {
@@ -57,7 +70,7 @@ Picture Plan(const std::string& name, const ArtElement& element, const Drawing& 
   const bool trim = slice.empty() && !repeats;
 
   Picture picture{
-      .name = name, .atlas = FolderAtlas(name), .place = drawing.place, .repeats = repeats};
+      .name = name, .atlas = AtlasOf(element.node, name), .place = drawing.place, .repeats = repeats};
   if (slice) picture.slice = ParseSlice(slice.value(), *drawing.area);
   const std::string fold = repeats ? fmt::format("folded {}", kRepeatMargin) : "whole";
   picture.key = Digest(fmt::format("art {} {} {} {}", scale, trim, fold, drawing.markup));

@@ -46,9 +46,11 @@ LoadingScene::LoadingScene(const screen::GuideBattle& request)
     : params_{.roomType = qz::RoomType::Guide, .missionId = request.missionId} {}
 
 // The battle is made at once, so that it files every turn that arrives while the files are read.
+// The screen before still holds its pictures until the end of this frame; they are freed in the
+// next, before the battle's are read.
 void LoadingScene::onEnter() {
   GameControl::ClearValueForType(qz::GameControlType::SwichScene);
-  GameControl::ClearRes();
+  After(0, GameControl::ClearRes);
   StartUpdates();
   uiRoot = &AddLoadingFrame(*this);
   qz::SetAutoScale(*uiRoot);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/GameDataManager.h"
+#include "battle/map/MapSkin.h"
 #include "battle/setup/ResourceList.h"
 #include "client/app/SoundUtil.h"
 #include "client/battle/view/FrameComponent.h"
@@ -22,8 +23,8 @@ constexpr std::size_t kSoundsPerFrame = 2;
 constexpr std::size_t kSkeletonsPerFrame = 11;
 constexpr std::size_t kAllAtOnce = 1000;
 constexpr std::string_view kModelFolder = "Animation/";
-constexpr std::array<std::string_view, 11> kShownFromTheStart{
-    "Map/",         "Map/props/", "UI/battle/",         "UI/common/", "UI/head/", "UI/icon/",
+constexpr std::array<std::string_view, 10> kShownFromTheStart{
+    "Map/props/",   "UI/battle/", "UI/common/",      "UI/head/",           "UI/icon/",
     "UI/portrait/", "UI/scale9/", "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
 
 // What every battle shows, and the figures that this one's players are sure to bring.
@@ -34,7 +35,13 @@ battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
                     "Spine/skill/EFT_shenshengguangyao_01", "Spine/UI_effect/EFT_xuanzhong_01",
                     "Spine/UI_effect/UI_kezhitishi_01"},
       .sheets = {"Animation/tanji.plist"},
-      .images = {"UI/battle/xuetiaodi.png", "UI/skill_words/wenzi_baoji.png", "Effect/1.png"}};
+      // The pages of the battle's own buttons, frames, markers and billboards, which their folders'
+      // other pictures, shown by the menus, do not share.
+      .images = {"UI/battle/xuetiaodi.png", "UI/skill_words/wenzi_baoji.png", "Effect/1.png",
+                 "UI/button/setting.png", "UI/kit/hud_plate.png", "Map/jianzaogelv.png"}};
+  if (const battle::MapSkin* skin = battle::FindMapSkin(battle.room.skinId.value_or(0))) {
+    list.images.emplace_back(skin->billboardFile);
+  }
   const qz::GameTables& tables = battle.tables();
   battle::AddFigure(list, *tables.actors.GetKingInfo());
   for (const int unitId : battle.seat.GetCampRole()) {

@@ -28,11 +28,13 @@ ClearScene::ClearScene(const screen::Clear& request)
   tipBg.Run(Parallel(FadeIn(kFadeInSeconds), Sequence(Delay(kTipSeconds), CallWith(ShowRandomTip))));
 }
 
+// The scene left still holds its pictures until the end of this frame; they are freed in the next,
+// before the next scene's are read.
 void ClearScene::onEnter() {
   After(kStaySeconds, [this] { RunNextScene(); });
   GameControl::ClearValueForType(toLogin_ ? qz::GameControlType::Login
                                           : qz::GameControlType::SwichScene);
-  GameControl::ClearRes();
+  After(0, GameControl::ClearRes);
 }
 
 void ClearScene::RunNextScene() {
