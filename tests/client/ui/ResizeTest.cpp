@@ -65,6 +65,9 @@ TEST(Resize, ARunningBattleTakesTheNewShapeAndItsTopBarStaysTogether) {
   EXPECT_NEAR(game.GetDirector().GetViewport().GetVisibleRect().size.width, SceneSize().width, 0.5);
   EXPECT_NEAR(fromMiddle("Node_head_2"), portrait, 1) << "the portrait beside its health bar";
   EXPECT_LT(game.Find("Node_head_2").GetWorldPosition().x, SceneSize().width);
+  const Rect warning = game.Find("HitWarning").GetWorldBox();
+  EXPECT_NEAR(warning.size.width, SceneSize().width, 1) << "the King's red frame rims the window";
+  EXPECT_NEAR(warning.size.height, SceneSize().height, 1);
   game.Look("resize-battle-4x3");
 }
 

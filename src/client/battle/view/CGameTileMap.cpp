@@ -23,11 +23,17 @@ double KeepOnAxis(double centre, double shown, double length) {
 
 }  // namespace
 
-CGameTileMap::CGameTileMap(const std::string& mapFile) : tileMap_(Add<Node>()) {
+CGameTileMap::CGameTileMap(const std::string& mapFile) : tileMap_(Add<Node>()), shown_(GetSize()) {
   tileMap_.SetSize(tileMap_.AddChild(Make<MapScenery>(mapFile), kSceneryZOrder).GetSize());
   SetZoom(GetDefaultZoom());
   ListenForDrags();
   EveryFrame([this](double seconds) { Glide(seconds); });
+}
+
+void CGameTileMap::onResize() {
+  const qz::Point centre = ToPoint((shown_.Center() - tileMap_.GetPosition()) / GetZoom());
+  shown_ = GetSize();
+  LookAt(centre);
 }
 
 bool CGameTileMap::IsTap(const Touch& touch) {

@@ -52,6 +52,8 @@ class CGameTileMap : public Layer {
   void SetIsTouchable(bool touchable) { touchable_ = touchable; }
 
  private:
+  // Keeps the map point that was in the middle there, as far as the edges allow.
+  void onResize() override;
   void ListenForDrags();
   bool CanBeDragged() const;
   void Drag(Vec2 screenOffset);
@@ -60,6 +62,7 @@ class CGameTileMap : public Layer {
   qz::Point KeepInside(qz::Point centre) const;
 
   Node& tileMap_;
+  Size shown_;  // the size for which the camera was last placed
   bool touchable_ = true;
   bool dragging_ = false;
   Vec2 dragged_;   // since the last frame, in screen units

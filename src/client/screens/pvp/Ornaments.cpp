@@ -10,9 +10,10 @@ void TurnSlowly(Node& glow) {
   glow.Run(Forever(RotateBy(kSeconds, kDegrees)));
 }
 
-Node& PointAt(Node& target) {
+Node& PointAt(Node& target, Vec2 ratio) {
+  const Vec2 point{target.GetWidth() * ratio.x, target.GetHeight() * ratio.y};
   return qz::CreateUIEffect(target, qz::UIEffect("UI_shouzhi_01"),
-                            {.ani = "animation_02", .loop = true});
+                            {.pos = point, .ani = "animation_02", .loop = true});
 }
 
 }  // namespace client

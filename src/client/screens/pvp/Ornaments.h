@@ -8,7 +8,8 @@ namespace client {
 
 // For a glow behind a prize.
 void TurnSlowly(Node& glow);
-// Adds a finger that taps on the node's centre, and gives it.
-Node& PointAt(Node& target);
+// Adds a finger that taps on the node at these fractions of its size, and gives it. The hand
+// reaches down from above and to the left of that point.
+Node& PointAt(Node& target, Vec2 ratio = {0.5, 0.5});
 
 }  // namespace client

@@ -45,6 +45,34 @@ TEST_P(StartView, ShowsTheKingAndTheBuildTilesOfEveryLesson) {
   }
 }
 
+// A window that changes its shape mid-battle keeps the point in the middle, as far as the map's
+// edges allow, and shows map from edge to edge.
+TEST(StartView, AResizedWindowKeepsItsPointAndShowsOnlyMap) {
+  Game game(kScreenShapes[0]);
+  client::MapView& map = StartMission(game).GetMap();
+  const engine::Size whole = map.GetPiexlSize();
+  const qz::Point nearTheRightEdge{whole.width - 400, whole.height / 2};
+  map.LookAt(nearTheRightEdge);
+  for (const ScreenShape& shape : {kScreenShapes[2], kScreenShapes[1], kScreenShapes[0]}) {
+    game.GetDirector().SetFrameSize(shape.pixels);
+    game.Step();
+    const engine::Size screen = engine::SceneSize();
+    const qz::Point lowLeft = map.GetMapPosFromWorldPos({0, 0});
+    const qz::Point highRight = map.GetMapPosFromWorldPos({screen.width, screen.height});
+    EXPECT_GE(lowLeft.x, -1) << shape;
+    EXPECT_GE(lowLeft.y, -1) << shape;
+    EXPECT_LE(highRight.x, whole.width + 1) << shape << ": nothing beyond the map's right edge";
+    EXPECT_LE(highRight.y, whole.height + 1) << shape;
+    EXPECT_TRUE(map.IsOnScreen(nearTheRightEdge)) << shape;
+  }
+  const qz::Point middle{whole.width / 2, whole.height / 2};
+  map.LookAt(middle);
+  game.GetDirector().SetFrameSize(kScreenShapes[1].pixels);
+  game.Step();
+  EXPECT_NEAR(map.GetCentre().x, middle.x, 1) << "the middle stays in the middle";
+  EXPECT_NEAR(map.GetCentre().y, middle.y, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, StartView, testing::ValuesIn(kScreenShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -228,6 +228,13 @@ TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {
   test::Confirm(ann);
   ASSERT_TRUE(Reaches(ArenaStage::Complete));
   EXPECT_EQ(world.server.Record(ann.account).arena().lost(), 1);
+  const engine::Rect claim = ann.Find("Button_claim").GetWorldBox();
+  engine::Vec2 finger;
+  for (const engine::Node* child : ann.Find("Button_claim").GetChildren()) {
+    if (dynamic_cast<const engine::SkeletonUnit*>(child)) finger = child->GetWorldPosition();
+  }
+  EXPECT_GT(finger.y, claim.Top() - claim.size.height / 5) << "the finger leaves the words free";
+  EXPECT_NEAR(finger.x, claim.Center().x, 1);
   test::TapAndSettle(ann, "Button_claim");
   EXPECT_EQ(ann.Find<Sprite>("Image_boxName").GetPictureName(), "UI/arena/tier2.png");
 }

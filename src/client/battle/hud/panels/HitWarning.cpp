@@ -14,8 +14,9 @@ constexpr double kFadeSeconds = 1;
 
 }  // namespace
 
-HitWarning::HitWarning() : Listening("UI/battle/hongsezhezhao.png", SceneSize()) {
+HitWarning::HitWarning() : Listening("UI/battle/hongsezhezhao.png") {
   SetName("HitWarning").SetAnchor(anchor::kBottomLeft).SetVisible(false);
+  qz::KeepPlaced(*this, [this] { SetSize(SceneSize()); });
 }
 
 void HitWarning::onEnter() {
