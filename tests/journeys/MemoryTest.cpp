@@ -2,8 +2,7 @@
 // the client's memory does not grow from one to the next, and stays under its ceiling.
 // TC_MEMORY_BATTLES plays another number; scripts/long-runs memory plays many more.
 
-#include <algorithm>
-#include <limits>
+#include <cstdlib>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -35,6 +34,10 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's own memory would say nothing of the game's";
 #endif
+  // The software rasteriser's worker threads keep or give back some 30 MB between two battles as
+  // the machine's load has it, which would hide a leak or make one up; drawing on this thread
+  // leaves the figures to the game. The program's own test weighs a battle with the threads.
+  setenv("LP_NUM_THREADS", "0", 0);
   test::World world;
   test::OnlineGame game(world, "Ann");
   game.EnterMainMenu();
@@ -69,23 +72,14 @@ TEST(Memory, BattleAfterBattleLeavesNothingBehind) {
 
   fmt::print("resident after each battle, in MB: {:.1f}; at the peak {:.1f}\n",
              fmt::join(after, " "), test::StatusMegabytes("VmHWM"));
-  // A leak makes each battle end higher than the last of its kind, and so raises the lowest of
-  // them too. The software rasteriser's threads keep or give back some 30 MB between two battles as
-  // it happens, so one battle against another says nothing: the lowest of each kind's last three
-  // may not stand above the lowest of its battles before the second half, once the caches have been
-  // filled, by more than the margin. A cache that grows once, or a passing peak, leaves it level.
+  // A leak makes each battle end higher than the last of its kind. Over the second half, when the
+  // caches have long been filled, neither kind may rise by more than the margin. A cache that grows
+  // once, or a passing peak, leaves the later battles of a kind level.
   const std::size_t half = after.size() / 2;
-  const auto lowest = [&](std::size_t kind, std::size_t from, std::size_t to) {
-    double least = std::numeric_limits<double>::infinity();
-    for (std::size_t number = from; number < to; ++number) {
-      if (number % 2 == kind) least = std::min(least, after[number]);
-    }
-    return least;
-  };
-  for (const std::size_t kind : {0, 1}) {
-    const double settled = lowest(kind, 2, half);
-    EXPECT_LT(lowest(kind, after.size() - 6, after.size()), settled + kMarginMegabytes)
-        << (kind == 0 ? "missions" : "replays");
+  for (const std::size_t kind : {half, half + 1}) {
+    const std::size_t last = after.size() - 1 - (after.size() - 1 - kind) % 2;
+    EXPECT_LT(after[last], after[kind] + kMarginMegabytes)
+        << "battles " << kind + 1 << " to " << last + 1;
   }
   EXPECT_LT(test::StatusMegabytes("VmHWM"), kCeilingMegabytes);
 }

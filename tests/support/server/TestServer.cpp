@@ -5,6 +5,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "server/Failure.h"
 #include "server/Game.h"
 #include "server/Lists.h"
 #include "server/Server.h"
@@ -58,9 +59,19 @@ TestServer::TestServer(const std::function<void(server::Settings&)>& adjust)
 TestServer::~TestServer() = default;
 
 void TestServer::Start() {
-  server_ = std::make_unique<server::Server>(settings_, ServerContent(), *clock_);
+  try {
+    server_ = std::make_unique<server::Server>(settings_, ServerContent(), *clock_);
+  } catch (const server::Failure&) {
+    // Started again, it asks for the ports it had; while it was down, another program on this
+    // machine may have been given one of them. Then it takes new ones.
+    if (!startedBefore_) throw;
+    settings_.gamePort = 0;
+    settings_.webPort = 0;
+    server_ = std::make_unique<server::Server>(settings_, ServerContent(), *clock_);
+  }
   settings_.gamePort = server_->GamePort();
   settings_.webPort = server_->WebPort();
+  startedBefore_ = true;
 }
 
 void TestServer::Stop() { server_.reset(); }

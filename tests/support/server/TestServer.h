@@ -102,6 +102,7 @@ class TestServer {
   TempFolder folder_;
   server::Settings settings_;
   std::unique_ptr<ManualClock> clock_;
+  bool startedBefore_ = false;
   std::unique_ptr<server::Server> server_;
 };
 
