@@ -353,6 +353,36 @@ TEST_P(PopupLooks, TabsCountersAndIconsFitTheScreen) {
   EXPECT_THAT(counter.GetShownNumber(), testing::AllOf(testing::Gt(0), testing::Lt(30000)));
 }
 
+// The share card spans the scene with its design box in the middle, on the screen and on the share
+// picture alike; the picture's logo keeps its own size.
+TEST_P(PopupLooks, TheShareCardAndLogoLieWholeOnScreenAndPicture) {
+  const auto inside = [](const Rect& box, const Rect& whole) {
+    return box.Intersection(whole) == box;
+  };
+  const Size scene = SceneSize();
+  const double scale = qz::GetAutoScale();
+  Node& card = qz::AddShareUI(GetScene());
+  EXPECT_EQ(card.GetSize(), scene);
+  EXPECT_DOUBLE_EQ(card.GetScaleX(), scale);
+  EXPECT_EQ(card.GetPosition(), Vec2((scene.width - qz::kDesignSize.width * scale) / 2,
+                                     (scene.height - qz::kDesignSize.height * scale) / 2));
+  EXPECT_TRUE(inside(card.Find("Image_bg").GetWorldBox(), {{}, scene}));
+  LookAndClear("share_card");
+
+  const auto picture = qz::MakeSharePicture();
+  const Rect whole{{}, picture->GetSize()};
+  EXPECT_TRUE(inside(picture->Find("Image_bg").GetWorldBox(), whole));
+  const Node* logo = nullptr;
+  for (Node* child : picture->GetChildren()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(child);
+    if (sprite && sprite->GetPictureName() == "UI/login/logo_zhongwen.png") logo = child;
+  }
+  ASSERT_TRUE(logo);
+  EXPECT_EQ(logo->GetScaleX(), 1);
+  EXPECT_EQ(logo->GetPosition(), picture->GetSize().At({0.12, 0.85}));
+  EXPECT_TRUE(inside(logo->GetWorldBox(), whole));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupLooks, testing::ValuesIn(test::kScreenShapes));
 
 }  // namespace

@@ -14,7 +14,6 @@ constexpr std::array kShareBackdrops{"UI/login/login_bg.png", "UI/login/share1.p
                                      "UI/login/share2.png", "UI/login/share3.png"};
 constexpr Vec2 kRankPlace{170, 55};
 constexpr Vec2 kLogoPlace{0.12, 0.85};
-constexpr double kLogoWidthShare = 0.22;
 
 std::optional<std::filesystem::path> SavePicture(Node& picture, const char* name) {
   std::filesystem::path file = GetSettings().writableFolder / name;
@@ -28,8 +27,10 @@ std::optional<std::filesystem::path> SavePicture(Node& picture, const char* name
 }  // namespace
 
 Node& AddShareUI(Node& parent, RoomType room) {
+  // Laid out over the scene, with its design box in the middle of it, wherever it is added.
   Node& card = parent.AddChild(LoadLayout("CommonShareLayer"), ZORDER::Pause);
-  card.SetSize(parent.GetSize());
+  card.SetSize(SceneSize());
+  SetAutoScale(card);
 
   const client::UserData& user = client::g_User->GetUserData();
   card.Find<Sprite>("Image_head").SetPicture(GetPortrait(user.image_id));
@@ -52,13 +53,18 @@ std::optional<std::filesystem::path> ScreenShoot(RoomType room) {
   return file;
 }
 
-std::optional<std::filesystem::path> CreateSharePic() {
+Owned<Sprite> MakeSharePicture() {
   auto picture = Make<Sprite>(kShareBackdrops[MenuRandom(0, kShareBackdrops.size() - 1)]);
   picture->SetAnchor(anchor::kBottomLeft);
   AddShareUI(*picture);
-  auto& logo = AddRelaPos(*picture, Make<Sprite>("UI/login/logo_zhongwen.png"), 1, kLogoPlace);
-  logo.SetScale(picture->GetWidth() * kLogoWidthShare / std::max(1.0, logo.GetWidth()));
-  return SavePicture(*picture, "share.png");
+  // Hung by the same share of itself as of the picture, so that it stays whole in the corner.
+  AddRelaPos(*picture, Make<Sprite>("UI/login/logo_zhongwen.png"), 1, kLogoPlace)
+      .SetAnchor(kLogoPlace);
+  return picture;
+}
+
+std::optional<std::filesystem::path> CreateSharePic() {
+  return SavePicture(*MakeSharePicture(), "share.png");
 }
 
 }  // namespace qz
