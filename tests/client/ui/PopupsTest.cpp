@@ -209,6 +209,18 @@ TEST_F(PopupsTest, TheNextAchievementStartsAsTheLastBeginsToFade) {
   EXPECT_FALSE(Shows(nameOf(140)));
   Advance(0.4);
   EXPECT_TRUE(Shows(nameOf(139)) && Shows(nameOf(140)));
+  Advance(0.15);
+  const Label* name = nullptr;
+  for (const Node* node : GetShownNodes()) {
+    const auto* label = dynamic_cast<const Label*>(node);
+    if (label && label->GetText() == nameOf(139)) name = label;
+  }
+  ASSERT_TRUE(name);
+  const Node* banner = name;
+  while (banner && !dynamic_cast<const AchievementToast*>(banner)) banner = banner->GetParent();
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(name->GetOpacity(), 0) << "its words fade in half a second";
+  EXPECT_GT(banner->GetOpacity(), 0) << "the banner in 0.7 s";
   Advance(4);
   EXPECT_FALSE(FindByType<AchievementToast>());
 }
