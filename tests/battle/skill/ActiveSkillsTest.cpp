@@ -104,6 +104,8 @@ TEST_F(SupportSkills, AngelCureHealsTheHeadOfItsHalfSortedList) {
       {"", {100, 50, 185, 150, 900}},
       {"0", {100, 50, 200, 150, 900}},
       {"9", {85, 35, 185, 135, 900}},
+      {"2.5", {85, 50, 185, 150, 900}},
+      {"2#5", {100, 50, 185, 150, 900}},
   };
   for (const auto& [count, left] : cases) {
     SetUp();

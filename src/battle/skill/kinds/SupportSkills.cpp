@@ -4,7 +4,7 @@
 #include "battle/buff/BuffManager.h"
 #include "battle/effect/EffectIds.h"
 #include "battle/effect/EffectManager.h"
-#include "battle/skill/CustomData.h"
+#include "rules/Text.h"
 
 namespace battle {
 namespace {
@@ -23,10 +23,12 @@ std::vector<Actor*> FindMates(const Actor& caster) {
 }  // namespace
 
 void AngelCure::OnWork() {
-  int cureNum = CustomData(pData_.custom_data).Integer(1, 1);
+  // The whole of custom_data is the count; a fraction heals as many as it exceeds.
+  const double cureNum = qz::ToNumber(pData_.custom_data).value_or(1);
   Actor* previous = nullptr;
+  int healed = 0;
   for (Actor* wounded : FindWounded()) {
-    if (cureNum-- <= 0) break;
+    if (++healed > cureNum) break;
     Cure(previous, *wounded);
     previous = wounded;
   }
