@@ -185,6 +185,8 @@ TEST_F(Activities, LaysTheSignInDaysOutToMeasure) {
     EXPECT_THAT(PlaceIn(bg, cell.Find("Text_name")), IsAt(at + Vec2{0, -130}));
     EXPECT_EQ(cell.Find<Label>("Text_name").GetStyle().size, 18);
     EXPECT_THAT(PlaceIn(bg, *cell.TryFind("Image_tick")), IsAt(at + Vec2{30, -100}));
+    EXPECT_GT(cell.Find("Text_count").GetZOrder(), cell.TryFind("Image_tick")->GetZOrder())
+        << "the count reads over the tick that shares its line";
   }
   const Node& effect = game.Find("Day_1/Effect_next");
   EXPECT_DOUBLE_EQ(effect.GetScale() * effect.GetParent()->GetScale(), 0.7);
