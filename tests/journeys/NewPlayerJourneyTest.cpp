@@ -61,7 +61,10 @@ class NewPlayer : public testing::Test {
     game.Advance(2);
     Look("menu-after-tutorial");
     EXPECT_EQ(g_User->GetNickname(), "Ann");
-    if (g_MC->IsModuleShowing(qz::UIModule::Activity)) TapAndSettle("Button_close");
+    if (g_MC->IsModuleShowing(qz::UIModule::Activity)) {
+      game.TapAt(kEmptySpot);
+      game.Advance(0.5);
+    }
   }
 
   void PlayTheFirstMission() {

@@ -46,7 +46,6 @@ void ActivityDlg::onCreate() {
   LoadUI("ActivityDlg");
   bg = &Find("Image_bg");
   CloseOnTouchOutside(*bg);
-  qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
   for (const ActivityTab tab : kTabs) {
     qz::BtnAddTouch(GetTabButton(tab), [this, tab] { ShowTab(tab, 1); });
   }

@@ -54,7 +54,6 @@ void InviteActivity::Refresh() {
   Find("Panel_2").SetVisible(user.invite != 0);
   Find<Label>("Text_invited").SetText(qz::w("a00216") + std::to_string(user.invite));
   Find<Label>("Text_num").SetText(fmt::format("{}/10", user.invited_num));
-  Find<Label>("Text_own_id").SetText(qz::w("act_own_id", user.id));
 }
 
 void InviteActivity::SendInviter() {

@@ -31,7 +31,6 @@ OpenBoxDlg::OpenBoxDlg(const qz::ChestInfo& chest, std::optional<int> position)
 void OpenBoxDlg::onCreate() {
   LoadUI("OpenBoxDlg");
   CloseOnTouchOutside(Find("Image_bg"));
-  qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
   ShowContents();
   Find("Panel_preview").SetVisible(!position_);
   if (!position_) return;

@@ -87,12 +87,10 @@ void StoreCell::ShowCommodity(const qz::StoreCommodity& commodity, const StoreEn
   Find<Sprite>("Image_icon").SetPicture(qz::GetItemIcon(commodity.consume_type));
   Find<Label>("Text_price").SetNumber(commodity.price);
 
-  const std::string quantity = isChest ? "" : fmt::format("X{}", commodity.quantity);
   if (entry.IsLimited()) {
     ShowCount(DescribeStock(entry), kLimitedCountSize, kLimitedCountPlace);
-    Find<Label>("Text_quantity").SetText(quantity);
-  } else {
-    ShowCount(quantity, kQuantitySize, kQuantityPlace);
+  } else if (!isChest) {
+    ShowCount(fmt::format("X{}", commodity.quantity), kQuantitySize, kQuantityPlace);
   }
   Find("Image_sold_out").SetVisible(entry.IsSoldOut());
 

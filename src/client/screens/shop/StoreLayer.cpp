@@ -211,7 +211,6 @@ const StoreEntry* StoreLayer::GetSelected() { return qz::AtPosition(shelves_[kin
 void StoreLayer::ShowQuestion() {
   const StoreEntry* entry = GetSelected();
   const qz::StoreCommodity* commodity = entry ? entry->GetCommodity() : nullptr;
-  Find("Text_hint").SetVisible(!commodity);
   auto& question = Find<RichText>("Text_question").Clear();
   if (!commodity) return;
   question.AddText("确认购买")

@@ -46,7 +46,6 @@ TaskRow::TaskRow(const qz::TaskInfo& info, const TaskData& task, std::function<v
   Find<Sprite>("Image_task").SetPicture(qz::Png(info.image));
   Find<Label>("Text_desc").SetText(info.target_text);
   Find<Label>("Text_progress").SetText(fmt::format("{}/{}", task.num, info.target.count));
-  Find<ProgressBar>("Bar_progress").SetPercent(100.0 * task.num / std::max(1, info.target.count));
   ShowAwards(Find("Panel_awards"), info.award);
 
   const bool received = task.receive == qz::TaskState::Received;

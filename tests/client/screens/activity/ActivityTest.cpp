@@ -74,6 +74,8 @@ TEST_F(Activities, LaysTheRowsAndThePagesOutToMeasure) {
   EXPECT_EQ(list.GetPosition(), (Vec2{15, 42}));
   EXPECT_EQ(list.GetSize(), (Size{220, 380}));
   EXPECT_EQ(list.GetZOrder(), 10);
+  // A touch outside the frame closes the centre; the frame holds no close control of its own.
+  EXPECT_FALSE(frame.TryFind("Button_close"));
   const Node& row = Item("List_rows", 0);
   EXPECT_EQ(row.GetSize(), (Size{185, 70}));
   const Node& plate = row.Find("Image_plate");
@@ -183,6 +185,8 @@ TEST_F(Activities, LaysTheSignInDaysOutToMeasure) {
     EXPECT_THAT(PlaceIn(bg, cell.Find("Text_name")), IsAt(at + Vec2{0, -130}));
     EXPECT_EQ(cell.Find<Label>("Text_name").GetStyle().size, 18);
     EXPECT_THAT(PlaceIn(bg, *cell.TryFind("Image_tick")), IsAt(at + Vec2{30, -100}));
+    EXPECT_GT(cell.Find("Text_count").GetZOrder(), cell.TryFind("Image_tick")->GetZOrder())
+        << "the count reads over the tick that shares its line";
   }
   const Node& effect = game.Find("Day_1/Effect_next");
   EXPECT_DOUBLE_EQ(effect.GetScale() * effect.GetParent()->GetScale(), 0.7);
@@ -399,6 +403,9 @@ TEST_F(Activities, AnInviterIsNamedOnceAndByNumber) {
   const std::string bob = std::to_string(world.server.CreatePlayer("Bob").number);
   Join();
   OpenPage("邀请好友");
+  // The page counts who entered the player's id; it does not show the id itself.
+  EXPECT_EQ(game.GetText("Text_num"), "0/10");
+  EXPECT_FALSE(game.Shows(std::to_string(game.account.number)));
   for (const std::string& text : std::vector<std::string>{"", "abc", bob + ".0", bob + "e0",
                                                           "-" + bob, "123456789012345678", "999"}) {
     SCOPED_TRACE(text);
@@ -468,7 +475,8 @@ TEST_P(ActivityLooks, EveryPageIsWhole) {
   }
   game.Tap("Button_tab2");
   Look("month");
-  game.Tap("Button_close");
+  game.TapAt({5, 5});
+  game.Advance(0.5);
   EXPECT_TRUE(g_MC->IsAllModuleClose());
 }
 

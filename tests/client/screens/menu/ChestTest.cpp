@@ -45,6 +45,8 @@ TEST_F(Chests, OneOpensAtATimeAndAnAdvertOrDiamondsShortenTheWait) {
   const Node& chest = game.Find("Image_chest");
   const Size panel = chest.GetParent()->GetSize();
   EXPECT_EQ(chest.GetParent()->GetName(), "Image_bg");
+  // A touch outside the panel closes the dialog; the panel holds no close control of its own.
+  EXPECT_FALSE(chest.GetParent()->TryFind("Button_close"));
   game.Look("chest_dialog");
   EXPECT_EQ(chest.GetPosition(), (Vec2{panel.width * 0.5, panel.height * 0.8 + 50}));
   EXPECT_EQ(game.GetText("Text_time"), "2" + qz::w("a00204"));

@@ -220,6 +220,10 @@ TEST_F(Store, LaysEachDepartmentOutToItsMeasures) {
   EXPECT_EQ(list.GetSize(), (Size{1035, 370}));
   EXPECT_EQ(panel.Find("Image_btmBar").GetPosition(), (Vec2{568, 160}));
   EXPECT_EQ(panel.Find("Image_topBar").GetPosition(), (Vec2{568, 510}));
+  // The confirmation line stays blank until a cell is chosen, and a limited cell counts only
+  // what is left: every hero entry is limited.
+  EXPECT_FALSE(game.Shows(qz::w("error104")));
+  EXPECT_THAT(game.GetVisibleTexts(), testing::Not(testing::Contains(testing::MatchesRegex("X[0-9]+"))));
   game.Tap(Item("List_goods", 0));
   const Node& question = game.Find("Text_question");
   EXPECT_EQ(question.GetPosition(), (Vec2{45, 95}));

@@ -73,6 +73,7 @@ TEST_F(Tasks, ARowLaysItsPartsOutToMeasure) {
   EXPECT_EQ(description.GetStyle().size, 18);
   EXPECT_EQ(frame.Find("Text_progress").GetPosition(), (Vec2{500, 50}));
   EXPECT_EQ(frame.Find<Label>("Text_progress").GetStyle().size, 18);
+  EXPECT_FALSE(game.FindByType<ProgressBar>()) << "the count alone tells the progress";
   EXPECT_EQ(frame.Find("Button").GetPosition(), (Vec2{880, 50}));
 
   std::vector<const Node*> icons, counts;
