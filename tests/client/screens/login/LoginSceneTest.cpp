@@ -107,7 +107,11 @@ TEST_F(Login, TheWayBackShowsATipThatFadesInAndTheLoadingCaptionBesideIt) {
   game.Advance(0.15);
   // The tip comes up before the band has fully faded in.
   EXPECT_LT(tipBg.GetOpacity(), engine::kOpaque);
-  EXPECT_EQ(tipBg.GetChildren().size(), 1u);
+  ASSERT_EQ(tipBg.GetChildren().size(), 1u);
+  // The tip stands in the lower part of its band.
+  const Vec2 tip = tipBg.GetChildren().front()->GetPosition();
+  EXPECT_NEAR(tip.x, tipBg.GetWidth() * 0.5, 0.5);
+  EXPECT_NEAR(tip.y, tipBg.GetHeight() * 0.35, 0.5);
   const auto captions = std::ranges::count_if(tipBg.GetParent()->GetChildren(), [](Node* child) {
     const auto* label = dynamic_cast<const Label*>(child);
     return label && label->GetText() == "Loading";
