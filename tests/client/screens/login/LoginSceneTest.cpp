@@ -194,6 +194,9 @@ TEST_F(Login, AMissingServerEndsInAMessageAndEnterUnlocksAfterTwentySeconds) {
   EXPECT_TRUE(game.Find<Button>("Button_enter").IsEnabled());
 
   ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(qz::w("a00004")); }));
+  // The box says what went wrong and then, once, what to check.
+  EXPECT_TRUE(game.Shows(qz::w("a00053") + "请检查网络"));
+  EXPECT_EQ(qz::w("a00053").find("网络"), std::string::npos) << qz::w("a00053");
   world.server.Start();
   game.Advance(1);
   game.TapText(qz::w("a00004"));
