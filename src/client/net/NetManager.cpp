@@ -171,6 +171,8 @@ void NetManager::Reconnect() {
       [this] {
         if (!connected_) return;
         session_.rejoin();
+        // A server that takes the connection and never answers the join is found out as well.
+        heartbeat_.Start();
         rejoinWait_.Cancel();
       },
       kRejoinCheckGap);

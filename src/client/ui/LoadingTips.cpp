@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kTipCount = 16;
 constexpr Size kTipBox{700, 100};
+constexpr Vec2 kTipPlace{0.5, 0.35};  // of the tip's band
 
 }  // namespace
 
@@ -23,7 +24,8 @@ void ShowRandomTip(Node& tipBg) {
                                           .align = HAlign::Center,
                                           .valign = VAlign::Center,
                                           .dimen = kTipBox,
-                                          .olColor = qz::OL_BLACK}));
+                                          .olColor = qz::OL_BLACK}),
+                 0, kTipPlace);
 }
 
 }  // namespace client

@@ -181,6 +181,24 @@ TEST_F(Link, ALostLinkIsJoinedAgainWithNothingLeftOfTheOldStream) {
   Receive(Id::Heartbeat);
 }
 
+TEST_F(Link, ARejoinThatTheServerNeverAnswersIsLostInTurn) {
+  Join();
+  const int& losses = Count<qz::LOST_CONNECT>();
+  CutLink();
+  Advance(3);
+  Accept();
+  Advance(1);
+  Receive(Id::JoinGame);
+
+  Advance(16);
+  Receive(Id::Heartbeat);
+  Receive(Id::Heartbeat);
+  EXPECT_EQ(losses, 1);
+  Advance(8);
+  EXPECT_EQ(losses, 2);
+  EXPECT_FALSE(g_Net->IsConnected());
+}
+
 TEST_F(Link, TheCallerDataOfSentRequestsOutlivesALostLink) {
   Join();
   ListenToBoxes();

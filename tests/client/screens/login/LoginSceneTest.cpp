@@ -107,7 +107,11 @@ TEST_F(Login, TheWayBackShowsATipThatFadesInAndTheLoadingCaptionBesideIt) {
   game.Advance(0.15);
   // The tip comes up before the band has fully faded in.
   EXPECT_LT(tipBg.GetOpacity(), engine::kOpaque);
-  EXPECT_EQ(tipBg.GetChildren().size(), 1u);
+  ASSERT_EQ(tipBg.GetChildren().size(), 1u);
+  // The tip stands in the lower part of its band.
+  const Vec2 tip = tipBg.GetChildren().front()->GetPosition();
+  EXPECT_NEAR(tip.x, tipBg.GetWidth() * 0.5, 0.5);
+  EXPECT_NEAR(tip.y, tipBg.GetHeight() * 0.35, 0.5);
   const auto captions = std::ranges::count_if(tipBg.GetParent()->GetChildren(), [](Node* child) {
     const auto* label = dynamic_cast<const Label*>(child);
     return label && label->GetText() == "Loading";
@@ -190,6 +194,9 @@ TEST_F(Login, AMissingServerEndsInAMessageAndEnterUnlocksAfterTwentySeconds) {
   EXPECT_TRUE(game.Find<Button>("Button_enter").IsEnabled());
 
   ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(qz::w("a00004")); }));
+  // The box says what went wrong and then, once, what to check.
+  EXPECT_TRUE(game.Shows(qz::w("a00053") + "请检查网络"));
+  EXPECT_EQ(qz::w("a00053").find("网络"), std::string::npos) << qz::w("a00053");
   world.server.Start();
   game.Advance(1);
   game.TapText(qz::w("a00004"));
