@@ -37,6 +37,11 @@ TEST_P(LoadingScreen, ShowsEveryPlayerOfAMatchAndThenStartsIt) {
     EXPECT_NEAR((placeOf("Node_portrait") - Vec2(85, 320)).Length(), 0, 0.01);
     EXPECT_NEAR((placeOf("Node_rank") - Vec2(85, 140)).Length(), 0, 0.01);
     EXPECT_NEAR(placeOf("Text_name").y, 200, 0.5);
+    const Node& badge = *game.Find("Player_1/Node_rank").GetChildren().front();
+    double lowest = badge.GetSize().height;
+    for (const auto& part : badge.GetChildren()) lowest = std::min(lowest, part->GetPosition().y);
+    EXPECT_NEAR(lowest, badge.GetSize().height * (0.5 - 0.85), 0.01)
+        << "the stars stand 0.85 of the badge below its centre";
     EXPECT_TRUE(game.Shows("Loading...."));
     const Label& caption = game.Find<Label>("Text_loading");
     EXPECT_EQ(caption.GetPosition(), Vec2(880, 50));
