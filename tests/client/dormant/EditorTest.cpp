@@ -46,6 +46,12 @@ TEST(Editor, PlacesDragsAndStoresMonsters) {
   EXPECT_EQ(game.GetText("Text_num"), "101");
   tapTool(2);
   EXPECT_EQ(game.GetText("Text_num"), "0");
+
+  // A touch that moves up to 20 pixels on each axis is still a tap.
+  game.Drag({568, 400}, {588, 380});
+  EXPECT_EQ(game.GetText("Text_num"), "1");
+  game.Drag({300, 400}, {321, 400});
+  EXPECT_EQ(game.GetText("Text_num"), "1");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr double kSecondsToGiveUp = 2;
 constexpr std::string_view kCaption = "Loading......";
 constexpr std::size_t kShortestCaption = 7;
 constexpr double kDotSeconds = 0.3;
-constexpr Vec2 kCaptionPlace{880, 40};
+constexpr Vec2 kCaptionPlace{880, 50};
 constexpr double kCaptionScale = 0.7;
 
 bool IsOnline() { return qz::gdMng->room.gameType == qz::GameType::Network; }
@@ -89,7 +89,7 @@ void LoadingScene::ShowPlayers(const std::vector<war::BattleArenaProto>& players
 
 void LoadingScene::AddCaption() {
   Label& caption = uiRoot->AddChild(qz::CreateBMF("Loading", "Fonts/Loading.fnt", kCaptionScale));
-  caption.SetAnchor(anchor::kLeft).SetPosition(kCaptionPlace);
+  caption.SetName("Text_loading").SetAnchor(anchor::kLeft).SetPosition(kCaptionPlace);
   Every(kDotSeconds, [&caption] {
     const std::size_t next = caption.GetText().size() + 1;
     caption.SetText(

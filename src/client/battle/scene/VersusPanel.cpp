@@ -15,7 +15,7 @@ constexpr double kDuelSpacing = 0.25;
 constexpr double kTeamSpacing = 0.2;
 constexpr double kSlide = 700;
 constexpr double kSlideSeconds = 0.45;
-constexpr Vec2 kStarsPlace{0, -0.68};
+constexpr Vec2 kStarsPlace{0, -0.85};
 
 void ShowStanding(Node& banner, const war::BattleArenaProto& player, qz::RoomType roomType,
                   qz::BattleKind kind) {

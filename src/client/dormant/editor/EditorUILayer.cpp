@@ -15,7 +15,6 @@ constexpr int kPlaceManyTag = 100;
 constexpr int kRemoveAllTag = 101;
 constexpr int kMany = 100;
 constexpr Size kScatterArea{1000, 500};
-constexpr double kTapSlack = 20;
 constexpr double kFigureScale = 0.7;
 constexpr Size kCellSize{50, 100};
 // The figure stands this far below the middle of its cell.
@@ -69,10 +68,7 @@ void EditorUILayer::WireButtons() {
 void EditorUILayer::ListenForTouches() {
   Add<Node>().SetTouchListener({.ended =
                                     [this](const Touch& touch) {
-                                      const Vec2 travel = touch.position - touch.start;
-                                      if (std::max(std::abs(travel.x), std::abs(travel.y)) <
-                                          kTapSlack)
-                                        DoFocus(touch.start);
+                                      if (CGameTileMap::IsTap(touch)) DoFocus(touch.start);
                                     },
                                 .swallow = false});
   Add<Node>().SetTouchListener(

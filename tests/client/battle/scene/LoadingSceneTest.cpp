@@ -27,7 +27,25 @@ TEST_P(LoadingScreen, ShowsEveryPlayerOfAMatchAndThenStartsIt) {
       EXPECT_EQ(game.GetText(fmt::format("Player_{}/Text_name", playerId)),
                 fmt::format("Player {}", playerId));
     }
+    // Within the 170 x 400 frame: the portrait high up, the name at the centre, the rank below.
+    const Node& banner = game.Find("Player_1");
+    const auto placeOf = [&](const char* name) {
+      const Node& node = game.Find(fmt::format("Player_1/{}", name));
+      return banner.ToLocal(node.ToWorld(node.GetSize().At(node.GetAnchor())));
+    };
+    EXPECT_EQ(banner.GetSize(), Size(170, 400));
+    EXPECT_NEAR((placeOf("Node_portrait") - Vec2(85, 320)).Length(), 0, 0.01);
+    EXPECT_NEAR((placeOf("Node_rank") - Vec2(85, 140)).Length(), 0, 0.01);
+    EXPECT_NEAR(placeOf("Text_name").y, 200, 0.5);
+    const Node& badge = *game.Find("Player_1/Node_rank").GetChildren().front();
+    double lowest = badge.GetSize().height;
+    for (const auto& part : badge.GetChildren()) lowest = std::min(lowest, part->GetPosition().y);
+    EXPECT_NEAR(lowest, badge.GetSize().height * (0.5 - 0.85), 0.01)
+        << "the stars stand 0.85 of the badge below its centre";
     EXPECT_TRUE(game.Shows("Loading...."));
+    const Label& caption = game.Find<Label>("Text_loading");
+    EXPECT_EQ(caption.GetPosition(), Vec2(880, 50));
+    EXPECT_EQ(caption.GetAnchor(), anchor::kLeft);
     EXPECT_TRUE(game.AdvanceUntil([&] { return game.FindByType<BattleVideoScene>(); }));
   }
 }
@@ -58,6 +76,10 @@ TEST(LoadingScene, ShowsTheScoresOfAnArenaAndWaitsForTheServer) {
 
   EXPECT_EQ(ann.GetText("Player_2/Text_wins"), "5");
   EXPECT_EQ(ann.GetText("Player_2/Text_losses"), "2");
+  const Node& banner = ann.Find("Player_2");
+  const Node& wins = ann.Find("Player_2/Text_wins");
+  EXPECT_NEAR(banner.ToLocal(wins.ToWorld(wins.GetSize().At(wins.GetAnchor()))).y, 120, 0.5)
+      << "the score at three tenths of the frame's height";
   EXPECT_EQ(ann.Find<Label>("Player_2/Text_name").GetColor(), qz::GREEN);
 }
 

@@ -64,6 +64,9 @@ TEST_F(Map, ShowsTheOwnWorldsFarmersAndTheirWoodWhenInSight) {
   Show(battle_.gameMap.GetFarmerPos(1, 1)->pos);
   ASSERT_TRUE(game_.AdvanceUntil([&] { return game_.IsShown("WoodGain"); }, 4));
   EXPECT_EQ(game_.GetText("WoodGain/Text_gain"), "+1");
+  const Node& gain = game_.Find("WoodGain/Text_gain");
+  EXPECT_EQ(gain.GetPosition(), Vec2(50, 25)) << "left-centred beside the icon";
+  EXPECT_EQ(gain.GetAnchor(), anchor::kLeft);
   map_.SetTroopTileVisible(true);
   game_.Screenshot("battle-farm");
 }
