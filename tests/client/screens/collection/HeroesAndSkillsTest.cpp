@@ -141,7 +141,9 @@ TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
   ASSERT_EQ(rows.size(), 3u);
   for (int row = 1; const Node* stat : rows) {
     EXPECT_EQ(stat->GetSize(), (Size{600, 30}));
-    EXPECT_NEAR(PlaceIn(panel, *stat).y, panel.GetHeight() * (1 - 0.3 * row++), 0.01);
+    // A row stands on its height, so that the last one keeps clear of the panel's foot.
+    const double foot = panel.ToLocal(stat->ToWorld({0, 0})).y;
+    EXPECT_NEAR(foot, panel.GetHeight() * (1 - 0.3 * row++), 0.01);
     EXPECT_EQ(stat->Find("Text_now").GetPosition().x, 0.35 * 600);
     EXPECT_EQ(stat->Find("Text_next").GetPosition().x, 0.8 * 600);
   }

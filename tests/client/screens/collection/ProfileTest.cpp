@@ -93,6 +93,15 @@ TEST_F(Profile, TheHistoryHasNineteenRowsOfWhichOneIsOpen) {
   EXPECT_FALSE(Row(0).IsOpen());
   EXPECT_EQ(game.Find("Image_bg_2/Text_name").GetColor(), qz::GREEN);
   game.Look("collection-history-2v2");
+  // Each badge at 0.6, three quarters across a left side and a quarter across a right one.
+  for (int stand = 1; stand <= 4; ++stand) {
+    const Node& side = game.Find(fmt::format("Image_bg_{}", stand));
+    const Node& badge = *side.Find("Node_rank").GetChildren().front();
+    const Vec2 centre = side.ToLocal(badge.ToWorld(badge.GetSize().At({0.5, 0.5})));
+    const Vec2 corner = side.ToLocal(badge.ToWorld({badge.GetWidth(), 0}));
+    EXPECT_NEAR((corner.x - centre.x) / (badge.GetWidth() / 2), 0.6, 1e-9) << stand;
+    EXPECT_NEAR(centre.x, side.GetWidth() * (stand % 2 ? 0.75 : 0.25), 1e-9) << stand;
+  }
   TapRow(1);
   EXPECT_FALSE(Row(1).IsOpen());
 }
