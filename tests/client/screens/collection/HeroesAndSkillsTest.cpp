@@ -149,6 +149,17 @@ TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
   }
 }
 
+TEST_F(Heroes, TheFigureStandsAtOneAndAHalfTimesItsScale) {
+  game.Join();
+  Open(screen::Hero{.heroId = kFirstHero});
+  const Node& part = game.Find("Image_part1");
+  const Node& figure = *game.Find("Node_figure").GetChildren().front();
+  const double across =
+      (part.ToLocal(figure.ToWorld({1, 0})) - part.ToLocal(figure.ToWorld({0, 0}))).x;
+  EXPECT_NEAR(across, qz::Tables().actors.GetHeroInfo(kFirstHero)->scale * 1.5, 0.01);
+  EXPECT_PRED2(Near, PlaceIn(part, figure), part.GetSize().At({0.55, 0.25}));
+}
+
 TEST_F(Heroes, TheNewStarsStand32Apart) {
   game.Join();
   qz::popView(Make<CommonEvoDlg>(Starred(*g_User->FindHero(kFirstHero))));
