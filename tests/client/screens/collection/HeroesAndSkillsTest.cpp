@@ -38,6 +38,10 @@ TEST_F(Heroes, TheUnlockReportsGoldFirstAndPointsAtMissingDebris) {
 
 // Where a node's anchor lies in another node's space.
 Vec2 PlaceIn(const Node& space, const Node& node) { return space.ToLocal(node.GetWorldPosition()); }
+// How large a node is drawn in another's space, as a scale.
+double ScaleIn(const Node& space, const Node& node) {
+  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
+}
 bool Near(Vec2 one, Vec2 other) {
   return std::abs(one.x - other.x) < 0.01 && std::abs(one.y - other.y) < 0.01;
 }
@@ -45,7 +49,22 @@ bool Near(Vec2 one, Vec2 other) {
 TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
   Hold({{kGold, 1000}, {30100, 9}});
   game.Join();
-  Open(screen::HeroUnlock{.heroId = 100});
+  // Once, as the dialog opens, a glow plays on each frame at twice the frame's 0.6.
+  const auto openWithGlow = [&](const auto& request) {
+    g_MC->OpenModule(request);
+    game.Advance(0.05);
+    for (const char* line : {"Line_item/Node_icon", "Line_gold/Node_icon"}) {
+      const auto glow = game.Find(line).GetChildren();
+      const auto found = std::ranges::find_if(glow, [](const Node* child) {
+        const auto* unit = dynamic_cast<const SkeletonUnit*>(child);
+        return unit && unit->GetPath() == qz::UIEffect("UI_kezhitishi_01");
+      });
+      ASSERT_NE(found, glow.end()) << line;
+      EXPECT_NEAR(ScaleIn(game.Find("Image_bg"), **found), 1.2, 1e-9) << line;
+    }
+    game.Advance(1);
+  };
+  openWithGlow(screen::HeroUnlock{.heroId = 100});
   const Node* bg = &game.Find("Image_bg");
   EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).y, 0.62 * bg->GetHeight(), 0.01);
   EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).x, 0.5 * bg->GetWidth(), 0.01);
@@ -78,9 +97,10 @@ TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
   game.Advance(3);
   TapOutside();
 
-  Open(screen::SkillUnlock{.skillId = 2006});
+  openWithGlow(screen::SkillUnlock{.skillId = 2006});
   bg = &game.Find("Image_bg");
   EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Node_subject")), bg->GetSize().At({0.5, 0.72}));
+  EXPECT_NEAR(ScaleIn(*bg, game.Find("Node_subject/Icon")), 0.8, 1e-9);
   expectCost();
   EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 20);
   game.Look("collection-skill-unlock", 0);
