@@ -270,6 +270,9 @@ TEST_F(Heroes, ASlotWearsTheRequestedSkillWhateverIsSelectedMeanwhile) {
   const auto worn = [] { return g_User->FindHero(kFirstHero)->active_skill; };
 
   Tap("Button_active");
+  const Node& item = game.Find("Skill_2017");
+  EXPECT_NEAR(ScaleIn(item, item.Find("Node_icon/Icon")), 0.8, 1e-9) << "an item's icon";
+  EXPECT_EQ(item.Find("Image_selected").GetSize(), (Size{120, 120}));
   Tap("Button_equip", 0);
   Tap("Skill_2017");
   EXPECT_EQ(worn(), g_User->FindSkill(2010)->id);
@@ -378,6 +381,7 @@ TEST_F(Skills, TheLibraryLaysOutItsMarksDetailAndTip) {
     EXPECT_PRED2(Near, PlaceIn(item, item.Find(part)), item.GetSize().At(place)) << part;
   }
   EXPECT_EQ(item.Find<Label>("Text_num").GetStyle().size, 16);
+  EXPECT_NEAR(ScaleIn(item, item.Find("Node_icon/Icon")), 0.8, 1e-9) << "the skill's icon";
 
   Tap("Skill_2003");
   const Node& detail = game.Find("detail_bg");
