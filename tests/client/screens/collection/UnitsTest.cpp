@@ -180,6 +180,17 @@ TEST_F(Units, TheTreeStandsInColumnsAndForksWhereARowHoldsMore) {
   EXPECT_THAT(forks(1003), testing::ElementsAre(testing::DoubleNear(0.675, 1e-6)));
 }
 
+TEST_F(Units, TheUnlockStandsTheUnitAtOnePointThreeTimesItsScale) {
+  game.Join();
+  Open(screen::UnitUnlock{.soldierId = 1100});
+  const Node& panel = game.Find("Image_bg");
+  const Node& figure = *game.Find("Node_figure").GetChildren().front();
+  EXPECT_NEAR(ScaleIn(panel, figure), 1.3 * qz::Tables().actors.GetSoldierInfo(1100)->scale, 0.01);
+  const Vec2 feet = panel.ToLocal(figure.GetWorldPosition());
+  EXPECT_NEAR(feet.x, panel.GetWidth() * 0.5, 1e-9);
+  EXPECT_NEAR(feet.y, panel.GetHeight() * 0.58, 1e-9);
+}
+
 TEST_F(Units, TheSpinnerDoesNotOutlastTheLink) {
   Hold({{kGold, 700}});
   game.Join();
