@@ -193,6 +193,21 @@ TEST_F(Profile, OnlyAnUnlockedPortraitCanBeChosen) {
   game.Join();
   Open(screen::RoleDetails{});
   Tap("head_image");
+  // A panel of 500 by 450 whose list of 500 by 300 stands at its foot; portrait i at
+  // 50 + 100 ((i - 1) mod 5) across, and 560 - 100 floor((i - 1) / 5) up an area of 620.
+  const Node& panel = game.Find("Image_bg");
+  const auto& list = game.Find<ListView>("List_portraits");
+  EXPECT_EQ(panel.GetSize(), (Size{500, 450}));
+  EXPECT_EQ(list.GetSize(), (Size{500, 300}));
+  EXPECT_EQ(panel.ToLocal(list.ToWorld({0, 0})), (Vec2{0, 0}));
+  const Node& content = list.GetContent();
+  for (const int place : {1, 7, 11}) {
+    const Node& item = *list.GetItem(place - 1);
+    const Vec2 middle = content.ToLocal(item.ToWorld(item.GetSize().At({0.5, 0.5})));
+    EXPECT_NEAR(middle.x, 50 + 100 * ((place - 1) % 5), 1e-9) << place;
+    EXPECT_NEAR(620 - (content.GetHeight() - middle.y), 560 - 100 * ((place - 1) / 5), 1e-9)
+        << place;
+  }
   Tap("Portrait_18", 0.5);
   EXPECT_TRUE(game.Shows(qz::Tables().commanders.GetPortraitInfo(18)->unlock_prompt));
   Tap("Portrait_3");
