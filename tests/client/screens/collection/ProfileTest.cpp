@@ -192,6 +192,21 @@ TEST_F(Profile, TheRewardPopsUpThoughTheScreenClosesWhileItsRowLeaves) {
 TEST_F(Profile, OnlyAnUnlockedPortraitCanBeChosen) {
   game.Join();
   Open(screen::RoleDetails{});
+  // Beside the empty value of the best ranks: the 1v1 badge at 0.5 15 px right and its name 65 px
+  // right, the 2v2 ones 215 and 265 px right.
+  const Node& value = game.Find("Image_data_4/Text_num");
+  const Node& box = *value.GetParent();
+  for (const auto& [part, right] : {std::pair{"Node_bestSingle/Node_badge", 15},
+                                    {"Node_bestSingle/Node_rank", 65},
+                                    {"Node_bestDouble/Node_badge", 215},
+                                    {"Node_bestDouble/Node_rank", 265}}) {
+    const Node& child = *box.Find(part).GetChildren().front();
+    EXPECT_NEAR(box.ToLocal(child.GetWorldPosition()).x - value.GetPosition().x, right, 1e-9)
+        << part;
+  }
+  const Node& badge = *box.Find("Node_bestSingle/Node_badge").GetChildren().front();
+  EXPECT_NEAR((box.ToLocal(badge.ToWorld({1, 0})) - box.ToLocal(badge.ToWorld({0, 0}))).x, 0.5,
+              1e-9);
   Tap("head_image");
   // A panel of 500 by 450 whose list of 500 by 300 stands at its foot; portrait i at
   // 50 + 100 ((i - 1) mod 5) across, and 560 - 100 floor((i - 1) / 5) up an area of 620.
