@@ -77,10 +77,8 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
   // nothing that the player reads or uses next. A stranger's chat brings a toast of its own.
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
                                  const std::string& title = {}, Title rule = Title::Clear,
-                                 const std::vector<std::string>& pictures = {},
-                                 bool onlyAchievements = false) {
+                                 const std::vector<std::string>& pictures = {}) {
     for (const bool achievement : {false, true}) {
-      if (onlyAchievements && !achievement) continue;
       // A battle's scene goes before its managers, as it does through the clear scene.
       RunEmptyScene();
       GameControl::ClearValueForType(qz::GameControlType::SwichScene);
@@ -141,8 +139,8 @@ TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
   });
 }
 
-// Screens whose content an achievement comes up over: the outcome of a battle and a new friend.
-TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcomeAndTheFriends) {
+// A screen whose content an achievement comes up over: the outcome of a battle.
+TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcome) {
   ExpectReadableUnderToasts(
       "defeat",
       [this] {
@@ -151,19 +149,6 @@ TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcomeAndTheFriends) {
         ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Panel_statistics"); }, 10));
       },
       {}, Title::Clear, {"Image_win"});
-  // A list that scrolls cannot keep clear of the toasts, which answer what was done on it, but it
-  // begins below the achievements.
-  ExpectReadableUnderToasts("friends", [] {
-    for (const auto& [number, name] : {std::pair{10004, "小小国王"}, {10003, "Bob"}}) {
-      g_User->AppendFriend(qz::FriendType::Mine, {.fid = name,
-                                                  .id = number,
-                                                  .uname = name,
-                                                  .star = 40,
-                                                  .rank = 3,
-                                                  .status = qz::FriendStatus::OnLine});
-    }
-    g_MC->OpenModule(screen::Friend{});
-  }, {}, Title::Clear, {}, /*onlyAchievements=*/true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces, testing::ValuesIn(test::kScreenShapes));

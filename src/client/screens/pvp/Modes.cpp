@@ -27,7 +27,8 @@ bool CheckArenaOpen() {
 }
 
 Owned<Sprite> CreateCentredRankIcon(int stars, std::optional<int> place, qz::BattleKind kind) {
-  constexpr Vec2 kBelow{0, -0.6};
+  // The row of stars stands clear of the ribbon at the badge's foot.
+  constexpr Vec2 kBelow{0, -0.75};
   return qz::CreateRankIcon(stars, {.power = place,
                                     .pos = kBelow,
                                     .layout = qz::RankIconOptions::Layout::Centred,

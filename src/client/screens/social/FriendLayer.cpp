@@ -29,6 +29,7 @@ constexpr Vec2 kRedPointPlace{0.77, 0.82};
 constexpr SideTabs::TitlePlaces kTabTitles{.resting = 85, .selected = 105};
 constexpr double kDropSeconds = 0.3;
 constexpr double kFadeSeconds = 0.2;
+constexpr Vec2 kLightRest{440, 13};
 constexpr Vec2 kRowDrop{0, 600};
 constexpr Vec2 kRowExit{2000, 0};
 constexpr double kRowExitSeconds = 0.5;
@@ -65,8 +66,7 @@ void DropIn(Node& node) {
 
 // A line of light sweeps down, and the list appears behind it.
 void Unroll(Node& panel) {
-  panel.Find("Image_btmLight")
-      .Run(Ease(MoveBy(kDropSeconds, {0, -panel.GetHeight()}), ease::BackOut));
+  panel.Find("Image_btmLight").Run(Ease(MoveTo(kDropSeconds, kLightRest), ease::BackOut));
   panel.Find("bg").Run(Sequence(Delay(kDropSeconds), FadeIn(kFadeSeconds)));
 }
 

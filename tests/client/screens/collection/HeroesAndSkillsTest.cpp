@@ -38,6 +38,10 @@ TEST_F(Heroes, TheUnlockReportsGoldFirstAndPointsAtMissingDebris) {
 
 // Where a node's anchor lies in another node's space.
 Vec2 PlaceIn(const Node& space, const Node& node) { return space.ToLocal(node.GetWorldPosition()); }
+// How large a node is drawn in another's space, as a scale.
+double ScaleIn(const Node& space, const Node& node) {
+  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
+}
 bool Near(Vec2 one, Vec2 other) {
   return std::abs(one.x - other.x) < 0.01 && std::abs(one.y - other.y) < 0.01;
 }
@@ -45,7 +49,22 @@ bool Near(Vec2 one, Vec2 other) {
 TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
   Hold({{kGold, 1000}, {30100, 9}});
   game.Join();
-  Open(screen::HeroUnlock{.heroId = 100});
+  // Once, as the dialog opens, a glow plays on each frame at twice the frame's 0.6.
+  const auto openWithGlow = [&](const auto& request) {
+    g_MC->OpenModule(request);
+    game.Advance(0.05);
+    for (const char* line : {"Line_item/Node_icon", "Line_gold/Node_icon"}) {
+      const auto glow = game.Find(line).GetChildren();
+      const auto found = std::ranges::find_if(glow, [](const Node* child) {
+        const auto* unit = dynamic_cast<const SkeletonUnit*>(child);
+        return unit && unit->GetPath() == qz::UIEffect("UI_kezhitishi_01");
+      });
+      ASSERT_NE(found, glow.end()) << line;
+      EXPECT_NEAR(ScaleIn(game.Find("Image_bg"), **found), 1.2, 1e-9) << line;
+    }
+    game.Advance(1);
+  };
+  openWithGlow(screen::HeroUnlock{.heroId = 100});
   const Node* bg = &game.Find("Image_bg");
   EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).y, 0.62 * bg->GetHeight(), 0.01);
   EXPECT_NEAR(PlaceIn(*bg, game.Find("Node_figure")).x, 0.5 * bg->GetWidth(), 0.01);
@@ -78,9 +97,10 @@ TEST_F(Heroes, TheUnlockDialogsStandTheirSubjectAboveTheCost) {
   game.Advance(3);
   TapOutside();
 
-  Open(screen::SkillUnlock{.skillId = 2006});
+  openWithGlow(screen::SkillUnlock{.skillId = 2006});
   bg = &game.Find("Image_bg");
   EXPECT_PRED2(Near, PlaceIn(*bg, game.Find("Node_subject")), bg->GetSize().At({0.5, 0.72}));
+  EXPECT_NEAR(ScaleIn(*bg, game.Find("Node_subject/Icon")), 0.8, 1e-9);
   expectCost();
   EXPECT_EQ(game.Find<Label>("Line_item/Text_num").GetStyle().size, 20);
   game.Look("collection-skill-unlock", 0);
@@ -141,10 +161,23 @@ TEST_F(Heroes, TheStarUpShowsItsStarsUnderTheIconsAndItsStatsInRows) {
   ASSERT_EQ(rows.size(), 3u);
   for (int row = 1; const Node* stat : rows) {
     EXPECT_EQ(stat->GetSize(), (Size{600, 30}));
-    EXPECT_NEAR(PlaceIn(panel, *stat).y, panel.GetHeight() * (1 - 0.3 * row++), 0.01);
+    // A row stands on its height, so that the last one keeps clear of the panel's foot.
+    const double foot = panel.ToLocal(stat->ToWorld({0, 0})).y;
+    EXPECT_NEAR(foot, panel.GetHeight() * (1 - 0.3 * row++), 0.01);
     EXPECT_EQ(stat->Find("Text_now").GetPosition().x, 0.35 * 600);
     EXPECT_EQ(stat->Find("Text_next").GetPosition().x, 0.8 * 600);
   }
+}
+
+TEST_F(Heroes, TheFigureStandsAtOneAndAHalfTimesItsScale) {
+  game.Join();
+  Open(screen::Hero{.heroId = kFirstHero});
+  const Node& part = game.Find("Image_part1");
+  const Node& figure = *game.Find("Node_figure").GetChildren().front();
+  const double across =
+      (part.ToLocal(figure.ToWorld({1, 0})) - part.ToLocal(figure.ToWorld({0, 0}))).x;
+  EXPECT_NEAR(across, qz::Tables().actors.GetHeroInfo(kFirstHero)->scale * 1.5, 0.01);
+  EXPECT_PRED2(Near, PlaceIn(part, figure), part.GetSize().At({0.55, 0.25}));
 }
 
 TEST_F(Heroes, TheNewStarsStand32Apart) {
@@ -237,6 +270,9 @@ TEST_F(Heroes, ASlotWearsTheRequestedSkillWhateverIsSelectedMeanwhile) {
   const auto worn = [] { return g_User->FindHero(kFirstHero)->active_skill; };
 
   Tap("Button_active");
+  const Node& item = game.Find("Skill_2017");
+  EXPECT_NEAR(ScaleIn(item, item.Find("Node_icon/Icon")), 0.8, 1e-9) << "an item's icon";
+  EXPECT_EQ(item.Find("Image_selected").GetSize(), (Size{120, 120}));
   Tap("Button_equip", 0);
   Tap("Skill_2017");
   EXPECT_EQ(worn(), g_User->FindSkill(2010)->id);
@@ -345,6 +381,7 @@ TEST_F(Skills, TheLibraryLaysOutItsMarksDetailAndTip) {
     EXPECT_PRED2(Near, PlaceIn(item, item.Find(part)), item.GetSize().At(place)) << part;
   }
   EXPECT_EQ(item.Find<Label>("Text_num").GetStyle().size, 16);
+  EXPECT_NEAR(ScaleIn(item, item.Find("Node_icon/Icon")), 0.8, 1e-9) << "the skill's icon";
 
   Tap("Skill_2003");
   const Node& detail = game.Find("detail_bg");

@@ -93,6 +93,15 @@ TEST_F(Profile, TheHistoryHasNineteenRowsOfWhichOneIsOpen) {
   EXPECT_FALSE(Row(0).IsOpen());
   EXPECT_EQ(game.Find("Image_bg_2/Text_name").GetColor(), qz::GREEN);
   game.Look("collection-history-2v2");
+  // Each badge at 0.6, three quarters across a left side and a quarter across a right one.
+  for (int stand = 1; stand <= 4; ++stand) {
+    const Node& side = game.Find(fmt::format("Image_bg_{}", stand));
+    const Node& badge = *side.Find("Node_rank").GetChildren().front();
+    const Vec2 centre = side.ToLocal(badge.ToWorld(badge.GetSize().At({0.5, 0.5})));
+    const Vec2 corner = side.ToLocal(badge.ToWorld({badge.GetWidth(), 0}));
+    EXPECT_NEAR((corner.x - centre.x) / (badge.GetWidth() / 2), 0.6, 1e-9) << stand;
+    EXPECT_NEAR(centre.x, side.GetWidth() * (stand % 2 ? 0.75 : 0.25), 1e-9) << stand;
+  }
   TapRow(1);
   EXPECT_FALSE(Row(1).IsOpen());
 }
@@ -183,7 +192,37 @@ TEST_F(Profile, TheRewardPopsUpThoughTheScreenClosesWhileItsRowLeaves) {
 TEST_F(Profile, OnlyAnUnlockedPortraitCanBeChosen) {
   game.Join();
   Open(screen::RoleDetails{});
+  // Beside the empty value of the best ranks: the 1v1 badge at 0.5 15 px right and its name 65 px
+  // right, the 2v2 ones 215 and 265 px right.
+  const Node& value = game.Find("Image_data_4/Text_num");
+  const Node& box = *value.GetParent();
+  for (const auto& [part, right] : {std::pair{"Node_bestSingle/Node_badge", 15},
+                                    {"Node_bestSingle/Node_rank", 65},
+                                    {"Node_bestDouble/Node_badge", 215},
+                                    {"Node_bestDouble/Node_rank", 265}}) {
+    const Node& child = *box.Find(part).GetChildren().front();
+    EXPECT_NEAR(box.ToLocal(child.GetWorldPosition()).x - value.GetPosition().x, right, 1e-9)
+        << part;
+  }
+  const Node& badge = *box.Find("Node_bestSingle/Node_badge").GetChildren().front();
+  EXPECT_NEAR((box.ToLocal(badge.ToWorld({1, 0})) - box.ToLocal(badge.ToWorld({0, 0}))).x, 0.5,
+              1e-9);
   Tap("head_image");
+  // A panel of 500 by 450 whose list of 500 by 300 stands at its foot; portrait i at
+  // 50 + 100 ((i - 1) mod 5) across, and 560 - 100 floor((i - 1) / 5) up an area of 620.
+  const Node& panel = game.Find("Image_bg");
+  const auto& list = game.Find<ListView>("List_portraits");
+  EXPECT_EQ(panel.GetSize(), (Size{500, 450}));
+  EXPECT_EQ(list.GetSize(), (Size{500, 300}));
+  EXPECT_EQ(panel.ToLocal(list.ToWorld({0, 0})), (Vec2{0, 0}));
+  const Node& content = list.GetContent();
+  for (const int place : {1, 7, 11}) {
+    const Node& item = *list.GetItem(place - 1);
+    const Vec2 middle = content.ToLocal(item.ToWorld(item.GetSize().At({0.5, 0.5})));
+    EXPECT_NEAR(middle.x, 50 + 100 * ((place - 1) % 5), 1e-9) << place;
+    EXPECT_NEAR(620 - (content.GetHeight() - middle.y), 560 - 100 * ((place - 1) / 5), 1e-9)
+        << place;
+  }
   Tap("Portrait_18", 0.5);
   EXPECT_TRUE(game.Shows(qz::Tables().commanders.GetPortraitInfo(18)->unlock_prompt));
   Tap("Portrait_3");

@@ -100,6 +100,48 @@ TEST_F(Units, TheTreeShowsEvolutionsAtTheLevelOfItsRoot) {
   EXPECT_EQ(game.GetText("Panel_right/Image_1/Text_num"), "MAX");
 }
 
+// How large a node is drawn in another's space, as a scale.
+double ScaleIn(const Node& space, const Node& node) {
+  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
+}
+
+TEST_F(Units, TheScreenStandsItsPartsWhereTheyBelong) {
+  world.server.GrantUnit(game.account, 1000, 2);
+  game.Join();
+  Open(screen::Unit{.id = 1000});
+  const Node& content = game.Find("Panel_content");
+  const Node& races = game.Find("List_races");
+  EXPECT_EQ(races.GetSize(), (Size{120, 450}));
+  EXPECT_EQ(content.ToLocal(races.ToWorld({0, 0})), (Vec2{25, 100}));
+  const Node& race = game.Find("Race_1");
+  EXPECT_EQ(race.GetSize(), (Size{120, 150}));
+  EXPECT_NEAR(ScaleIn(race, race.Find("Image_emblem")), 0.9, 1e-9);
+
+  const Node& strip = game.Find("Arms_bg");
+  for (const int slot : {4, 1}) {
+    Tap(fmt::format("Arms_bg/Button_{}", slot));
+    EXPECT_EQ(strip.Find("Image_slot").GetPosition().x, 105 * slot + 7) << slot;
+  }
+  EXPECT_DOUBLE_EQ(strip.Find("Image_slot").GetScale(), 0.83);
+
+  const Node& panel = game.Find("Soldier_bg");
+  const Node& figure = *game.Find("Node_figure").GetChildren().front();
+  EXPECT_NEAR(ScaleIn(panel, figure), qz::Tables().actors.GetSoldierInfo(1000)->scale, 0.01);
+  EXPECT_NEAR(ScaleIn(panel, *game.Find("Node_career").GetChildren().front()), 0.8, 1e-9);
+
+  // A skill's tip stands over its slot.
+  Tap("Unit_1002");
+  const Node& details = game.Find("Details_bg");
+  const Vec2 skill = game.Find("jineng_Item1").GetWorldPosition();
+  game.TouchDown(skill);
+  game.Advance(0.1);
+  const Vec2 tip = game.Find("Image_tip").GetPosition();
+  EXPECT_NEAR(tip.x, details.GetWidth() * 0.2, 1e-9);
+  EXPECT_NEAR(tip.y, details.GetHeight() * 0.6, 1e-9);
+  game.TouchUp(skill);
+  EXPECT_EQ(game.Find<RichText>("Image_tip/Text_desc").GetSize(), (Size{160, 150}));
+}
+
 TEST_F(Units, TheTreeStandsInColumnsAndForksWhereARowHoldsMore) {
   game.Join();
   // Where a unit stands, and which connectors cross the area, as shares of the tree's area.
@@ -136,6 +178,17 @@ TEST_F(Units, TheTreeStandsInColumnsAndForksWhereARowHoldsMore) {
   expectAt(1004, {0.8, 0.5});
   expectAt(1017, {0.5, 0.15});
   EXPECT_THAT(forks(1003), testing::ElementsAre(testing::DoubleNear(0.675, 1e-6)));
+}
+
+TEST_F(Units, TheUnlockStandsTheUnitAtOnePointThreeTimesItsScale) {
+  game.Join();
+  Open(screen::UnitUnlock{.soldierId = 1100});
+  const Node& panel = game.Find("Image_bg");
+  const Node& figure = *game.Find("Node_figure").GetChildren().front();
+  EXPECT_NEAR(ScaleIn(panel, figure), 1.3 * qz::Tables().actors.GetSoldierInfo(1100)->scale, 0.01);
+  const Vec2 feet = panel.ToLocal(figure.GetWorldPosition());
+  EXPECT_NEAR(feet.x, panel.GetWidth() * 0.5, 1e-9);
+  EXPECT_NEAR(feet.y, panel.GetHeight() * 0.58, 1e-9);
 }
 
 TEST_F(Units, TheSpinnerDoesNotOutlastTheLink) {

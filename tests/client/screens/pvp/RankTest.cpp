@@ -89,12 +89,14 @@ TEST(RankUp, AWinThatUnlocksAPortraitIsCelebratedAtTheMenu) {
   ann.TapAt(kAnywhere);
   ann.Advance(0.1);
   EXPECT_NE(ann.FindByType<RankUpLayer>(), nullptr) << "not before its burst has played";
-  // Each rank's badge stands 55 left of its holder, and its name 55 right.
+  // Each rank's badge stands at 1.2, 55 left of its holder, and its name at 0.7, 55 right.
   for (const char* side : {"Node_left", "Node_right"}) {
     const auto parts = ann.Find(side).GetChildren();
     ASSERT_EQ(parts.size(), 2u) << side;
     EXPECT_EQ(parts[0]->GetPosition().x, -55) << side;
     EXPECT_EQ(parts[1]->GetPosition().x, 55) << side;
+    EXPECT_DOUBLE_EQ(parts[0]->GetScale(), 1.2) << side;
+    EXPECT_DOUBLE_EQ(parts[1]->GetScale(), 0.7) << side;
   }
   ann.Look("rank-up", 3);
   ann.TapAt(kAnywhere);

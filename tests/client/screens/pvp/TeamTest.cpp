@@ -42,12 +42,29 @@ struct Pair {
   test::OnlineGame member;
 };
 
+// The places of the stars of a badge whose stars are centred under it; each keeps below the ribbon
+// at the badge's foot.
+std::vector<Vec2> StarsUnder(const Node& badge) {
+  std::vector<Vec2> stars;
+  for (const Node* child : badge.GetChildren()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(child);
+    const std::string picture = sprite ? sprite->GetPictureName() : "";
+    if (picture == qz::StarPicture(true) || picture == qz::StarPicture(false)) {
+      stars.push_back(sprite->GetPosition());
+      const double top = sprite->GetPosition().y + sprite->GetHeight() * sprite->GetScaleY() / 2;
+      EXPECT_LE(top, 0) << "a star over the badge's foot";
+    }
+  }
+  return stars;
+}
+
 TEST(Team, TwoInvitedTeamsPlayToOneResultWhichIsThenListed) {
   test::World world;
   Pair left(world, "Ann", "Bob");
   Pair right(world, "Cat", "Dan");
   left.Invite();
   left.leader.Look("team-room-alone", 3);
+  EXPECT_EQ(StarsUnder(*left.leader.Find("Node_1/Node_rank").GetChildren().front()).size(), 2u);
   left.member.Look("team-invitation");
   left.member.Tap("Button_confirm");
   left.member.Look("team-room-member", 4);
@@ -76,17 +93,9 @@ TEST(Team, TwoInvitedTeamsPlayToOneResultWhichIsThenListed) {
   for (int stand = 1; stand <= 4; ++stand) {
     const Node& badge =
         *right.member.Find(fmt::format("Image_bg_{}/Node_rank", stand)).GetChildren().front();
-    std::vector<Vec2> stars;
-    for (const Node* child : badge.GetChildren()) {
-      const auto* sprite = dynamic_cast<const Sprite*>(child);
-      const std::string picture = sprite ? sprite->GetPictureName() : "";
-      if (picture == qz::StarPicture(true) || picture == qz::StarPicture(false)) {
-        stars.push_back(sprite->GetPosition());
-      }
-    }
+    const std::vector<Vec2> stars = StarsUnder(badge);
     ASSERT_FALSE(stars.empty()) << stand;
     EXPECT_NEAR((stars.front().x + stars.back().x) / 2, badge.GetWidth() / 2, 1e-6) << stand;
-    EXPECT_LT(stars.front().y, badge.GetHeight() / 2) << stand;
   }
 }
 
@@ -171,6 +180,9 @@ TEST(Team, InvitationsAreSpacedAndTheListFollowsWhoIsOnline) {
   ann.EnterMainMenu();
   test::TapAndSettle(ann, "Button_battle_2");
 
+  const auto& invite = ann.Find<Button>("Button_invite");
+  EXPECT_EQ(invite.GetPictureName(), "UI/button/huangse1_duan_button.png") << "a short yellow one";
+  EXPECT_DOUBLE_EQ(invite.GetScale(), 0.85);
   for (int tap = 0; tap < 2; ++tap) test::TapAndSettle(ann, "Button_invite");
   EXPECT_EQ(bob.Take<qz::RequestID::InviteTeam>().size(), 1u);
   ann.Advance(4);

@@ -189,6 +189,23 @@ TEST_F(Friends, ThoseWhoCanPlayComeFirstAndOnlyTheyCanBeChallenged) {
   EXPECT_FALSE(ann.IsShown("Button_first")) << "the question goes with its screen";
 }
 
+TEST_F(Friends, EachListHasItsSizeAndItsFirstRowAtItsTop) {
+  Befriend("Bob", 8);
+  Open();
+  for (const auto& [tab, height] : {std::pair(1, 495), {2, 435}, {3, 495}}) {
+    TapAndSettle(ann, fmt::format("Tab_{}", tab));
+    const Node& panel = ann.Find(fmt::format("Panel_{}", tab));
+    EXPECT_EQ(panel.Find("bg/List").GetSize(), (Size{880, height})) << tab;
+    EXPECT_EQ(panel.Find("Image_btmLight").GetPosition(), (Vec2{440, 13})) << tab;
+  }
+  TapAndSettle(ann, "Tab_1");
+  const Node& list = ann.Find("Panel_1/bg/List");
+  const Node& row = *ann.Find<ListView>("Panel_1/bg/List").GetItem(0);
+  const double listTop = list.ToWorld({0, list.GetSize().height}).y;
+  const double rowTop = row.ToWorld({0, row.GetSize().height}).y;
+  EXPECT_LE(listTop - rowTop, 8) << "the first row stands at the list's top";
+}
+
 TEST_F(Friends, AFullListTakesNobodyAndAnAcceptedFriendHasTheirPresentStatus) {
   const test::Account applicant = world.server.CreatePlayer("Bob");
   test::Bot bob(world.server, applicant);

@@ -8,6 +8,7 @@ namespace client {
 namespace {
 
 constexpr double kFingerScale = 1.2;
+constexpr double kGlowScale = 2 * 0.6;  // twice the size of the frame, which is drawn at 0.6
 constexpr double kCostSeconds = 0.5;  // how long the cost stays once the unlock is accepted
 
 }  // namespace
@@ -16,7 +17,8 @@ void DebrisUnlockDlg::Offer(const qz::ItemCost& cost) {
   Node& lines = Find("Panel_items");
   ShowCostLines(lines, cost, "X ", true);
   for (Node* line : lines.GetChildren()) {
-    qz::CreateUIEffect(line->Find("Node_icon"), qz::UIEffect("UI_kezhitishi_01"));
+    qz::CreateUIEffect(line->Find("Node_icon"), qz::UIEffect("UI_kezhitishi_01"),
+                       {.scale = kGlowScale});
   }
   if (!HasDebrisFor(cost)) {
     errorCode_ = qz::ErrorCode::MATERIAL_NOT_ENOUGH;

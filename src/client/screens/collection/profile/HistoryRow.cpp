@@ -80,7 +80,7 @@ void HistoryRow::ShowSide(Node& side, int stand, const std::string& tag) const {
   if (battle_.type == BattleKind::Double) {
     name.SetColor(qz::GetPlayerNameColor(stand, battle_.selfIndex));
   }
-  ShowIcon(side.Find("Node_rank"), CreateCentredRankIcon(player.star, player.rank, battle_.type));
+  side.Find("Node_rank").AddChild(CreateCentredRankIcon(player.star, player.rank, battle_.type));
   ShowArmy(side.Find<ListView>("List_army"), fmt::format("Image_{}_", tag), player, Levels::Shown);
 }
 

@@ -16,8 +16,8 @@ using qz::BattleKind;
 
 void ShowBestRank(Node& holder, int stars, BattleKind kind) {
   auto [icon, name] = qz::CreateRankIcon2(stars, kind);
-  ShowIcon(holder.Find("Node_badge"), std::move(icon));
-  holder.Find("Node_rank").AddChild(std::move(name)).SetAnchor(anchor::kLeft);
+  holder.Find("Node_badge").AddChild(std::move(icon));
+  holder.Find("Node_rank").AddChild(std::move(name));
 }
 
 void ShowStatistics(Node& page, const Career& career) {

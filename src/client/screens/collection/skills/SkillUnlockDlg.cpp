@@ -11,7 +11,9 @@ namespace client {
 
 void SkillUnlockDlg::onCreate() {
   LoadPanel("SkillUnlockDlg");
-  ShowIcon(Find("Node_subject"), qz::CreateSkillIcon(levelInfo_.id, 1, levelInfo_.quality));
+  if (auto icon = qz::CreateSkillIcon(levelInfo_.id, 1, levelInfo_.quality)) {
+    Find("Node_subject").AddChild(std::move(icon)).SetName("Icon");
+  }
   if (const qz::SkillInfo* skill = qz::Tables().skills.GetInfo(levelInfo_.id)) {
     Find<Label>("Text_name").SetText(skill->name);
   }

@@ -11,6 +11,9 @@ namespace {
 using qz::Property;
 
 constexpr int kSkillSlots = 3;
+constexpr double kTipStep = 0.3;
+constexpr double kTipShift = 0.1;
+constexpr double kTipHeight = 0.6;
 
 void ShowStats(Node& stats, const qz::ActorInfo& unit, int level) {
   const Color grown = level > 1 ? qz::GREEN : qz::YELLOW;
@@ -41,21 +44,22 @@ std::vector<const qz::SkillInfo*> SpecialSkillsOf(const qz::ActorInfo& unit) {
 constexpr double kHoldSeconds = 0.3;
 constexpr std::string_view kHoldTimer = "hold";
 
-void ShowTip(Node& tip, const qz::SkillInfo& skill) {
-  tip.Find<Label>("Text_title").SetText(skill.name);
+// Over slot k, at (0.3 k - 0.1, 0.6) of the details panel.
+void ShowTip(Node& tip, const qz::SkillInfo& skill, int slot) {
   qz::AddHighlighted(tip.Find<RichText>("Text_desc").Clear(), skill.desc, qz::WHITE, qz::YELLOW);
+  tip.SetPosition(tip.GetParent()->GetSize().At({kTipStep * slot - kTipShift, kTipHeight}));
   tip.SetVisible(true);
 }
 
-void ShowSkill(Widget& slot, Node& tip, const qz::SkillInfo* skill) {
+void ShowSkill(Widget& slot, int number, Node& tip, const qz::SkillInfo* skill) {
   slot.Find<Label>("Text_skill").SetText(skill ? skill->name : "无");
   slot.Find<Sprite>("Image_skill").SetPicture(skill ? qz::Png(skill->icon) : "UI/camp/X.png");
   slot.Find("Image_info").SetVisible(skill != nullptr);
   auto held = std::make_shared<bool>(false);
-  slot.OnPress([&slot, &tip, skill, held](PressPhase phase, const Touch&) {
+  slot.OnPress([&slot, number, &tip, skill, held](PressPhase phase, const Touch&) {
     if (!skill || phase == PressPhase::Moved) return;
     if (phase == PressPhase::Began) {
-      ShowTip(tip, *skill);
+      ShowTip(tip, *skill, number);
       *held = false;
       slot.After(
           kHoldSeconds, [held] { *held = true; }, kHoldTimer);
@@ -88,7 +92,7 @@ void ShowUnitDetails(Node& panel, const qz::ActorInfo& unit, int level) {
   HideTipOnNextTouch(panel.Find("Image_tip"));
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
     const auto* skill = qz::AtPosition(skills, slot);
-    ShowSkill(panel.Find<Widget>(fmt::format("jineng_Item{}", slot)), panel.Find("Image_tip"),
+    ShowSkill(panel.Find<Widget>(fmt::format("jineng_Item{}", slot)), slot, panel.Find("Image_tip"),
               skill ? *skill : nullptr);
   }
 }

@@ -144,7 +144,9 @@ void UnitLayer::SetSoldier(const qz::ActorInfo& unit) {
   Find<Label>("Text_Race").SetText(race_->name);
   Find<Label>("Text_Arms").SetText(unit.name);
   Find<Sprite>("Image_SSS").SetPicture(qz::RATING_ICON(qz::Rating{unit.rate}));
-  ShowIcon(Find("Node_career"), qz::CreateCareerIcon(unit.career, true));
+  Node& career = Find("Node_career");
+  career.RemoveAllChildren();
+  if (auto icon = qz::CreateCareerIcon(unit.career, true)) career.AddChild(std::move(icon));
   TintByOwnership(ShowFigure(Find("Node_figure"), unit), g_User->OwnsUnit(GetSlotUnit()));
   ShowUnitDetails(Find("Details_bg"),
                   qz::Tables().strong.GetUnitFinalInfo(unit.id, GetLevel()).value_or(unit),

@@ -6,7 +6,7 @@
 namespace client {
 namespace {
 
-constexpr double kBadgeScale = 1.95;
+constexpr double kBadgeScale = 1.2;
 constexpr double kNameScale = 0.7;
 constexpr double kSpread = 55;
 constexpr double kBurstSpeed = 0.75;
