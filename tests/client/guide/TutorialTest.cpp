@@ -70,8 +70,8 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
 
 // In the lessons these speeches still stand over part of the army, or the farmers that they light
 // up: the soldiers stand where the speaker or its box must be, on either side.
-const std::set<std::string> kStillCovered = {"101/22", "101/33", "102/2", "102/3", "102/5",
-                                             "102/19"};
+const std::set<std::string> kStillCovered = {"101/22", "101/33", "102/2",
+                                             "102/3",  "102/5",  "102/19"};
 
 // Reads every speech, and expects that its speaker, the name badge and the box leave what it
 // speaks of in sight.
