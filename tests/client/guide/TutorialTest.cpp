@@ -68,10 +68,10 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   return subjects;
 }
 
-// In the lessons these speeches still stand over part of the army, or the marker of the waves: the
-// soldiers stand where the speaker or its box must be, on either side.
-const std::set<std::string> kStillCovered = {"101/2", "101/22", "101/33", "102/2",
-                                             "102/3", "102/5",  "102/19"};
+// In the lessons these speeches still stand over part of the army, or the farmers that they light
+// up: the soldiers stand where the speaker or its box must be, on either side.
+const std::set<std::string> kStillCovered = {"101/22", "101/33", "102/2",
+                                             "102/3",  "102/5",  "102/19"};
 
 // Reads every speech, and expects that its speaker, the name badge and the box leave what it
 // speaks of in sight.

@@ -293,6 +293,27 @@ TEST_P(HudLooks, TheActorPanelLeavesTheCountersAndButtonsFree) {
   expectClear("a hero");
 }
 
+// At its highest on either edge of the screen, the marker of a wave whose gate is out of sight
+// passes beneath neither the settings button nor the signal, its ring at the fullest of its pulse.
+TEST_P(HudLooks, TheWaveMarkerLeavesTheTopStripFree) {
+  Game game(GetParam());
+  StartMission(game);
+  game.Advance(1);
+  engine::Node& marker = game.GetScene().Find("TroopTipMarker");
+  constexpr int kRingTag = 3;
+  const double scale = qz::GetAutoScale();
+  const engine::Size screen = engine::SceneSize();
+  for (const double x : {50 * scale, screen.width - 50 * scale}) {
+    marker.SetVisible(true).SetScale(1.1 * scale).SetPosition({x, 0.85 * screen.height});
+    const engine::Rect ring = marker.GetChildByTag(kRingTag)->GetWorldBox();
+    for (const char* control : {"Button_pause", "Image_network"}) {
+      const engine::Rect box = game.Find(control).GetWorldBox();
+      EXPECT_FALSE(ring.Intersects(box))
+          << "the marker " << Describe(ring) << " under " << control << " " << Describe(box);
+    }
+  }
+}
+
 // The chat, a teammate's words, the pause dialog and the vote on surrender.
 TEST_P(HudLooks, InATeamBattle) {
   World world;
