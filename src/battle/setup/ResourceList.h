@@ -12,7 +12,7 @@ struct ActorInfo;
 
 namespace battle {
 
-class Content;
+class GameDataManager;
 
 struct ResourceList {
   std::size_t GetTotal() const;
@@ -24,12 +24,14 @@ struct ResourceList {
   std::vector<std::string> images;  // with ".png"
 };
 
-// The skeleton or the frame model of an actor's row.
+// The skeleton or the frame model of an actor's row, and its head.
 void AddFigure(ResourceList& list, const qz::ActorInfo& actor);
 
-// `common`, which every battle needs, and the figures, sounds and effects of the plan's monsters.
-// Each sound is listed once.
-ResourceList ListResources(const Content& content, const qz::MonsterPlan& plan,
-                           ResourceList common);
+// `common`, which every battle needs, and all that may come onto the battle's field: the figures,
+// heads, sounds, effects and buffs of its plan's monsters, of every player's heroes and units, of
+// the units on this player's buttons, of what the units evolve into, of the King's skills and of
+// the monsters that players may send, and the effects that the battle itself shows. Each item is
+// listed once.
+ResourceList ListResources(const GameDataManager& battle, ResourceList common);
 
 }  // namespace battle

@@ -149,15 +149,57 @@ TEST(Setup, ARerollOffersAnOwnedUnitForEachPosition) {
 
 TEST(Setup, ResourcesListEachMonsterAndSoundOnce) {
   const qz::ActorInfo& monster = Tables().actors.GetMonsterInfo().begin()->second;
-  const qz::MonsterPlan plan{{1, monster.id}, {2, 99999}, {3, monster.id}};
-  const ResourceList list =
-      ListResources(ShippedContent(), plan, {.sounds = {monster.normal_sound}});
+  const auto battle = Load({.roomType = RoomType::Mission, .missionId = 101}).battle;
+  battle->waves.SetMonsterPlan({{1, monster.id}, {2, 99999}, {3, monster.id}});
+  const ResourceList list = ListResources(*battle, {.sounds = {monster.normal_sound}});
   const auto once = [](const auto& value) { return testing::Contains(value).Times(1); };
   EXPECT_THAT(list.sounds, once(monster.normal_sound));
   if (monster.ani_type == qz::AniType::Frames) {
     EXPECT_THAT(list.sheets, once("Animation/" + monster.image + ".plist"));
   } else {
     EXPECT_THAT(list.skeletons, once(monster.image));
+  }
+}
+
+// A player may place any unit of theirs or of the buttons, evolve it, call on a hero and send any
+// monster on sale: each of them is read ahead, with its head, before the battle starts. Where only
+// one world plays, a monster sent never comes, and only its head is shown.
+TEST(Setup, ResourcesListAllThatPlayersMayBringOn) {
+  const qz::ActorInfoManager& actors = Tables().actors;
+  for (const auto& params :
+       {test::MakeMatch(RoomType::Arena, 2), LoadingParams{.roomType = RoomType::Guide}}) {
+    const auto battle = Load(params).battle;
+    SCOPED_TRACE(battle->waves.GetPlayingWorlds().size());
+    const ResourceList list = ListResources(*battle, {});
+    const auto isListed = [&](const qz::ActorInfo& actor) {
+      const bool figure =
+          actor.ani_type == qz::AniType::Frames
+              ? std::ranges::count(list.sheets, "Animation/" + actor.image + ".plist") == 1
+              : std::ranges::count(list.skeletons, actor.image) == 1;
+      EXPECT_EQ(std::ranges::count(list.images, actor.head + ".png"), 1) << actor.head;
+      return figure;
+    };
+
+    for (const int unitId : battle->seat.GetCampRole()) {
+      const qz::ActorInfo* unit = actors.GetSoldierInfo(unitId);
+      for (; unit;
+           unit = unit->next_id.empty() ? nullptr : actors.GetSoldierInfo(unit->next_id.back())) {
+        EXPECT_TRUE(isListed(*unit)) << unit->image;
+      }
+    }
+    const Players& players = battle->players;
+    for (int playerId = 1; playerId <= players.size(); ++playerId) {
+      for (const auto& [id, hero] : players.GetHeroData(playerId)) EXPECT_TRUE(isListed(hero.info));
+      for (const auto& [id, unit] : players.GetUnitData(playerId)) EXPECT_TRUE(isListed(unit.info));
+    }
+    const bool sentMonstersCome = battle->waves.GetPlayingWorlds().size() > 1;
+    for (const qz::MonBuyInfo& offer : actors.GetMonBuyInfo()) {
+      const qz::ActorInfo& monster = *actors.GetMonsterInfo(offer.id);
+      // Some share a page with the plan's monsters.
+      if (sentMonstersCome || monster.ani_type == qz::AniType::Frames) {
+        EXPECT_EQ(isListed(monster), sentMonstersCome) << monster.image;
+      }
+    }
   }
 }
 

@@ -81,7 +81,7 @@ Picture Plan(const SharedPuppet& puppet, const Portrait& portrait, const Cache& 
                            crop.left, crop.top, crop.width, crop.height},
                 " "));
   return {.name = portrait.name,
-          .atlas = FolderAtlas(portrait.name),
+          .atlas = portrait.atlas.value_or(FolderAtlas(portrait.name)),
           .place = portrait.place + ": " + puppet->rig().name,
           .key = Digest(recipe),
           .draw = [puppet, &portrait, sitting, &cache] {

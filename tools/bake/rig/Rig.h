@@ -70,6 +70,7 @@ struct Portrait {
   double cornerRadius = 0;
   std::vector<std::size_t> hidden;  // bones
   PartStack behind, front;
+  std::optional<std::string> atlas;  // when not that of its folder
 };
 
 struct Rig {

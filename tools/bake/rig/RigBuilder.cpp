@@ -294,6 +294,7 @@ void RigBuilder::SetPortraitOption(Portrait& portrait, const Option& option) con
       {"hide", [&] { portrait.hidden = BonesNamed(text); }},
       {"behind", [&] { portrait.behind = ParseStack(text); }},
       {"front", [&] { portrait.front = ParseStack(text); }},
+      {"atlas", [&] { portrait.atlas = text; }},
   };
   LookUp(setters, option.name)();
 }

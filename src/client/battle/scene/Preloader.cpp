@@ -7,11 +7,13 @@
 #include "battle/map/MapSkin.h"
 #include "battle/setup/ResourceList.h"
 #include "client/app/SoundUtil.h"
+#include "client/battle/view/ActorView.h"
 #include "client/battle/view/FrameComponent.h"
-#include "client/battle/view/scenery/SceneryFile.h"
-#include "engine/files/Package.h"
+#include "client/battle/view/scenery/MapScenery.h"
+#include "client/ui/toolkit/Icons.h"
 #include "engine/animation/ParticleManager.h"
 #include "engine/animation/SkeletonManager.h"
+#include "engine/files/Package.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
 #include "rules/GameTables.h"
@@ -23,9 +25,9 @@ constexpr std::size_t kSoundsPerFrame = 2;
 constexpr std::size_t kSkeletonsPerFrame = 11;
 constexpr std::size_t kAllAtOnce = 1000;
 constexpr std::string_view kModelFolder = "Animation/";
-constexpr std::array<std::string_view, 10> kShownFromTheStart{
-    "Map/props/",   "UI/battle/", "UI/common/",      "UI/head/",           "UI/icon/",
-    "UI/portrait/", "UI/scale9/", "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
+constexpr std::array<std::string_view, 7> kShownFromTheStart{
+    "UI/battle/",      "UI/common/",         "UI/icon/", "UI/scale9/",
+    "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
 
 // What every battle shows, and the figures that this one's players are sure to bring.
 battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
@@ -33,7 +35,11 @@ battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
       .sounds = {51, 52, 2101, 2102, 2103, 2104},
       .skeletons = {"Spine/bingying/jitan_02", "Spine/effect/chubing",
                     "Spine/skill/EFT_shenshengguangyao_01", "Spine/UI_effect/EFT_xuanzhong_01",
-                    "Spine/UI_effect/UI_kezhitishi_01"},
+                    "Spine/UI_effect/UI_kezhitishi_01", "Spine/UI_effect/UI_iconchuxian_01",
+                    "Spine/UI_effect/EFT_zhandoumen_01",
+                    // a hero's banner as its skill is cast
+                    "Spine/UI_effect/UI_jinengshifang_01", "Spine/UI_effect/UI_jinengshifang_02",
+                    "Spine/UI_effect/UI_jinengshifang_03"},
       .sheets = {"Animation/tanji.plist"},
       // The pages of the battle's own buttons, frames, markers and billboards, which their folders'
       // other pictures, shown by the menus, do not share.
@@ -42,10 +48,13 @@ battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
   if (const battle::MapSkin* skin = battle::FindMapSkin(battle.room.skinId.value_or(0))) {
     list.images.emplace_back(skin->billboardFile);
   }
-  const qz::GameTables& tables = battle.tables();
-  battle::AddFigure(list, *tables.actors.GetKingInfo());
-  for (const int unitId : battle.seat.GetCampRole()) {
-    if (const auto* unit = tables.actors.GetSoldierInfo(unitId)) battle::AddFigure(list, *unit);
+  const qz::ActorInfo& king = *battle.tables().actors.GetKingInfo();
+  battle::AddFigure(list, king);
+  list.skeletons.push_back(king.image + ActorView::kBlueSuffix);
+  // The billboards and the interface show each player's portrait.
+  for (int playerId = 1; playerId <= battle.players.size(); ++playerId) {
+    const std::string portrait = qz::GetPortrait(battle.players[playerId].head);
+    if (!portrait.empty()) list.images.push_back(portrait);
   }
   return list;
 }
@@ -75,7 +84,8 @@ std::set<std::string, std::less<>> BackdropsNeverShown(const battle::BattleInitP
   return backdrops;
 }
 
-// The pages of the map's scenery, and of what the battle's interface shows from its first frame.
+// The pages of the map's scenery, its theme's and the props that it places, and of what the
+// battle's interface shows from its first frame.
 void PrefetchScenery(const battle::BattleInitParams& room) {
   PictureCache& pictures = Director::Get().GetPictures();
   const auto backdrops = BackdropsNeverShown(room);
@@ -83,7 +93,11 @@ void PrefetchScenery(const battle::BattleInitParams& room) {
   const std::string& mapFile = room.mapFile;
   const std::string name = mapFile.ends_with(".tmx") ? mapFile : mapFile + ".tmx";
   const auto file = SceneryFile::Parse(Director::Get().GetPackage().Read(name).value_or(""));
-  if (file) pictures.PrefetchFolder("Map/" + file->theme + "/");
+  if (!file) return;
+  pictures.PrefetchFolder("Map/" + file->theme + "/");
+  for (const SceneryFile::Piece& piece : file->pieces) {
+    pictures.Prefetch(MapScenery::PictureOf(*file, piece.name));
+  }
 }
 
 // A sheet comes with its first frame.
@@ -106,8 +120,7 @@ void Preloader::Plan(const std::vector<Item>& items, std::size_t perFrame, Load 
 }
 
 Preloader::Preloader(const battle::GameDataManager& battle) {
-  const battle::ResourceList list =
-      battle::ListResources(battle.content(), battle.waves.GetMonsterPlan(), ListCommon(battle));
+  const battle::ResourceList list = battle::ListResources(battle, ListCommon(battle));
   steps_.emplace_back([room = battle.room] { PrefetchScenery(room); });
   Plan(list.sounds, kSoundsPerFrame, PreloadSound);
   Plan(list.particles, kAllAtOnce, PreloadParticles);

@@ -28,7 +28,6 @@ constexpr int kRingZOrder = -1;
 
 constexpr Vec2 kPlatePlace{0, 200};
 constexpr Size kPlateMargin{50, 50};
-constexpr const char* kBlueSuffix = "_blue";
 
 bool IsHovering(const battle::ActorBase& actor) {
   const auto* soldier = dynamic_cast<const battle::Soldier*>(&actor);
@@ -93,7 +92,6 @@ void ActorView::AddNamePlate() {
   qz::AddRelaPos(plate, std::move(name));
 }
 
-// The King of the left world wears the blue of his castle.
 std::string ActorView::FigureName(const battle::Figure& figure) const {
   const bool isBlueKing =
       actor_.GetType() == qz::ActorType::King && actor_.GetWorldType() == qz::WorldType::Left;

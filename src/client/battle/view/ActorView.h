@@ -19,6 +19,9 @@ class Hovering;
 
 class ActorView final : public Node {
  public:
+  // The King of the left world wears the blue of his castle: his figure's name with this after it.
+  static constexpr const char* kBlueSuffix = "_blue";
+
   // The bars of all actors share `barLayer`, so that they are drawn in one batch over everybody.
   ActorView(battle::ActorBase& actor, Node& barLayer);
 

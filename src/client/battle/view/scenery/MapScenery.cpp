@@ -45,11 +45,15 @@ void MapScenery::LayGround(const SceneryFile& file) {
   }
 }
 
+std::string MapScenery::PictureOf(const SceneryFile& file, const std::string& piece) {
+  std::string own = PictureName(file.theme, piece);
+  return Director::Get().GetPictures().TryGet(own) ? own : PictureName("props", piece);
+}
+
 void MapScenery::PlacePieces(const SceneryFile& file) {
   PictureCache& pictures = Director::Get().GetPictures();
   for (const SceneryFile::Piece& piece : file.pieces) {
-    PictureRef picture = pictures.TryGet(PictureName(file.theme, piece.name));
-    if (!picture) picture = pictures.Get(PictureName("props", piece.name));
+    PictureRef picture = pictures.Get(PictureOf(file, piece.name));
     if (!picture) continue;
     const Size size = picture->size * piece.scale;
     pieces_.push_back({std::move(picture), {piece.foot - size.Center(), size}});

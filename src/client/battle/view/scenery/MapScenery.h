@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "client/battle/view/scenery/Ground.h"
+#include "client/battle/view/scenery/SceneryFile.h"
 #include "engine/render/CachedLayer.h"
 #include "engine/scene/Node.h"
 
 namespace client {
 
-struct SceneryFile;
-
 class MapScenery final : public Node {
  public:
   // A map such as "Map/PVP1". One that cannot be read is reported, and shows nothing.
   explicit MapScenery(const std::string& mapFile);
+
+  // The picture that a piece of the file shows: its theme's own, else the shared prop of its name.
+  static std::string PictureOf(const SceneryFile& file, const std::string& piece);
 
  private:
   struct Piece {
