@@ -42,6 +42,10 @@ TEST_P(LoadingScreen, ShowsEveryPlayerOfAMatchAndThenStartsIt) {
     for (const auto& part : badge.GetChildren()) lowest = std::min(lowest, part->GetPosition().y);
     EXPECT_NEAR(lowest, badge.GetSize().height * (0.5 - 0.85), 0.01)
         << "the stars stand 0.85 of the badge below its centre";
+    const Node& versus = game.Find("Image_vs");
+    EXPECT_NEAR((versus.GetPosition() - versus.GetParent()->GetSize().At({0.5, 0.65})).Length(), 0,
+                0.01)
+        << "the VS sign stands at 0.65 of the middle panel's height";
     EXPECT_TRUE(game.Shows("Loading...."));
     const Label& caption = game.Find<Label>("Text_loading");
     EXPECT_EQ(caption.GetPosition(), Vec2(880, 50));
