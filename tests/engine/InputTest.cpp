@@ -103,6 +103,37 @@ TEST_F(InputTest, AnEditBoxEditsWholeCharactersUpToItsLimit) {
   EXPECT_THAT(driver.GetVisibleTexts(), ElementsAre("•••"));
 }
 
+TEST_F(InputTest, SelectingAllMarksTheTextForTheNextKeyToReplace) {
+  std::vector<EditEvent> events;
+  auto& box = AddEditBox("Name", 100).OnEdit([&](EditEvent event) { events.push_back(event); });
+  driver.TypeInto("Name", "wrong");
+  events.clear();
+  driver.PressKey(Key::SelectAll);
+  driver.Type("王");
+  EXPECT_EQ(box.GetText(), "王");
+  EXPECT_THAT(events, ElementsAre(EditEvent::Changed));
+
+  driver.PressKey(Key::SelectAll);
+  driver.PressKey(Key::Left);
+  driver.Type("a");
+  driver.PressKey(Key::SelectAll);
+  driver.PressKey(Key::End);
+  driver.Type("b");
+  EXPECT_EQ(box.GetText(), "a王b");
+
+  for (const Key key : {Key::Backspace, Key::Delete}) {
+    driver.PressKey(Key::SelectAll);
+    driver.PressKey(key);
+    EXPECT_EQ(box.GetText(), "");
+    driver.Type("cd");
+  }
+  // A tap in the box puts the caret there and lets the text go.
+  driver.PressKey(Key::SelectAll);
+  driver.Tap(box);
+  driver.Type("e");
+  EXPECT_EQ(box.GetText(), "cde");
+}
+
 TEST_F(InputTest, TheKeyboardPassesBetweenBoxesAndEscapeFirstEndsTheEditing) {
   std::vector<EditEvent> events;
   auto& first = AddEditBox("First", 200).OnEdit([&](EditEvent event) { events.push_back(event); });

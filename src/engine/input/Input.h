@@ -17,7 +17,8 @@ namespace engine {
 class Director;
 class EditBox;
 
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End };
+// SelectAll is Ctrl+A.
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll };
 
 class Input {
  public:

@@ -171,6 +171,7 @@ void Desktop::HandleKey(const SDL_Keysym& key, bool repeated) {
   if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
     return input.TypeText(TakeText(SDL_GetClipboardText()));
   }
+  if (key.sym == SDLK_a && (key.mod & KMOD_CTRL)) return input.PressKey(Key::SelectAll);
   const auto known = ToKey(key.sym);
   // Holding Escape must not close one screen after another.
   if (known && !(repeated && known == Key::Back)) input.PressKey(*known);

@@ -15,6 +15,7 @@ constexpr double kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
 constexpr char32_t kPasswordDot = U'•';
 constexpr Color kPlaceholderColor{166, 166, 166};
+constexpr Color kSelectionColor{90, 150, 255, 140};
 
 bool IsControl(char32_t character) { return character < U' ' || character == U'\x7f'; }
 
@@ -23,10 +24,12 @@ bool IsControl(char32_t character) { return character < U' ' || character == U'\
 EditBox::EditBox(Size size, std::string_view background)
     : Sprite(background),
       field_(&AddPart(Make<Node>())),
+      selectionMark_(&field_->Add<Panel>(Size(), kSelectionColor)),
       label_(&field_->Add<Label>()),
       placeholder_(&field_->Add<Label>()),
       caretMark_(&field_->Add<Panel>(Size(), kWhite)) {
   field_->SetClipping(true);
+  selectionMark_->SetAnchor(anchor::kLeft);
   label_->SetAnchor(anchor::kLeft);
   placeholder_->SetAnchor(anchor::kLeft).SetColor(kPlaceholderColor);
   caretMark_->SetAnchor(anchor::kLeft);
@@ -40,6 +43,7 @@ std::string EditBox::GetText() const { return EncodeUtf8(text_); }
 EditBox& EditBox::SetText(std::string_view text) {
   text_.clear();
   caret_ = 0;
+  selected_ = false;
   Insert(text);
   return *this;
 }
@@ -98,6 +102,7 @@ void EditBox::onResize() { Refresh(); }
 void EditBox::onPress(PressPhase phase, const Touch& touch) {
   if (phase != PressPhase::Ended) return;
   composition_.clear();
+  selected_ = false;
   // The tap that gives it the keyboard goes on at the end; later ones place the caret.
   caret_ = text_.size();
   if (editing_) {
@@ -115,18 +120,21 @@ void EditBox::onPress(PressPhase phase, const Touch& touch) {
 void EditBox::SetEditing(bool editing) {
   editing_ = editing;
   composition_.clear();
+  selected_ = false;
   Refresh();
   Announce(editing ? EditEvent::Began : EditEvent::Ended);
 }
 
 void EditBox::Type(std::string_view text) {
+  const bool replaced = !text.empty() && EraseSelection();
   const std::size_t before = text_.size();
   const bool whole = Insert(text);
-  if (text_.size() != before) Announce(EditEvent::Changed);
+  if (replaced || text_.size() != before) Announce(EditEvent::Changed);
   if (!whole) Announce(EditEvent::Full);
 }
 
 void EditBox::Compose(std::string_view text) {
+  if (!text.empty() && EraseSelection()) Announce(EditEvent::Changed);
   composition_ = DecodeUtf8(text);
   Refresh();
 }
@@ -140,16 +148,23 @@ void EditBox::Press(Key key) {
       if (key == Key::Enter) Announce(EditEvent::Submitted);
       return;
     case Key::Backspace:
+      if (EraseSelection()) return Announce(EditEvent::Changed);
       if (caret_ > 0) Erase(caret_ - 1);
       return;
     case Key::Delete:
+      if (EraseSelection()) return Announce(EditEvent::Changed);
       if (caret_ < text_.size()) Erase(caret_);
       return;
+    // With the text marked, an arrow goes to that end of it.
     case Key::Left:
-      if (caret_ > 0) --caret_;
+      if (selected_) {
+        caret_ = 0;
+      } else if (caret_ > 0) {
+        --caret_;
+      }
       break;
     case Key::Right:
-      if (caret_ < text_.size()) ++caret_;
+      if (!selected_ && caret_ < text_.size()) ++caret_;
       break;
     case Key::Home:
       caret_ = 0;
@@ -157,9 +172,14 @@ void EditBox::Press(Key key) {
     case Key::End:
       caret_ = text_.size();
       break;
+    case Key::SelectAll:
+      selected_ = !text_.empty();
+      caret_ = text_.size();
+      return Refresh();
     case Key::Tab:
       break;
   }
+  selected_ = false;
   Refresh();
 }
 
@@ -185,6 +205,15 @@ void EditBox::Erase(std::size_t index) {
   Announce(EditEvent::Changed);
 }
 
+bool EditBox::EraseSelection() {
+  if (!selected_) return false;
+  selected_ = false;
+  text_.clear();
+  caret_ = 0;
+  Refresh();
+  return true;
+}
+
 void EditBox::Refresh() {
   const Size field{std::max(0.0, GetWidth() - 2 * kMargin), GetHeight()};
   field_->SetSize(field).SetPosition(kMargin, 0);
@@ -197,6 +226,8 @@ void EditBox::Refresh() {
   label_->SetText(EncodeUtf8(shown)).SetPosition(-slide, middle);
   placeholder_->SetMaxWidth(field.width).SetPosition(0, middle).SetVisible(shown.empty());
 
+  selectionMark_->SetSize({WidthOf(shown), label_->GetHeight()}).SetPosition(-slide, middle);
+  selectionMark_->SetVisible(editing_ && selected_);
   caretMark_->SetSize({kCaretWidth, label_->GetHeight()}).SetPosition(caretX - slide, middle);
   caretMark_->SetVisible(editing_).StopAllActions();
   if (editing_) {

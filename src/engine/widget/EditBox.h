@@ -1,5 +1,6 @@
 // One line of text that the player edits, over an optional background picture. A tap gives it the
-// keyboard; Enter, Escape or a touch elsewhere takes it away.
+// keyboard; Enter, Escape or a touch elsewhere takes it away. Selecting all marks the whole text, which
+// the next typing, Backspace or Delete replaces.
 #pragma once
 
 #include <functional>
@@ -59,12 +60,15 @@ class EditBox : public Sprite {
   // False when the limit dropped some of it.
   bool Insert(std::string_view text);
   void Erase(std::size_t index);
+  // Drops the marked text; false when nothing was marked.
+  bool EraseSelection();
   void Refresh();
   void Announce(EditEvent event);
   std::u32string GetShownText() const;
   double WidthOf(std::u32string_view characters) const;
 
   Node* field_;
+  Panel* selectionMark_;
   Label* label_;
   Label* placeholder_;
   Panel* caretMark_;
@@ -75,6 +79,7 @@ class EditBox : public Sprite {
   std::size_t maxLength_ = 0;
   bool password_ = false;
   bool editing_ = false;
+  bool selected_ = false;
 };
 
 }  // namespace engine

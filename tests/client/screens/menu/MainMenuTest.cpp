@@ -273,6 +273,36 @@ TEST_F(MainMenu, TheNameDialogSetsItsControlsOnItsFrame) {
   }
 }
 
+// The map covers the window, so a wide one cuts off its top and a narrow one its sides: the airship
+// must cruise clear of the controls on each.
+TEST(MainMenuScenery, TheAirshipCruisesClearOfTheControlsOnEveryScreen) {
+  for (const test::ScreenShape& shape : test::kScreenShapes) {
+    test::World world;
+    test::OnlineGame game{world, "Ann", test::TestSettings(shape)};
+    game.EnterMainMenu();
+    game.Advance(1);
+    const Node& airship = game.Find("Image_map1/Airship");
+    std::vector<Rect> bar;
+    for (const char* button :
+         {"Button_strength", "Button_gold", "Button_diamond", "Button_chat", "Button_setting",
+          "Button_head", "Button_mission", "Button_arena", "Button_battle_2", "Button_battle"}) {
+      bar.push_back(game.Find(button).GetWorldBox());
+      for (const Node* part : game.Find(button).GetChildren()) bar.push_back(part->GetWorldBox());
+    }
+    // Its route takes it there and back in 36 seconds.
+    std::optional<int> under;
+    for (int second = 0; second < 36 && !under; ++second) {
+      const Rect ship = airship.GetWorldBox();
+      const bool covered = ship.Top() > SceneSize().height ||
+                           std::ranges::any_of(bar, [&](const Rect& c) { return c.Intersects(ship); });
+      if (covered) under = second;
+      game.Advance(1);
+    }
+    EXPECT_EQ(under, std::nullopt) << shape << ": under a control after so many seconds";
+    game.Look(fmt::format("main-menu-{}", shape.name), 0);
+  }
+}
+
 TEST_F(MainMenu, TheLoginSceneAfterALogoutKnowsNothingOfTheLastPlayer) {
   game.EnterMainMenu();
   ASSERT_FALSE(g_User->GetUId().empty());
