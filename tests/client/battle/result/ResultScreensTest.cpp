@@ -130,6 +130,15 @@ TEST(ResultScreens, ARankedWinLeadsToTheRankAnimationAndALossToTheMenu) {
   ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 30));
   ann.Look("result-ranked-win", 2);
   bob.Look("result-ranked-loss");
+  // The way on is a long blue button in the middle of the foot, a tenth up the screen's panel.
+  for (test::OnlineGame* game : {&ann, &bob}) {
+    const Button& next = game->Find<Button>("Button_next");
+    const Node& panel = *next.GetParent()->GetParent();
+    const Vec2 place = panel.ToLocal(next.GetWorldPosition());
+    EXPECT_NEAR(place.x, panel.GetSize().width * 0.5, 0.5);
+    EXPECT_NEAR(place.y, panel.GetSize().height * 0.1, 0.5);
+    EXPECT_EQ(next.GetPictureName(), "UI/button/lanse1_chang_button.png");
+  }
   EXPECT_TRUE(ann.Shows("Ann"));
   EXPECT_EQ(ann.Find<ListView>("List_exp").GetItem(0)->Find<Label>("text_add").GetText(), "20");
   EXPECT_EQ(g_User->GetUnitData(1003)->exp, 20);
