@@ -100,7 +100,7 @@ TEST(WideOnlineHud, TheRightHandPlayersFiguresFollowTheRightEdge) {
   StartNetworkBattle({&ann, &bob});
   bob.Advance(3);
   ASSERT_EQ(BattleOf(bob).room.selfWorld, qz::WorldType::Right);
-  for (const ScreenShape& shape : {kScreenShapes[1], kScreenShapes[0], kScreenShapes[2]}) {
+  for (const ScreenShape& shape : {kScreenShapes[0], kScreenShapes[2], kScreenShapes[1]}) {
     bob.GetDirector().SetFrameSize(shape.pixels);
     bob.Step();
     const double right = engine::SceneSize().width;
