@@ -51,8 +51,11 @@ void PlayerUILayer::InitUI() {
 
 void PlayerUILayer::InitStatistics() {
   if (qz::gdMng->room.selfWorld == qz::WorldType::Right) {
+    // Mirrored from the right edge, which moves with the window.
     for (Node* node : {&Find("Node_display"), &Find("Button_change")}) {
-      node->SetX(panel_top->GetWidth() - node->GetPosition().x);
+      const double fromRight = node->GetPosition().x;
+      qz::KeepPlaced(*node,
+                     [this, node, fromRight] { node->SetX(panel_top->GetWidth() - fromRight); });
     }
   }
   ShowPlayer(own::PlayerId(),

@@ -4,6 +4,7 @@
 #include "client/app/Events.h"
 #include "client/app/ModuleControl.h"
 #include "client/net/NetManager.h"
+#include "client/player/UserDataManager.h"
 #include "protocol/pb/UserProto.pb.h"
 
 namespace client {
@@ -14,6 +15,11 @@ Token SendUntilAnswered(std::function<void()> send) {
 }
 
 void LeaveBattle(Node& owner) {
+  // A practice battle started before any login has no server to answer and no menu to go back to.
+  if (!g_User->DidGetAllData()) {
+    g_MC->RunScene(screen::Clear{qz::SceneType::Login});
+    return;
+  }
   owner.Hold(
       g_Net->Register<qz::RequestID::PVEStateUpdate>([] { g_MC->RunScene(screen::Clear{}); }));
   owner.Hold(SendUntilAnswered([] {

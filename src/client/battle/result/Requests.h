@@ -12,7 +12,7 @@ namespace client {
 Token SendUntilAnswered(std::function<void()> send);
 
 // Tells the server that the player is idle, and goes to the main menu on its answer. It gives up
-// when `owner` leaves the screen.
+// when `owner` leaves the screen. A player who has not logged in goes to the login at once.
 void LeaveBattle(Node& owner);
 
 }  // namespace client

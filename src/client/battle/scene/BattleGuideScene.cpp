@@ -3,6 +3,7 @@
 #include "battle/GameDataManager.h"
 #include "battle/setup/GuideBattleSetup.h"
 #include "client/app/ModuleControl.h"
+#include "client/app/Services.h"
 #include "client/battle/BattleScreens.h"
 #include "client/guide/trigger/TriggerManager.h"
 #include "client/player/UserDataManager.h"
@@ -28,13 +29,16 @@ void BattleGuideScene::InitUI() {
   if (!hud) return;
   const battle::GuideBattleSetup& setup = GetSetup();
   hud->HideComponents(setup.hideUI);
+  // With the tutorial switched off no lesson brings up the soldier slots or leads the way through,
+  // so the battle starts as a plain one, with its slots and a way out.
+  const bool guided = qz::GetSettings().Guide_Flag;
   // There is no way out of the first lesson.
-  if (qz::AchievementInfoManager::GetGuideStatus(UserDataManager::GetInstance()) < 1) {
+  if (guided && qz::AchievementInfoManager::GetGuideStatus(UserDataManager::GetInstance()) < 1) {
     hud->HideComponents({"Button_pause"});
   }
   // The label names the coming wave, as after every wave of every battle.
   hud->OnUpdateWave(setup.startWave + 1);
-  if (setup.bShowStart) hud->ShowWavePrepare(false);
+  if (setup.bShowStart || !guided) hud->ShowWavePrepare(false);
 }
 
 void BattleGuideScene::didEnter() {

@@ -21,6 +21,16 @@ double KeepOnAxis(double centre, double shown, double length) {
   return shown >= length ? length / 2 : std::clamp(centre, shown / 2, length - shown / 2);
 }
 
+// A view that rests against an edge of the map leans on it further, so that it stays there when the
+// screen changes its shape: a King at that edge stays in sight.
+double KeepAtEdge(double centre, double shown, double length) {
+  constexpr double kTouching = 1;
+  if (shown >= length) return centre;
+  if (centre + shown / 2 >= length - kTouching) return length;
+  if (centre - shown / 2 <= kTouching) return 0;
+  return centre;
+}
+
 }  // namespace
 
 CGameTileMap::CGameTileMap(const std::string& mapFile) : tileMap_(Add<Node>()), shown_(GetSize()) {
@@ -32,8 +42,10 @@ CGameTileMap::CGameTileMap(const std::string& mapFile) : tileMap_(Add<Node>()), 
 
 void CGameTileMap::onResize() {
   const qz::Point centre = ToPoint((shown_.Center() - tileMap_.GetPosition()) / GetZoom());
+  const Size was = shown_ * (1 / GetZoom());
   shown_ = GetSize();
-  LookAt(centre);
+  LookAt({KeepAtEdge(centre.x, was.width, GetPiexlSize().width),
+          KeepAtEdge(centre.y, was.height, GetPiexlSize().height)});
 }
 
 bool CGameTileMap::IsTap(const Touch& touch) {

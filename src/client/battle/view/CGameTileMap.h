@@ -52,7 +52,8 @@ class CGameTileMap : public Layer {
   void SetIsTouchable(bool touchable) { touchable_ = touchable; }
 
  private:
-  // Keeps the map point that was in the middle there, as far as the edges allow.
+  // Keeps the map point that was in the middle there, as far as the edges allow, and a view that
+  // rests against an edge against it.
   void onResize() override;
   void ListenForDrags();
   bool CanBeDragged() const;

@@ -90,6 +90,27 @@ TEST(WideOnlineHud, KeepsItsCornerButtonsOnScreenWhenTheWindowNarrows) {
   }
 }
 
+// The right-hand player's figures stand mirrored by the right edge, which moves with the window.
+TEST(WideOnlineHud, TheRightHandPlayersFiguresFollowTheRightEdge) {
+  World world;
+  OnlineGame ann{world, "Ann", TestSettings(kScreenShapes[2])};
+  OnlineGame bob{world, "Bob", TestSettings(kScreenShapes[2])};
+  ann.Join();
+  bob.Join();
+  StartNetworkBattle({&ann, &bob});
+  bob.Advance(3);
+  ASSERT_EQ(BattleOf(bob).room.selfWorld, qz::WorldType::Right);
+  for (const ScreenShape& shape : {kScreenShapes[0], kScreenShapes[2], kScreenShapes[1]}) {
+    bob.GetDirector().SetFrameSize(shape.pixels);
+    bob.Step();
+    const double right = engine::SceneSize().width;
+    const engine::Rect box = bob.Find("Text_income").GetWorldBox();
+    EXPECT_GT(box.Left(), right / 2) << shape;
+    EXPECT_LE(box.Right(), right + 1) << shape;
+  }
+  bob.Look("hud-right-figures-after-resize");
+}
+
 // The last tap of each comes just after the link has gone, before an overlay covers the screen.
 using DroppedCommandHud = LoneOnlineHud;
 

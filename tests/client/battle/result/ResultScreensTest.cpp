@@ -4,6 +4,7 @@
 #include "client/battle/BattleScreens.h"
 #include "client/battle/result/ExpRow.h"
 #include "client/player/UserDataManager.h"
+#include "client/screens/login/LoginScene.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
@@ -61,6 +62,19 @@ TEST(ResultScreens, AFirstTutorialWinIsReportedAlsoOverALostLink) {
   ann.Look("result-tutorial", 2);
   TapToLeave(ann);
   EXPECT_TRUE(g_User->IsAchieveReached(139));
+}
+
+TEST(ResultScreens, APracticeBattleBeforeAnyLoginLeavesToTheLogin) {
+  client::Settings settings = test::TestSettings();
+  settings.Debug_Tag = true;
+  test::Game game(settings);
+  ASSERT_TRUE(game.GetApp().Start());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return IsInBattle(game); }, 10));
+
+  EndBattle(game, false);
+  TapToLeave(game);
+  EXPECT_TRUE(game.AdvanceUntil(
+      [&] { return dynamic_cast<LoginScene*>(&game.GetScene()) != nullptr; }, 10));
 }
 
 TEST(ResultScreens, ALostLessonReportsNothingAndTheBackKeyLeaves) {

@@ -105,6 +105,21 @@ TEST(Mission, OpensWithCloudsAndMusicAndIsLostWhenNobodyDefends) {
   EXPECT_FALSE(catcher.result->bWin);
 }
 
+// With the tutorial switched off nothing would bring the slots up, and a first lesson would leave
+// the player with no control at all; with it on, the lesson hides both until it shows them.
+TEST(Lesson, WithTheTutorialOffALessonOpensWithItsSlotsAndAWayOut) {
+  for (const bool tutorial : {false, true}) {
+    client::Settings settings = test::TestSettings();
+    settings.Guide_Flag = tutorial;
+    test::Game game(settings);
+    test::StartGuideBattle(game, 101);
+    game.Advance(2);
+    EXPECT_NE(game.IsShown("Node_offer"), tutorial) << "tutorial " << tutorial;
+    EXPECT_NE(game.IsShown("Button_pause"), tutorial) << "tutorial " << tutorial;
+    if (!tutorial) game.Look("lesson-without-tutorial");
+  }
+}
+
 TEST(Lesson, APausingDialogStopsItsFrames) {
   test::Game game;
   BattleSceneBase& scene = test::StartGuideBattle(game);

@@ -73,6 +73,25 @@ TEST(StartView, AResizedWindowKeepsItsPointAndShowsOnlyMap) {
   EXPECT_NEAR(map.GetCentre().y, middle.y, 1);
 }
 
+// The right-hand player's view starts against the map's right edge, where that King stands; a
+// narrower window keeps it there, and so on the left.
+TEST(StartView, AViewAgainstAnEdgeStaysAgainstItWhenTheWindowNarrows) {
+  Game game(kScreenShapes[2]);
+  client::MapView& map = StartMission(game).GetMap();
+  const engine::Size whole = map.GetPiexlSize();
+  for (const double side : {whole.width, 0.0}) {
+    game.GetDirector().SetFrameSize(kScreenShapes[2].pixels);
+    game.Step();
+    map.LookAt({side, whole.height / 2});
+    const qz::Point edge{side == 0 ? 10 : whole.width - 10, whole.height / 2};
+    for (const ScreenShape& shape : {kScreenShapes[1], kScreenShapes[0]}) {
+      game.GetDirector().SetFrameSize(shape.pixels);
+      game.Step();
+      EXPECT_TRUE(map.IsOnScreen(edge)) << shape << ": the edge at " << side;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, StartView, testing::ValuesIn(kScreenShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
