@@ -26,18 +26,36 @@ using namespace std::chrono_literals;
 // A line of the log that tells of something amiss, such as a missing picture or file.
 constexpr const char* kTrouble = R"(\[(warning|error|critical)\])";
 // Without a graphics card the software rasteriser holds the textures in the program's own memory:
-// a practice battle takes about 325 MB here, whatever the number of threads it starts.
+// a practice battle takes about 325 MB here once its loader has read all it may show, whatever the
+// number of threads it starts.
 constexpr double kMostMegabytes = 350;
+constexpr const char* kBattleLoaded = "the battle's files are read";
+// Waves come and fight meanwhile, and their figures and effects are drawn for the first time.
+constexpr std::chrono::seconds kFightAfterLoading = 12s;
 
 struct Exit {
   std::optional<int> code;  // none when it had to be killed
   std::string log;
   double peakMegabytes = 0;
+  bool logged = false;  // the line waited for
 };
 
-// Runs build/bin/twincrowns with these options, its data under `home`, and waits for its end.
+// A run that ends when the log has shown this line and the game has run on for a while after.
+struct Until {
+  std::string line;
+  std::chrono::seconds after;
+};
+
+std::string ReadLog(const std::filesystem::path& file) {
+  std::ostringstream log;
+  log << std::ifstream(file).rdbuf();
+  return log.str();
+}
+
+// Runs build/bin/twincrowns with these options, its data under `home`, and waits for its end, or
+// stops it as `until` has it.
 Exit RunGame(const std::vector<std::string>& options, const std::filesystem::path& home,
-             std::chrono::seconds patience = 60s) {
+             std::chrono::seconds patience = 60s, const std::optional<Until>& until = {}) {
   const std::string program = test::ProgramFolder() / "twincrowns";
   std::vector<std::string> words{program};
   words.insert(words.end(), options.begin(), options.end());
@@ -75,9 +93,14 @@ Exit RunGame(const std::vector<std::string>& options, const std::filesystem::pat
   Exit exit;
   int status = 0;
   rusage usage{};
-  const auto deadline = std::chrono::steady_clock::now() + patience;
+  auto deadline = std::chrono::steady_clock::now() + patience;
   while (wait4(pid, &status, WNOHANG, &usage) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
+    const auto now = std::chrono::steady_clock::now();
+    if (until && !exit.logged && ReadLog(logFile).find(until->line) != std::string::npos) {
+      exit.logged = true;
+      deadline = std::min(deadline, now + until->after);
+    }
+    if (now > deadline) {
       kill(pid, SIGKILL);
       wait4(pid, &status, 0, &usage);
       break;
@@ -86,9 +109,7 @@ Exit RunGame(const std::vector<std::string>& options, const std::filesystem::pat
   }
   if (WIFEXITED(status)) exit.code = WEXITSTATUS(status);
   exit.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
-  std::ostringstream log;
-  log << std::ifstream(logFile).rdbuf();
-  exit.log = log.str();
+  exit.log = ReadLog(logFile);
   return exit;
 }
 
@@ -136,9 +157,19 @@ TEST(Program, PlaysAPracticeBattleOfflineAndQuitsCleanly) {
   const Exit exit = RunGame({"--debug-start", "--headless", "--quit-after", "4"}, home.path());
   EXPECT_EQ(exit.code, 0) << exit.log;
   EXPECT_THAT(exit.log, testing::Not(testing::ContainsRegex(kTrouble))) << exit.log;
-#ifndef __SANITIZE_ADDRESS__
-  EXPECT_LT(exit.peakMegabytes, kMostMegabytes);
+}
+
+// Weighed once the loader has read ahead all that the battle may show, and the fight has gone on.
+TEST(Program, APracticeBattleStaysUnderItsCeilingAfterItsLoader) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's own memory would say nothing of the game's";
 #endif
+  const test::TempFolder home;
+  const Exit exit = RunGame({"--debug-start", "--headless"}, home.path(), 120s,
+                            Until{kBattleLoaded, kFightAfterLoading});
+  ASSERT_TRUE(exit.logged) << exit.log;
+  EXPECT_THAT(exit.log, testing::Not(testing::ContainsRegex(kTrouble))) << exit.log;
+  EXPECT_LT(exit.peakMegabytes, kMostMegabytes);
   fmt::print("at the peak {:.1f} MB\n", exit.peakMegabytes);
 }
 

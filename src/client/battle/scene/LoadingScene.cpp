@@ -73,7 +73,9 @@ void LoadingScene::Update(double dt) {
     LeaveEndedBattle();
   } else if (!preloader_->IsDone()) {
     preloader_->Step();
-    if (preloader_->IsDone() && IsOnline()) ReportReady();
+    if (!preloader_->IsDone()) return;
+    LogInfo("the battle's files are read");
+    if (IsOnline()) ReportReady();
   } else if (!IsOnline() || qz::gdMng->turns.GetServerLockStepTurnID() > 0) {
     RunBattleScene();
   }
