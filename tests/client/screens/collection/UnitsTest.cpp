@@ -129,16 +129,29 @@ TEST_F(Units, TheScreenStandsItsPartsWhereTheyBelong) {
   EXPECT_NEAR(ScaleIn(panel, figure), qz::Tables().actors.GetSoldierInfo(1000)->scale, 0.01);
   EXPECT_NEAR(ScaleIn(panel, *game.Find("Node_career").GetChildren().front()), 0.8, 1e-9);
 
-  // A skill's tip stands over its slot.
+  // A skill's tip stands over its slot, and its bubble keeps inside the details panel.
   Tap("Unit_1002");
   const Node& details = game.Find("Details_bg");
-  const Vec2 skill = game.Find("jineng_Item1").GetWorldPosition();
-  game.TouchDown(skill);
-  game.Advance(0.1);
-  const Vec2 tip = game.Find("Image_tip").GetPosition();
-  EXPECT_NEAR(tip.x, details.GetWidth() * 0.2, 1e-9);
-  EXPECT_NEAR(tip.y, details.GetHeight() * 0.6, 1e-9);
-  game.TouchUp(skill);
+  const Rect panelBox = details.GetWorldBox();
+  int tips = 0;
+  for (int slot = 1; slot <= 3; ++slot) {
+    const Node& item = game.Find(fmt::format("jineng_Item{}", slot));
+    if (!item.Find("Image_info").IsVisible()) continue;
+    ++tips;
+    const Vec2 skill = item.GetWorldPosition();
+    game.TouchDown(skill);
+    game.Advance(0.1);
+    const Node& shown = game.Find("Image_tip");
+    const Vec2 tip = shown.GetPosition();
+    EXPECT_NEAR(tip.x, details.GetWidth() * (0.3 * slot - 0.1), 1e-9) << slot;
+    EXPECT_NEAR(tip.y, details.GetHeight() * 0.6, 1e-9) << slot;
+    const Rect bubble = shown.GetChildren().front()->GetWorldBox();
+    EXPECT_GE(bubble.Left(), panelBox.Left()) << slot;
+    EXPECT_LE(bubble.Right(), panelBox.Right()) << slot;
+    game.TouchUp(skill);
+    game.Advance(0.5);
+  }
+  EXPECT_GE(tips, 2);
   EXPECT_EQ(game.Find<RichText>("Image_tip/Text_desc").GetSize(), (Size{160, 150}));
 }
 
