@@ -34,6 +34,11 @@ TEST(EvolutionTree, CyclesAndOversizedTreesAreRejectedOnLoading) {
   }
 }
 
+// How large a node is drawn in another's space, as a scale.
+double ScaleIn(const Node& space, const Node& node) {
+  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
+}
+
 TEST_F(Units, OpenOnTheOneThatCanBeUnlockedAndShowItOwnedAfterwards) {
   Hold({{kGold, 0}, {qz::ItemID::Diamond, 0}, {qz::ItemID::WarGold, 190}});
   game.Join();
@@ -50,6 +55,18 @@ TEST_F(Units, OpenOnTheOneThatCanBeUnlockedAndShowItOwnedAfterwards) {
   EXPECT_EQ(game.GetText("Text_LV"), "LV1");
 
   ASSERT_TRUE(game.AdvanceUntil([] { return IsOpen(UIModule::Unlocked); }));
+  {
+    // The unit at its own scale with its feet 31 % up the panel, and its name near the top.
+    game.Advance(0.3);
+    const Node& panel = game.Find("Image_bg");
+    const Node& figure = *game.Find("Node_figure").GetChildren().front();
+    EXPECT_NEAR(ScaleIn(panel, figure), qz::Tables().actors.GetSoldierInfo(1204)->scale, 0.01);
+    const Vec2 feet = panel.ToLocal(figure.GetWorldPosition());
+    EXPECT_NEAR(feet.x, panel.GetWidth() * 0.5, 1e-9);
+    EXPECT_NEAR(feet.y, panel.GetHeight() * 0.31, 1e-9);
+    const Node& name = game.Find("Image_Item/Text_name");
+    EXPECT_NEAR(panel.ToLocal(name.GetWorldPosition()).y, panel.GetHeight() * 0.885, 2);
+  }
   TapOutside();
   EXPECT_TRUE(IsOpen(UIModule::Unlocked)) << "it was still opening";
   game.Advance(0.5);
@@ -98,11 +115,6 @@ TEST_F(Units, TheTreeShowsEvolutionsAtTheLevelOfItsRoot) {
   Tap("Button_details");
   EXPECT_EQ(game.GetText("Panel_left/Image_1/Text_num"), "MAX");
   EXPECT_EQ(game.GetText("Panel_right/Image_1/Text_num"), "MAX");
-}
-
-// How large a node is drawn in another's space, as a scale.
-double ScaleIn(const Node& space, const Node& node) {
-  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
 }
 
 TEST_F(Units, TheScreenStandsItsPartsWhereTheyBelong) {
