@@ -34,11 +34,6 @@ TEST(EvolutionTree, CyclesAndOversizedTreesAreRejectedOnLoading) {
   }
 }
 
-// How large a node is drawn in another's space, as a scale.
-double ScaleIn(const Node& space, const Node& node) {
-  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
-}
-
 TEST_F(Units, OpenOnTheOneThatCanBeUnlockedAndShowItOwnedAfterwards) {
   Hold({{kGold, 0}, {qz::ItemID::Diamond, 0}, {qz::ItemID::WarGold, 190}});
   game.Join();
