@@ -43,6 +43,10 @@ class CollectionTest : public testing::Test {
   bool ShowsError(qz::ErrorCode code) { return game.Shows(qz::Tables().texts.getError(code)); }
   bool HasRedPoint(std::string_view path) { return game.Find(path).GetChildByName("RedPoint"); }
   std::string PictureOf(std::string_view path) { return game.Find<Sprite>(path).GetPictureName(); }
+  // How large a node is drawn in another's space, as a scale.
+  static double ScaleIn(const Node& space, const Node& node) {
+    return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
+  }
 
   test::World world;
   test::OnlineGame game;

@@ -38,10 +38,6 @@ TEST_F(Heroes, TheUnlockReportsGoldFirstAndPointsAtMissingDebris) {
 
 // Where a node's anchor lies in another node's space.
 Vec2 PlaceIn(const Node& space, const Node& node) { return space.ToLocal(node.GetWorldPosition()); }
-// How large a node is drawn in another's space, as a scale.
-double ScaleIn(const Node& space, const Node& node) {
-  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
-}
 bool Near(Vec2 one, Vec2 other) {
   return std::abs(one.x - other.x) < 0.01 && std::abs(one.y - other.y) < 0.01;
 }

@@ -50,6 +50,18 @@ TEST_F(Units, OpenOnTheOneThatCanBeUnlockedAndShowItOwnedAfterwards) {
   EXPECT_EQ(game.GetText("Text_LV"), "LV1");
 
   ASSERT_TRUE(game.AdvanceUntil([] { return IsOpen(UIModule::Unlocked); }));
+  {
+    // The unit at its own scale with its feet 31 % up the panel, and its name near the top.
+    game.Advance(0.3);
+    const Node& panel = game.Find("Image_bg");
+    const Node& figure = *game.Find("Node_figure").GetChildren().front();
+    EXPECT_NEAR(ScaleIn(panel, figure), qz::Tables().actors.GetSoldierInfo(1204)->scale, 0.01);
+    const Vec2 feet = panel.ToLocal(figure.GetWorldPosition());
+    EXPECT_NEAR(feet.x, panel.GetWidth() * 0.5, 1e-9);
+    EXPECT_NEAR(feet.y, panel.GetHeight() * 0.31, 1e-9);
+    const Node& name = game.Find("Image_Item/Text_name");
+    EXPECT_NEAR(panel.ToLocal(name.GetWorldPosition()).y, panel.GetHeight() * 0.885, 2);
+  }
   TapOutside();
   EXPECT_TRUE(IsOpen(UIModule::Unlocked)) << "it was still opening";
   game.Advance(0.5);
@@ -100,11 +112,6 @@ TEST_F(Units, TheTreeShowsEvolutionsAtTheLevelOfItsRoot) {
   EXPECT_EQ(game.GetText("Panel_right/Image_1/Text_num"), "MAX");
 }
 
-// How large a node is drawn in another's space, as a scale.
-double ScaleIn(const Node& space, const Node& node) {
-  return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
-}
-
 TEST_F(Units, TheScreenStandsItsPartsWhereTheyBelong) {
   world.server.GrantUnit(game.account, 1000, 2);
   game.Join();
@@ -129,16 +136,29 @@ TEST_F(Units, TheScreenStandsItsPartsWhereTheyBelong) {
   EXPECT_NEAR(ScaleIn(panel, figure), qz::Tables().actors.GetSoldierInfo(1000)->scale, 0.01);
   EXPECT_NEAR(ScaleIn(panel, *game.Find("Node_career").GetChildren().front()), 0.8, 1e-9);
 
-  // A skill's tip stands over its slot.
+  // A skill's tip stands over its slot, and its bubble keeps inside the details panel.
   Tap("Unit_1002");
   const Node& details = game.Find("Details_bg");
-  const Vec2 skill = game.Find("jineng_Item1").GetWorldPosition();
-  game.TouchDown(skill);
-  game.Advance(0.1);
-  const Vec2 tip = game.Find("Image_tip").GetPosition();
-  EXPECT_NEAR(tip.x, details.GetWidth() * 0.2, 1e-9);
-  EXPECT_NEAR(tip.y, details.GetHeight() * 0.6, 1e-9);
-  game.TouchUp(skill);
+  const Rect panelBox = details.GetWorldBox();
+  int tips = 0;
+  for (int slot = 1; slot <= 3; ++slot) {
+    const Node& item = game.Find(fmt::format("jineng_Item{}", slot));
+    if (!item.Find("Image_info").IsVisible()) continue;
+    ++tips;
+    const Vec2 skill = item.GetWorldPosition();
+    game.TouchDown(skill);
+    game.Advance(0.1);
+    const Node& shown = game.Find("Image_tip");
+    const Vec2 tip = shown.GetPosition();
+    EXPECT_NEAR(tip.x, details.GetWidth() * (0.3 * slot - 0.1), 1e-9) << slot;
+    EXPECT_NEAR(tip.y, details.GetHeight() * 0.6, 1e-9) << slot;
+    const Rect bubble = shown.GetChildren().front()->GetWorldBox();
+    EXPECT_GE(bubble.Left(), panelBox.Left()) << slot;
+    EXPECT_LE(bubble.Right(), panelBox.Right()) << slot;
+    game.TouchUp(skill);
+    game.Advance(0.5);
+  }
+  EXPECT_GE(tips, 2);
   EXPECT_EQ(game.Find<RichText>("Image_tip/Text_desc").GetSize(), (Size{160, 150}));
 }
 

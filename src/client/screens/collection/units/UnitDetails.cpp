@@ -44,10 +44,13 @@ std::vector<const qz::SkillInfo*> SpecialSkillsOf(const qz::ActorInfo& unit) {
 constexpr double kHoldSeconds = 0.3;
 constexpr std::string_view kHoldTimer = "hold";
 
-// Over slot k, at (0.3 k - 0.1, 0.6) of the details panel.
+// Over slot k, at (0.3 k - 0.1, 0.6) of the details panel. The bubble hangs from that place as the
+// place stands in the panel, so that the tip of the last slot keeps inside the panel and the screen.
 void ShowTip(Node& tip, const qz::SkillInfo& skill, int slot) {
   qz::AddHighlighted(tip.Find<RichText>("Text_desc").Clear(), skill.desc, qz::WHITE, qz::YELLOW);
-  tip.SetPosition(tip.GetParent()->GetSize().At({kTipStep * slot - kTipShift, kTipHeight}));
+  const double across = kTipStep * slot - kTipShift;
+  tip.SetAnchor({across, 0.5});
+  tip.SetPosition(tip.GetParent()->GetSize().At({across, kTipHeight}));
   tip.SetVisible(true);
 }
 
