@@ -394,6 +394,21 @@ TEST_F(OfflineHud, WarnsOnceWhileTheOwnKingIsHit) {
   EXPECT_FALSE(game.IsShown("HitWarning"));
 }
 
+// A blow replayed while catching up raises no alarm over the sync overlay; one that still lasts
+// when the battle is live warns then.
+TEST_F(OfflineHud, HitsReplayedWhileCatchingUpWarnOnlyOnceLive) {
+  Start(kMirrorBattle);
+  qz::gdMng->seat.bIsChasingFrame = true;
+  qz::dispatchEvent(qz::KING_BE_HURT{WorldType::Left});
+  game.Advance(0.5);
+  EXPECT_FALSE(game.IsShown("HitWarning"));
+  EXPECT_FALSE(game.Shows(qz::w("a00007")));
+  qz::gdMng->seat.bIsChasingFrame = false;
+  game.Advance(0.5);
+  EXPECT_TRUE(game.IsShown("HitWarning"));
+  EXPECT_TRUE(game.Shows(qz::w("a00007")));
+}
+
 TEST_F(OfflineHud, TheSkillBannerStampsEveryLetter) {
   Start(kMirrorBattle);
   qz::dispatchEvent(qz::SHOW_MAGIC_BANNER{"雷Ωx", 110, WorldType::Right});

@@ -29,6 +29,8 @@ void HitWarning::Update(double dt) {
   showHitEffectTime_ = std::max(0.0, showHitEffectTime_ - dt);
   const bool warn = showHitEffectTime_ > 0;
   if (warn == IsVisible()) return;
+  // Blows replayed while catching up are past; one that still lasts warns once the battle is live.
+  if (warn && qz::gdMng->seat.bIsChasingFrame) return;
 
   StopAllActions();
   SetVisible(warn);
