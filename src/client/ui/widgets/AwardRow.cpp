@@ -9,22 +9,30 @@ namespace {
 
 constexpr double kFramedIconSide = 100;  // an item's icon in its frame, at scale 1
 
-void FillWithIcon(Node& place, int itemId) {
-  qz::AddRelaPos(place, Make<TouchIcon>(itemId, /*withFrame=*/true))
-      .SetScale(place.GetWidth() / kFramedIconSide);
+Owned<Sprite> MakeIcon(int itemId, AwardTap tap) {
+  if (tap == AwardTap::OpensDetails) return Make<TouchIcon>(itemId, /*withFrame=*/true);
+  return qz::CreateItemIcon(itemId);
+}
+
+void RemoveShown(Node& row, const Node& model) {
+  for (Node* child : row.GetChildren()) {
+    if (child != &model && child->GetName() == model.GetName()) child->RemoveFromParent();
+  }
 }
 
 }  // namespace
 
-void ShowAwards(Node& row, const std::vector<qz::ItemAmount>& awards) {
+void ShowAwards(Node& row, const std::vector<qz::ItemAmount>& awards, AwardTap tap) {
   const Node& model = row.Find("Award");
+  RemoveShown(row, model);
   const Vec2 pitch{model.GetWidth(), 0};
   int shown = 0;
   for (const qz::ItemAmount& award : awards) {
     if (!qz::Tables().items.GetItemInfo(award.itemId)) continue;
     Node& cell = row.AddChild(CloneLayout(model));
     cell.SetPosition(model.GetPosition() + pitch * static_cast<double>(shown++));
-    FillWithIcon(cell.Find("Node_icon"), award.itemId);
+    Node& place = cell.Find("Node_icon");
+    qz::AddRelaPos(place, MakeIcon(award.itemId, tap)).SetScale(place.GetWidth() / kFramedIconSide);
     cell.Find<Label>("Text_count").SetText(fmt::format("x{}", award.num));
   }
 }

@@ -103,7 +103,7 @@ void CommonActivity::ShowSteps() {
 Owned<StepRow> CommonActivity::CreateItem(const ActivityItem& step) {
   Owned<StepRow> row = MakeRow("ActivityStep", step);
   row->SetClaimable(CheckCondition(step));
-  ShowAwards(row->Find("Panel_awards"), step.award);
+  ShowAwards(row->Find("Panel_awards"), step.award, AwardTap::OpensDetails);
   AddSentence(row->Find<RichText>("Text_condition"), GetConditionText(step.condition.id),
               GetConditionValue(step.condition), qz::GREEN, qz::WHITE);
   if (step.condition.id == ActConditionType::Consume) AddProgressBar(*row, step);
