@@ -52,7 +52,7 @@ inline std::vector<ShownAward> ShownAwards(const Node& frame) {
   std::vector<ShownAward> shown;
   for (const Node* cell : frame.Find("Panel_awards").GetChildren()) {
     if (!cell->IsVisible()) continue;
-    const Node& icon = *cell->Find("Node_icon").GetChildren().front();
+    const Node& icon = *cell->Find("Panel_icon").GetChildren().front();
     const auto& count = cell->Find<Label>("Text_count");
     const Vec2 left = frame.ToLocal(icon.ToWorld({0, 0}));
     const Vec2 right = frame.ToLocal(icon.ToWorld({icon.GetWidth(), 0}));

@@ -22,6 +22,15 @@ void RemoveShown(Node& row, const Node& model) {
 
 }  // namespace
 
+void ShowAward(Node& cell, const qz::ItemAmount& award, AwardTap tap) {
+  Node& place = cell.Find("Panel_icon");
+  place.RemoveAllChildren();
+  if (Owned<Sprite> icon = MakeIcon(award.itemId, tap)) {
+    qz::AddRelaPos(place, std::move(icon)).SetScale(place.GetWidth() / kFramedIconSide);
+  }
+  cell.Find<Label>("Text_count").SetText(award.num > 0 ? fmt::format("x{}", award.num) : "");
+}
+
 void ShowAwards(Node& row, const std::vector<qz::ItemAmount>& awards, AwardTap tap) {
   const Node& model = row.Find("Award");
   RemoveShown(row, model);
@@ -31,9 +40,7 @@ void ShowAwards(Node& row, const std::vector<qz::ItemAmount>& awards, AwardTap t
     if (!qz::Tables().items.GetItemInfo(award.itemId)) continue;
     Node& cell = row.AddChild(CloneLayout(model));
     cell.SetPosition(model.GetPosition() + pitch * static_cast<double>(shown++));
-    Node& place = cell.Find("Node_icon");
-    qz::AddRelaPos(place, MakeIcon(award.itemId, tap)).SetScale(place.GetWidth() / kFramedIconSide);
-    cell.Find<Label>("Text_count").SetText(fmt::format("x{}", award.num));
+    ShowAward(cell, award, tap);
   }
 }
 

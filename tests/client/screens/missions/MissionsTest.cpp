@@ -175,7 +175,7 @@ TEST_P(OfflineBattles, TrainingRewardsStandInARowOfSeventyPixels) {
     }
     ASSERT_EQ(cells.size(), 2u);
     for (int k = 1; const Node* cell : cells) {
-      const Node& icon = *cell->Find("Node_icon").GetChildren().front();
+      const Node& icon = *cell->Find("Panel_icon").GetChildren().front();
       const Vec2 centre = holder.ToLocal(icon.ToWorld(icon.GetSize().Center()));
       const Vec2 expected = origin + Vec2{70.0 * k++, 0};
       EXPECT_NEAR(centre.x, expected.x, 1e-9);

@@ -159,7 +159,7 @@ TEST_P(TaskShapes, RowsKeepTheirPartsApartAndTheLastOneComesWhollyIntoView) {
     const Rect button = frame.Find("Button").GetWorldBox();
     std::vector<Rect> awards;
     for (const Node* child : frame.Find("Panel_awards").GetChildren()) {
-      if (child->IsVisible()) awards.push_back(DrawnBox(child->Find("Node_icon")));
+      if (child->IsVisible()) awards.push_back(DrawnBox(child->Find("Panel_icon")));
     }
     mostAwards = std::max(mostAwards, awards.size());
     for (std::size_t k = 0; k < awards.size(); ++k) {
