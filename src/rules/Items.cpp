@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "rules/Lookup.h"
 #include "rules/Text.h"
 #include "rules/enums/ItemEnums.h"
@@ -25,6 +27,19 @@ std::vector<ItemAmount> ParseItemPairs(std::string_view text, char separator) {
     if (itemId && num) pairs.push_back({*itemId, *num});
   }
   return pairs;
+}
+
+std::vector<ItemAmount> ParsePrices(std::string_view text, char separator) {
+  std::vector<ItemAmount> prices;
+  for (const ItemAmount& pair : ParseItemPairs(text, separator)) {
+    const auto same = std::ranges::find(prices, pair.itemId, &ItemAmount::itemId);
+    if (same == prices.end()) {
+      prices.push_back(pair);
+    } else {
+      same->num = pair.num;
+    }
+  }
+  return prices;
 }
 
 ItemAmount ResolveSinglePiece(ItemAmount pair) {

@@ -27,6 +27,9 @@ struct ItemCost {
 
 // "id#count|id#count", each pair as it is written. Malformed entries are skipped.
 std::vector<ItemAmount> ParseItemPairs(std::string_view text, char separator = '|');
+// Prices in those pairs, one per item: an item named again is priced by its later pair, in the
+// place of its first.
+std::vector<ItemAmount> ParsePrices(std::string_view text, char separator = '|');
 
 // No item has the id 1: the pair 1#n stands for one piece of n.
 ItemAmount ResolveSinglePiece(ItemAmount pair);

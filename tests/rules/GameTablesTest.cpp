@@ -151,6 +151,19 @@ TEST(GameTables, MissionsUnlockByClearsAndOwnedUnits) {
   EXPECT_FALSE(missions.IsChapterUnlock(player, 2, 2).IsUnlocked()) << "no fourth mission below";
 }
 
+TEST(GameTables, AUnitPricedTwiceInOneCurrencyCostsTheLaterPrice) {
+  const auto tables = GameTables::FromTexts({{"role.csv",
+                                              "id,unlock,camp,position,quality,next_unlock\n"
+                                              "int,char,int,int,int,int\n"
+                                              "1100,20002#500;20003#40;20002#800,1,4,0,1000\n"}});
+  const SoldierStrongInfo& unit = *tables->strong.GetSoldierStrongInfo(1100);
+  EXPECT_EQ(unit.GetUnlockPrice(UnlockPayType::Gold), (ItemAmount{ItemID::Gold, 800}));
+  EXPECT_EQ(unit.GetUnlockPrice(UnlockPayType::Diamond), (ItemAmount{ItemID::Diamond, 40}));
+  EXPECT_FALSE(unit.GetUnlockPrice(UnlockPayType::WarGold));
+  EXPECT_THAT(unit.unlock,
+              ElementsAre(ItemAmount{ItemID::Gold, 800}, ItemAmount{ItemID::Diamond, 40}));
+}
+
 TEST(GameTables, TheTutorialStageIsTheLastAchievementReached) {
   FakePlayer player;
   EXPECT_EQ(AchievementInfoManager::GetGuideStatus(player), 0);

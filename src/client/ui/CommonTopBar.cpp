@@ -7,8 +7,6 @@
 namespace client {
 namespace {
 
-constexpr double kCounterSize = 18;
-constexpr Vec2 kCounterPlace{35, 15};
 constexpr double kFadeSeconds = 0.5;
 // The gold rings pulse in the middle of a green button, where they are easily missed, so the mark
 // also carries the ordinary red point at the corner, where every other screen has it.
@@ -17,10 +15,8 @@ constexpr Vec2 kDotOffset{24, 24};
 // A counter on a button that leads to that currency's tab of the store.
 RollNumberLabel* AddCounter(Button& button, int itemId, qz::BuyType tab) {
   qz::BtnAddTouch(button, [tab] { g_MC->OpenModule(screen::StoreDiamonds{tab}); });
-  auto& counter = button.AddAt<RollNumberLabel>(
-      kCounterPlace, RollNumberParams{.num = g_User->GetItemNum(itemId), .size = kCounterSize});
-  counter.SetAnchor(anchor::kLeft).SetName("Text_count");
-  return &counter;
+  return &RollNumberLabel::InPlaceOf(button.Find<Label>("Text_count"),
+                                     {.num = g_User->GetItemNum(itemId)});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr int kPowerPerSkillStar = 150;
 
 SoldierStrongInfo ReadRole(const CsvRow& row) {
   return {.id = row.Int("id"),
-          .unlock = ParseItemPairs(row.Text("unlock"), ';'),
+          .unlock = ParsePrices(row.Text("unlock"), ';'),
           .camp = row.Int("camp"),
           .position = row.Int("position"),
           .quality = row.Int("quality"),

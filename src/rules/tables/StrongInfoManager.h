@@ -20,7 +20,7 @@ struct SoldierStrongInfo {
   std::optional<ItemAmount> GetUnlockPrice(UnlockPayType pay) const;
 
   int id = 0;
-  std::vector<ItemAmount> unlock;  // any one of these prices
+  std::vector<ItemAmount> unlock;  // any one of these prices, one per item
   int camp = 0;                    // its race
   int position = 0;                // its slot there, from 1
   int quality = 0;                 // steepens its experience curve

@@ -40,6 +40,30 @@ inline bool Inside(const Rect& inner, const Rect& outer) {
   return inner.Intersection(outer) == inner;
 }
 
+// One award of a row, measured in the space of the row's frame.
+struct ShownAward {
+  Vec2 icon;         // the icon's centre
+  double iconWidth;  // as drawn
+  Vec2 count;        // where the count's anchor lies
+  const Label* label;
+};
+
+inline std::vector<ShownAward> ShownAwards(const Node& frame) {
+  std::vector<ShownAward> shown;
+  for (const Node* cell : frame.Find("Panel_awards").GetChildren()) {
+    if (!cell->IsVisible()) continue;
+    const Node& icon = *cell->Find("Panel_icon").GetChildren().front();
+    const auto& count = cell->Find<Label>("Text_count");
+    const Vec2 left = frame.ToLocal(icon.ToWorld({0, 0}));
+    const Vec2 right = frame.ToLocal(icon.ToWorld({icon.GetWidth(), 0}));
+    shown.push_back({.icon = frame.ToLocal(icon.ToWorld(icon.GetSize().Center())),
+                     .iconWidth = right.x - left.x,
+                     .count = frame.ToLocal(count.GetWorldPosition()),
+                     .label = &count});
+  }
+  return shown;
+}
+
 class ShopTest : public testing::Test {
  protected:
   explicit ShopTest(const ScreenShape& shape = kScreenShapes[1])

@@ -17,7 +17,6 @@ namespace {
 constexpr ActivityTab kTabs[] = {ActivityTab::Events, ActivityTab::SignIn};
 constexpr Color kCurrentTabColor{255, 255, 0};
 constexpr Vec2 kRedPointPlace{0.94, 0.84};
-constexpr Vec2 kPagePlace{0.62, 0.44};
 
 Owned<Node> MakePage(const ActivityRecord& row) {
   switch (row.type) {
@@ -118,9 +117,10 @@ void ActivityDlg::ShowPage(int row) {
   const std::pair key{tab_, row};
   const ActivityRecord* record = qz::AtPosition(rows_[tab_], row);
   if (record && !pages_.contains(key)) {
+    const Node& place = bg->Find("Node_page");
     pages_[key] = &bg->AddChild(MakePage(*record))
                        .SetAnchor(anchor::kCenter)
-                       .SetPosition(bg->GetSize().At(kPagePlace));
+                       .SetPosition(place.GetPosition());
   }
   for (const auto& [each, page] : pages_) page->SetVisible(each == key);
 }

@@ -11,9 +11,8 @@ void NewRedeemDlg::onCreate() {
   CloseOnTouchOutside(frame);
   auto& page = Find("Panel_page").Add<RedeemActivity>(RedeemActivity::Host::Dialog);
   // The code box stands by the dialog's own frame, not by the page's.
-  constexpr Vec2 kCodePlace{0.5, 0.41};
   Node& code = page.Find("Edit_code");
-  code.SetPosition(code.GetParent()->ToLocal(frame.ToWorld(frame.GetSize().At(kCodePlace))));
+  code.SetPosition(code.GetParent()->ToLocal(frame.Find("Node_code").GetWorldPosition()));
 }
 
 }  // namespace client

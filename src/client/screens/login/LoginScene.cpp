@@ -21,8 +21,6 @@ constexpr int kLogoZ = 10;
 constexpr int kLogoSound = 70;
 constexpr double kLogoDelay = 0.5;
 constexpr double kLogoStartScale = 0.1;
-constexpr Vec2 kLogoPlace{0.5, 0.75};
-constexpr Vec2 kLogoCornerInset{150, 80};  // from the top left
 
 constexpr double kEnterLockSeconds = 20;
 constexpr double kConnectPollSeconds = 1;
@@ -58,12 +56,13 @@ void LoginScene::ValidateDeviceOnce() {
 }
 
 void LoginScene::ShowLogo() {
-  logo_ = qz::AddRelaPos(*this, Make<Sprite>("UI/login/logo_zhongwen.png"), kLogoZ, kLogoPlace);
-  logo_->SetName("Image_logo").SetScale(kLogoStartScale);
-  // In the middle, or in the corner once the servers are listed, on a window of any shape.
+  Node& title = AddChild(LoadLayout("LoginLogo"), kLogoZ);
+  qz::SpanScene(title);
+  logo_ = title.Find("Image_logo");
+  logo_->SetScale(kLogoStartScale);
+  // Its layout keeps it in the middle on a window of any shape, until it has moved to the corner.
   qz::KeepPlaced(*logo_, [this] {
-    const Vec2 corner{kLogoCornerInset.x, GetHeight() - kLogoCornerInset.y};
-    if (!logo_->HasActions()) logo_->SetPosition(logoInCorner_ ? corner : GetSize().At(kLogoPlace));
+    if (logoInCorner_ && !logo_->HasActions()) logo_->SetPosition(LogoCorner());
   });
   logo_->Run(Sequence(ScaleTo(0.3, 1.2), ScaleTo(0.1, 1), Call([this] { ShowLoginLayer(); })));
   G_SoundUtil->PlaySound(kLogoSound);
@@ -137,8 +136,11 @@ void LoginScene::OnServerList(const servlets::ServerList& list) {
 
   if (!logo_) return;
   logoInCorner_ = true;
-  const Vec2 corner{kLogoCornerInset.x, GetHeight() - kLogoCornerInset.y};
-  logo_->Run(Sequence(ScaleTo(0.2, 0), MoveTo(0.5, corner), ScaleTo(0.5, 0.7)));
+  logo_->Run(Sequence(ScaleTo(0.2, 0), MoveTo(0.5, LogoCorner()), ScaleTo(0.5, 0.7)));
+}
+
+Vec2 LoginScene::LogoCorner() const {
+  return logo_->GetParent()->Find("Node_corner").GetPosition();
 }
 
 void LoginScene::UpdateServer(const ServerInfo& server) { g_User->SetServerData(server); }

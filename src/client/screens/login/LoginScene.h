@@ -12,7 +12,7 @@ namespace client {
 namespace servlets {
 struct ServerList;
 struct AccountGrant;
-}
+}  // namespace servlets
 
 class LoginScene final : public GameSceneBase {
  public:
@@ -27,6 +27,8 @@ class LoginScene final : public GameSceneBase {
   void onEnter() override;
   void ValidateDeviceOnce();
   void ShowLogo();
+  // Where the logo stands once the servers are listed.
+  Vec2 LogoCorner() const;
 
   // Shows the account form.
   void InitUIForgroud();

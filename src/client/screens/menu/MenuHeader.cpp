@@ -7,18 +7,13 @@
 namespace client {
 namespace {
 
-constexpr double kCounterSize = 18;
-constexpr Vec2 kCounterPlace{35, 15};
 constexpr double kGlintScale = 0.55;
 constexpr Vec2 kStarsPlace{-166, 42};  // under the name, in the badge's space
 
 RollNumberLabel& AddCounter(Node& purse, std::string_view glint) {
   qz::CreateUIEffect(purse.Find("icon"), qz::UIEffect(glint),
                      {.scale = kGlintScale, .random = true});
-  auto& counter =
-      purse.AddAt<RollNumberLabel>(kCounterPlace, RollNumberParams{.size = kCounterSize});
-  counter.SetAnchor(anchor::kLeft).SetName("Text_count");
-  return counter;
+  return RollNumberLabel::InPlaceOf(purse.Find<Label>("Text_count"));
 }
 
 }  // namespace

@@ -10,9 +10,6 @@ namespace {
 
 constexpr TrainingEntry kEntries[] = {{139, 101, 0}, {140, 102, 1}, {141, 103, 2}, {145, {}, 3}};
 constexpr double kStampStagger = 0.2;
-constexpr double kClaimEffectScale = 1.8;
-constexpr Vec2 kAwardOrigin{0, 50};
-constexpr Vec2 kClaimEffectPlace{105, 50};  // between the two awards
 
 Button& FindEntryButton(Node& layout, int number) {
   return layout.Find<Button>(fmt::format("Button_{}", number));
@@ -37,13 +34,14 @@ void DungeonLayer::DrawEntries() {
   for (int number = 1; const TrainingEntry& entry : kEntries) {
     Button& button = FindEntryButton(*uiRoot, number);
     Node& holder = button.Find("Panel");
-    entry.ShowAward(holder, kAwardOrigin, kStampStagger * number++);
+    entry.ShowAward(holder, kStampStagger * number++);
+    Node& claimLight = holder.Find("Node_claim");
+    claimLight.RemoveAllChildren();
 
     const TrainingEntry::State state = entry.GetState();
     const bool locked = state == TrainingEntry::State::Forbidden;
     if (state == TrainingEntry::State::Complete) {
-      qz::CreateUIEffect(holder, qz::UIEffect("UI_shengjitishi_02"),
-                         {.pos = kClaimEffectPlace, .scale = kClaimEffectScale, .loop = true});
+      qz::CreateUIEffect(claimLight, qz::UIEffect("UI_shengjitishi_02"), {.loop = true});
     }
     // The caption and the padlock stay bright.
     const Color tint = locked ? qz::BTN_PRESSED_COLOR : kWhite;

@@ -16,7 +16,6 @@ constexpr Trial kTrials[] = {{{142, 104, 3}, "a00125", "a00128"},
                              {{143, 105, 4}, "a00126", "a00129"},
                              {{144, 106, 5}, "a00127", "a00130"}};
 constexpr double kStampStagger = 0.2;
-constexpr Vec2 kAwardOrigin{50, 40};
 constexpr int kClaimEffectTag = 233;
 constexpr double kClaimEffectStretch = 1.2;
 
@@ -49,7 +48,7 @@ void MirrorDlg::onCreate() {
 void MirrorDlg::DrawEntries() {
   for (int number = 1; const Trial& trial : kTrials) {
     Node& item = FindItem(number);
-    trial.entry.ShowAward(item.Find("Panel_award"), kAwardOrigin, kStampStagger * number++);
+    trial.entry.ShowAward(item.Find("Panel_award"), kStampStagger * number++);
     DrawButton(item.Find<Button>("Button"), trial.entry.GetState());
   }
 }

@@ -9,7 +9,6 @@ namespace client {
 namespace {
 
 constexpr Color kPressedTint{200, 200, 200};
-constexpr Vec2 kNameOnTheRight{0.95, 0.12};
 
 }  // namespace
 
@@ -18,7 +17,8 @@ MissionCard::MissionCard(int number)
   SetName(fmt::format("Image_map{}", number)).SetSize(face_.GetSize()).SetScale(0);
   button_.SetName(fmt::format("Button_{}", number)).SetTag(number);
   if (number % 2 == 0) {
-    face_.Find("Text_name").SetAnchor(anchor::kRight).PlaceAt(kNameOnTheRight);
+    const Node& place = face_.Find("Node_nameMirrored");
+    face_.Find("Text_name").SetAnchor(place.GetAnchor()).SetPosition(place.GetPosition());
     face_.Find<Sprite>("sprite_light").SetFlipped(true);
   }
 }

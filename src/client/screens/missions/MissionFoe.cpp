@@ -5,12 +5,6 @@
 #include "rules/GameTables.h"
 
 namespace client {
-namespace {
-
-// Whatever its size in battle, the figure is shown to fit this box.
-constexpr Size kRoom{150, 130};
-
-}  // namespace
 
 void ShowMissionFoe(Node& spot, const qz::MissionInfo& mission) {
   spot.RemoveAllChildren();
@@ -20,8 +14,10 @@ void ShowMissionFoe(Node& spot, const qz::MissionInfo& mission) {
   if (!foe || !foe->model) return;
 
   auto& figure = spot.AddChild(MakeAnimationComponent(foe->ani_type, foe->image));
+  // Whatever its size in battle, the figure fits the box of its spot.
+  const Size room = spot.GetSize();
   figure.SetScale(foe->scale *
-                  std::min(kRoom.width / foe->model->width, kRoom.height / foe->model->height));
+                  std::min(room.width / foe->model->width, room.height / foe->model->height));
   figure.PlayAnimation("stand");
 }
 

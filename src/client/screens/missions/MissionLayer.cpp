@@ -150,9 +150,9 @@ void MissionLayer::TurnCards(double extraPause) {
   cardsAnimating_ = true;
   for (int index = 0; index < qz::kMissionsPerChapter; ++index) {
     cards_[index]->StopAllActions();
-    cards_[index]->Run(Sequence(
-        Delay((index + 1) * kCardStagger), Shrink(0.3), Call([this] { FillCards(); }),
-        Delay(kTurnPause + extraPause), Grow(), Call([this] { cardsAnimating_ = false; })));
+    cards_[index]->Run(Sequence(Delay((index + 1) * kCardStagger), Shrink(0.3),
+                                Call([this] { FillCards(); }), Delay(kTurnPause + extraPause),
+                                Grow(), Call([this] { cardsAnimating_ = false; })));
   }
 }
 

@@ -4,15 +4,12 @@
 #include "client/player/UserDataManager.h"
 #include "client/screens/missions/OfflineBattle.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/widgets/AwardRow.h"
 #include "protocol/pb/AchievementProto.pb.h"
 #include "rules/GameTables.h"
 
 namespace client {
 namespace {
-
-constexpr double kAwardPitch = 70;
-constexpr double kAwardScale = 0.6;
-constexpr double kCountSize = 24;
 
 qz::AchieveState StateOf(int achievementId) {
   const AchievementData* record = g_User->GetAchievements(achievementId);
@@ -29,21 +26,6 @@ void AddStamp(Node& holder, double delay) {
   Node& stamp = qz::AddRelaPos(holder, Make<Sprite>(qz::WordPicture("yiwancheng.png")));
   stamp.SetName("Image_stamp").SetOpacity(0).SetScale(2);
   stamp.Run(Sequence(Delay(delay), FadeIn(0.3), ScaleTo(0.3, 1.5)));
-}
-
-void AddAwards(Node& holder, const std::vector<qz::ItemAmount>& awards, Vec2 origin) {
-  for (int k = 1; const qz::ItemAmount& award : awards) {
-    auto icon = qz::CreateItemIcon(award.itemId);
-    if (!icon) continue;
-    Node& placed = holder.AddChild(std::move(icon));
-    placed.SetPosition(origin + Vec2{kAwardPitch * k++, 0}).SetScale(kAwardScale);
-    placed.AddChild(MakeStyled<Label>("text.title"))
-        .SetFontSize(kCountSize)
-        .SetText(fmt::format("x{}", award.num))
-        .SetName("Text_num")
-        .SetAnchor(anchor::kBottomRight)
-        .SetPosition({placed.GetSize().width * 0.95, 0});
-  }
 }
 
 }  // namespace
@@ -69,13 +51,12 @@ void TrainingEntry::OnTapped() const {
   }
 }
 
-void TrainingEntry::ShowAward(Node& holder, Vec2 origin, double stampDelay) const {
-  holder.RemoveAllChildren();
-  if (StateOf(achievementId) == qz::AchieveState::Received) {
-    AddStamp(holder, stampDelay);
-  } else if (const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievementId)) {
-    AddAwards(holder, info->award, origin);
-  }
+void TrainingEntry::ShowAward(Node& holder, double stampDelay) const {
+  if (Node* stamp = holder.GetChildByName("Image_stamp")) stamp->RemoveFromParent();
+  const bool received = StateOf(achievementId) == qz::AchieveState::Received;
+  const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievementId);
+  ShowAwards(holder, info && !received ? info->award : std::vector<qz::ItemAmount>{});
+  if (received) AddStamp(holder, stampDelay);
 }
 
 Token OnAchievementClaimed(std::function<void(int)> handler) {

@@ -15,9 +15,9 @@ struct TrainingEntry {
   State GetState() const;
   // Claims the reward if it waits, and else enters.
   void OnTapped() const;
-  // Fills the holder with the reward, its k-th item at `origin` + (70 k, 0), or stamps it after
-  // `stampDelay` seconds once that is claimed.
-  void ShowAward(Node& holder, Vec2 origin, double stampDelay) const;
+  // Fills the holder, an award row, with the reward, or stamps it after `stampDelay` seconds once
+  // that is claimed.
+  void ShowAward(Node& holder, double stampDelay) const;
 
   int achievementId = 0;
   std::optional<int> battleId;  // none for the door to the mirror trials

@@ -11,24 +11,11 @@ constexpr double kSettleSeconds = 0.2;
 constexpr double kSoldOutScale = 0.96;
 constexpr int kSoldOutOpacity = 130;
 
-constexpr double kLimitedCountSize = 18;
-constexpr Vec2 kLimitedCountPlace{0.5, 0.23};
-constexpr double kQuantitySize = 20;
-constexpr Vec2 kQuantityPlace{0.5, 0.35};
-
-// Each department's card, the touchable cell it stands centred in, and its selection frame.
-struct Look {
-  const char* layout;
-  Size cell;
-  Size frame;
-};
-
-Look LookOf(qz::BuyType kind) {
-  if (kind == qz::BuyType::Chest) return {"TopupChestItem", {350, 330}, {320, 350}};
-  if (kind == qz::BuyType::Gold || kind == qz::BuyType::WarGold) {
-    return {"TopupChargeItem", {210, 330}, {195, 350}};
-  }
-  return {"StoreItem", {260, 280}, {170, 300}};
+// Each department's card, in its touchable cell.
+const char* LayoutOf(qz::BuyType kind) {
+  if (kind == qz::BuyType::Chest) return "TopupChestItem";
+  if (kind == qz::BuyType::Gold || kind == qz::BuyType::WarGold) return "TopupChargeItem";
+  return "StoreItem";
 }
 
 Action Settle(const StoreEntry& entry) {
@@ -50,12 +37,9 @@ Owned<Sprite> MakeIcon(const qz::StoreCommodity& commodity, bool isChest) {
 }  // namespace
 
 StoreCell::StoreCell(qz::BuyType kind, const StoreEntry& entry, int position) : entry_(entry) {
-  const Look look = LookOf(kind);
-  SetSize(look.cell);
+  SetSize(AddChild(LoadLayout(LayoutOf(kind))).GetSize());
   SetTag(position);
-  AddChild(LoadLayout(look.layout)).SetAnchor(anchor::kCenter).SetPosition(look.cell.Center());
   card_ = &Find("Image_bg");
-  Find("seleSpt").SetSize(look.frame).SetAnchor(anchor::kCenter).SetPosition(card_->GetSize().Center());
   if (const qz::StoreCommodity* commodity = entry.GetCommodity()) {
     ShowCommodity(*commodity, entry, kind == qz::BuyType::Chest);
   }
@@ -67,17 +51,10 @@ void StoreCell::SetSelected(bool selected) { Find("seleSpt").SetVisible(selected
 
 void StoreCell::ShowStock(const StoreEntry& entry) {
   entry_ = entry;
-  ShowCount(DescribeStock(entry), kLimitedCountSize, kLimitedCountPlace);
+  Find<Label>("timeLabel").SetText(DescribeStock(entry));
   Find("Image_sold_out").SetVisible(entry.IsSoldOut());
   card_->StopAllActions();
   card_->Run(Settle(entry));
-}
-
-void StoreCell::ShowCount(std::string text, double size, Vec2 place) {
-  Find<Label>("timeLabel")
-      .SetText(std::move(text))
-      .SetFontSize(size)
-      .SetPosition(card_->GetSize().At(place));
 }
 
 void StoreCell::ShowCommodity(const qz::StoreCommodity& commodity, const StoreEntry& entry,
@@ -88,9 +65,9 @@ void StoreCell::ShowCommodity(const qz::StoreCommodity& commodity, const StoreEn
   Find<Label>("Text_price").SetNumber(commodity.price);
 
   if (entry.IsLimited()) {
-    ShowCount(DescribeStock(entry), kLimitedCountSize, kLimitedCountPlace);
+    Find<Label>("timeLabel").SetText(DescribeStock(entry));
   } else if (!isChest) {
-    ShowCount(fmt::format("X{}", commodity.quantity), kQuantitySize, kQuantityPlace);
+    Find<Label>("Text_quantity").SetText(fmt::format("X{}", commodity.quantity));
   }
   Find("Image_sold_out").SetVisible(entry.IsSoldOut());
 

@@ -20,8 +20,6 @@ class StoreCell final : public Widget {
   const StoreEntry& GetEntry() const { return entry_; }
 
  private:
-  // The count of a limited entry, or the quantity of an unlimited one, at that share of the card.
-  void ShowCount(std::string text, double size, Vec2 place);
   void ShowCommodity(const qz::StoreCommodity& commodity, const StoreEntry& entry, bool isChest);
 
   StoreEntry entry_;

@@ -37,9 +37,10 @@ void ClaimedRows::ShowOldestReward() {
   rewards_.pop_front();
 }
 
-void LightUpRow(Node& plate) {
-  qz::CreateUIEffect(plate, qz::UIEffect("EFT_renwuwancheng_01"), {.loop = true})
-      .SetScale(plate.GetWidth() / kLitPlate.width, plate.GetHeight() / kLitPlate.height);
+void LightUpRow(Node& place) {
+  qz::CreateUIEffect(place, qz::UIEffect("EFT_renwuwancheng_01"), {.loop = true})
+      .SetScale(place.GetWidth() / kLitPlate.width, place.GetHeight() / kLitPlate.height)
+      .SetName("Effect_claimable");
 }
 
 }  // namespace client

@@ -31,7 +31,8 @@ class ClaimedRows final : public Node {
   std::deque<std::vector<qz::ItemAmount>> rewards_;
 };
 
-// Frames a row whose reward is waiting with light.
-void LightUpRow(Node& plate);
+// Frames a row whose reward is waiting with light, stretched over the place: its plate, or a node
+// of its layout that gives the light's box.
+void LightUpRow(Node& place);
 
 }  // namespace client

@@ -17,6 +17,14 @@ RollNumberLabel::RollNumberLabel(RollNumberParams params)
       target_(params.num),
       onCounted_(std::move(params.cb)) {}
 
+RollNumberLabel& RollNumberLabel::InPlaceOf(Label& model, RollNumberParams params) {
+  auto& rolling = model.GetParent()->Add<RollNumberLabel>(std::move(params));
+  rolling.SetStyle(model.GetStyle());
+  rolling.SetName(model.GetName()).SetAnchor(model.GetAnchor()).SetPosition(model.GetPosition());
+  model.RemoveFromParent();
+  return rolling;
+}
+
 void RollNumberLabel::SetNumber(double number) {
   const auto target = static_cast<std::int64_t>(std::floor(number));
   if (target == target_) {

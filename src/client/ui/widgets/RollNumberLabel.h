@@ -21,6 +21,8 @@ struct RollNumberParams {
 class RollNumberLabel final : public Label {
  public:
   explicit RollNumberLabel(RollNumberParams params = {});
+  // Takes the place, the look and the name of a label of a layout, which goes.
+  static RollNumberLabel& InPlaceOf(Label& model, RollNumberParams params = {});
 
   // Counts to the whole part of `number`.
   void SetNumber(double number);

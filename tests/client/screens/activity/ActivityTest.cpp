@@ -324,18 +324,18 @@ TEST_F(Activities, LaysAStepOutToMeasure) {
   EXPECT_EQ(bg.GetPosition(), (Vec2{0, 0}));
   const auto at = [&](double x, double y) { return Vec2{580 * x, 85 * y}; };
 
-  std::vector<const Node*> icons, counts;
-  for (const Node* child : bg.Find("Panel_awards").GetChildren()) {
-    (dynamic_cast<const Label*>(child) ? counts : icons).push_back(child);
-  }
-  ASSERT_EQ(icons.size(), 2u);
-  ASSERT_EQ(counts.size(), 2u);
+  const std::vector<ShownAward> awards = ShownAwards(bg);
+  ASSERT_EQ(awards.size(), 2u);
   for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(icons[k]->GetPosition(), at(0.08 + 0.08 * k, 0.35)) << k;
-    EXPECT_DOUBLE_EQ(icons[k]->GetScale(), 0.45);
-    EXPECT_EQ(counts[k]->GetPosition(), at(0.05 + 0.08 * k, 0.5)) << k;
-    EXPECT_EQ(counts[k]->GetAnchor(), anchor::kLeft);
-    EXPECT_EQ(static_cast<const Label*>(counts[k])->GetStyle().size, 12);
+    const Vec2 icon = at(0.08 + 0.08 * k, 0.35);
+    EXPECT_NEAR(awards[k].icon.x, icon.x, 1e-9) << k;
+    EXPECT_NEAR(awards[k].icon.y, icon.y, 1e-9) << k;
+    EXPECT_NEAR(awards[k].iconWidth, 45, 1e-9) << k;
+    const Vec2 count = at(0.05 + 0.08 * k, 0.5);
+    EXPECT_NEAR(awards[k].count.x, count.x, 1e-9) << k;
+    EXPECT_NEAR(awards[k].count.y, count.y, 1e-9) << k;
+    EXPECT_EQ(awards[k].label->GetAnchor(), anchor::kLeft);
+    EXPECT_EQ(awards[k].label->GetStyle().size, 12);
   }
   const auto& condition = bg.Find<RichText>("Text_condition");
   EXPECT_EQ(condition.GetPosition(), at(0.04, 0.8));
@@ -359,7 +359,8 @@ TEST_F(Activities, AnActivityMayLackItsPeriodItsGoalAndItsItems) {
   game.Advance(2);
   EXPECT_FALSE(game.IsShown("Text_time") || game.IsShown("Text_title"));
   EXPECT_DOUBLE_EQ(game.Find("Image_fill").GetScaleX(), 0.7);
-  EXPECT_EQ(game.Find("Panel_awards").GetChildren().size(), 2);  // the icon and its count
+  EXPECT_EQ(ShownAwards(Item("List_steps", 0).Find("bg")).size(), 1u)
+      << "the unknown item is left out";
 }
 
 TEST_F(Activities, OnlineRewardsFallDueInTurn) {

@@ -164,20 +164,32 @@ TEST_P(OfflineBattles, TrainingRewardsStandInARowOfSeventyPixels) {
   g_MC->OpenModule(screen::Dungeon{});
   game.Advance(5);
   EXPECT_EQ(game.Find<Button>("Button_1").GetTitleLabel().GetStyle().size, 24);
+  const auto scaleIn = [](const Node& space, const Node& node) {
+    return (space.ToLocal(node.ToWorld({1, 0})) - space.ToLocal(node.ToWorld({0, 0}))).x;
+  };
+  // Each icon at 0.6 of its size, its count in its lower right corner, 5 % in from its edge.
   const auto expectRow = [&](const Node& holder, Vec2 origin) {
-    std::vector<const Node*> icons;
+    std::vector<const Node*> cells;
     for (const Node* child : holder.GetChildren()) {
-      if (child->TryFind("Text_num")) icons.push_back(child);
+      if (child->GetName() == "Award" && child->IsVisible()) cells.push_back(child);
     }
-    ASSERT_EQ(icons.size(), 2u);
-    for (int k = 1; const Node* icon : icons) {
-      EXPECT_EQ(icon->GetPosition(), (origin + Vec2{70.0 * k++, 0}));
-      EXPECT_DOUBLE_EQ(icon->GetScale(), 0.6);
-      EXPECT_EQ(icon->Find<Label>("Text_num").GetStyle().size, 24);
+    ASSERT_EQ(cells.size(), 2u);
+    for (int k = 1; const Node* cell : cells) {
+      const Node& icon = *cell->Find("Panel_icon").GetChildren().front();
+      const Vec2 centre = holder.ToLocal(icon.ToWorld(icon.GetSize().Center()));
+      const Vec2 expected = origin + Vec2{70.0 * k++, 0};
+      EXPECT_NEAR(centre.x, expected.x, 1e-9);
+      EXPECT_NEAR(centre.y, expected.y, 1e-9);
+      EXPECT_NEAR(scaleIn(holder, icon), 0.6, 1e-9);
+      const auto& count = cell->Find<Label>("Text_count");
+      EXPECT_EQ(count.GetStyle().size, 24);
+      EXPECT_NEAR(scaleIn(holder, count), 0.6, 1e-9);
+      EXPECT_EQ(count.GetAnchor(), anchor::kBottomRight);
+      const Vec2 corner = holder.ToLocal(icon.ToWorld({icon.GetWidth() * 0.95, 0}));
+      const Vec2 at = holder.ToLocal(count.GetWorldPosition());
+      EXPECT_NEAR(at.x, corner.x, 1e-9);
+      EXPECT_NEAR(at.y, corner.y, 1e-9);
     }
-    const Node& number = icons[0]->Find("Text_num");
-    EXPECT_EQ(number.GetAnchor(), anchor::kBottomRight);
-    EXPECT_EQ(number.GetPosition(), (Vec2{icons[0]->GetSize().width * 0.95, 0}));
   };
   expectRow(game.Find("Button_1/Panel"), {0, 50});
 

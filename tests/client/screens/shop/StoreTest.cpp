@@ -29,8 +29,11 @@ class Store : public ShopTest {
     game.Tap(Item("List_goods", index));
     game.Tap("Button_purchase");
   }
+  // What the card counts: the stock of a limited entry, else its quantity.
   std::string Stock(int index) {
-    return Item("List_goods", index).Find<Label>("timeLabel").GetText();
+    const Node& card = Item("List_goods", index);
+    const std::string stock = card.Find<Label>("timeLabel").GetText();
+    return stock.empty() ? card.Find<Label>("Text_quantity").GetText() : stock;
   }
   int Purchases() {
     const server::PlayerRecord record = world.server.Record(game.account);
@@ -64,9 +67,12 @@ class Store : public ShopTest {
 };
 
 const std::vector<std::pair<qz::BuyType, std::string>> kTabs = {
-    {qz::BuyType::Discount, "每日折扣"}, {qz::BuyType::Chest, "宝箱"},
-    {qz::BuyType::Hero, "英雄"},         {qz::BuyType::Halo, "光环"},
-    {qz::BuyType::PassiveSkills, "被动技能"}, {qz::BuyType::ActiveSkills, "主动技能"}};
+    {qz::BuyType::Discount, "每日折扣"},
+    {qz::BuyType::Chest, "宝箱"},
+    {qz::BuyType::Hero, "英雄"},
+    {qz::BuyType::Halo, "光环"},
+    {qz::BuyType::PassiveSkills, "被动技能"},
+    {qz::BuyType::ActiveSkills, "主动技能"}};
 
 TEST_F(Store, ShowsEveryTabItsGoodsAfterAVisitToTheMapSkins) {
   Open(screen::MapSkinLayer{});
@@ -177,9 +183,8 @@ TEST_F(Store, PreviewsAChestAndOpensItOnPurchase) {
   Buy(0);
   EXPECT_TRUE(game.WaitUntil([&] { return game.FindByType<OpenBoxLayer>(); }));
   EXPECT_EQ(Owned(Diamond), diamonds - qz::Tables().store.GetCommodityInfo(201)->price);
-  EXPECT_TRUE(game.AdvanceUntil([&] {
-    return game.GetText("Text_diamonds") == std::to_string(Owned(Diamond));
-  }));
+  EXPECT_TRUE(game.AdvanceUntil(
+      [&] { return game.GetText("Text_diamonds") == std::to_string(Owned(Diamond)); }));
 }
 
 TEST_F(Store, RefusesWithoutAChoiceMoneyOrStock) {
@@ -223,7 +228,8 @@ TEST_F(Store, LaysEachDepartmentOutToItsMeasures) {
   // The confirmation line stays blank until a cell is chosen, and a limited cell counts only
   // what is left: every hero entry is limited.
   EXPECT_FALSE(game.Shows(qz::w("error104")));
-  EXPECT_THAT(game.GetVisibleTexts(), testing::Not(testing::Contains(testing::MatchesRegex("X[0-9]+"))));
+  EXPECT_THAT(game.GetVisibleTexts(),
+              testing::Not(testing::Contains(testing::MatchesRegex("X[0-9]+"))));
   game.Tap(Item("List_goods", 0));
   const Node& question = game.Find("Text_question");
   EXPECT_EQ(question.GetPosition(), (Vec2{45, 95}));
@@ -233,10 +239,9 @@ TEST_F(Store, LaysEachDepartmentOutToItsMeasures) {
     qz::BuyType kind;
     Size cell, frame;
   };
-  for (const auto& [kind, cell, frame] :
-       {Department{qz::BuyType::Hero, {260, 280}, {170, 300}},
-        Department{qz::BuyType::Chest, {350, 330}, {320, 350}},
-        Department{qz::BuyType::Gold, {210, 330}, {195, 350}}}) {
+  for (const auto& [kind, cell, frame] : {Department{qz::BuyType::Hero, {260, 280}, {170, 300}},
+                                          Department{qz::BuyType::Chest, {350, 330}, {320, 350}},
+                                          Department{qz::BuyType::Gold, {210, 330}, {195, 350}}}) {
     SCOPED_TRACE(fmt::format("department {}", qz::ToInt(kind)));
     if (kind == qz::BuyType::Gold) {
       Open(screen::StoreDiamonds{kind});
@@ -247,16 +252,19 @@ TEST_F(Store, LaysEachDepartmentOutToItsMeasures) {
     game.Tap(first);
     EXPECT_EQ(first.GetSize(), cell);
     const Node& card = first.Find("Image_bg");
-    EXPECT_EQ(card.GetParent()->GetSize(), (Size{155, 320}));
-    EXPECT_EQ(card.GetParent()->GetBoundingBox().Center(), cell.Center());
+    EXPECT_NEAR(first.ToLocal(card.GetWorldPosition()).x, cell.width / 2, 1e-9);
     const Node& selection = card.Find("seleSpt");
     EXPECT_EQ(selection.GetSize(), frame);
     EXPECT_EQ(selection.GetPosition(), card.GetSize().Center());
     if (kind == qz::BuyType::Chest) continue;
-    // A limited entry counts what is left, an unlimited one shows its quantity, lower down.
-    const auto& count = first.Find<Label>("timeLabel");
+    // A limited entry counts what is left, an unlimited one shows its quantity, higher up.
     const bool limited = kind == qz::BuyType::Hero;
-    EXPECT_EQ(count.GetText(), limited ? "5/5" : fmt::format("X{}", static_cast<StoreCell&>(first).GetEntry().GetCommodity()->quantity));
+    const auto& count = first.Find<Label>(limited ? "timeLabel" : "Text_quantity");
+    EXPECT_EQ(count.GetText(),
+              limited
+                  ? "5/5"
+                  : fmt::format(
+                        "X{}", static_cast<StoreCell&>(first).GetEntry().GetCommodity()->quantity));
     EXPECT_EQ(count.GetStyle().size, limited ? 18 : 20);
     EXPECT_EQ(count.GetPosition(), card.GetSize().At(limited ? Vec2{0.5, 0.23} : Vec2{0.5, 0.35}));
   }

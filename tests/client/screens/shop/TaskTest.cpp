@@ -76,23 +76,23 @@ TEST_F(Tasks, ARowLaysItsPartsOutToMeasure) {
   EXPECT_FALSE(game.FindByType<ProgressBar>()) << "the count alone tells the progress";
   EXPECT_EQ(frame.Find("Button").GetPosition(), (Vec2{880, 50}));
 
-  std::vector<const Node*> icons, counts;
-  for (const Node* child : frame.Find("Panel_awards").GetChildren()) {
-    (dynamic_cast<const Label*>(child) ? counts : icons).push_back(child);
+  const std::vector<ShownAward> awards = ShownAwards(frame);
+  ASSERT_FALSE(awards.empty());
+  for (int k = 0; k < std::ssize(awards); ++k) {
+    EXPECT_NEAR(awards[k].icon.x, 700.0 + 100 * k, 1e-9) << k;
+    EXPECT_NEAR(awards[k].icon.y, 50, 1e-9) << k;
+    EXPECT_NEAR(awards[k].iconWidth, 68, 1e-9) << "inside its cell of 80, clear of the button";
+    EXPECT_NEAR(awards[k].count.x, 735.0 + 100 * k, 1e-9) << k;
+    EXPECT_NEAR(awards[k].count.y, 25, 1e-9) << k;
+    EXPECT_EQ(awards[k].label->GetAnchor(), anchor::kRight);
+    EXPECT_EQ(awards[k].label->GetStyle().size, 16);
   }
-  ASSERT_FALSE(icons.empty());
-  ASSERT_EQ(icons.size(), counts.size());
-  for (int k = 0; k < std::ssize(icons); ++k) {
-    EXPECT_EQ(icons[k]->GetPosition(), (Vec2{700.0 + 100 * k, 50}));
-    EXPECT_DOUBLE_EQ(icons[k]->GetScale(), 0.8);
-    EXPECT_EQ(counts[k]->GetPosition(), (Vec2{735.0 + 100 * k, 25}));
-    EXPECT_EQ(counts[k]->GetAnchor(), anchor::kRight);
-    EXPECT_EQ(static_cast<const Label*>(counts[k])->GetStyle().size, 16);
-  }
+  // The light lies over all of the row, 1.52 times as wide and 1.2 times as high as it is made.
   const Node& light = frame.Find("Effect_claimable");
-  EXPECT_EQ(light.GetZOrder(), 10);
-  EXPECT_DOUBLE_EQ(light.GetScaleX(), 1.52);
-  EXPECT_DOUBLE_EQ(light.GetScaleY(), 1.2);
+  EXPECT_EQ(light.GetParent()->GetZOrder(), 10);
+  EXPECT_NEAR(frame.ToLocal(light.GetWorldPosition()).x, 500, 1e-9);
+  EXPECT_NEAR(light.GetScaleX(), 1.52, 1e-9);
+  EXPECT_NEAR(light.GetScaleY(), 1.2, 1e-9);
   EXPECT_EQ(game.Find("Image_Five/Button_box").GetPosition(), (Vec2{70, 65}));
 }
 
@@ -159,8 +159,7 @@ TEST_P(TaskShapes, RowsKeepTheirPartsApartAndTheLastOneComesWhollyIntoView) {
     const Rect button = frame.Find("Button").GetWorldBox();
     std::vector<Rect> awards;
     for (const Node* child : frame.Find("Panel_awards").GetChildren()) {
-      // The icon, not the place it stands in.
-      if (child->GetName() == "Award") awards.push_back(DrawnBox(*child->GetChildren().at(0)));
+      if (child->IsVisible()) awards.push_back(DrawnBox(child->Find("Panel_icon")));
     }
     mostAwards = std::max(mostAwards, awards.size());
     for (std::size_t k = 0; k < awards.size(); ++k) {

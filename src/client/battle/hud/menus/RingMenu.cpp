@@ -22,8 +22,9 @@ constexpr double kClosingTurn = -270;
 constexpr double kFloorMargin = 1.5;  // in ring heights: room for the actor's details
 constexpr double kTipDistance = 250;
 constexpr double kBodyHeight = 26;  // from an actor's feet to its middle
-// The interface's top strip, of the Kings' health and the wave, in design pixels.
-constexpr double kTopStrip = 80;
+
+// The height of the interface's top strip, of the Kings' health and the wave, in design pixels.
+double TopStripHeight() { return LoadLayout("BattleTopPanel")->Find("Node_strip").GetHeight(); }
 
 void MarkSelected(Node& button, bool selected) {
   button.Find("Image_icon").SetVisible(!selected);
@@ -88,8 +89,9 @@ void RingMenu::PlaceNear(Vec2 feet) {
                   std::clamp(point.y, kFloorMargin * ring.height, GetHeight() - ring.height));
 
   // Up against the top strip, the buttons open to the sides, and the ring stays on its actor.
+  const double strip = TopStripHeight() * scale;
   const auto ReachesStrip = [&] {
-    return bg_.GetPosition().y + GetButtonsTop() * scale > GetHeight() - kTopStrip * scale;
+    return bg_.GetPosition().y + GetButtonsTop() * scale > GetHeight() - strip;
   };
   if (buttons_.empty() || !ReachesStrip()) return;
   const double before = GetButtonsTop();

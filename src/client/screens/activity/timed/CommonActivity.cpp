@@ -8,7 +8,7 @@
 #include "client/screens/activity/timed/StepRow.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/toolkit/Countdown.h"
-#include "client/ui/widgets/TapIcons.h"
+#include "client/ui/widgets/AwardRow.h"
 #include "protocol/pb/ActivityProto.pb.h"
 #include "rules/GameTables.h"
 
@@ -18,30 +18,7 @@ namespace {
 using qz::ActConditionType;
 
 constexpr qz::TimeStamp kLongestCountdown = 99'999'999;
-constexpr double kAwardScale = 0.45;
-constexpr double kAwardPitch = 0.08;  // of the row's width
-constexpr Vec2 kFirstAward{0.08, 0.35};
-constexpr Vec2 kFirstCount{0.05, 0.5};
-constexpr double kCountSize = 12;
 constexpr double kFullFill = 0.7;  // the fill's horizontal scale when the goal is reached
-
-// Each award's icon, with its count over it.
-void ShowAwards(Node& holder, const std::vector<qz::ItemAmount>& awards) {
-  const Size size = holder.GetSize();
-  for (int k = 0; const qz::ItemAmount& award : awards) {
-    if (!qz::Tables().items.GetItemInfo(award.itemId)) continue;
-    const Vec2 shift{kAwardPitch * k++, 0};
-    holder.AddChild(Make<TouchIcon>(award.itemId, /*withFrame=*/true))
-        .SetScale(kAwardScale)
-        .SetPosition(size.At(kFirstAward + shift));
-    holder.AddChild(MakeStyled<Label>("text.outlined"))  // readable over the icon's art
-        .SetFontSize(kCountSize)
-        .SetText(fmt::format("x{}", award.num))
-        .SetAnchor(anchor::kLeft)
-        .SetPosition(size.At(kFirstCount + shift))
-        .SetZOrder(1);
-  }
-}
 
 std::string DescribeTime(qz::TimeStamp time) {
   const qz::Date date = qz::TimeToServerDate(time);
@@ -126,7 +103,7 @@ void CommonActivity::ShowSteps() {
 Owned<StepRow> CommonActivity::CreateItem(const ActivityItem& step) {
   Owned<StepRow> row = MakeRow("ActivityStep", step);
   row->SetClaimable(CheckCondition(step));
-  ShowAwards(row->Find("Panel_awards"), step.award);
+  ShowAwards(row->Find("Panel_awards"), step.award, AwardTap::OpensDetails);
   AddSentence(row->Find<RichText>("Text_condition"), GetConditionText(step.condition.id),
               GetConditionValue(step.condition), qz::GREEN, qz::WHITE);
   if (step.condition.id == ActConditionType::Consume) AddProgressBar(*row, step);

@@ -11,9 +11,6 @@ namespace {
 using qz::Property;
 
 constexpr int kSkillSlots = 3;
-constexpr double kTipStep = 0.3;
-constexpr double kTipShift = 0.1;
-constexpr double kTipHeight = 0.6;
 
 void ShowStats(Node& stats, const qz::ActorInfo& unit, int level) {
   const Color grown = level > 1 ? qz::GREEN : qz::YELLOW;
@@ -44,13 +41,11 @@ std::vector<const qz::SkillInfo*> SpecialSkillsOf(const qz::ActorInfo& unit) {
 constexpr double kHoldSeconds = 0.3;
 constexpr std::string_view kHoldTimer = "hold";
 
-// Over slot k, at (0.3 k - 0.1, 0.6) of the details panel. The bubble hangs from that place as the
-// place stands in the panel, so that the tip of the last slot keeps inside the panel and the screen.
+// The tip hangs from the slot's place in the details panel, by the anchor the place has.
 void ShowTip(Node& tip, const qz::SkillInfo& skill, int slot) {
   qz::AddHighlighted(tip.Find<RichText>("Text_desc").Clear(), skill.desc, qz::WHITE, qz::YELLOW);
-  const double across = kTipStep * slot - kTipShift;
-  tip.SetAnchor({across, 0.5});
-  tip.SetPosition(tip.GetParent()->GetSize().At({across, kTipHeight}));
+  const Node& place = tip.GetParent()->Find(fmt::format("Node_tip{}", slot));
+  tip.SetAnchor(place.GetAnchor()).SetPosition(place.GetPosition());
   tip.SetVisible(true);
 }
 
