@@ -19,7 +19,15 @@ void Rooms::Open(qz::RoomType type, const std::vector<int>& players) {
     if (type == qz::RoomType::Double) game_.teams.Disband(player);
     game_.teams.Quit(player);
     game_.presence.Begin(player, Pursuit::Room);
-    roomOf_[player] = room;
+    std::shared_ptr<Room>& seat = roomOf_[player];
+    game_.undo.OnUndo([this, player, before = seat] {
+      if (before) {
+        roomOf_[player] = before;
+      } else {
+        roomOf_.erase(player);
+      }
+    });
+    seat = room;
   }
   room->Open();
 }
