@@ -1,16 +1,28 @@
 #include "client/player/ServerClock.h"
 
+#include <cmath>
+
 #include "client/app/Services.h"
 #include "rules/Saturating.h"
 
 namespace client {
 
+ServerClock::ServerClock()
+    : frames_(qz::scheduleUpdateGlobal([this](double seconds) { sinceLearned_ += seconds; })) {}
+
 void ServerClock::SetServerTime(qz::TimeStamp time) {
   offset_ = qz::SaturatingSub(time, qz::DeviceTime());
+  learned_ = time;
+  sinceLearned_ = 0;
 }
 
 qz::TimeStamp ServerClock::GetServerTime() const {
   return qz::SaturatingAdd(qz::DeviceTime(), offset_);
+}
+
+qz::TimeStamp ServerClock::GetLearnedServerTime() const {
+  if (!learned_) return GetServerTime();
+  return qz::SaturatingAdd(*learned_, static_cast<qz::TimeStamp>(std::floor(sinceLearned_)));
 }
 
 bool ServerClock::IsNewDaySince(std::optional<qz::TimeStamp> time) const {
