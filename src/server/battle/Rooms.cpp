@@ -58,10 +58,14 @@ void Rooms::OnVerdictSeen(int player) {
   if (Room* room = Find(player)) room->OnVerdictSeen(player);
 }
 
+// The player is free again at once, and for certain when the room goes: the end of a battle is
+// never undone, though the work in which it came may be.
 void Rooms::OnBattleOver(int player) {
   game_.presence.End(player, Pursuit::Room);
   game_.scheduler.After(kVerdictKept, [this, player, room = roomOf_.at(player)] {
-    if (Find(player) == room.get()) roomOf_.erase(player);
+    if (Find(player) != room.get()) return;
+    roomOf_.erase(player);
+    game_.presence.End(player, Pursuit::Room);
   });
 }
 
