@@ -1,5 +1,6 @@
 #include "client/player/ServerClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/app/Services.h"
@@ -8,12 +9,13 @@
 namespace client {
 
 ServerClock::ServerClock()
-    : frames_(qz::scheduleUpdateGlobal([this](double seconds) { sinceLearned_ += seconds; })) {}
+    : frames_(qz::scheduleUpdateGlobal([this](double seconds) { framesSince_ += seconds; })) {}
 
 void ServerClock::SetServerTime(qz::TimeStamp time) {
   offset_ = qz::SaturatingSub(time, qz::DeviceTime());
   learned_ = time;
-  sinceLearned_ = 0;
+  learnedAt_ = qz::Now();
+  framesSince_ = 0;
 }
 
 qz::TimeStamp ServerClock::GetServerTime() const {
@@ -22,7 +24,8 @@ qz::TimeStamp ServerClock::GetServerTime() const {
 
 qz::TimeStamp ServerClock::GetLearnedServerTime() const {
   if (!learned_) return GetServerTime();
-  return qz::SaturatingAdd(*learned_, static_cast<qz::TimeStamp>(std::floor(sinceLearned_)));
+  const double since = std::max(framesSince_, qz::Now() - learnedAt_);
+  return qz::SaturatingAdd(*learned_, static_cast<qz::TimeStamp>(std::floor(since)));
 }
 
 bool ServerClock::IsNewDaySince(std::optional<qz::TimeStamp> time) const {

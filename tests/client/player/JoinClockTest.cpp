@@ -71,8 +71,16 @@ TEST_F(JoinClock, ARejoinGoesWithTheServersTimeWhenTheDevicesClockIsSetBack) {
   EXPECT_NEAR(join.now(), ServerNow(), 2);
 }
 
-// The device's clock can stop, as while it sleeps: the game learns the time again and tries once
-// more before it tells the player that the join was refused.
+TEST_F(JoinClock, ARejoinCountsTheTimeThatTheDeviceSlept) {
+  Join();
+  now += 400;  // no frame runs
+  Push(Id::Heartbeat);
+  const war::UserLoginRequest join = Rejoin();
+  EXPECT_NEAR(join.now(), ServerNow(), 2);
+}
+
+// A device's clock can be set on, or the server's set back: the game learns the time again and
+// tries once more before it tells the player that the join was refused.
 TEST_F(JoinClock, ARejoinRefusedForItsTimeLearnsTheTimeAgainAndTriesOnce) {
   Join();
   Rejoin();
