@@ -7,6 +7,7 @@
 #include "rules/tables/CSVLoader.h"
 #include "server/Failure.h"
 #include "server/Game.h"
+#include "server/web/Passwords.h"
 #include "support/server/MenuGame.h"
 
 namespace test {
@@ -77,6 +78,14 @@ TEST_F(Web, AnAccountNameIsTrimmedAndOneThatCannotBeSeenWhollyIsRefused) {
   for (const char* name : {"ca\u200Bt", "\u202Etac", "\u3000"}) {
     EXPECT_EQ(IdFrom("AddUserServlet", name, "secret1"), "") << name;
   }
+
+  std::optional<std::string> older;  // kept as typed, before names were trimmed
+  server.WithGame([&](server::Game& game) {
+    older = game.accounts.Add(" dog", *server::HashPassword("secret1", /*cheap=*/true));
+  });
+  const std::string newer = IdFrom("AddUserServlet", "dog", "secret2");
+  EXPECT_EQ(IdFrom("UserServlet", " dog", "secret1"), older);
+  EXPECT_EQ(IdFrom("UserServlet", " dog", "secret2"), newer);
 }
 
 TEST_F(Web, PasswordsAreTriedSlowlyByNameAndByCaller) {

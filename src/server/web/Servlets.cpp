@@ -78,20 +78,25 @@ std::string Servlets::Register(const Form& form) const {
   return id ? Grant(id) : StateAnswer(qz::ErrorCode::ACCOUNT_TAKEN);
 }
 
-// A name is found as it is kept; one that was kept as it was typed, before names were tidied, is
-// found too.
+// A name is found as it is kept, or as it was typed, for an account made before names were tidied.
 std::string Servlets::LogIn(const Form& form) const {
   const std::string typed = form.Get("username");
   const std::string username = qz::TidyName(typed).value_or(typed);
   Admit(form, username);
-  std::optional<AccountStore::Credentials> account;
+  std::vector<std::string> names = {username};
+  if (typed != username) names.push_back(typed);
+  std::vector<AccountStore::Credentials> accounts;
   WithGame([&](Game& game) {
-    account = game.accounts.Find(username);
-    if (!account && username != typed) account = game.accounts.Find(typed);
+    for (const std::string& name : names) {
+      if (auto account = game.accounts.Find(name)) accounts.push_back(std::move(*account));
+    }
   });
-  const bool known = account && VerifyPassword(form.Get("pwd"), account->passwordHash);
-  throttle_.Record(form.caller, username, known, Now());
-  return Grant(known ? std::optional(account->id) : std::nullopt);
+  const auto known = std::ranges::find_if(accounts, [&](const AccountStore::Credentials& account) {
+    return VerifyPassword(form.Get("pwd"), account.passwordHash);
+  });
+  const bool found = known != accounts.end();
+  throttle_.Record(form.caller, username, found, Now());
+  return Grant(found ? std::optional(known->id) : std::nullopt);
 }
 
 std::string Servlets::ListServers(const Form& form) const {
