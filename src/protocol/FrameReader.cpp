@@ -15,18 +15,22 @@ std::optional<std::vector<Frame>> FrameReader::Feed(std::string_view chunk) {
     }
     if (rest.size() < kShortSize + length) break;
     const std::string_view content = rest.substr(kShortSize, length);
-    whole_.push_back(
-        {static_cast<qz::RequestID>(ReadShort(content)), std::string(content.substr(kShortSize))});
+    const Frame& frame = whole_.emplace_back(static_cast<qz::RequestID>(ReadShort(content)),
+                                             std::string(content.substr(kShortSize)));
+    heldBytes_ += sizeof frame + frame.body.size();
     rest.remove_prefix(kShortSize + length);
   }
   partial_.erase(0, partial_.size() - rest.size());
 
-  if (delivery_ == Delivery::OnBoundary && !partial_.empty()) return std::vector<Frame>{};
+  const bool waits = delivery_ == Delivery::OnBoundary && !partial_.empty();
+  if (waits && heldBytes_ <= kMostHeld) return std::vector<Frame>{};
+  heldBytes_ = 0;
   return std::exchange(whole_, {});
 }
 
 void FrameReader::Reset() {
   whole_.clear();
+  heldBytes_ = 0;
   partial_.clear();
 }
 

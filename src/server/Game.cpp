@@ -27,16 +27,19 @@ bool Game::Transact(const std::function<void()>& work, std::optional<int> answer
   bool saved = true;
   try {
     database.Begin();
+    undo.Begin();
     work();
     presence.AnnounceChanges();
     players.SaveEdits();
     database.Commit();
+    undo.Forget();
     battleLogs.OnSaved();
   } catch (const Failure& failure) {
     qz::LogError("{}", failure.what());
     database.Rollback();
     battleLogs.OnUndone();
     players.RevertEdits();
+    undo.Undo();
     sessions.Discard(answered);
     saved = false;
   }

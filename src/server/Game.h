@@ -11,6 +11,7 @@
 #include "server/Scheduler.h"
 #include "server/Sessions.h"
 #include "server/Settings.h"
+#include "server/UndoLog.h"
 #include "server/battle/Rooms.h"
 #include "server/battle/Settlement.h"
 #include "server/lobby/Duels.h"
@@ -32,7 +33,8 @@ class Game {
 
   // Every change happens inside this. The work is saved as one transaction; only then do its
   // messages go out, followed by pushes of whatever changed in the players' records. False when it
-  // could not be saved: the records are as before and nothing was sent. Those who were to get
+  // could not be saved: the records, and all that `undo` was told of, are as before, and nothing
+  // was sent. Those who were to get
   // something lose their link then, but for `answered`, whose request the caller answers itself.
   // The battles that the work has ended are settled right after it, each in a transaction of its
   // own.
@@ -64,7 +66,8 @@ class Game {
   BattleLogStore battleLogs{database, ReplayFolder(), settings.replayBudget};
 
   Sessions sessions;
-  Presence presence{players, sessions};
+  UndoLog undo;
+  Presence presence{players, sessions, undo};
   Rooms rooms{*this};
   Settlements settlements{*this};
   Matchmaker matchmaker{*this};

@@ -28,12 +28,12 @@ constexpr Millis kLongestSleep{100};
 Settings Prepare(Settings settings) {
   if (sodium_init() < 0) throw Failure("cannot start the cryptography library");
   std::error_code error;
-  if (fs::create_directories(settings.dataFolder, error)) {
-    fs::permissions(settings.dataFolder, fs::perms::owner_all, error);
-  }
+  fs::create_directories(settings.dataFolder, error);
   if (error) {
     throw Failure(fmt::format("cannot make {}: {}", settings.dataFolder.string(), error.message()));
   }
+  // It holds the accounts and the signing key: its owner's alone, even when it was there before.
+  fs::permissions(settings.dataFolder, fs::perms::owner_all, error);
   if (settings.signKeyFile.empty()) settings.signKeyFile = settings.dataFolder / "sign.key";
   if (settings.giftCodeFile.empty()) {
     settings.giftCodeFile = settings.dataFolder / "gift-codes.json";
@@ -95,7 +95,8 @@ struct Server::Parts {
     while (!stop) {
       game.Update();
       const Millis now = game.scheduler.Now();
-      wakeAt = std::min(game.scheduler.NextTime().value_or(now + kLongestSleep), now + kLongestSleep);
+      wakeAt =
+          std::min(game.scheduler.NextTime().value_or(now + kLongestSleep), now + kLongestSleep);
       woken.wait_for(lock, std::max(*wakeAt - now, Millis::zero()));
       wakeAt.reset();
     }

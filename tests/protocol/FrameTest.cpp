@@ -63,6 +63,24 @@ TEST(FrameReader, HoldsWholeFramesBehindAnIncompleteOneOnlyWhenAskedTo) {
   EXPECT_EQ(reader.Feed("\x00\x02\x00\x69"s)->size(), 1u);
 }
 
+// 16 MB of heartbeats in reads that each end in the middle of one.
+TEST(FrameReader, HandsOnFramesThatWaitTooLongForABoundaryAndHoldsLittle) {
+  std::string heartbeats;
+  while (heartbeats.size() < 64 * 1024) AppendFrame(heartbeats, RequestID::Heartbeat);
+  const std::string read = heartbeats.substr(2) + heartbeats.substr(0, 2);
+  FrameReader reader(Delivery::OnBoundary);
+  std::size_t handedOn = reader.Feed(heartbeats.substr(0, 2))->size();
+  std::size_t mostHeld = 0;
+  constexpr int kReads = 256;
+  for (int count = 0; count < kReads; ++count) {
+    handedOn += reader.Feed(read)->size();
+    mostHeld = std::max(mostHeld, reader.HeldBytes());
+  }
+  const std::size_t sent = kReads * read.size() / 4;
+  EXPECT_GT(handedOn, sent - FrameReader::kMostHeld / sizeof(Frame));
+  EXPECT_LE(mostHeld, FrameReader::kMostHeld + sizeof(Frame) + read.size());
+}
+
 TEST(FrameReader, RefusesALengthTooSmallForAnId) {
   EXPECT_FALSE(FrameReader(Delivery::AtOnce).Feed("\x00\x01\x00"s));
 }

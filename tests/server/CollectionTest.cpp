@@ -85,6 +85,20 @@ TEST_F(Collection, AUnitNeedsItsForerunnerAndOneOfItsPrices) {
 
 // The first name also brings a purse to start with, so that a new player need not find the
 // training ground's rewards before buying anything.
+// Names are kept as they look: two that look alike are one, and one that cannot be seen is none.
+TEST_F(Collection, ANameIsTrimmedAndOneThatCannotBeSeenWhollyIsRefused) {
+  const Account account = server.CreateAccount("newcomer");
+  Bot newcomer(server, account);
+  for (const std::string_view name : {"\u200B", "\uFEFF", "\u202Eevil", "an\u200Bn", "\u3000\u3000",
+                                      "x\u0301\u0302\u0303\u0304", " ann", "ann\u3000", "\u3164"}) {
+    EXPECT_EQ(newcomer.Order<ChangeName>(fmt::format("name: '{}'", name)), ErrorCode::FAIL) << name;
+  }
+  EXPECT_EQ(newcomer.Order<ChangeName>("name: '\u3000无将军 '"), ErrorCode::SUCCESS);
+  EXPECT_EQ(server.Record(account).user().name(), "无将军");
+  const Account other = server.CreateAccount("other");
+  EXPECT_EQ(Bot(server, other).Order<ChangeName>("name: ' 无将军'"), ErrorCode::FAIL);
+}
+
 TEST_F(Collection, TheFirstNameIsFreeLaterOnesCostDiamondsAndNoneIsSharedOrTooLong) {
   const Account account = server.CreateAccount("newcomer");
   Bot newcomer(server, account);

@@ -4,6 +4,7 @@
 
 #include "rules/Log.h"
 #include "server/Game.h"
+#include "support/server/FullDisk.h"
 #include "support/server/MenuGame.h"
 #include "support/server/ServerProcess.h"
 
@@ -117,10 +118,10 @@ class Durability : public MenuGame {
     server.WithGame([](server::Game& game) {
       for (const std::string& table : Names(game, "table")) {
         for (const char* change : {"INSERT", "UPDATE"}) {
-          game.database.Run(fmt::format(
-              "CREATE TRIGGER full_{0}_{1} BEFORE {1} ON {0} "
-              "BEGIN SELECT raise(FAIL, 'database or disk is full'); END",
-              table, change));
+          game.database.Run(
+              fmt::format("CREATE TRIGGER full_{0}_{1} BEFORE {1} ON {0} "
+                          "BEGIN SELECT raise(FAIL, 'database or disk is full'); END",
+                          table, change));
         }
       }
     });
@@ -158,7 +159,8 @@ TEST_F(Durability, OnAFullDiskAnOrderIsAnsweredWithFailureAndLeavesNoTrace) {
   ExpectRefused<OpenBox>("id: 1", ErrorCode::FAIL);
   ExpectRefused<ReceiveAllMail>("", ErrorCode::FAIL);
   EXPECT_FALSE(ann.IsClosed());
-  EXPECT_EQ(ann.Ask<GetMail>().mailproto_size(), 1) << "a question changes nothing, and is answered";
+  EXPECT_EQ(ann.Ask<GetMail>().mailproto_size(), 1)
+      << "a question changes nothing, and is answered";
 
   FreeDisk();
   ExpectDone<ChangeName>("name: 'anne'");
@@ -241,6 +243,41 @@ TEST_F(FullDiskBattle, ItsAwardsAreGrantedOnceWhenTheDiskHasRoomAgain) {
     server.Advance(30s);
     EXPECT_EQ(Awards(), earned) << "once only";
   }
+}
+
+// A room asked for while the disk is full goes with the rest of the undone work: nobody is seated
+// in it, queued or busy for it, and the next room takes a number of its own.
+TEST_F(FullDiskBattle, ARoomThatCannotBeSavedIsUndoneWithItsQueue) {
+  int lastSaved = 0;
+  server.WithGame(
+      [&](server::Game& game) { lastSaved = game.database.Number("SELECT max(id) FROM battle"); });
+  ASSERT_EQ(ann.StartMatch(qz::RoomType::Single), ErrorCode::SUCCESS);
+  FullDisk::Fill();
+  EXPECT_EQ(bob.StartMatch(qz::RoomType::Single), ErrorCode::FAIL);
+  EXPECT_TRUE(ann.IsClosed()) << "she was to be told of the room";
+  EXPECT_FALSE(bob.IsClosed());
+  FullDisk::Free();
+  server.WithGame([&](server::Game& game) {
+    for (const Account& player : {account, bobAccount}) {
+      EXPECT_FALSE(game.rooms.IsPlaying(player.number));
+      EXPECT_FALSE(game.matchmaker.IsQueued(player.number));
+    }
+    EXPECT_EQ(game.presence.StatusOf(bobAccount.number), qz::FriendStatus::OnLine);
+  });
+
+  ann.Connect();
+  EXPECT_EQ(ann.Join(account).status(), qz::ToInt(qz::BattleState::Idle));
+  ann.TakeIds();
+  for (Bot* bot : {&ann, &bob})
+    EXPECT_EQ(bot->StartMatch(qz::RoomType::Single), ErrorCode::SUCCESS);
+  for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+  EXPECT_GT(ann.Match().room_id(), lastSaved + 1) << "the undone room's number stays its own";
+  for (Bot* bot : {&ann, &bob}) bot->Ready();
+  server.Advance(1s);
+  ann.ReportResult(true);
+  server.Advance(1s);
+  EXPECT_EQ(ann.Ask<SelLogs>().battlelog_size(), 1);
+  EXPECT_EQ(Record().single_stats().win(), 1);
 }
 
 TEST_F(FullDiskBattle, AServerThatStopsBeforeThereIsRoomLogsWhatWasLost) {

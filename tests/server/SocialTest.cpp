@@ -1,3 +1,5 @@
+#include "server/Game.h"
+#include "support/server/FullDisk.h"
 #include "support/server/MenuGame.h"
 
 namespace test {
@@ -160,6 +162,22 @@ TEST_F(Friends, ADuelStartsWhenAcceptedAndPutsNothingAtStake) {
   ann.ReportResult(true);
   EXPECT_THAT(bob.Take<GameResult>(), SizeIs(1));
   EXPECT_EQ(Record().single_stats().num(), 0);
+}
+
+// The room cannot be saved: the duel is as it was, and ends as ever when the challenger's link,
+// which was to hear of the room, is cut.
+TEST_F(Friends, ADuelAcceptedOnAFullDiskIsUndoneWithItsRoom) {
+  ExpectDone<FriendFight>(Fid(bobAccount));
+  bob.Await<FriendFightPush>();
+  FullDisk::Fill();
+  EXPECT_EQ(bob.Order<FriendFightReply>("result: 1"), ErrorCode::FAIL);
+  FullDisk::Free();
+  EXPECT_TRUE(ann.IsClosed());
+  EXPECT_EQ(bob.Await<FriendFightReplyPush>().result(), 0);
+  server.WithGame([&](server::Game& game) {
+    EXPECT_FALSE(game.rooms.IsPlaying(bobAccount.number));
+    EXPECT_EQ(game.presence.StatusOf(bobAccount.number), qz::FriendStatus::OnLine);
+  });
 }
 
 TEST_F(Friends, ADuelIsOffWhenRefusedOrWhenTheFriendLeaves) {

@@ -7,6 +7,7 @@
 #include "rules/tables/CSVLoader.h"
 #include "server/Failure.h"
 #include "server/Game.h"
+#include "server/web/Passwords.h"
 #include "support/server/MenuGame.h"
 
 namespace test {
@@ -65,6 +66,28 @@ TEST_F(Web, RegistersAnAccountThatCanLogInAndJoinAndKeepsOnlyAHashOfItsPassword)
               AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("p&ss=w0rd"))));
 }
 
+// An account name is kept trimmed, so that two names on the login form do not look alike.
+TEST_F(Web, AnAccountNameIsTrimmedAndOneThatCannotBeSeenWhollyIsRefused) {
+  const std::string id = IdFrom("AddUserServlet", " cat\u3000", "secret1");
+  ASSERT_NE(id, "");
+  EXPECT_EQ(WebPost(server.WebUrl() + "AddUserServlet", {{"username", "cat"}, {"pwd", "secret2"}})
+                .Field("state"),
+            std::to_string(qz::ToInt(ErrorCode::ACCOUNT_TAKEN)));
+  EXPECT_EQ(IdFrom("UserServlet", "cat", "secret1"), id);
+  EXPECT_EQ(IdFrom("UserServlet", " cat ", "secret1"), id);
+  for (const char* name : {"ca\u200Bt", "\u202Etac", "\u3000"}) {
+    EXPECT_EQ(IdFrom("AddUserServlet", name, "secret1"), "") << name;
+  }
+
+  std::optional<std::string> older;  // kept as typed, before names were trimmed
+  server.WithGame([&](server::Game& game) {
+    older = game.accounts.Add(" dog", *server::HashPassword("secret1", /*cheap=*/true));
+  });
+  const std::string newer = IdFrom("AddUserServlet", "dog", "secret2");
+  EXPECT_EQ(IdFrom("UserServlet", " dog", "secret1"), older);
+  EXPECT_EQ(IdFrom("UserServlet", " dog", "secret2"), newer);
+}
+
 TEST_F(Web, PasswordsAreTriedSlowlyByNameAndByCaller) {
   const Account bob = server.CreateAccount("bob");
   const auto logIn = [&](const Account& who, const std::string& password) {
@@ -74,6 +97,10 @@ TEST_F(Web, PasswordsAreTriedSlowlyByNameAndByCaller) {
   for (int attempt = 0; attempt < 5; ++attempt)
     EXPECT_EQ(logIn(account, "guess" + std::to_string(attempt)).Field("id"), "");
   EXPECT_EQ(logIn(account, account.password).status, 429);
+  const WebAnswer elsewhere =
+      WebPost(server.WebUrl() + "UserServlet",
+              {{"username", account.username}, {"pwd", account.password}}, "127.0.0.2");
+  EXPECT_EQ(elsewhere.Field("id"), account.id) << "the guesser does not keep the owner out";
   for (int attempt = 0; attempt < 5; ++attempt)
     EXPECT_EQ(logIn(bob, bob.password).Field("id"), bob.id);
   EXPECT_EQ(logIn(bob, bob.password).status, 429);
@@ -135,12 +162,13 @@ TEST_F(Web, AGiftCodeIsRedeemedOnlyByTheOwnerOfTheAccount) {
   const struct {
     const char* caller;
     std::string key;
-  } hostile[] = {{"its own key", mallory.key}, {"the shared key", server.SignKey()}, {"no key", ""}};
+  } hostile[] = {
+      {"its own key", mallory.key}, {"the shared key", server.SignKey()}, {"no key", ""}};
   for (const auto& [caller, key] : hostile) {
     EXPECT_EQ(Redeem("GOLD", account.uid, key), ErrorCode::VERIFY_ABNORMAL) << caller;
   }
   const WebAnswer bare = WebPost(server.WebUrl() + "GetInvitationServelt",
-                                      {{"invitationId", "GOLD"}, {"uid", account.uid}});
+                                 {{"invitationId", "GOLD"}, {"uid", account.uid}});
   EXPECT_EQ(bare.Field("state"), std::to_string(qz::ToInt(ErrorCode::VERIFY_ABNORMAL)));
   EXPECT_EQ(Record().mails_size(), mailsBefore);
 

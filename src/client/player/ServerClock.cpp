@@ -1,16 +1,31 @@
 #include "client/player/ServerClock.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/app/Services.h"
 #include "rules/Saturating.h"
 
 namespace client {
 
+ServerClock::ServerClock()
+    : frames_(qz::scheduleUpdateGlobal([this](double seconds) { framesSince_ += seconds; })) {}
+
 void ServerClock::SetServerTime(qz::TimeStamp time) {
   offset_ = qz::SaturatingSub(time, qz::DeviceTime());
+  learned_ = time;
+  learnedAt_ = qz::Now();
+  framesSince_ = 0;
 }
 
 qz::TimeStamp ServerClock::GetServerTime() const {
   return qz::SaturatingAdd(qz::DeviceTime(), offset_);
+}
+
+qz::TimeStamp ServerClock::GetLearnedServerTime() const {
+  if (!learned_) return GetServerTime();
+  const double since = std::max(framesSince_, qz::Now() - learnedAt_);
+  return qz::SaturatingAdd(*learned_, static_cast<qz::TimeStamp>(std::floor(since)));
 }
 
 bool ServerClock::IsNewDaySince(std::optional<qz::TimeStamp> time) const {

@@ -3,6 +3,7 @@
 #include "client/app/App.h"
 #include "client/app/Events.h"
 #include "client/app/Services.h"
+#include "client/net/Servlets.h"
 #include "client/player/Replies.h"
 #include "engine/core/Log.h"
 #include "protocol/PulibcFunc.h"
@@ -54,6 +55,8 @@ void UserDataManager::ClearValue(qz::GameControlType /*level*/) {
   status_ = qz::BattleState::Idle;
   server_.reset();
   joinKey_.clear();
+  retriedJoin_ = false;
+  relearning_.Cancel();
   PlayerProfile::Reset();
   Army::Reset();
   Inventory::Reset();
@@ -74,7 +77,7 @@ void UserDataManager::SendJoin(const std::string& account, bool isLogin) {
   war::UserLoginRequest request;
   request.set_islogin(isLogin ? 1 : 0);
   request.set_uid(account);
-  lastJoinTime_ = std::max(GetServerTime(), lastJoinTime_ + 1);
+  lastJoinTime_ = std::max(GetLearnedServerTime(), lastJoinTime_ + 1);
   request.set_now(lastJoinTime_);
   request.set_sign(protocol::PulibcFunc(joinKey_).GetSignStr(
       protocol::JoinGameText(request.now(), account, isLogin)));
@@ -87,7 +90,9 @@ void UserDataManager::OnJoinGame(const war::UserLoginResponse& reply,
     LogWarning("Ignored the reply to a join that was not sent");
     return;
   }
+  if (qz::Is(reply.state(), qz::ErrorCode::VERIFY_ABNORMAL) && RetryJoin(*sent)) return;
   if (!CheckSuccess(reply.state())) return;
+  retriedJoin_ = false;
   if (!reply.has_userproto()) {
     Prompts::GetInstance().Alert(qz::w("a00116"), /*isError=*/true);
     return;
@@ -99,6 +104,18 @@ void UserDataManager::OnJoinGame(const war::UserLoginResponse& reply,
     g_Net->StartHeartbeat();
   }
   qz::dispatchEvent(qz::JOIN_GAME{});
+}
+
+// The server refuses a join whose time strays far from its clock with the same code as one that is
+// wrongly signed; for a clock that the game has lost track of since the login, as while the device
+// slept, the second try will do. A login has just learned the time.
+bool UserDataManager::RetryJoin(const war::UserLoginRequest& sent) {
+  if (sent.islogin() != 0 || std::exchange(retriedJoin_, true)) return false;
+  relearning_ = servlets::GetServers([this, sent](const servlets::ServerList& list) {
+    if (list.time) SetServerTime(*list.time);
+    SendJoin(sent.uid(), sent.islogin() != 0);
+  });
+  return true;
 }
 
 void UserDataManager::StoreJoinReply(const war::UserLoginResponse& reply) {

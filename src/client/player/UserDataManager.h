@@ -79,6 +79,8 @@ class UserDataManager final : public GameControl,
  private:
   void SendJoin(const std::string& account, bool isLogin);
   void OnJoinGame(const war::UserLoginResponse& reply, const war::UserLoginRequest* sent);
+  // Learns the server's time again from the account service, and sends a refused rejoin once more.
+  bool RetryJoin(const war::UserLoginRequest& sent);
   void StoreJoinReply(const war::UserLoginResponse& reply);
   void GetConstantResponse(const war::GetConstantResponse& push);
 
@@ -91,6 +93,8 @@ class UserDataManager final : public GameControl,
   std::string joinKey_;  // a secret: never logged
   // The server takes each join once, so two within a second must differ in their time.
   qz::TimeStamp lastJoinTime_ = 0;
+  bool retriedJoin_ = false;  // since the last join that was taken
+  Token relearning_;
   Subscriptions handlers_;
 };
 

@@ -19,7 +19,15 @@ void Rooms::Open(qz::RoomType type, const std::vector<int>& players) {
     if (type == qz::RoomType::Double) game_.teams.Disband(player);
     game_.teams.Quit(player);
     game_.presence.Begin(player, Pursuit::Room);
-    roomOf_[player] = room;
+    std::shared_ptr<Room>& seat = roomOf_[player];
+    game_.undo.OnUndo([this, player, before = seat] {
+      if (before) {
+        roomOf_[player] = before;
+      } else {
+        roomOf_.erase(player);
+      }
+    });
+    seat = room;
   }
   room->Open();
 }
@@ -50,10 +58,14 @@ void Rooms::OnVerdictSeen(int player) {
   if (Room* room = Find(player)) room->OnVerdictSeen(player);
 }
 
+// The player is free again at once, and for certain when the room goes: the end of a battle is
+// never undone, though the work in which it came may be.
 void Rooms::OnBattleOver(int player) {
   game_.presence.End(player, Pursuit::Room);
   game_.scheduler.After(kVerdictKept, [this, player, room = roomOf_.at(player)] {
-    if (Find(player) == room.get()) roomOf_.erase(player);
+    if (Find(player) != room.get()) return;
+    roomOf_.erase(player);
+    game_.presence.End(player, Pursuit::Room);
   });
 }
 

@@ -1,4 +1,5 @@
 // The player's name, portrait and map skins.
+#include "rules/Names.h"
 #include "server/Lists.h"
 #include "server/Text.h"
 #include "server/handlers/Handlers.h"
@@ -11,8 +12,11 @@ using qz::RequestID;
 
 war::HeartbeatResponse Heartbeat(const Call&, const war::NoBody&) { return {}; }
 
+// Names are kept tidied, so that two that look alike are one and the second is taken.
 ErrorCode ChangeName(const Call& call, const war::ChangeNameRequest& request) {
-  const std::string& name = request.name();
+  const std::optional<std::string> tidied = qz::TidyName(request.name());
+  if (!tidied) return ErrorCode::FAIL;
+  const std::string& name = *tidied;
   // Asking again for the name one has, as after a lost link, costs nothing.
   if (!name.empty() && name == call.Record().user().name()) return ErrorCode::SUCCESS;
   if (!IsPlainLine(name, call.Constants().NAME_MAX_LEN) ||

@@ -18,6 +18,7 @@ ErrorCode Duels::Challenge(int challenger, int challenged) {
   if (status == FriendStatus::OffLine) return ErrorCode::FRIEND_OFFLINE;
   if (status == FriendStatus::Busy) return ErrorCode::FRIEND_BUSY;
 
+  game_.undo.Keep(kept_, sides_);
   sides_[challenger] = {.opponent = challenged, .challenged = false};
   sides_[challenged] = {.opponent = challenger, .challenged = true};
   for (const int player : {challenger, challenged}) game_.presence.Begin(player, Pursuit::Duel);
@@ -45,6 +46,7 @@ void Duels::CallOff(int player) {
 
 int Duels::Conclude(int player, bool accepted) {
   const int opponent = sides_.at(player).opponent;
+  game_.undo.Keep(kept_, sides_);
   for (const int side : {player, opponent}) {
     sides_.erase(side);
     game_.presence.End(side, Pursuit::Duel);

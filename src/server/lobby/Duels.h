@@ -1,6 +1,8 @@
-// Challenges between friends that wait for their answer.
+// Challenges between friends that wait for their answer, put back as they were when the work that
+// changed them is undone.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "rules/enums/ErrorCode.h"
@@ -29,6 +31,7 @@ class Duels {
 
   Game& game_;
   std::map<int, Side> sides_;
+  std::uint64_t kept_ = 0;
 };
 
 }  // namespace server

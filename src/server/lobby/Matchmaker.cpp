@@ -16,6 +16,9 @@ constexpr int kMirrorPercent = 25;
 
 void Matchmaker::Enqueue(RoomType type, const Party& party) {
   tickets_.push_back({++lastSerial_, type, party});
+  game_.undo.OnUndo([this, serial = lastSerial_] {
+    std::erase_if(tickets_, [serial](const Ticket& ticket) { return ticket.serial == serial; });
+  });
   for (const int player : party) game_.presence.Begin(player, Pursuit::Queue);
   if (type == RoomType::Single && game_.settings.loneOpponent != LoneOpponent::None) {
     game_.scheduler.After(game_.settings.loneWait,
@@ -38,9 +41,16 @@ Matchmaker::Tickets::const_iterator Matchmaker::TicketOf(int player) const {
 
 Matchmaker::Party Matchmaker::Remove(Tickets::const_iterator ticket) {
   Party party = ticket->party;
+  game_.undo.OnUndo([this, removed = *ticket] { Restore(removed); });
   tickets_.erase(ticket);
   for (const int player : party) game_.presence.End(player, Pursuit::Queue);
   return party;
+}
+
+void Matchmaker::Restore(Ticket ticket) {
+  const auto younger = std::ranges::find_if(
+      tickets_, [&](const Ticket& other) { return other.serial > ticket.serial; });
+  tickets_.insert(younger, std::move(ticket));
 }
 
 // Fills the two sides in turn, teams first: lone 2v2 players then pair up with each other.

@@ -1,4 +1,5 @@
 // The queues for 1v1, arena and 2v2 battles. Whoever has waited longest meets the next to come.
+// A queue that work has changed is put back as it was when the work is undone.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,8 @@ class Matchmaker {
 
   Tickets::const_iterator TicketOf(int player) const;
   Party Remove(Tickets::const_iterator ticket);
+  // Back in its place by age, for when its removal is undone.
+  void Restore(Ticket ticket);
   void MatchWaiting(qz::RoomType type);
   void MatchWithComputer(std::uint64_t serial);
 

@@ -4,6 +4,7 @@
 
 #include "protocol/pb/FriendProto.pb.h"
 #include "server/Sessions.h"
+#include "server/UndoLog.h"
 #include "server/storage/PlayerStore.h"
 
 namespace server {
@@ -14,13 +15,33 @@ void Presence::OnJoined(int player) { touched_.insert(player); }
 
 void Presence::OnLeft(int player) { End(player, Pursuit::OfflineBattle); }
 
+// Either is a moment to tell friends of the status, whether or not it changes.
 void Presence::Begin(int player, Pursuit pursuit) {
+  touched_.insert(player);
+  if (IsIn(player, pursuit)) return;
+  Add(player, pursuit);
+  undo_.OnUndo([this, player, pursuit] { Remove(player, pursuit); });
+}
+
+void Presence::End(int player, Pursuit pursuit) {
+  touched_.insert(player);
+  if (!IsIn(player, pursuit)) return;
+  Remove(player, pursuit);
+  undo_.OnUndo([this, player, pursuit] { Add(player, pursuit); });
+}
+
+bool Presence::IsIn(int player, Pursuit pursuit) const {
+  const auto busy = pursuits_.find(player);
+  return busy != pursuits_.end() && busy->second.contains(pursuit);
+}
+
+void Presence::Add(int player, Pursuit pursuit) {
   pursuits_[player].insert(pursuit);
   touched_.insert(player);
 }
 
-void Presence::End(int player, Pursuit pursuit) {
-  std::set<Pursuit>& pursuits = pursuits_[player];
+void Presence::Remove(int player, Pursuit pursuit) {
+  std::set<Pursuit>& pursuits = pursuits_.at(player);
   pursuits.erase(pursuit);
   if (pursuits.empty()) pursuits_.erase(player);
   touched_.insert(player);

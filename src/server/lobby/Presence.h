@@ -10,13 +10,15 @@ namespace server {
 
 class PlayerStore;
 class Sessions;
+class UndoLog;
 
 // Anything that makes a player busy. Several may hold at once.
 enum class Pursuit { OfflineBattle, Team, Queue, Duel, Room };
 
 class Presence {
  public:
-  Presence(PlayerStore& players, Sessions& sessions) : players_(players), sessions_(sessions) {}
+  Presence(PlayerStore& players, Sessions& sessions, UndoLog& undo)
+      : players_(players), sessions_(sessions), undo_(undo) {}
 
   void OnJoined(int player);
   void OnLeft(int player);
@@ -32,9 +34,13 @@ class Presence {
 
  private:
   void Announce(int player);
+  bool IsIn(int player, Pursuit pursuit) const;
+  void Add(int player, Pursuit pursuit);
+  void Remove(int player, Pursuit pursuit);
 
   PlayerStore& players_;
   Sessions& sessions_;
+  UndoLog& undo_;
   std::map<int, std::set<Pursuit>> pursuits_;  // of busy players only
   std::map<int, qz::FriendStatus> announced_;  // of online players only
   std::set<int> touched_;

@@ -27,6 +27,7 @@ void Teams::Invite(int leader, int guest) {
     return;
   }
   const int teamId = teamOf_.at(leader);
+  Keep();
   teams_.at(teamId).invited.insert(guest);
 
   war::InviteTeamResponse invitation;
@@ -82,17 +83,21 @@ std::vector<int> Teams::MembersWith(int player) const {
 }
 
 void Teams::Admit(int player, int teamId) {
+  Keep();
   teams_[teamId].members.push_back(player);
   teamOf_[player] = teamId;
   game_.presence.Begin(player, Pursuit::Team);
 }
 
 void Teams::Release(int player) {
+  Keep();
   const int teamId = teamOf_.extract(player).mapped();
   std::vector<int>& members = teams_.at(teamId).members;
   Erase(members, player);
   if (members.empty()) teams_.erase(teamId);
   game_.presence.End(player, Pursuit::Team);
 }
+
+void Teams::Keep() { game_.undo.Keep(kept_, teams_, teamOf_); }
 
 }  // namespace server

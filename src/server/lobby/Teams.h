@@ -1,6 +1,8 @@
-// 2v2 teams: a leader, and one friend who was invited. A team lasts until its battle is found.
+// 2v2 teams: a leader, and one friend who was invited. A team lasts until its battle is found, and
+// is put back as it was when the work that changed it is undone.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -35,11 +37,13 @@ class Teams {
 
   void Admit(int player, int teamId);
   void Release(int player);
+  void Keep();
 
   Game& game_;
   std::map<int, Team> teams_;
   std::map<int, int> teamOf_;
   int lastId_ = 0;
+  std::uint64_t kept_ = 0;
 };
 
 }  // namespace server

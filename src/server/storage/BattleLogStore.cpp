@@ -1,5 +1,6 @@
 #include "server/storage/BattleLogStore.h"
 
+#include <algorithm>
 #include <set>
 
 #include "rules/Log.h"
@@ -73,8 +74,10 @@ void BattleLogStore::Sweep() {
 }
 
 int BattleLogStore::NewRoomId() {
-  database_.Run("INSERT INTO battle DEFAULT VALUES");
-  return database_.Number("SELECT last_insert_rowid()");
+  const int id = std::max(lastRoomId_, database_.Number("SELECT max(id) FROM battle")) + 1;
+  database_.Run("INSERT INTO battle (id) VALUES (?)", id);
+  lastRoomId_ = id;
+  return id;
 }
 
 void BattleLogStore::Add(const BattleLog& log, std::optional<int> recommendedStar) {

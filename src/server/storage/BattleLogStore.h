@@ -31,7 +31,8 @@ class BattleLogStore {
   BattleLogStore(Database& database, std::filesystem::path replayFolder,
                  std::uintmax_t replayBudget);
 
-  // Never the same twice, so that a replay's name stays its own.
+  // Never the same twice, so that a replay's name stays its own: not even when the work that took
+  // a number is undone, since the room may have been seen by then.
   int NewRoomId();
 
   // A battle with a `recommendedStar` is offered to everyone, in the tier of that star count.
@@ -59,6 +60,7 @@ class BattleLogStore {
   const std::uintmax_t replayBudget_;
   std::uintmax_t replayBytes_ = 0;
   std::uintmax_t savedBytes_ = 0;
+  int lastRoomId_ = 0;               // the last handed out, saved or not
   std::vector<std::string> doomed_;  // replays of dropped battles, until the drop is saved
 };
 

@@ -1,7 +1,9 @@
 #include "server/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "server/Failure.h"
 
@@ -62,6 +64,23 @@ void Check(sqlite3_stmt* statement, int result) {
   if (result != SQLITE_OK) Fail(sqlite3_db_handle(statement));
 }
 
+// The file holds the password hashes and the keys that sign joins, so it is its owner's alone, and
+// so are its journals, which SQLite makes with the file's own mode. A file made by an older server
+// is brought to that mode too.
+void KeepToOwner(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
+    ::close(made);
+  }
+  for (const char* journal : {"", "-wal", "-shm", "-journal"}) {
+    std::error_code error;
+    fs::path part = file;
+    part += journal;
+    if (fs::exists(part, error)) fs::permissions(part, kOwnerOnly, error);
+  }
+}
+
 }  // namespace
 
 void Rows::Rewind::operator()(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
@@ -101,6 +120,7 @@ void Database::Release::operator()(sqlite3* handle) const { sqlite3_close(handle
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::filesystem::path& file) {
+  KeepToOwner(file);
   sqlite3* handle = nullptr;
   int result = sqlite3_open(file.c_str(), &handle);
   handle_.reset(handle);

@@ -1,10 +1,12 @@
-// Slows down the guessing of passwords: by caller, and by the user name being tried.
+// Slows down the guessing of passwords: by caller, by the pair of caller and user name being tried,
+// and more loosely by the user name alone, so that one guesser cannot keep its owner out.
 #pragma once
 
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace server {
 
@@ -14,8 +16,9 @@ class PasswordThrottle {
 
   // Whether a password may be checked now; an admitted attempt counts against the caller.
   bool Admit(const std::string& caller, const std::string& username, Clock::time_point now);
-  // A failed attempt counts against the user name; a success clears its count.
-  void Record(const std::string& username, bool succeeded, Clock::time_point now);
+  // A failed attempt counts against the pair and the user name; a success clears the pair's count.
+  void Record(const std::string& caller, const std::string& username, bool succeeded,
+              Clock::time_point now);
 
  private:
   struct Bucket {
@@ -26,14 +29,15 @@ class PasswordThrottle {
     int count = 0;
     Clock::time_point last;
   };
+  using Pair = std::pair<std::string, std::string>;  // user name, caller
 
-  bool TakeToken(Bucket& bucket, Clock::time_point now) const;
   bool IsLocked(const Failures& failures, Clock::time_point now) const;
   void Prune(Clock::time_point now);
 
   std::mutex mutex_;
   std::map<std::string, Bucket> callers_;
-  std::map<std::string, Failures> usernames_;
+  std::map<Pair, Failures> pairs_;
+  std::map<std::string, Bucket> usernames_;  // of failures, from anyone
 };
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include "protocol/Form.h"
 #include "protocol/PulibcFunc.h"
+#include "rules/Names.h"
 #include "server/Failure.h"
 #include "server/Game.h"
 #include "server/Text.h"
@@ -48,8 +49,8 @@ void Servlets::WithGame(const std::function<void(Game&)>& work) const {
   if (!access_(work)) throw Failure("a web request could not be saved");
 }
 
-void Servlets::Admit(const Form& form) const {
-  if (!throttle_.Admit(form.caller, form.Get("username"), Now())) throw Throttled();
+void Servlets::Admit(const Form& form, const std::string& username) const {
+  if (!throttle_.Admit(form.caller, username, Now())) throw Throttled();
 }
 
 // A login hands out the key that signs the account's joins, which the game keeps like a password.
@@ -61,13 +62,14 @@ std::string Servlets::Grant(const std::optional<std::string>& id) const {
 }
 
 std::string Servlets::Register(const Form& form) const {
-  const std::string username = form.Get("username");
+  const std::optional<std::string> tidied = qz::TidyName(form.Get("username"));
+  const std::string username = tidied.value_or("");
   const std::string password = form.Get("pwd");
   if (!IsPlainLine(username, kMaxUsername) || password.size() < kMinPassword ||
       password.size() > kMaxPassword) {
     return IdAnswer("");
   }
-  Admit(form);
+  Admit(form, username);
   const std::optional<std::string> hash = HashPassword(password, settings_.cheapPasswords);
   if (!hash) throw Failure("no memory to hash a password");
   std::optional<std::string> id;
@@ -76,14 +78,25 @@ std::string Servlets::Register(const Form& form) const {
   return id ? Grant(id) : StateAnswer(qz::ErrorCode::ACCOUNT_TAKEN);
 }
 
+// A name is found as it is kept, or as it was typed, for an account made before names were tidied.
 std::string Servlets::LogIn(const Form& form) const {
-  const std::string username = form.Get("username");
-  Admit(form);
-  std::optional<AccountStore::Credentials> account;
-  WithGame([&](Game& game) { account = game.accounts.Find(username); });
-  const bool known = account && VerifyPassword(form.Get("pwd"), account->passwordHash);
-  throttle_.Record(username, known, Now());
-  return Grant(known ? std::optional(account->id) : std::nullopt);
+  const std::string typed = form.Get("username");
+  const std::string username = qz::TidyName(typed).value_or(typed);
+  Admit(form, username);
+  std::vector<std::string> names = {username};
+  if (typed != username) names.push_back(typed);
+  std::vector<AccountStore::Credentials> accounts;
+  WithGame([&](Game& game) {
+    for (const std::string& name : names) {
+      if (auto account = game.accounts.Find(name)) accounts.push_back(std::move(*account));
+    }
+  });
+  const auto known = std::ranges::find_if(accounts, [&](const AccountStore::Credentials& account) {
+    return VerifyPassword(form.Get("pwd"), account.passwordHash);
+  });
+  const bool found = known != accounts.end();
+  throttle_.Record(form.caller, username, found, Now());
+  return Grant(found ? std::optional(known->id) : std::nullopt);
 }
 
 std::string Servlets::ListServers(const Form& form) const {

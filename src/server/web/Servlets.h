@@ -42,7 +42,7 @@ class Servlets {
 
  private:
   void WithGame(const std::function<void(Game&)>& work) const;
-  void Admit(const Form& form) const;
+  void Admit(const Form& form, const std::string& username) const;
   // The account service's answer to a password login or a registration.
   std::string Grant(const std::optional<std::string>& id) const;
 

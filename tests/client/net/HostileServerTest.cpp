@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "client/app/Services.h"
+#include "protocol/pb/MessageProto.pb.h"
 #include "support/client/LinkTest.h"
 
 namespace client {
@@ -21,6 +22,36 @@ class HostileServer : public test::LinkTest {
  protected:
   void Own(int itemId, int count) {
     Push(Id::GetItemList, fmt::format("itemProto {{ item_id: {} num: {} }}", itemId, count));
+  }
+
+  // Writes `bytes`, or what `next` makes, up to `rounds` times from another thread, until the game
+  // has made `handled` true, and returns the writes made. The game reads on until the last write
+  // has gone in, so that the writer can end.
+  int Flood(const std::string& bytes, int rounds, const std::function<bool()>& handled,
+            const std::function<std::string()>& next = {}) {
+    std::atomic<bool> stop = false;
+    std::atomic<bool> done = false;
+    std::atomic<int> sent = 0;
+    std::thread server([&] {
+      while (!stop && sent < rounds) {
+        peer.Write(next ? next() : bytes);
+        ++sent;
+      }
+      done = true;
+    });
+    const auto stopServer = [&] {
+      stop = true;
+      WaitUntil([&] { return done.load(); });
+      server.join();
+    };
+    try {
+      WaitUntil(handled);
+    } catch (...) {
+      stopServer();
+      throw;
+    }
+    stopServer();
+    return sent;
   }
 };
 
@@ -69,30 +100,33 @@ TEST_F(HostileServer, AStreamThatNeverPausesIsHandledWhileItFlows) {
   std::string flood;
   while (flood.size() < 64 * 1024) flood += MakeFrame(Id::GetItemList, "itemProto { num: 1 }");
   constexpr int kRounds = 4000;  // 256 MB, far more than a poll may take in
-  std::atomic<bool> handled = false;
-  std::atomic<bool> done = false;
-  std::atomic<int> sent = 0;
-  std::thread server([&] {
-    while (!handled && sent < kRounds) {
-      peer.Write(flood);
-      ++sent;
-    }
-    done = true;
-  });
-  // The game reads on until the server's last write has gone in, so that it can end.
-  const auto stopServer = [&] {
-    handled = true;
-    WaitUntil([&] { return done.load(); });
-    server.join();
-  };
-  try {
-    WaitUntil([&] { return updates > 0; });
-  } catch (...) {
-    stopServer();
-    throw;
-  }
-  stopServer();
-  EXPECT_LT(sent, kRounds) << "nothing was handled until the stream paused";
+  EXPECT_LT(Flood(flood, kRounds, [&] { return updates > 0; }), kRounds)
+      << "nothing was handled until the stream paused";
+}
+
+// Heartbeats of the longest kind, written 64 KB at a time: no read ends between two of them.
+TEST_F(HostileServer, AStreamThatNeverEndsOnAFrameBoundaryIsStillHeard) {
+  Join();
+  int heard = 0;
+  tokens.push_back(client::g_Net->Register<Id::Heartbeat>([&] { ++heard; }));
+  constexpr std::size_t kPadding = protocol::kMaxBodySize - 4;  // less a field's tag and length
+  war::HeartbeatResponse padded;
+  padded.GetReflection()->MutableUnknownFields(&padded)->AddLengthDelimited(
+      15, std::string(kPadding, 'h'));
+  std::string stream;
+  while (stream.size() < 2 * 1024 * 1024)
+    ASSERT_TRUE(protocol::AppendFrame(stream, Id::Heartbeat, padded));
+  const std::string write = stream.substr(0, 64 * 1024);
+  ASSERT_NE(stream.size() % write.size(), 0u);
+  constexpr int kRounds = 1024;  // 64 MB
+  int written = 0;
+  const int sent = Flood(
+      "", kRounds, [&] { return heard > 0; },
+      [&] {
+        const std::size_t at = written++ * write.size() % stream.size();
+        return stream.substr(at, write.size());
+      });
+  EXPECT_LT(sent, kRounds);
 }
 
 TEST_F(HostileServer, AFloodOfMailKeepsItsOrder) {

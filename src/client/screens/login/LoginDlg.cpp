@@ -4,6 +4,7 @@
 #include "client/app/PlatformUtils.h"
 #include "client/screens/login/RegisterDlg.h"
 #include "client/ui/Toolkit.h"
+#include "rules/Names.h"
 
 namespace client {
 
@@ -27,8 +28,10 @@ LoginDlg::LoginDlg(servlets::AccountCallback onAccount, std::function<void()> on
   qz::BtnAddTouch(Find<Button>("Button_wx"), std::move(onNativeLogin));
 }
 
+// The name goes as the server keeps it; one it cannot tidy goes as typed, and is not found.
 void LoginDlg::LogIn() {
-  const LocalDataUtil::Account form{Find<EditBox>("Edit_name").GetText(),
+  const std::string typed = Find<EditBox>("Edit_name").GetText();
+  const LocalDataUtil::Account form{qz::TidyName(typed).value_or(typed),
                                     Find<EditBox>("Edit_password").GetText()};
   if (form.userName.empty() || form.password.empty()) return qz::alert(qz::w("a00046"));
 

@@ -2,6 +2,7 @@
 
 #include "client/app/LocalDataUtil.h"
 #include "client/ui/Toolkit.h"
+#include "rules/Names.h"
 
 namespace client {
 namespace {
@@ -10,12 +11,15 @@ namespace {
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 12;
 
-// The text key of the first thing that is wrong with the form; null when nothing is.
-const char* FindFault(const LocalDataUtil::Account& form, const std::string& repeated) {
-  if (form.userName.empty() || form.password.empty() || repeated.empty()) return "a00046";
-  const std::size_t length = form.password.size();
+// The text key of the first thing that is wrong with the form; null when nothing is. The name is
+// as the server would keep it, or nothing.
+const char* FindFault(const std::optional<std::string>& name, const std::string& password,
+                      const std::string& repeated) {
+  if (!name) return "name_unseen";
+  if (name->empty() || password.empty() || repeated.empty()) return "a00046";
+  const std::size_t length = password.size();
   if (length < kShortestPassword || length > kLongestPassword) return "a00043";
-  return form.password == repeated ? nullptr : "a00088";
+  return password == repeated ? nullptr : "a00088";
 }
 
 }  // namespace
@@ -33,11 +37,12 @@ void RegisterDlg::onCreate() {
 }
 
 void RegisterDlg::Register() {
-  const LocalDataUtil::Account form{Find<EditBox>("Edit_name").GetText(),
-                                    Find<EditBox>("Edit_password").GetText()};
-  if (const char* fault = FindFault(form, Find<EditBox>("Edit_repeat").GetText())) {
+  const std::optional<std::string> name = qz::TidyName(Find<EditBox>("Edit_name").GetText());
+  const std::string password = Find<EditBox>("Edit_password").GetText();
+  if (const char* fault = FindFault(name, password, Find<EditBox>("Edit_repeat").GetText())) {
     return qz::alert(qz::w(fault));
   }
+  const LocalDataUtil::Account form{*name, password};
 
   g_LD->SetAccount(form);
   request_ =

@@ -7,6 +7,7 @@
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/UserProto.pb.h"
 #include "rules/GameTables.h"
+#include "rules/Names.h"
 #include "rules/Text.h"
 
 namespace client {
@@ -19,12 +20,13 @@ std::string DrawName() {
   return qz::Tables().commanders.GetRandomName(draw, qz::Rules().NAME_MAX_LEN);
 }
 
-// What to tell the player about a name that will not do.
-std::optional<std::string> FindFault(const std::string& name) {
+// What to tell the player about a name, as the server keeps it, that will not do.
+std::optional<std::string> FindFault(const std::optional<std::string>& name) {
   const int limit = qz::Rules().NAME_MAX_LEN;
-  if (name.empty()) return qz::w("a00055");
-  if (qz::CountCharacters(name) > limit) return qz::w("a00259", limit);
-  if (qz::Tables().words.CheckSensitive(name)) return qz::w("a00056");
+  if (!name) return qz::w("name_unseen");
+  if (name->empty()) return qz::w("a00055");
+  if (qz::CountCharacters(*name) > limit) return qz::w("a00259", limit);
+  if (qz::Tables().words.CheckSensitive(*name)) return qz::w("a00056");
   return std::nullopt;
 }
 
@@ -74,14 +76,14 @@ void NameDlg::ShowPrice() {
 }
 
 void NameDlg::Confirm() {
-  const std::string name = Find<EditBox>("Edit_name").GetText();
+  const std::optional<std::string> name = qz::TidyName(Find<EditBox>("Edit_name").GetText());
   if (const auto fault = FindFault(name)) return qz::alert(*fault);
   if (haveName_ && !g_User->CanAfford(kRenamePrice)) {
     qz::alertErrorMsg(qz::ErrorCode::DIAMOND_NOT_ENOUGH);
     return close();
   }
   war::ChangeNameRequest request;
-  request.set_name(name);
+  request.set_name(*name);
   g_Net->Send<qz::RequestID::ChangeName>(request);
 }
 

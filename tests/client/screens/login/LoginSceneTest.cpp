@@ -5,12 +5,12 @@
 #include "client/app/LocalDataUtil.h"
 #include "client/app/NativeShell.h"
 #include "client/app/Services.h"
-#include "engine/files/Package.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/login/NoticeDlg.h"
 #include "client/screens/menu/MainMenuScene.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/WaitingDlg.h"
+#include "engine/files/Package.h"
 #include "support/client/OnlineGame.h"
 #include "support/client/ScriptedPeer.h"
 
@@ -127,6 +127,7 @@ TEST_F(Login, ARememberedAccountWhoseKeyIsGoneAsksForThePassword) {
 }
 
 TEST_F(Login, RegistrationChecksTheFormInOrder) {
+  game.GetProblems().Allow(engine::ProblemKind::MissingGlyph);  // an invisible one, as it is typed
   ShowForm(game);
   game.Tap("Button_regist");
   const struct {
@@ -135,7 +136,9 @@ TEST_F(Login, RegistrationChecksTheFormInOrder) {
                {"Bob", "short", "other", "a00043"},
                {"Bob", "thirteenchars", "thirteenchars", "a00043"},
                {"Bob", "twelve_chars", "secret", "a00088"},
-               {game.account.username, "secret", "secret", "error1040"}};
+               {"Bo\u200Bb", "secret", "secret", "name_unseen"},
+               {game.account.username, "secret", "secret", "error1040"},
+               {" " + game.account.username + "\u3000", "secret", "secret", "error1040"}};
   for (const auto& form : cases) {
     game.Advance(4);
     game.TypeInto("Edit_name", form.name);

@@ -208,7 +208,7 @@ TEST_F(MainMenu, TheSwitchesAreStoredAndATouchOutsideClosesTheSettings) {
   const struct {
     const char* name;
     Vec2 share;
-  } places[] = {{"Image_title", {0.5, 0.9}}, {"Text_sound", {0.2, 0.7}},
+  } places[] = {{"Image_title", {0.5, 0.9}},   {"Text_sound", {0.2, 0.7}},
                 {"Button_sound", {0.55, 0.7}}, {"Text_music", {0.2, 0.5}},
                 {"Button_music", {0.55, 0.5}}, {"Button_action", {0.5, 0.2}}};
   for (const auto& [name, share] : places) {
@@ -223,6 +223,7 @@ TEST_F(MainMenu, TheSwitchesAreStoredAndATouchOutsideClosesTheSettings) {
 TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
   world.server.CreatePlayer("Bob");
   world.server.Grant(game.account, {{qz::ItemID::Diamond, 187}});
+  game.GetProblems().Allow(engine::ProblemKind::MissingGlyph);  // an invisible one, as it is typed
   game.EnterMainMenu();
   const auto tryName = [&](std::string_view name, const std::string& expected) {
     g_MC->OpenModule(screen::Name{});
@@ -232,6 +233,8 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
     game.Advance(3);
   };
   tryName("", qz::w("a00055"));
+  tryName("\u3000 ", qz::w("a00055"));
+  tryName("ab\u200Bc", qz::w("name_unseen"));
   tryName("白痴", qz::w("a00056"));
   tryName("一二三四五六七八", qz::w("a00259", 7));
   game.Look("menu_rename");
@@ -241,8 +244,8 @@ TEST_F(MainMenu, RenamingChecksTheNameAndThenThePrice) {
   world.server.Grant(game.account, {{qz::ItemID::Diamond, 1}});
   tryName("Bob", qz::w("a00057"));
   EXPECT_TRUE(g_MC->IsModuleShowing(UIModule::Name));
-  tryName("一二三四五六七", "一二三四五六七");
-  EXPECT_EQ(game.GetText("Text_name"), "一二三四五六七");
+  tryName(" 一二三四五六七\u3000", "一二三四五六七");
+  EXPECT_EQ(game.GetText("Text_name"), "一二三四五六七") << "as the server keeps it";
   EXPECT_EQ(game.GetText("Button_diamond/Text_count"), "0");
 
   g_MC->OpenModule(screen::Name{});
@@ -293,8 +296,9 @@ TEST(MainMenuScenery, TheAirshipCruisesClearOfTheControlsOnEveryScreen) {
     std::optional<int> under;
     for (int second = 0; second < 36 && !under; ++second) {
       const Rect ship = airship.GetWorldBox();
-      const bool covered = ship.Top() > SceneSize().height ||
-                           std::ranges::any_of(bar, [&](const Rect& c) { return c.Intersects(ship); });
+      const bool covered =
+          ship.Top() > SceneSize().height ||
+          std::ranges::any_of(bar, [&](const Rect& c) { return c.Intersects(ship); });
       if (covered) under = second;
       game.Advance(1);
     }
@@ -351,8 +355,10 @@ TEST_P(MainMenuShapes, NoPictureRunsOverANeighbouringButton) {
   }
 }
 
-constexpr test::ScreenShape kMenuShapes[] = {test::kScreenShapes[0], test::kScreenShapes[1],
-                                             {"1280x720", {1280, 720}}, test::kScreenShapes[2]};
+constexpr test::ScreenShape kMenuShapes[] = {test::kScreenShapes[0],
+                                             test::kScreenShapes[1],
+                                             {"1280x720", {1280, 720}},
+                                             test::kScreenShapes[2]};
 INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuShapes, testing::ValuesIn(kMenuShapes));
 
 }  // namespace
