@@ -248,13 +248,14 @@ TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
   for (const Ask& ask : {Ask{4, {910, 955}}, Ask{1, {910, 1110}}, Ask{1, {910, 800}}}) {
     player.ArmSlot(ask.slot);
     game.Advance(0.4);
-    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", ask.slot)).GetWorldBox();
+    const engine::Rect card =
+        game.Find(fmt::format("SoldierBtn_{}/Image_bg", ask.slot)).GetWorldBox();
     Look(game, fmt::format("card-{}-{}", ask.slot, ask.tile.y), 0);
     for (const auto& [index, tile] : battle.gameMap.GetTroopTiles(*battle.room.playerId)) {
       constexpr double kHalf = battle::TroopTile::kSize / 2;
-      const engine::Rect box = engine::Rect::Between(
-          map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
-          map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
+      const engine::Rect box =
+          engine::Rect::Between(map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+                                map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
       EXPECT_FALSE(card.Intersects(box))
           << "slot " << ask.slot << " over tile " << index << " " << Describe(box);
     }
@@ -310,6 +311,49 @@ TEST_P(HudLooks, TheWaveMarkerLeavesTheTopStripFree) {
       const engine::Rect box = game.Find(control).GetWorldBox();
       EXPECT_FALSE(ring.Intersects(box))
           << "the marker " << Describe(ring) << " under " << control << " " << Describe(box);
+    }
+  }
+}
+
+// A chat bubble at any portrait of the own side leaves the own and the teammate's figures readable,
+// in a battle of two and of four, from every seat.
+TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {
+  for (const qz::RoomType room : {qz::RoomType::Single, qz::RoomType::Double}) {
+    World world;
+    std::deque<OnlineGame> games;
+    std::vector<OnlineGame*> all;
+    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+      if (all.size() == 2 && room == qz::RoomType::Single) break;
+      all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
+      games.back().Join();
+    }
+    StartNetworkBattle(all, room);
+    for (OnlineGame& game : games) {
+      battle::GameDataManager& battle = BattleOf(game);
+      for (int playerId = 1; playerId <= battle.players.size(); ++playerId) {
+        if (qz::GetWorldByPlayerId(playerId) != battle.room.selfWorld) continue;
+        qz::SHOW_CHAT chat;
+        chat.type = qz::ChatType::Phrase;
+        chat.id = 1;
+        chat.playerId = playerId;
+        qz::dispatchEvent(chat);
+      }
+      game.Advance(0.6);
+      Look(game, fmt::format("chat-{}-{}", qz::ToInt(room), *battle.room.playerId), 0);
+      int bubbles = 0;
+      for (const engine::Node* bubble : game.GetShownNodes()) {
+        if (bubble->GetName() != "Image_bubble") continue;
+        ++bubbles;
+        const engine::Rect box = bubble->GetWorldBox();
+        for (const char* control : {"Image_display", "Button_change"}) {
+          if (!game.IsShown(control)) continue;
+          const engine::Rect figures = game.Find(control).GetWorldBox();
+          EXPECT_FALSE(box.Intersects(figures))
+              << "seat " << *battle.room.playerId << ": a bubble " << Describe(box) << " over "
+              << control << " " << Describe(figures);
+        }
+      }
+      EXPECT_EQ(bubbles, battle.players.size() / 2);
     }
   }
 }
