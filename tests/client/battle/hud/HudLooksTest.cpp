@@ -230,6 +230,52 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
   }
 }
 
+// Where each build tile of that player is on the screen.
+std::vector<engine::Rect> TileBoxes(Game& game, int playerId) {
+  constexpr double kHalf = battle::TroopTile::kSize / 2;
+  const client::MapView& map = SceneOf(game).GetMap();
+  std::vector<engine::Rect> boxes;
+  for (const auto& [index, tile] : BattleOf(game).gameMap.GetTroopTiles(playerId)) {
+    boxes.push_back(
+        engine::Rect::Between(map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+                              map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf})));
+  }
+  return boxes;
+}
+
+// A name for a screenshot.
+std::string Slug(std::string text) {
+  std::ranges::replace(text, ' ', '-');
+  return text;
+}
+
+// Of every seat that builds in the own world.
+std::vector<engine::Rect> OwnSideTileBoxes(Game& game) {
+  std::vector<engine::Rect> boxes;
+  const battle::GameDataManager& battle = BattleOf(game);
+  for (int playerId = 1; playerId <= battle.players.size(); ++playerId) {
+    if (qz::GetWorldByPlayerId(playerId) != battle.room.selfWorld) continue;
+    std::ranges::copy(TileBoxes(game, playerId), std::back_inserter(boxes));
+  }
+  return boxes;
+}
+
+// The card of an armed slot leaves every build tile free, the own and the teammate's.
+void ExpectTheCardsLeaveTheTilesFree(Game& game, const std::string& battle) {
+  HudPlayer player(game);
+  for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
+    player.ArmSlot(slot);
+    game.Advance(0.4);
+    if (slot == 1) game.Look(fmt::format("hud-card-{}", Slug(battle)), 0);
+    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", slot)).GetWorldBox();
+    for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+      EXPECT_FALSE(card.Intersects(tile))
+          << battle << ": the card of slot " << slot << " over a tile " << Describe(tile);
+    }
+    player.ArmSlot(slot);
+  }
+}
+
 // As the first lesson asks for each soldier, the card of the armed slot leaves every build tile
 // free to see and to tap, the one that the finger points at among them.
 TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
@@ -260,6 +306,37 @@ TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
           << "slot " << ask.slot << " over tile " << index << " " << Describe(box);
     }
     player.ArmSlot(ask.slot);
+  }
+}
+
+// In a team battle, on either map and at every seat, as the battle opens: the team's board and
+// the card of an armed slot leave the build tiles of both seats of the side free.
+TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
+  std::vector<ScreenShape> shapes{GetParam()};
+  if (GetParam().name == kScreenShapes[1].name) shapes.push_back({"1024x576", {1024, 576}});
+  for (const ScreenShape& shape : shapes) {
+    for (const int skin : {50002, 50004}) {
+      World world;
+      std::deque<OnlineGame> games;
+      std::vector<OnlineGame*> all;
+      for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+        all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
+        games.back().Join();
+      }
+      StartNetworkBattle(all, qz::RoomType::Double, skin);
+      for (OnlineGame& game : games) {
+        game.Advance(1);
+        const std::string battle =
+            fmt::format("{} map {} seat {}", shape.name, skin, *BattleOf(game).room.playerId);
+        for (const engine::Rect& board : BoxesOnMap(game, "Billboard")) {
+          for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+            EXPECT_FALSE(board.Intersects(tile))
+                << battle << ": the board " << Describe(board) << " over a tile " << Describe(tile);
+          }
+        }
+        ExpectTheCardsLeaveTheTilesFree(game, battle);
+      }
+    }
   }
 }
 
