@@ -7,6 +7,7 @@
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
+#include "client/battle/view/BattleTargetUI.h"
 #include "client/battle/view/CGameTileMap.h"
 #include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
@@ -337,6 +338,30 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
         ExpectTheCardsLeaveTheTilesFree(game, battle);
       }
     }
+  }
+}
+
+// The goal of a lesson or a mission, shown as it begins, is there to be read, and then leaves the
+// build tiles and the board of the map beneath it free.
+TEST_P(HudLooks, TheGoalLeavesTheBuildTilesAndTheBoardFree) {
+  for (const int lesson : {101, 0}) {
+    Game game(GetParam());
+    if (lesson != 0) {
+      StartGuideBattle(game, lesson);
+      client::BattleTargetUI::Show(client::BattleTargetUI::Goal::ProtectKing);
+    } else {
+      StartMission(game);
+    }
+    game.Advance(1.5);
+    const std::string battle = lesson != 0 ? fmt::format("lesson {}", lesson) : "a mission";
+    Look(game, fmt::format("goal-{}", lesson), 0);
+    SceneOf(game).GetMap().SetTroopTileVisible(true);
+    Look(game, fmt::format("goal-tiles-{}", lesson), 0);
+    EXPECT_TRUE(game.IsShown("Text_content")) << battle;
+    game.Advance(5);
+    const engine::Rect screen{{}, game.GetScene().GetSize()};
+    const engine::Node* goal = game.TryFind("Text_content");
+    EXPECT_TRUE(!goal || !goal->GetParent()->GetWorldBox().Intersects(screen)) << battle;
   }
 }
 
