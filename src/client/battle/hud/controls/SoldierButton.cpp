@@ -44,7 +44,7 @@ void SoldierButton::Shut() {
   Find("Node_unit").SetVisible(false);
   Find("Node_price").SetVisible(false);
   door_.Remove();
-  door_ = Find("Node_door").Add<SkeletonUnit>(qz::UIEffect("EFT_zhandoumen_01"));
+  door_ = Find("Node_door").Add<SkeletonUnit>(qz::UIEffect(kDoorEffect));
 }
 
 void SoldierButton::ShowUnit(const qz::ActorInfo& unit) {
@@ -56,7 +56,7 @@ void SoldierButton::ShowUnit(const qz::ActorInfo& unit) {
   Find<Sprite>("Image_frame")
       .SetPicture(fmt::format("UI/battle/yingxiongkuang_{}.png", qz::ToInt(unit.career)));
   costLabel_->SetNumber(unit.cost);
-  qz::CreateUIEffect(*this, qz::UIEffect("UI_iconchuxian_01"), {.zorder = kSparkleZ});
+  qz::CreateUIEffect(*this, qz::UIEffect(kArrivalEffect), {.zorder = kSparkleZ});
   Update();
   if (IsActive()) ShowDetail();
 }
