@@ -43,7 +43,8 @@ void Announce(const qz::BattleCommand& command) {
 bool IsTold(Announcement announcement) {
   const auto* entry =
       std::ranges::find(kAnnouncements, announcement, &std::pair<Announcement, Kind>::first);
-  return entry->second == Kind::State || !IsCatchingUp();
+  const bool isState = entry != std::end(kAnnouncements) && entry->second == Kind::State;
+  return isState || !IsCatchingUp();
 }
 
 BattleAnnouncer::BattleAnnouncer(BattleSceneBase& scene)
