@@ -67,7 +67,7 @@ void BuffVisuals::SetShown(bool shown) {
 void BuffVisuals::Raise(double distance) {
   for (const auto& [id, worn] : vBuffEffects_) {
     EffectBase* effect = worn.effect.Get();
-    if (effect && effect->GetBindingBone() != "root") {
+    if (effect && effect->GetBindingBone() != kRootBone) {
       effect->SetPosition(effect->GetPosition() + qz::Point{0, distance});
     }
   }

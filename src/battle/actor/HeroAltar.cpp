@@ -5,7 +5,6 @@
 namespace battle {
 namespace {
 
-constexpr std::string_view kSkeleton = "Spine/bingying/jitan_02";
 constexpr double kScale = 0.8;
 constexpr qz::Size kBody{50, 80};
 

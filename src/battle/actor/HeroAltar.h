@@ -7,6 +7,7 @@ namespace battle {
 
 class HeroAltar final : public ActorBase {
  public:
+  static constexpr std::string_view kSkeleton = "Spine/bingying/jitan_02";
   explicit HeroAltar(const ActorIdentity& identity);
 
   void ActiveFocus() override;

@@ -1,5 +1,7 @@
 #include "battle/driver/OfflineDriver.h"
 
+#include <algorithm>
+
 #include "battle/GameDataManager.h"
 
 namespace battle {
@@ -12,7 +14,9 @@ void OfflineDriver::Advance(double dt) {
   }
   iAccumilatedTime_ += dt;
   if (iAccumilatedTime_ >= qz::FrameLength) {
-    iAccumilatedTime_ -= qz::FrameLength;
+    // At most one frame's time is carried on, so a slow display frame is followed by one more
+    // frame at most; the rest of the time the battle could not use is never made up.
+    iAccumilatedTime_ = std::min(iAccumilatedTime_ - qz::FrameLength, qz::FrameLength);
     GameFrameTurn();
   }
 }

@@ -1,4 +1,7 @@
 // Runs a mission or a tutorial battle: at most one game frame per display frame, and no turn waits.
+// On a slow display the battle runs slower than real time, and it never makes the time up later:
+// the display time beyond the one frame that is due is dropped, so a stall, a slow stretch under a
+// dimmed screen or a resize is followed by the battle's normal pace, not by a spurt.
 #pragma once
 
 #include "battle/driver/FrameDriver.h"

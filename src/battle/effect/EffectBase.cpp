@@ -36,7 +36,7 @@ void EffectBase::AddToMap() {
 }
 
 void EffectBase::AddToActor(const ActorBase& actor, std::optional<int> zOrder) {
-  SetPosition(actor.FindBonePos(info_.bone));
+  SetPosition(actor.FindBonePos(GetBone()));
   AddTo({Kind::Actor, actor.GetWorldType(), actor.GetTag()}, zOrder.value_or(look_.zOrder));
 }
 

@@ -43,7 +43,12 @@ class EffectBase {
   int GetID() const { return info_.id; }
   qz::EffectType GetType() const { return info_.type; }
   bool IsAutoRemove() const { return info_.overRemove; }
-  const std::string& GetBindingBone() const { return info_.bone; }
+  // The bone that the row names, if any.
+  const std::optional<std::string>& GetBindingBone() const { return info_.bone; }
+  // Where it sits on an actor: the row's bone, else the feet.
+  std::string_view GetBone() const {
+    return info_.bone ? std::string_view(*info_.bone) : kRootBone;
+  }
   std::optional<Color> GetActorColor() const { return info_.color; }
   std::optional<double> GetActorScale() const { return info_.actorScale; }
   std::optional<int> GetActorOpacity() const { return info_.actorOpa; }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/Color.h"
@@ -104,6 +105,9 @@ struct EffectMemberInfo {
   std::optional<double> delayRemove;
 };
 
+// The bone at an actor's feet.
+inline constexpr std::string_view kRootBone = "root";
+
 struct EffectInfo {
   int id = 0;
   std::string name;
@@ -114,7 +118,8 @@ struct EffectInfo {
   bool overRemove = false;
   qz::Point scale{1, 1};
   ZType zType = ZType::Top;
-  std::string bone = "root";
+  // Where on an actor it sits; a row that names none sits at the feet, as "root" does.
+  std::optional<std::string> bone;
 
   // What an actor that wears the effect for a buff does to itself.
   std::optional<Color> color;

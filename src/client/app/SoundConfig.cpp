@@ -14,9 +14,10 @@ SoundConfig::SoundConfig(const std::filesystem::path& table) {
 const std::string* SoundConfig::GetSoundFile(int id) const { return qz::FindIn(files_, id); }
 
 std::span<const int> PreloadedSounds(qz::SceneType scene) {
-  static constexpr int kLogin[] = {53};
-  static constexpr int kMain[] = {53, 54, 55, 56, 58, 59};
-  static constexpr int kBattle[] = {51, 52, 57};
+  using namespace sound;
+  static constexpr int kLogin[] = {kButton};
+  static constexpr int kMain[] = {kButton, 54, 55, 56, 58, 59};
+  static constexpr int kBattle[] = {kVictory, kDefeat, kPlace};
   switch (scene) {
     case qz::SceneType::Login:
       return kLogin;

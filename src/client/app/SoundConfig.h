@@ -15,9 +15,14 @@ inline constexpr int kNone = 0;
 inline constexpr int kLoginMusic = 1;
 inline constexpr int kMenuMusic = 2;
 inline constexpr int kBattleMusic = 8;
+inline constexpr int kVictory = 51;
+inline constexpr int kDefeat = 52;
 inline constexpr int kButton = 53;
+inline constexpr int kPlace = 57;
 inline constexpr int kAchievement = 62;
 inline constexpr int kReward = 64;
+// Calls of the battle's field: drums, horn, alarm and all clear.
+inline constexpr int kFieldCalls[] = {2101, 2102, 2103, 2104};
 }  // namespace sound
 
 class SoundConfig {

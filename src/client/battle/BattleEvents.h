@@ -74,6 +74,8 @@ struct WAVE_END {
 };
 struct FIGHT_WIN {};
 struct FIGHT_LOSE {};
+// A network battle that was catching up after its server plays live again.
+struct BATTLE_LIVE {};
 
 // ---- Requests to the interface. Without its argument, each closes what it would open. ----
 

@@ -104,6 +104,24 @@ TEST_F(BuffTest, OfOverlappingBuffsTrapsCountFlagsDoNotAndAZombieStaysOne) {
   EXPECT_TRUE(actor.IsZombie());
 }
 
+// A body that grows lifts what it wears with it, unless the visual is held at the feet; a visual
+// whose row names no bone rises as one on a bone does.
+TEST_F(BuffTest, AGrowingBodyLiftsEveryVisualButThoseAtItsFeet) {
+  Arrange({{1, BuffType::AtkAdd, {1}, 7, kForever},
+           {2, BuffType::AtkAdd, {1}, 8, kForever},
+           {3, BuffType::AtkAdd, {1}, 9, kForever}},
+          {LastingEffectRow(7), LastingEffectRow(8, "", R"("bone": "bone_buff")"),
+           LastingEffectRow(9, "", R"("bone": "root")")});
+  Actor& actor = Ally({500, 500});
+  Buffs().AddBuffs(actor, std::array{1, 2, 3});
+  Step();
+  const double height = actor.GetContentSize().height;
+  actor.SetContentSize({actor.GetContentSize().width, height + 30});
+  EXPECT_THAT(Live(7).at(0)->GetPosition(), IsAt(0, 30)) << "no bone named";
+  EXPECT_THAT(Live(8).at(0)->GetPosition(), IsAt(0, height + 30)) << "at the top";
+  EXPECT_THAT(Live(9).at(0)->GetPosition(), IsAt(0, 0)) << "at the feet";
+}
+
 TEST_F(BuffTest, AFlagStaysOnWhenItsBuffIsRenewed) {
   Arrange({{1, BuffType::Hiding, {}, 0, kForever}});
   Actor& actor = Ally({500, 500});

@@ -120,5 +120,19 @@ TEST(Drivers, OfflineRunsOneFrameADisplayFrameAndAReplayAllThatAreDue) {
   EXPECT_EQ(replay->GetFrameCount(), 40);
 }
 
+// A display that stalls, or runs slowly for a while, slows an offline battle down; once the display
+// is quick again the battle goes on at its own pace instead of making up the time it lost.
+TEST(Drivers, OfflineMakesNoTimeUpAfterASlowDisplay) {
+  constexpr double kQuickFrame = 1.0 / 60;
+  test::Arena offline;
+  OfflineDriver driver(offline.battle());
+  driver.Update(1.5);                               // a stall
+  for (int i = 0; i < 90; ++i) driver.Update(0.1);  // a slow stretch of nine seconds
+  const int before = offline->GetFrameCount();
+  for (int i = 0; i < 180; ++i) driver.Update(kQuickFrame);  // three seconds at sixty a second
+  EXPECT_LE(offline->GetFrameCount() - before, 3 / qz::FrameLength + 2);
+  EXPECT_GE(offline->GetFrameCount() - before, 3 / qz::FrameLength - 1);
+}
+
 }  // namespace
 }  // namespace battle

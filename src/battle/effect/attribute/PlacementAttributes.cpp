@@ -52,7 +52,7 @@ void FollowAttribute::Step(double) {
 void FollowAttribute::Follow() {
   const ActorBase* actor = values_.bTarget ? pEffect_.GetTargetActor() : pEffect_.GetSelfActor();
   if (!actor) return;
-  pEffect_.SetPosition(BonePoint(*actor, pEffect_.GetBindingBone()) +
+  pEffect_.SetPosition(BonePoint(*actor, pEffect_.GetBone()) +
                        qz::Point{values_.offsetX, values_.offsetY});
   if (values_.zorder) pEffect_.SetZOrder(actor->GetZOrder() + *values_.zorder);
 }
@@ -85,7 +85,7 @@ qz::Point RevolveAttribute::FindCenter() const {
   if (values_.pos) return *values_.pos;
   const ActorBase* actor = pEffect_.GetSelfActor();
   if (!actor) actor = pEffect_.GetTargetActor();
-  return actor ? BonePoint(*actor, pEffect_.GetBindingBone()) : pEffect_.GetPosition();
+  return actor ? BonePoint(*actor, pEffect_.GetBone()) : pEffect_.GetPosition();
 }
 
 void RevolveAttribute::Start() {

@@ -29,7 +29,7 @@ void BattleUILayer::RefreshUnitRes(const war::GetRolesResponse& reply) {
 }
 
 void BattleUILayer::OnShowChatEvent(const qz::SHOW_CHAT& chat) {
-  if (qz::gdMng->seat.bIsChasingFrame || !qz::gdMng->players.Has(chat.playerId)) return;
+  if (!qz::gdMng->players.Has(chat.playerId)) return;
   const bool fromOwnSide = qz::GetWorldByPlayerId(chat.playerId) == qz::gdMng->room.selfWorld;
   if (fromOwnSide || chat.type == qz::ChatType::Face) {
     ShowChatBubble(GetPortraitNode(chat.playerId), chat);

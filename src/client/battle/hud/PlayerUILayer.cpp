@@ -16,6 +16,7 @@
 #include "client/battle/hud/menus/TechMenu.h"
 #include "client/battle/hud/panels/HitWarning.h"
 #include "client/battle/hud/panels/WaveBanners.h"
+#include "client/battle/scene/BattleAnnouncer.h"
 #include "client/ui/Toolkit.h"
 #include "rules/Players.h"
 
@@ -28,10 +29,6 @@ constexpr double kLonePortraitScale = 0.6;
 constexpr double kLonePortraitShift = 30;
 
 bool IsTeamRoom() { return qz::gdMng->room.roomType == qz::RoomType::Double; }
-
-// Turns replayed after a return were announced when they were played; their banners and
-// countdowns, all at once, would only cover each other.
-bool IsCatchingUp() { return qz::gdMng->seat.bIsChasingFrame; }
 
 }  // namespace
 
@@ -125,7 +122,7 @@ void PlayerUILayer::UpdateCountdown() {
   if (bShowingStart_ || !waves.IsPreparing() || waves.GetTimeInterval() > kCountdownSeconds) return;
   bShowingStart_ = true;
   // Every wave hides the slots, with its banner or, while catching up, without one.
-  if (IsCatchingUp()) {
+  if (!IsTold(Announcement::WaveBanner)) {
     soldierTray->HideSoldierBtns();
     return;
   }
@@ -138,7 +135,7 @@ void PlayerUILayer::ShowWavePrepare(bool showReward) {
   bShowingStart_ = false;
   soldierTray->ShowSoldierBtns();
 
-  if (IsCatchingUp()) return;
+  if (!IsTold(Announcement::WaveBanner)) return;
   const battle::WaveClock& waves = qz::gdMng->waves;
   const qz::MonsterPlanEntry* cleared = waves.GetMonsterPlan(waves.GetCurWave());
   if (showReward && cleared) {

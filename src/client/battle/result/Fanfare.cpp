@@ -8,8 +8,6 @@
 namespace client {
 namespace {
 
-constexpr int kVictorySound = 51;
-constexpr int kDefeatSound = 52;
 constexpr const char* kDefeatBanner = "UI_zhandoujiesuan_02";
 constexpr const char* kUnfoldClip = "animation_01";
 constexpr const char* kShineClip = "animation_02";
@@ -28,7 +26,7 @@ void PutInterfaceAway() {
 void AnnounceOutcome(bool won) {
   PutInterfaceAway();
   G_SoundUtil->StopAll();
-  G_SoundUtil->PlaySound(won ? kVictorySound : kDefeatSound);
+  G_SoundUtil->PlaySound(won ? sound::kVictory : sound::kDefeat);
 }
 
 void ShowOutcomeBanner(Node& screen, bool won, std::string_view victory,

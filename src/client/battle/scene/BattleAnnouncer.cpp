@@ -1,9 +1,13 @@
 #include "client/battle/scene/BattleAnnouncer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/GameDataManager.h"
 #include "battle/actor/King.h"
 #include "client/battle/BattleEvents.h"
 #include "client/battle/BattleScreens.h"
+#include "client/battle/BattleSession.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/Stage.h"
 #include "client/guide/trigger/TriggerManager.h"
@@ -13,6 +17,17 @@ namespace client {
 namespace {
 
 using qz::dispatchEvent;
+
+enum class Kind { Moment, State };
+
+constexpr std::pair<Announcement, Kind> kAnnouncements[] = {
+    {Announcement::Word, Kind::Moment},        {Announcement::Sound, Kind::Moment},
+    {Announcement::SkillBanner, Kind::Moment}, {Announcement::ChatBubble, Kind::Moment},
+    {Announcement::WaveBanner, Kind::Moment},  {Announcement::KingWarning, Kind::Moment},
+    {Announcement::KingBlow, Kind::State},     {Announcement::WaveEnd, Kind::State},
+};
+
+bool IsCatchingUp() { return qz::gdMng->seat.bIsChasingFrame; }
 
 // Dispatches the one of these events that stands for the command, if any does.
 template <class... Commands>
@@ -25,6 +40,13 @@ void Announce(const qz::BattleCommand& command) {
 
 }  // namespace
 
+bool IsTold(Announcement announcement) {
+  const auto* entry =
+      std::ranges::find(kAnnouncements, announcement, &std::pair<Announcement, Kind>::first);
+  const bool isState = entry != std::end(kAnnouncements) && entry->second == Kind::State;
+  return isState || !IsCatchingUp();
+}
+
 BattleAnnouncer::BattleAnnouncer(BattleSceneBase& scene)
     : scene_(scene), map_(scene.GetMap()), sounds_(map_) {}
 
@@ -33,6 +55,9 @@ void BattleAnnouncer::OnBattleStart() { scene_.Start(); }
 void BattleAnnouncer::OnWaitingForTurns(bool waiting) { scene_.OnWaitingForTurns(waiting); }
 
 void BattleAnnouncer::OnGameFrame() {
+  if (std::exchange(wasCatchingUp_, IsCatchingUp()) && !wasCatchingUp_) {
+    dispatchEvent(qz::BATTLE_LIVE{});
+  }
   if (BattleHud* hud = scene_.GetHud()) hud->Update(qz::FrameLength);
   map_.GetStage().RecordFrame();
   sounds_.EndFrame();
@@ -55,26 +80,30 @@ void BattleAnnouncer::OnActorBuilt(battle::ActorBase& /*actor*/) { scene_.OnActo
 
 void BattleAnnouncer::OnSellHero() { dispatchEvent(qz::SELL_HERO{}); }
 
-void BattleAnnouncer::OnKingBeHurt(qz::WorldType world) { dispatchEvent(qz::KING_BE_HURT{world}); }
+void BattleAnnouncer::OnKingBeHurt(qz::WorldType world) {
+  if (IsTold(Announcement::KingBlow)) dispatchEvent(qz::KING_BE_HURT{world});
+}
 
 void BattleAnnouncer::OnKingUpdate(battle::King& king) {
   dispatchEvent(qz::KING_UPDATE{king.GetWorldType(), king.GetTag()});
 }
 
 void BattleAnnouncer::OnBattleWord(const battle::ActorBase& actor, std::string_view word) {
-  if (!IsCatchingUp()) map_.GetStage().ShowWord(actor, word);
+  if (IsTold(Announcement::Word)) map_.GetStage().ShowWord(actor, word);
 }
 
 void BattleAnnouncer::OnMagicBanner(std::string_view skillName, int heroId, qz::WorldType world) {
-  if (!IsCatchingUp()) dispatchEvent(qz::SHOW_MAGIC_BANNER{std::string(skillName), heroId, world});
+  if (IsTold(Announcement::SkillBanner)) {
+    dispatchEvent(qz::SHOW_MAGIC_BANNER{std::string(skillName), heroId, world});
+  }
 }
 
 void BattleAnnouncer::OnSound(int soundId, qz::Point at) {
-  if (!IsCatchingUp()) sounds_.Play(soundId, at);
+  if (IsTold(Announcement::Sound)) sounds_.Play(soundId, at);
 }
 
 void BattleAnnouncer::OnLoopSound(std::uint64_t key, int soundId, qz::Point at) {
-  if (!IsCatchingUp()) sounds_.PlayLoop(key, soundId, at);
+  if (IsTold(Announcement::Sound)) sounds_.PlayLoop(key, soundId, at);
 }
 
 void BattleAnnouncer::OnStopSound(std::uint64_t key) { sounds_.Stop(key); }
@@ -101,7 +130,8 @@ void BattleAnnouncer::OnRefused(qz::ErrorCode reason) { qz::alertErrorMsg(reason
 
 void BattleAnnouncer::OnCommand(const qz::BattleCommand& command) {
   using namespace qz::command;
-  Announce<AddUnit, UpUnit, HeroBuild, AddHero, UpHero, UpKing, Chat, AskYield>(command);
+  Announce<AddUnit, UpUnit, HeroBuild, AddHero, UpHero, UpKing, AskYield>(command);
+  if (IsTold(Announcement::ChatBubble)) Announce<Chat>(command);
 }
 
 void BattleAnnouncer::OnUpdateFarm(int playerId) { dispatchEvent(qz::UPDATE_FARM{playerId}); }
@@ -124,7 +154,9 @@ void BattleAnnouncer::OnAddBuyMonster(int monsterId, qz::WorldType buyerWorld) {
 
 void BattleAnnouncer::OnClearBuyMonsters() { map_.ClearBuyMonsterAni(); }
 
-void BattleAnnouncer::OnWaveEnd(int nextWave) { dispatchEvent(qz::WAVE_END{nextWave}); }
+void BattleAnnouncer::OnWaveEnd(int nextWave) {
+  if (IsTold(Announcement::WaveEnd)) dispatchEvent(qz::WAVE_END{nextWave});
+}
 
 void BattleAnnouncer::OnTrigger(const battle::TriggerEvent& event) { g_Triggers->SendEvent(event); }
 
@@ -136,7 +168,5 @@ void BattleAnnouncer::OnFightOver(const battle::FightOverData& result) {
   }
   g_MC->OpenModule(screen::FightOver{result});
 }
-
-bool BattleAnnouncer::IsCatchingUp() const { return scene_.battle_.seat.bIsChasingFrame; }
 
 }  // namespace client

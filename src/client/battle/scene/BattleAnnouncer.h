@@ -10,6 +10,23 @@ namespace client {
 class BattleSceneBase;
 class MapView;
 
+// What the battle tells its player. While a network battle catches up after its server, a moment
+// is past and is not told; a state still holds and is told as ever. BATTLE_LIVE says when the
+// battle plays live again.
+enum class Announcement {
+  Word,
+  Sound,
+  SkillBanner,
+  ChatBubble,
+  WaveBanner,
+  KingWarning,  // its blink and toast
+  KingBlow,     // which keeps the warning up
+  WaveEnd,      // the wave's number, the slots and the tips
+};
+
+// Whether it is told now.
+bool IsTold(Announcement announcement);
+
 class BattleAnnouncer final : public battle::BattleObserver {
  public:
   explicit BattleAnnouncer(BattleSceneBase& scene);
@@ -53,12 +70,10 @@ class BattleAnnouncer final : public battle::BattleObserver {
   void OnFightOver(const battle::FightOverData& result) override;
 
  private:
-  // What happens while a network battle hurries after its server is neither said nor heard.
-  bool IsCatchingUp() const;
-
   BattleSceneBase& scene_;
   MapView& map_;
   BattleSounds sounds_;
+  bool wasCatchingUp_ = false;
 };
 
 }  // namespace client

@@ -147,7 +147,7 @@ void BattleSceneBase::ShowKingsFall(battle::King& king) {
   map_->HighlightPos(king.GetPosition(), kFastPanSpeed, [this, &king] {
     king.Collapse();
     auto& light = map_->GetTileMap().AddAt<SkeletonUnit>(ToVec2(king.GetPosition()),
-                                                         "Spine/skill/EFT_shenshengguangyao_01");
+                                                         std::string(kKingsLight));
     light.SetZOrder(qz::InMapZOrder::Top);
     light.PlayAni("animation", false).OnComplete([this, &king](const std::string&) {
       battle_.SetLoser(king.GetWorldType());

@@ -21,6 +21,8 @@ class BattleAnnouncer;
 
 class BattleSceneBase : public GameSceneBase {
  public:
+  // The light in which a fallen King goes.
+  static constexpr std::string_view kKingsLight = "Spine/skill/EFT_shenshengguangyao_01";
   BattleSceneBase();
   ~BattleSceneBase() override;
 

@@ -4,13 +4,23 @@
 #include <set>
 
 #include "battle/GameDataManager.h"
+#include "battle/actor/HeroAltar.h"
 #include "battle/map/MapSkin.h"
 #include "battle/setup/ResourceList.h"
 #include "client/app/SoundUtil.h"
+#include "client/battle/hud/controls/SoldierButton.h"
+#include "client/battle/hud/panels/MagicBannerLayer.h"
+#include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
+#include "client/battle/view/BattleWord.h"
+#include "client/battle/view/BloodBar.h"
 #include "client/battle/view/FrameComponent.h"
+#include "client/battle/view/MapView.h"
+#include "client/battle/view/TipBadge.h"
+#include "client/battle/view/TroopTileMarkers.h"
 #include "client/battle/view/scenery/MapScenery.h"
 #include "client/ui/toolkit/Icons.h"
+#include "client/ui/toolkit/Style.h"
 #include "engine/animation/ParticleManager.h"
 #include "engine/animation/SkeletonManager.h"
 #include "engine/files/Package.h"
@@ -29,22 +39,31 @@ constexpr std::array<std::string_view, 7> kShownFromTheStart{
     "UI/battle/",      "UI/common/",         "UI/icon/", "UI/scale9/",
     "UI/skill_words/", "UI/touxiang/frame/", "Effect/"};
 
-// What every battle shows, and the figures that this one's players are sure to bring.
+// What every battle shows, each named by the view that shows it, and the figures that this one's
+// players are sure to bring. The battle's own effects come with the battle's list.
 battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
   battle::ResourceList list{
-      .sounds = {51, 52, 2101, 2102, 2103, 2104},
-      .skeletons = {"Spine/bingying/jitan_02", "Spine/effect/chubing",
-                    "Spine/skill/EFT_shenshengguangyao_01", "Spine/UI_effect/EFT_xuanzhong_01",
-                    "Spine/UI_effect/UI_kezhitishi_01", "Spine/UI_effect/UI_iconchuxian_01",
-                    "Spine/UI_effect/EFT_zhandoumen_01",
-                    // a hero's banner as its skill is cast
-                    "Spine/UI_effect/UI_jinengshifang_01", "Spine/UI_effect/UI_jinengshifang_02",
-                    "Spine/UI_effect/UI_jinengshifang_03"},
-      .sheets = {"Animation/tanji.plist"},
-      // The pages of the battle's own buttons, frames, markers and billboards, which their folders'
-      // other pictures, shown by the menus, do not share.
-      .images = {"UI/battle/xuetiaodi.png", "UI/skill_words/wenzi_baoji.png", "Effect/1.png",
-                 "UI/button/setting.png", "UI/kit/hud_plate.png", "Map/jianzaogelv.png"}};
+      .sounds = {sound::kVictory, sound::kDefeat},
+      .skeletons = {std::string(battle::HeroAltar::kSkeleton),
+                    std::string(BattleSceneBase::kKingsLight)},
+      .sheets = {fmt::format("{}{}.plist", kModelFolder, MapView::kFarmerFigure)},
+      .images = {std::string(BloodBar::kBackground), std::string(TroopTileMarkers::kFreeTile)}};
+  list.sounds.insert(list.sounds.end(), std::begin(sound::kFieldCalls),
+                     std::end(sound::kFieldCalls));
+  for (const std::string_view effect :
+       {ActorView::kSelectionRing, TipBadge::kFlashEffect, SoldierButton::kDoorEffect,
+        SoldierButton::kArrivalEffect}) {
+    list.skeletons.push_back(qz::UIEffect(effect));
+  }
+  for (const std::string_view effect : MagicBannerLayer::kEffects) {
+    list.skeletons.push_back(qz::UIEffect(effect));
+  }
+  for (const std::string_view word : BattleWord::kPictures) list.images.push_back(qz::Png(word));
+  // The pages of the interface's plates and buttons and of the effects' pictures, which their
+  // folders' other pictures, shown by the menus, do not share.
+  for (const char* page : {"UI/button/setting.png", "UI/kit/hud_plate.png", "Effect/1.png"}) {
+    list.images.emplace_back(page);
+  }
   if (const battle::MapSkin* skin = battle::FindMapSkin(battle.room.skinId.value_or(0))) {
     list.images.emplace_back(skin->billboardFile);
   }
@@ -73,9 +92,9 @@ void PreloadImage(const std::string& name) {
   if (pictures.TryGet(name)) pictures.Prefetch(name);
 }
 
-// The backdrops of other screens that share a folder with the battle's pictures. A dialog's backdrop
-// shows in a battle only as the guide's choice, and the loader's only while an online battle waits
-// for its players.
+// The backdrops of other screens that share a folder with the battle's pictures. A dialog's
+// backdrop shows in a battle only as the guide's choice, and the loader's only while an online
+// battle waits for its players.
 std::set<std::string, std::less<>> BackdropsNeverShown(const battle::BattleInitParams& room) {
   std::set<std::string, std::less<>> backdrops{"UI/common/kuanghongluanzha_bg.jpg",
                                                "UI/common/uibg2.png"};
@@ -89,7 +108,8 @@ std::set<std::string, std::less<>> BackdropsNeverShown(const battle::BattleInitP
 void PrefetchScenery(const battle::BattleInitParams& room) {
   PictureCache& pictures = Director::Get().GetPictures();
   const auto backdrops = BackdropsNeverShown(room);
-  for (const std::string_view folder : kShownFromTheStart) pictures.PrefetchFolder(folder, backdrops);
+  for (const std::string_view folder : kShownFromTheStart)
+    pictures.PrefetchFolder(folder, backdrops);
   const std::string& mapFile = room.mapFile;
   const std::string name = mapFile.ends_with(".tmx") ? mapFile : mapFile + ".tmx";
   const auto file = SceneryFile::Parse(Director::Get().GetPackage().Read(name).value_or(""));

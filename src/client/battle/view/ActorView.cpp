@@ -19,8 +19,8 @@ constexpr double kLongestStep = 80;
 // Around the feet: all that an actor and its effects may cover.
 constexpr Rect kReach{{-200, -120}, {400, 460}};
 constexpr double kBarHeight = 1.3;  // of the body's
-// A bar is as wide as a hero's body; narrower bodies get a narrower bar, down to this share, so that
-// the bars of a crowd of small fighters keep apart.
+// A bar is as wide as a hero's body; narrower bodies get a narrower bar, down to this share, so
+// that the bars of a crowd of small fighters keep apart.
 constexpr double kFullBarBody = 60;
 constexpr double kLeastBarScale = 0.75;
 constexpr int kFadeTag = 1;
@@ -131,7 +131,7 @@ void ActorView::Fade(const battle::Fade& fade) {
 void ActorView::ShowRing(bool selected) {
   if (!selected) return ring_.Remove();
   if (ring_) return;
-  ring_ = Add<SkeletonUnit>(qz::UIEffect("EFT_xuanzhong_01"))
+  ring_ = Add<SkeletonUnit>(qz::UIEffect(kSelectionRing))
               .PlayAni("animation", true)
               .SetZOrder(kRingZOrder);
 }

@@ -19,6 +19,8 @@ class Hovering;
 
 class ActorView final : public Node {
  public:
+  // The ring under the actor that is the battle's focus, a UI effect.
+  static constexpr std::string_view kSelectionRing = "EFT_xuanzhong_01";
   // The King of the left world wears the blue of his castle: his figure's name with this after it.
   static constexpr const char* kBlueSuffix = "_blue";
 

@@ -11,6 +11,8 @@ constexpr Vec2 kPlace{25, 500};
 constexpr double kParkedX = -800;
 constexpr double kSlide = 780;
 constexpr double kSlideSeconds = 0.5;
+// Time enough to read it; then it leaves the build tiles and the map's board beneath it free.
+constexpr double kShownSeconds = 5;
 constexpr double kInset = 5;     // of the icon
 constexpr double kMargins = 20;  // of the row, around what it holds
 
@@ -47,6 +49,7 @@ void BattleTargetUI::Hide() {
 
 void BattleTargetUI::onEnter() {
   row_.Run(Ease(MoveBy(kSlideSeconds, {kSlide, 0}), ease::BackOut));
+  After(kSlideSeconds + kShownSeconds, [this] { Hide(); });
 }
 
 }  // namespace client

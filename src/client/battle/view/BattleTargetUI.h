@@ -1,4 +1,5 @@
-// The banner that slides in at the top left and states the goal of a mission or a lesson.
+// The banner that slides in at the top left and states the goal of a mission or a lesson. It stays
+// a few seconds and slides out, as it stands over the field.
 #pragma once
 
 #include "client/app/Prelude.h"

@@ -20,7 +20,7 @@ std::string_view FillOf(BloodBar::Type type, const battle::ActorBase& actor) {
 }  // namespace
 
 BloodBar::BloodBar(Type type, const battle::ActorBase& actor)
-    : Sprite("UI/battle/xuetiaodi.png"), type_(type), pHpBar_(Add<Sprite>(FillOf(type, actor))) {
+    : Sprite(std::string(kBackground)), type_(type), pHpBar_(Add<Sprite>(FillOf(type, actor))) {
   pHpBar_.SetAnchor(anchor::kLeft)
       .SetPosition((GetWidth() - pHpBar_.GetWidth()) / 2, GetHeight() / 2);
 }

@@ -12,6 +12,7 @@ namespace client {
 
 class BloodBar final : public Sprite {
  public:
+  static constexpr std::string_view kBackground = "UI/battle/xuetiaodi.png";
   enum class Type { HP = 1, Shield = 2 };
 
   BloodBar(Type type, const battle::ActorBase& actor);

@@ -52,7 +52,8 @@ void MapView::Highlight(qz::MapMoveType type, std::function<void()> callback, do
 void MapView::AddFarmer(int playerId, int farmNum) {
   const auto spot = battle_.gameMap.GetFarmerPos(playerId, farmNum);
   if (!spot) return;
-  Owned<AnimationComponent> figure = MakeAnimationComponent(qz::AniType::Frames, "tanji");
+  Owned<AnimationComponent> figure =
+      MakeAnimationComponent(qz::AniType::Frames, std::string(kFarmerFigure));
   figure->PlayAnimation("stand");
   Node& farmer = Stand(std::move(figure), spot->pos);
   farmer.SetName("Farmer").SetScale(kFarmerScale * spot->dir, kFarmerScale);
@@ -104,7 +105,8 @@ void MapView::ShowPlayerInfo() {
   const battle::MapSkin* skin = battle::FindMapSkin(battle_.room.skinId.value_or(0));
   for (const qz::WorldType world : qz::kWorlds) {
     const auto& place = battle_.gameMap.GetPlaces(world).billboard;
-    if (skin && place) Stand(MakeBillboard(*skin, battle_.players, world), *place).SetName("Billboard");
+    if (skin && place)
+      Stand(MakeBillboard(*skin, battle_.players, world), *place).SetName("Billboard");
   }
 }
 

@@ -18,6 +18,8 @@ class Stage;
 
 class MapView final : public CGameTileMap {
  public:
+  // The frame model of a farmer at work.
+  static constexpr std::string_view kFarmerFigure = "tanji";
   static constexpr double kPanSpeed = 1000;
 
   explicit MapView(battle::GameDataManager& battle);

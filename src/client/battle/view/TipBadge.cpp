@@ -31,6 +31,6 @@ void TipBadge::SetCountdown(double percent) {
 
 void TipBadge::SetLit(bool lit) { GetChildByTag(kLightTag)->SetVisible(lit); }
 
-void TipBadge::Flash() { qz::CreateUIEffect(*this, qz::UIEffect("UI_kezhitishi_01")); }
+void TipBadge::Flash() { qz::CreateUIEffect(*this, qz::UIEffect(kFlashEffect)); }
 
 }  // namespace client

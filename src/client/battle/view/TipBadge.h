@@ -8,6 +8,8 @@ namespace client {
 
 class TipBadge : public Sprite {
  public:
+  // The UI effect that draws the eye to it.
+  static constexpr std::string_view kFlashEffect = "UI_kezhitishi_01";
   explicit TipBadge(double scale = 1);
 
   // Degrees clockwise from straight up.

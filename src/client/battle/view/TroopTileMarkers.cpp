@@ -10,7 +10,7 @@ namespace client {
 
 TroopTileMarkers::TroopTileMarkers(const battle::GameDataManager& battle)
     : battle_(battle),
-      free_(GetDirector().GetPictures().Get("Map/jianzaogelv.png")),
+      free_(GetDirector().GetPictures().Get(kFreeTile)),
       taken_(GetDirector().GetPictures().Get("Map/jianzaogehong.png")) {}
 
 void TroopTileMarkers::Draw(Renderer& renderer, const Paint& paint) {

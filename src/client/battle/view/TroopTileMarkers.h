@@ -13,6 +13,7 @@ namespace client {
 
 class TroopTileMarkers final : public Node {
  public:
+  static constexpr std::string_view kFreeTile = "Map/jianzaogelv.png";
   // Those of the own player; a viewer without a seat has none.
   explicit TroopTileMarkers(const battle::GameDataManager& battle);
 

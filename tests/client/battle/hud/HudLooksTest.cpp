@@ -7,6 +7,7 @@
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
+#include "client/battle/view/BattleTargetUI.h"
 #include "client/battle/view/CGameTileMap.h"
 #include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
@@ -230,6 +231,52 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
   }
 }
 
+// Where each build tile of that player is on the screen.
+std::vector<engine::Rect> TileBoxes(Game& game, int playerId) {
+  constexpr double kHalf = battle::TroopTile::kSize / 2;
+  const client::MapView& map = SceneOf(game).GetMap();
+  std::vector<engine::Rect> boxes;
+  for (const auto& [index, tile] : BattleOf(game).gameMap.GetTroopTiles(playerId)) {
+    boxes.push_back(
+        engine::Rect::Between(map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+                              map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf})));
+  }
+  return boxes;
+}
+
+// A name for a screenshot.
+std::string Slug(std::string text) {
+  std::ranges::replace(text, ' ', '-');
+  return text;
+}
+
+// Of every seat that builds in the own world.
+std::vector<engine::Rect> OwnSideTileBoxes(Game& game) {
+  std::vector<engine::Rect> boxes;
+  const battle::GameDataManager& battle = BattleOf(game);
+  for (int playerId = 1; playerId <= battle.players.size(); ++playerId) {
+    if (qz::GetWorldByPlayerId(playerId) != battle.room.selfWorld) continue;
+    std::ranges::copy(TileBoxes(game, playerId), std::back_inserter(boxes));
+  }
+  return boxes;
+}
+
+// The card of an armed slot leaves every build tile free, the own and the teammate's.
+void ExpectTheCardsLeaveTheTilesFree(Game& game, const std::string& battle) {
+  HudPlayer player(game);
+  for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
+    player.ArmSlot(slot);
+    game.Advance(0.4);
+    if (slot == 1) game.Look(fmt::format("hud-card-{}", Slug(battle)), 0);
+    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", slot)).GetWorldBox();
+    for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+      EXPECT_FALSE(card.Intersects(tile))
+          << battle << ": the card of slot " << slot << " over a tile " << Describe(tile);
+    }
+    player.ArmSlot(slot);
+  }
+}
+
 // As the first lesson asks for each soldier, the card of the armed slot leaves every build tile
 // free to see and to tap, the one that the finger points at among them.
 TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
@@ -248,17 +295,73 @@ TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
   for (const Ask& ask : {Ask{4, {910, 955}}, Ask{1, {910, 1110}}, Ask{1, {910, 800}}}) {
     player.ArmSlot(ask.slot);
     game.Advance(0.4);
-    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", ask.slot)).GetWorldBox();
+    const engine::Rect card =
+        game.Find(fmt::format("SoldierBtn_{}/Image_bg", ask.slot)).GetWorldBox();
     Look(game, fmt::format("card-{}-{}", ask.slot, ask.tile.y), 0);
     for (const auto& [index, tile] : battle.gameMap.GetTroopTiles(*battle.room.playerId)) {
       constexpr double kHalf = battle::TroopTile::kSize / 2;
-      const engine::Rect box = engine::Rect::Between(
-          map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
-          map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
+      const engine::Rect box =
+          engine::Rect::Between(map.GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+                                map.GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
       EXPECT_FALSE(card.Intersects(box))
           << "slot " << ask.slot << " over tile " << index << " " << Describe(box);
     }
     player.ArmSlot(ask.slot);
+  }
+}
+
+// In a team battle, on either map and at every seat, as the battle opens: the team's board and
+// the card of an armed slot leave the build tiles of both seats of the side free.
+TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
+  std::vector<ScreenShape> shapes{GetParam()};
+  if (GetParam().name == kScreenShapes[1].name) shapes.push_back({"1024x576", {1024, 576}});
+  for (const ScreenShape& shape : shapes) {
+    for (const int skin : {50002, 50004}) {
+      World world;
+      std::deque<OnlineGame> games;
+      std::vector<OnlineGame*> all;
+      for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+        all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
+        games.back().Join();
+      }
+      StartNetworkBattle(all, qz::RoomType::Double, skin);
+      for (OnlineGame& game : games) {
+        game.Advance(1);
+        const std::string battle =
+            fmt::format("{} map {} seat {}", shape.name, skin, *BattleOf(game).room.playerId);
+        for (const engine::Rect& board : BoxesOnMap(game, "Billboard")) {
+          for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+            EXPECT_FALSE(board.Intersects(tile))
+                << battle << ": the board " << Describe(board) << " over a tile " << Describe(tile);
+          }
+        }
+        ExpectTheCardsLeaveTheTilesFree(game, battle);
+      }
+    }
+  }
+}
+
+// The goal of a lesson or a mission, shown as it begins, is there to be read, and then leaves the
+// build tiles and the board of the map beneath it free.
+TEST_P(HudLooks, TheGoalLeavesTheBuildTilesAndTheBoardFree) {
+  for (const int lesson : {101, 0}) {
+    Game game(GetParam());
+    if (lesson != 0) {
+      StartGuideBattle(game, lesson);
+      client::BattleTargetUI::Show(client::BattleTargetUI::Goal::ProtectKing);
+    } else {
+      StartMission(game);
+    }
+    game.Advance(1.5);
+    const std::string battle = lesson != 0 ? fmt::format("lesson {}", lesson) : "a mission";
+    Look(game, fmt::format("goal-{}", lesson), 0);
+    SceneOf(game).GetMap().SetTroopTileVisible(true);
+    Look(game, fmt::format("goal-tiles-{}", lesson), 0);
+    EXPECT_TRUE(game.IsShown("Text_content")) << battle;
+    game.Advance(5);
+    const engine::Rect screen{{}, game.GetScene().GetSize()};
+    const engine::Node* goal = game.TryFind("Text_content");
+    EXPECT_TRUE(!goal || !goal->GetParent()->GetWorldBox().Intersects(screen)) << battle;
   }
 }
 
@@ -310,6 +413,49 @@ TEST_P(HudLooks, TheWaveMarkerLeavesTheTopStripFree) {
       const engine::Rect box = game.Find(control).GetWorldBox();
       EXPECT_FALSE(ring.Intersects(box))
           << "the marker " << Describe(ring) << " under " << control << " " << Describe(box);
+    }
+  }
+}
+
+// A chat bubble at any portrait of the own side leaves the own and the teammate's figures readable,
+// in a battle of two and of four, from every seat.
+TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {
+  for (const qz::RoomType room : {qz::RoomType::Single, qz::RoomType::Double}) {
+    World world;
+    std::deque<OnlineGame> games;
+    std::vector<OnlineGame*> all;
+    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+      if (all.size() == 2 && room == qz::RoomType::Single) break;
+      all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
+      games.back().Join();
+    }
+    StartNetworkBattle(all, room);
+    for (OnlineGame& game : games) {
+      battle::GameDataManager& battle = BattleOf(game);
+      for (int playerId = 1; playerId <= battle.players.size(); ++playerId) {
+        if (qz::GetWorldByPlayerId(playerId) != battle.room.selfWorld) continue;
+        qz::SHOW_CHAT chat;
+        chat.type = qz::ChatType::Phrase;
+        chat.id = 1;
+        chat.playerId = playerId;
+        qz::dispatchEvent(chat);
+      }
+      game.Advance(0.6);
+      Look(game, fmt::format("chat-{}-{}", qz::ToInt(room), *battle.room.playerId), 0);
+      int bubbles = 0;
+      for (const engine::Node* bubble : game.GetShownNodes()) {
+        if (bubble->GetName() != "Image_bubble") continue;
+        ++bubbles;
+        const engine::Rect box = bubble->GetWorldBox();
+        for (const char* control : {"Image_display", "Button_change"}) {
+          if (!game.IsShown(control)) continue;
+          const engine::Rect figures = game.Find(control).GetWorldBox();
+          EXPECT_FALSE(box.Intersects(figures))
+              << "seat " << *battle.room.playerId << ": a bubble " << Describe(box) << " over "
+              << control << " " << Describe(figures);
+        }
+      }
+      EXPECT_EQ(bubbles, battle.players.size() / 2);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/controls/SoldierTray.h"
 #include "client/battle/hud/panels/MagicBannerLayer.h"
+#include "client/battle/hud/panels/WaveBanners.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
@@ -121,6 +122,34 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   EXPECT_EQ(game.GetText("Text_wave"), "2");
   player.Place(1, kTile);
   EXPECT_NE(player.TroopOn(kTile), nullptr);
+}
+
+// From the first frame in which a banner shows to its last, it shows its words: the bar is never an
+// empty band, as the first lesson brings the slots up and as its first wave comes.
+TEST_F(OfflineHud, AWaveBannerIsNeverAnEmptyBand) {
+  StartGuideBattle(game, kFirstLesson);
+  const auto expectWords = [&](const char* moment) {
+    int framesShown = 0;
+    for (int frame = 0; frame < 4 / Game::kFrameSeconds; ++frame) {
+      game.Step();
+      for (const engine::Node* node : game.GetShownNodes()) {
+        if (node->GetName() != "WaveBanner") continue;
+        ++framesShown;
+        EXPECT_TRUE(std::ranges::any_of(node->GetChildren(),
+                                        [](const engine::Node* group) {
+                                          return group->GetName().starts_with("Node_") &&
+                                                 group->IsVisible();
+                                        }))
+            << moment << ": an empty band at frame " << frame;
+      }
+    }
+    EXPECT_GT(framesShown, 0) << moment;
+  };
+  qz::dispatchEvent(qz::GUIDE_SOLDIER{});
+  expectWords("the slots come up");
+  player.Battle().waves.SetTimeInterval(client::kCountdownSeconds + 0.1);
+  game.Advance(client::kCountdownSeconds - 0.5);  // the count
+  expectWords("the wave comes");
 }
 
 TEST_F(OfflineHud, AnOfferWithoutAUnitShutsItsSlot) {
@@ -275,8 +304,10 @@ TEST_F(OfflineHud, TheAltarRingsAndPanelsKeepTheirMeasures) {
   player.Select("KingMenu", 1);
   const engine::Node& kingTip = *game.Find("KingMenu").GetParent()->GetChildren().back();
   EXPECT_EQ(kingTip.GetSize(), (client::Size{300, 190}));
-  for (const auto& [label, size] : {std::pair{"Text_name", 16}, {"Text_level", 16},
-                                    {"Text_stepCaption", 20}, {"Text_step", 20}}) {
+  for (const auto& [label, size] : {std::pair{"Text_name", 16},
+                                    {"Text_level", 16},
+                                    {"Text_stepCaption", 20},
+                                    {"Text_step", 20}}) {
     EXPECT_EQ(kingTip.Find<client::Label>(label).GetStyle().size, size) << label;
   }
   player.TapOutside();

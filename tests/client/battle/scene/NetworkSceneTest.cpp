@@ -2,11 +2,13 @@
 
 #include "battle/actor/ActorManager.h"
 #include "battle/driver/NetworkDriver.h"
+#include "client/app/EventDispatcher.h"
 #include "client/app/Services.h"
+#include "client/battle/BattleEvents.h"
 #include "client/battle/scene/BattleScene.h"
 #include "client/battle/scene/WaitingSyncLayer.h"
-#include "client/ui/toolkit/Scaling.h"
 #include "client/net/NetManager.h"
+#include "client/ui/toolkit/Scaling.h"
 #include "protocol/pb/BattleProto.pb.h"
 #include "support/client/HashLog.h"
 #include "support/client/ResultCatcher.h"
@@ -250,6 +252,9 @@ TEST_F(NetworkScene, APlayerWhoComesBackCatchesUpBehindAnOverlay) {
   ASSERT_TRUE(ben.AdvanceUntil([&] { return params.battleData.has_value(); }));
   history = {};
   g_MC->RunScene(screen::Battle{params});
+  int goneLive = 0;
+  const Token live =
+      EventDispatcher::GetInstance().AddEventListener<qz::BATTLE_LIVE>([&] { ++goneLive; });
 
   ASSERT_TRUE(ben.AdvanceUntil([&] { return ben.FindByType<WaitingSyncLayer>(); }));
   EXPECT_TRUE(ben.AdvanceUntil([&] { return ben.GetDriver().GetSyncProgress() > 0.5; }));
@@ -267,6 +272,7 @@ TEST_F(NetworkScene, APlayerWhoComesBackCatchesUpBehindAnOverlay) {
     mostNotices = std::max(mostNotices, CountWaveNotices(ben));
   }
   EXPECT_LE(mostNotices, 1) << "what was missed is not announced again";
+  EXPECT_EQ(goneLive, 1) << "the battle says once that it plays live again";
   for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
     const engine::Node* button = ben.Find(fmt::format("SoldierBtn_{}", slot)).GetChildByTag(1);
     ASSERT_NE(button, nullptr);

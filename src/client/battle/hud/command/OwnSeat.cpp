@@ -37,11 +37,15 @@ void ShowBuildTiles(bool show) { Map().SetTroopTileVisible(show); }
 
 bool CoversBuildTile(const engine::Rect& screenBox) {
   constexpr double kHalf = battle::TroopTile::kSize / 2;
-  for (const auto& [index, tile] : qz::gdMng->gameMap.GetTroopTiles(PlayerId())) {
-    const engine::Rect box =
-        engine::Rect::Between(Map().GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
-                              Map().GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
-    if (screenBox.Intersects(box)) return true;
+  const qz::WorldType side = qz::GetWorldByPlayerId(PlayerId());
+  for (int playerId = 1; playerId <= qz::gdMng->players.size(); ++playerId) {
+    if (qz::GetWorldByPlayerId(playerId) != side) continue;
+    for (const auto& [index, tile] : qz::gdMng->gameMap.GetTroopTiles(playerId)) {
+      const engine::Rect box =
+          engine::Rect::Between(Map().GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+                                Map().GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
+      if (screenBox.Intersects(box)) return true;
+    }
   }
   return false;
 }

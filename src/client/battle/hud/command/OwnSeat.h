@@ -23,7 +23,8 @@ bool Allows(qz::ErrorCode result);
 bool AllowsBuild(const Price& price);
 
 void ShowBuildTiles(bool show);
-// Whether a box of the screen lies over one of the player's build tiles.
+// Whether a box of the screen lies over a build tile of the own side: the player's or the
+// teammate's.
 bool CoversBuildTile(const engine::Rect& screenBox);
 // The free build tile under a point of the screen. When there is none, the player is told why.
 std::optional<int> PickBuildTile(qz::Point screenPoint);

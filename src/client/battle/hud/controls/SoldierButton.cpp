@@ -12,10 +12,10 @@ constexpr int kSparkleZ = 10;
 constexpr int kTipOpacity = 225;  // the build tiles under it show through
 // Small and low enough to leave the rows of build tiles above the lowest one free.
 constexpr double kTipScale = 0.8;
-// The card moves along the slots in these steps, as far as this from the slot, until it leaves
-// every build tile free; it keeps clear of the hero and monster buttons at the right edge.
-constexpr double kTipStep = 24;
-constexpr int kTipSteps = 20;
+// The card moves along the slots in these steps, to the nearest place on the screen that leaves
+// every build tile of the own side free; it keeps clear of the hero and monster buttons at the
+// right edge.
+constexpr double kTipStep = 8;
 constexpr double kRightControls = 110;
 
 }  // namespace
@@ -44,7 +44,7 @@ void SoldierButton::Shut() {
   Find("Node_unit").SetVisible(false);
   Find("Node_price").SetVisible(false);
   door_.Remove();
-  door_ = Find("Node_door").Add<SkeletonUnit>(qz::UIEffect("EFT_zhandoumen_01"));
+  door_ = Find("Node_door").Add<SkeletonUnit>(qz::UIEffect(kDoorEffect));
 }
 
 void SoldierButton::ShowUnit(const qz::ActorInfo& unit) {
@@ -56,7 +56,7 @@ void SoldierButton::ShowUnit(const qz::ActorInfo& unit) {
   Find<Sprite>("Image_frame")
       .SetPicture(fmt::format("UI/battle/yingxiongkuang_{}.png", qz::ToInt(unit.career)));
   costLabel_->SetNumber(unit.cost);
-  qz::CreateUIEffect(*this, qz::UIEffect("UI_iconchuxian_01"), {.zorder = kSparkleZ});
+  qz::CreateUIEffect(*this, qz::UIEffect(kArrivalEffect), {.zorder = kSparkleZ});
   Update();
   if (IsActive()) ShowDetail();
 }
@@ -109,7 +109,9 @@ void SoldierButton::ShowDetail() {
 
 void SoldierButton::MoveTipOffBuildTiles(Node& tip) {
   const double right = SceneSize().width - kRightControls * qz::GetAutoScale();
-  for (int step = 0; step <= kTipSteps; ++step) {
+  // Steps of the card's own scale, which is at most the screen's: these reach across the screen.
+  const int steps = static_cast<int>(SceneSize().width / kTipStep);
+  for (int step = 0; step <= steps; ++step) {
     for (const int side : {-1, 1}) {
       tip.SetX(side * step * kTipStep);
       const Rect box = tip.GetWorldBox();

@@ -14,6 +14,9 @@ namespace client {
 
 class SoldierButton final : public Widget, public battle::FocusNode {
  public:
+  // UI effects: the door of an empty slot, and the sparkle of a unit that comes.
+  static constexpr std::string_view kDoorEffect = "EFT_zhandoumen_01";
+  static constexpr std::string_view kArrivalEffect = "UI_iconchuxian_01";
   // Slots count from 1.
   explicit SoldierButton(int index);
 

@@ -4,6 +4,7 @@
 
 #include "client/battle/BattleEvents.h"
 #include "client/battle/BattleSession.h"
+#include "client/battle/scene/BattleAnnouncer.h"
 #include "client/ui/Toolkit.h"
 
 namespace client {
@@ -23,6 +24,7 @@ void HitWarning::onEnter() {
   AddCustomEvent<qz::KING_BE_HURT>([this](const qz::KING_BE_HURT& king) {
     if (king.world == qz::gdMng->room.selfWorld) showHitEffectTime_ = kLastingSeconds;
   });
+  AddCustomEvent<qz::BATTLE_LIVE>([this] { Update(0); });
 }
 
 void HitWarning::Update(double dt) {
@@ -30,7 +32,7 @@ void HitWarning::Update(double dt) {
   const bool warn = showHitEffectTime_ > 0;
   if (warn == IsVisible()) return;
   // Blows replayed while catching up are past; one that still lasts warns once the battle is live.
-  if (warn && qz::gdMng->seat.bIsChasingFrame) return;
+  if (warn && !IsTold(Announcement::KingWarning)) return;
 
   StopAllActions();
   SetVisible(warn);

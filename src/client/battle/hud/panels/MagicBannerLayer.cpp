@@ -34,8 +34,8 @@ constexpr int kContentZ = 2;
 MagicBannerLayer::MagicBannerLayer(const qz::SHOW_MAGIC_BANNER& cast)
     : side_(qz::ToInt(cast.world)), banner_(Add<Node>()) {
   SetScale(qz::GetAutoScale()).SetX(side_ < 0 ? 0 : SceneSize().width);
-  banner_.Add<SkeletonUnit>(qz::UIEffect("UI_jinengshifang_01")).PlayAni("animation", true);
-  qz::CreateUIEffect(banner_, qz::UIEffect("UI_jinengshifang_02"));
+  banner_.Add<SkeletonUnit>(qz::UIEffect(kEffects[0])).PlayAni("animation", true);
+  qz::CreateUIEffect(banner_, qz::UIEffect(kEffects[1]));
   SlideIn();
   AddHead(cast.heroId);
   AddName(cast.name);
@@ -73,8 +73,7 @@ void MagicBannerLayer::AddLetter(std::string letter, double x, double scale, dou
   Node& piece = banner_.AddChild(LoadLayout("MagicBannerLetter"), kContentZ);
   piece.Find<Label>("Text_letter").SetText(std::move(letter));
   piece.SetPosition(x, 0).SetScale(kStampScale * scale * side_, kStampScale * scale);
-  const Action flash =
-      Call([&piece] { qz::CreateUIEffect(piece, qz::UIEffect("UI_jinengshifang_03")); });
+  const Action flash = Call([&piece] { qz::CreateUIEffect(piece, qz::UIEffect(kEffects[2])); });
   piece.SetVisible(false).Run(
       Sequence(Delay(delay), Show(), flash, ScaleTo(kStampSeconds, scale * side_, scale)));
 }

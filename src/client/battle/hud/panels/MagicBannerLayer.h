@@ -10,6 +10,9 @@ namespace client {
 
 class MagicBannerLayer final : public Node {
  public:
+  // UI effects: the banner's glow, its flash and the stamp of each letter.
+  static constexpr std::string_view kEffects[] = {"UI_jinengshifang_01", "UI_jinengshifang_02",
+                                                  "UI_jinengshifang_03"};
   explicit MagicBannerLayer(const qz::SHOW_MAGIC_BANNER& cast);
 
  private:
