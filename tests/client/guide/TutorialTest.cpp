@@ -163,6 +163,28 @@ TEST_P(Tutorial, TheGuideSpeaksBesideTheMonsterPenItSpeaksOf) {
   }
 }
 
+// The second lesson keeps its soldier slots out of sight while it speaks of wood, tech and
+// monsters: the wave it shows first answers its own hide only, and the lesson's last step brings
+// them up.
+TEST_P(Tutorial, TheAttackLessonBringsItsSlotsUpAtItsEnd) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  test::StartGuideBattle(ann, 102);
+  for (const char* step : {"102/2", "102/13", "102/19"}) {
+    ASSERT_TRUE(pupil.FollowTo(step));
+    ann.Advance(1);
+    EXPECT_FALSE(ann.IsShown("SoldierBtn_1")) << step;
+  }
+  ASSERT_TRUE(pupil.FollowTo(""));
+  ann.Advance(3);
+  ASSERT_TRUE(ann.IsShown("SoldierBtn_1"));
+  const engine::Rect slot = ann.Find("SoldierBtn_1/Image_head").GetWorldBox();
+  EXPECT_GE(slot.Bottom(), 0);
+  EXPECT_LE(slot.Top(), 140);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
 

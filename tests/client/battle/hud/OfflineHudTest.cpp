@@ -275,8 +275,10 @@ TEST_F(OfflineHud, TheAltarRingsAndPanelsKeepTheirMeasures) {
   player.Select("KingMenu", 1);
   const engine::Node& kingTip = *game.Find("KingMenu").GetParent()->GetChildren().back();
   EXPECT_EQ(kingTip.GetSize(), (client::Size{300, 190}));
-  for (const auto& [label, size] : {std::pair{"Text_name", 16}, {"Text_level", 16},
-                                    {"Text_stepCaption", 20}, {"Text_step", 20}}) {
+  for (const auto& [label, size] : {std::pair{"Text_name", 16},
+                                    {"Text_level", 16},
+                                    {"Text_stepCaption", 20},
+                                    {"Text_step", 20}}) {
     EXPECT_EQ(kingTip.Find<client::Label>(label).GetStyle().size, size) << label;
   }
   player.TapOutside();
@@ -472,6 +474,28 @@ TEST_F(OfflineHud, ALessonsSlotsComeUpToTheBottomEdgeAtEveryShape) {
   expectAtTheBottom("after a wave at 21:9");
   qz::dispatchEvent(qz::GUIDE_SOLDIER{});
   expectAtTheBottom("brought up again");
+}
+
+// Each hide moves the slots out of sight and each show answers one hide: slots put away twice come
+// up at the second show, to the bottom edge, and a show with no hide left to answer leaves them.
+TEST_F(OfflineHud, HidesAndShowsOfTheSlotsAddUp) {
+  Start(kMirrorBattle);
+  client::SoldierTray& tray = *game.FindByType<client::SoldierTray>();
+  const auto isUp = [&] {
+    game.Advance(1);
+    return game.IsShown("SoldierBtn_1") &&
+           game.Find("SoldierBtn_1/Image_head").GetWorldBox().Top() <= 140;
+  };
+  ASSERT_TRUE(isUp());
+  tray.HideSoldierBtns();
+  tray.HideSoldierBtns();
+  tray.ShowSoldierBtns();
+  EXPECT_FALSE(isUp());
+  tray.ShowSoldierBtns();
+  EXPECT_TRUE(isUp());
+  tray.ShowSoldierBtns();
+  tray.HideSoldierBtns();
+  EXPECT_FALSE(isUp());
 }
 
 TEST(ReplayHud, PausesAndChangesSpeedButCommandsNothing) {
