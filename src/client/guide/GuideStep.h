@@ -82,6 +82,8 @@ struct Weak {};
 
 struct GuideStep {
   std::variant<step::Choose, step::Speak, step::UI, step::Tips, step::Weak> type;
+  std::string name;  // by which the rules of a battle answer the step; empty for most
+
   // The screen that holds the target: the step waits until that screen offers itself.
   std::optional<qz::UIModule> uiId;
   GuideTarget target;
