@@ -41,6 +41,23 @@ Place ActorOn(const Place& tile) {
 Place Chest() { return Control(MainMenu, "box1"); }
 Place TrainingButton() { return Control(MainMenu, "Button_6"); }
 Place BattleButton() { return Control(MainMenu, "Button_battle"); }
+// A control wherever it shows.
+GuideTarget Part(std::string name, NodePath children = {}) {
+  return {.nodeName = std::move(name), .childId = std::move(children)};
+}
+
+// Over these the guide greets a new player, and asks which kind of player they are.
+std::vector<GuideTarget> NameDialog() {
+  return {Part("Text_title"), Part("Text_welcome"), Part("Edit_name")};
+}
+std::vector<GuideTarget> ModeCards() {
+  std::vector<GuideTarget> parts;
+  for (const char* mode : {"new", "mid", "old"}) {
+    parts.push_back(Part(fmt::format("Button_{}", mode)));
+    parts.push_back(Part(fmt::format("Panel_{}", mode)));
+  }
+  return parts;
+}
 Place WaveTip() { return OnMap({1380, 950}, {100, 100}); }
 Place SoldierButton(int slot) {
   return Control(BattleUI, "SoldierBtn_" + std::to_string(slot), {1});
@@ -63,6 +80,12 @@ struct Line : GuideStep {
   Line& At(const Place& place) {
     uiId = place.screen;
     target = place.target;
+    return *this;
+  }
+  // What a speech is about, without lighting it up: the speaker keeps clear of it, wherever on the
+  // scene it is.
+  Line& About(std::vector<GuideTarget> parts) {
+    std::get<step::Speak>(type).about = std::move(parts);
     return *this;
   }
   Line& Sound(int id) {
@@ -119,7 +142,7 @@ std::vector<GuideStep> DefenceLesson() {
           .At(OnMap({140, 1030}, {200, 250}))
           .Sound(2004)
           .Input(false),
-      SayFromRight("gu1015").Named("waves").Sound(2005),
+      Say("gu1015").Named("waves").Sound(2005),
       Point(WaveTip()).Input(true).ThenDelay(2),
       Say("gu1016")
           .Named("clock")
@@ -128,7 +151,11 @@ std::vector<GuideStep> DefenceLesson() {
           .Input(false)
           .ThenWait(),
       // A first soldier
-      Say("gu1017").Named("coins").Sound(2007).ThenWait(),
+      Say("gu1017")
+          .Named("coins")
+          .About({Part("SoldierBtn_1", {1}), Part("SoldierBtn_6", {1}), Part("CoinLabelNode")})
+          .Sound(2007)
+          .ThenWait(),
       Point(SoldierButton(4)).Sound(2008).Input(true),
       Point(front),
       // His upgrade
@@ -150,7 +177,7 @@ std::vector<GuideStep> DefenceLesson() {
       // The coins and the tiles must be left alone for the steps to come.
       Say("gu1022").Named("aura").Sound(2013).Input(false).ThenWait(),
       // Two more soldiers, and the third wave
-      SayFromRight("gu1023").Named("growth").Sound(2014).ThenWait(),
+      Say("gu1023").Named("growth").Sound(2014).ThenWait(),
       Point(SoldierButton(1)).Input(true),
       Point(upper),
       Point(ActorOn(upper)),
@@ -212,31 +239,29 @@ std::vector<GuideStep> CareerLesson() {
   };
 }
 
-// The chest and the training button lie at the menu's bottom left, where a speaker on the left
-// would stand; the battle button lies on the right.
 std::map<GuideGroupId, GuideGroup> AllGroups() {
   return {
-      {guide::kNameGroup, {.steps = {Say("gu1000").Sound(2001)}}},
-      {guide::kChoiceGroup, {.steps = {Say("gu1001")}}},
+      {guide::kNameGroup, {.steps = {Say("gu1000").About(NameDialog()).Sound(2001)}}},
+      {guide::kChoiceGroup, {.steps = {Say("gu1001").About(ModeCards())}}},
       {guide::kToFirstBattle,
        {{Reached(kWonFirstBattle)},
-        {Say("gu1002"), SayFromRight("gu1003").Sound(2002), Point(TrainingButton()),
+        {Say("gu1002"), Say("gu1003").Sound(2002), Point(TrainingButton()),
          Point(Control(Dungeon, "Button_1"))}}},
       {guide::kToSecondBattle,
        {{Reached(kWonSecondBattle), Saved()},
-        {SayFromRight("gu1004"), SayFromRight("gu1005").At(Chest()).Sound(2003),
-         SayFromRight("gu1006"), Point(TrainingButton()), Point(Control(Dungeon, "Button_2"))}}},
+        {Say("gu1004"), Say("gu1005").At(Chest()).Sound(2003), Say("gu1006"),
+         Point(TrainingButton()), Point(Control(Dungeon, "Button_2"))}}},
       {guide::kMidPlayerTour,
        {{Reached(kWonSecondBattle), Saved()},
-        {Say("gu1007"), SayFromRight("gu1008").At(Chest()).Sound(2003),
-         SayFromRight("gu1009").At(TrainingButton()).ThenSave()}}},
+        {Say("gu1007"), Say("gu1008").At(Chest()).Sound(2003),
+         Say("gu1009").At(TrainingButton()).ThenSave()}}},
       {guide::kNewPlayerFarewell,
        {{PlayedRanked(), Saved()}, {Say("gu1010").At(BattleButton()).ThenSave()}}},
       {guide::kMidPlayerFarewell,
        {{PlayedRanked(), Saved()}, {Say("gu1011").At(BattleButton()).ThenSave()}}},
       {guide::kOldPlayerFarewell,
        {{PlayedRanked(), Saved()},
-        {SayFromRight("gu1012"), SayFromRight("gu1013").At(Chest()).Sound(2003),
+        {Say("gu1012"), Say("gu1013").At(Chest()).Sound(2003),
          Say("gu1010").At(BattleButton()).ThenSave()}}},
       {guide::kDefenceLesson, {.steps = DefenceLesson()}},
       {guide::kAttackLesson, {.steps = AttackLesson()}},

@@ -39,22 +39,39 @@ struct Newcomer {
   test::Pupil pupil;
 };
 
-// What a speech speaks of: the area it lights up, what the guide points at next when that is on
-// the screen already, and in a battle the player's own people.
+// Where a target shows; nothing for a control still hidden.
+std::optional<engine::Rect> Showing(const GuideTarget& target, test::Game& game) {
+  const engine::Node* control = qz::GetGuideTarget(target, game.GetScene());
+  if (!target.nodeName.empty() && !(control && control->IsShown())) return std::nullopt;
+  return qz::GetGuideArea(target, game.GetScene());
+}
+
+// What a speech speaks of: the area it lights up, the controls it is about, what the guide points
+// at next when that is on the screen already, and in a battle the wave's reward and the player's
+// own people.
 std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   std::vector<std::pair<std::string, engine::Rect>> subjects;
   if (const auto* speech = game.FindByType<GuideSpeakLayer>(); speech && speech->GetArea()) {
     subjects.emplace_back("the lit area", *speech->GetArea());
   }
   const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
+  const GuideStep& current = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1);
+  for (const GuideTarget& part : std::get<step::Speak>(current.type).about) {
+    if (auto area = Showing(part, game)) {
+      subjects.emplace_back(part.nodeName, *area);
+    }
+  }
   if (const auto idx = static_cast<size_t>(g_Guide->GetCurGuideIdx()); idx < steps.size()) {
     const GuideStep& next = steps[idx];
     const bool isPointer = std::holds_alternative<step::UI>(next.type);
     if (isPointer) {
-      if (auto area = qz::GetGuideArea(next.target, game.GetScene())) {
+      if (auto area = Showing(next.target, game)) {
         subjects.emplace_back("the next pointer's target", *area);
       }
     }
+  }
+  for (const char* line : {"Text_reward", "Text_bonus"}) {  // of a wave's end
+    if (game.IsShown(line)) subjects.emplace_back(line, game.Find(line).GetWorldBox());
   }
   constexpr engine::Rect kBody{{-30, -20}, {60, 110}};  // from the feet, in map space
   for (engine::Node* node : game.GetShownNodes()) {
@@ -68,16 +85,10 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   return subjects;
 }
 
-// In the lessons these speeches still stand over part of the army, or the farmers that they light
-// up: the soldiers stand where the speaker or its box must be, on either side.
-const std::set<std::string> kStillCovered = {"101/22", "101/33", "102/2",
-                                             "102/3",  "102/5",  "102/19"};
-
 // Reads every speech, and expects that its speaker, the name badge and the box leave what it
 // speaks of in sight.
 std::function<void(test::Game&, const std::string&)> Reader(const std::string& album) {
   return [album](test::Game& game, const std::string& step) {
-    if (kStillCovered.contains(step)) return;
     const engine::Rect screen{{}, engine::SceneSize()};
     // The figure fills the lower left of its portrait; the rest of the picture is clear.
     const engine::Node& icon = game.Find("Node_speaker/Image_icon");
