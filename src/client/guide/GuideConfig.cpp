@@ -58,6 +58,8 @@ std::vector<GuideTarget> ModeCards() {
   }
   return parts;
 }
+// Where the monsters bought for the rival wait for the next wave.
+Place MonsterPen() { return OnMap({1450, 370}, {180, 80}); }
 Place WaveTip() { return OnMap({1380, 950}, {100, 100}); }
 Place SoldierButton(int slot) {
   return Control(BattleUI, "SoldierBtn_" + std::to_string(slot), {1});
@@ -221,7 +223,7 @@ std::vector<GuideStep> AttackLesson() {
       Point(buyButton),
       Point(SizedControl(BuyMonster, "PageView", {70, 70}, {150, 50})),
       Point(buyButton).Named("bought").ThenWait(),
-      Say("gu1032").Named("pen").Sound(2039).ThenWait(),
+      Say("gu1032").Named("pen").About({MonsterPen().target}).Sound(2039).ThenWait(),
       Say("gu1033").Named("overToYou").Sound(2040),
   };
 }

@@ -14,7 +14,8 @@ using Conditions = std::vector<ConditionRow>;
 using enum qz::ConditionType;
 
 constexpr qz::Point kBuildingGround{1010, 955};
-// The first lesson's soldiers stand left of the middle, where the guide's speech leaves them free.
+// The first lesson's army grows across the middle of the screen; stood left of it, it leaves the
+// guide a side to speak from.
 constexpr qz::Point kDefenceGround{1130, 955};
 constexpr double kZoomSeconds = 0.5;
 
@@ -108,8 +109,7 @@ Rows DefenceLesson() {
 Rows AttackLesson() {
   using enum ViewPortScaleTrigger::ScaleType;
   constexpr qz::Point kForest{250, 400};
-  // Below the middle of the screen, where the guide's speech leaves the waiting monsters in sight.
-  constexpr qz::Point kAboveMonsterPen{1450, 370 + 130};
+  constexpr qz::Point kMonsterPen{1450, 370};
   const Steps step{guide::kAttackLesson};
   return {
       Whenever(201, EnableMapTrigger{false}, {step.Begin("rival")}),
@@ -127,7 +127,7 @@ Rows AttackLesson() {
       Once(213, Dispatch(qz::GUIDE_TECH{}), {step.End("farmers")}),
       Once(214, Dispatch(qz::GUIDE_BUY_MON{}), {step.End("attack")}),
       Once(215, Dispatch(qz::CLOSE_MODULE{qz::UIModule::BuyMonster}), {step.End("bought")}),
-      Whenever(216, PanTo(kAboveMonsterPen), {step.End("bought")}),
+      Whenever(216, PanTo(kMonsterPen), {step.End("bought")}),
       Once(217, Dispatch(qz::GUIDE_SOLDIER{}), {step.End("overToYou")}),
       Once(218, ViewPortMoveTrigger{qz::MapMoveType::EnemyHome},
            {Cleared(qz::WorldType::Right, qz::GroupType::Self)}),
