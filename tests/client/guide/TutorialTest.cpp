@@ -196,6 +196,22 @@ TEST_P(Tutorial, TheAttackLessonBringsItsSlotsUpAtItsEnd) {
   EXPECT_LE(slot.Top(), 140);
 }
 
+// The second lesson shows its first wave from further out, but near enough that soldiers and
+// monsters keep most of their size.
+TEST_P(Tutorial, TheAttackLessonsWideViewKeepsItsFiguresReadable) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowUntil([&] { return !test::BattleOf(ann).IsPreparing(); }, 60));
+  ann.Look(fmt::format("attack-lesson-wide-{}", GetParam().name));
+
+  const double zoom = scene.GetMap().GetZoom();
+  EXPECT_LT(zoom, MapView::GetDefaultZoom());
+  EXPECT_GE(zoom, 0.6 * MapView::GetDefaultZoom() - 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
                          [](const auto& info) { return info.param.name; });
 
