@@ -228,6 +228,19 @@ std::vector<GuideStep> AttackLesson() {
   };
 }
 
+// The two lessons' rewards, claimed together as the guide promised before the second, and then on
+// to ranked play. Once the first is claimed the group counts as done: started again, it would point
+// at an entry that now starts its lesson.
+std::vector<GuideStep> NewPlayerFarewell() {
+  return {
+      Point(TrainingButton()),
+      Point(Control(Dungeon, "Button_1")).ThenSave(),
+      Point(Control(Dungeon, "Button_2")),
+      Point(Control(Dungeon, "Button_back"), {.needCallback = false}),
+      Say("gu1010").At(BattleButton()).ThenSave(),
+  };
+}
+
 std::vector<GuideStep> CareerLesson() {
   using enum step::Tips::Style;
   return {
@@ -257,8 +270,7 @@ std::map<GuideGroupId, GuideGroup> AllGroups() {
        {{Reached(kWonSecondBattle), Saved()},
         {Say("gu1007"), Say("gu1008").At(Chest()).Sound(2003),
          Say("gu1009").At(TrainingButton()).ThenSave()}}},
-      {guide::kNewPlayerFarewell,
-       {{PlayedRanked(), Saved()}, {Say("gu1010").At(BattleButton()).ThenSave()}}},
+      {guide::kNewPlayerFarewell, {{PlayedRanked(), Saved()}, NewPlayerFarewell()}},
       {guide::kMidPlayerFarewell,
        {{PlayedRanked(), Saved()}, {Say("gu1011").At(BattleButton()).ThenSave()}}},
       {guide::kOldPlayerFarewell,

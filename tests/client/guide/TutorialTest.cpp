@@ -129,7 +129,11 @@ TEST_P(Tutorial, LeadsANewPlayerThroughBothLessonsToTheFreeMenu) {
   ASSERT_TRUE(ann.pupil.FollowUntil(IsFree, 600));
 
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.1", "102", "1021", "3.1"}));
-  EXPECT_TRUE(g_User->IsAchieveReached(140));
+  // The guide has led to both lessons' rewards, as it said it would after the first.
+  for (const int lessonWon : {139, 140}) {
+    ASSERT_NE(g_User->GetAchievements(lessonWon), nullptr);
+    EXPECT_EQ(g_User->GetAchievements(lessonWon)->receive, qz::AchieveState::Received) << lessonWon;
+  }
   EXPECT_EQ(g_LD->GetStr("guide"), "3.1");
   EXPECT_TRUE(g_MC->GetEnableUI());
 }
