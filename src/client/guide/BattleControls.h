@@ -1,6 +1,8 @@
 // The tutorial's hold on the running battle. Outside a battle it has no effect.
 #pragma once
 
+#include <vector>
+
 #include "client/battle/view/MapView.h"
 
 namespace client::guide {
@@ -10,5 +12,11 @@ void PauseBattle(bool pause);
 
 // Null outside a battle.
 MapView* GetBattleMap();
+
+// Where the player's own soldiers, heroes and farmers stand, in world space; none outside a battle.
+std::vector<Rect> GetOwnArmy();
+
+// The battle's interface is announcing a wave, its start or its reward.
+bool IsAnnouncing();
 
 }  // namespace client::guide

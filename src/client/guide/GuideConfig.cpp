@@ -1,5 +1,6 @@
 #include "client/guide/GuideConfig.h"
 
+#include <algorithm>
 #include <map>
 
 namespace client {
@@ -40,6 +41,25 @@ Place ActorOn(const Place& tile) {
 Place Chest() { return Control(MainMenu, "box1"); }
 Place TrainingButton() { return Control(MainMenu, "Button_6"); }
 Place BattleButton() { return Control(MainMenu, "Button_battle"); }
+// A control wherever it shows.
+GuideTarget Part(std::string name, NodePath children = {}) {
+  return {.nodeName = std::move(name), .childId = std::move(children)};
+}
+
+// Over these the guide greets a new player, and asks which kind of player they are.
+std::vector<GuideTarget> NameDialog() {
+  return {Part("Text_title"), Part("Text_welcome"), Part("Edit_name")};
+}
+std::vector<GuideTarget> ModeCards() {
+  std::vector<GuideTarget> parts;
+  for (const char* mode : {"new", "mid", "old"}) {
+    parts.push_back(Part(fmt::format("Button_{}", mode)));
+    parts.push_back(Part(fmt::format("Panel_{}", mode)));
+  }
+  return parts;
+}
+// Where the monsters bought for the rival wait for the next wave.
+Place MonsterPen() { return OnMap({1450, 370}, {180, 80}); }
 Place WaveTip() { return OnMap({1380, 950}, {100, 100}); }
 Place SoldierButton(int slot) {
   return Control(BattleUI, "SoldierBtn_" + std::to_string(slot), {1});
@@ -54,9 +74,20 @@ Place HireFarmer() { return Control(TechMenu, "bg", {2}); }
 // ---- The words in which the script is written ----
 
 struct Line : GuideStep {
+  // The rules of the battle that answer this step know it by this name.
+  Line& Named(std::string stepName) {
+    name = std::move(stepName);
+    return *this;
+  }
   Line& At(const Place& place) {
     uiId = place.screen;
     target = place.target;
+    return *this;
+  }
+  // What a speech is about, without lighting it up: the speaker keeps clear of it, wherever on the
+  // scene it is.
+  Line& About(std::vector<GuideTarget> parts) {
+    std::get<step::Speak>(type).about = std::move(parts);
     return *this;
   }
   Line& Sound(int id) {
@@ -99,7 +130,7 @@ ConditionRow Reached(int achievement) {
 ConditionRow Saved() { return {.type = qz::ConditionType::LocalSave}; }
 ConditionRow PlayedRanked() { return {.type = qz::ConditionType::Match, .num = 1}; }
 
-// ---- The battles. TriggerConfig.cpp refers to these steps by their numbers. ----
+// ---- The battles. TriggerConfig.cpp answers the named steps. ----
 
 std::vector<GuideStep> DefenceLesson() {
   const Place front = Tile({910, 955});
@@ -107,39 +138,48 @@ std::vector<GuideStep> DefenceLesson() {
   const Place upper = Tile({910, 1110});
   const Place lower = Tile({910, 800});
   return {
-      // 1: the King, the coming wave and the clock
-      SayFromRight("gu1014").At(OnMap({140, 1030}, {200, 250})).Sound(2004).Input(false),
-      SayFromRight("gu1015").Sound(2005),
+      // The King, the coming wave and the clock
+      SayFromRight("gu1014")
+          .Named("king")
+          .At(OnMap({140, 1030}, {200, 250}))
+          .Sound(2004)
+          .Input(false),
+      Say("gu1015").Named("waves").Sound(2005),
       Point(WaveTip()).Input(true).ThenDelay(2),
       Say("gu1016")
+          .Named("clock")
           .At(SizedControl(BattleUI, "Text_time", {100, 50}))
           .Sound(2006)
           .Input(false)
           .ThenWait(),
-      // 5: a first soldier
-      Say("gu1017").Sound(2007).ThenWait(),
+      // A first soldier
+      Say("gu1017")
+          .Named("coins")
+          .About({Part("SoldierBtn_1", {1}), Part("SoldierBtn_6", {1}), Part("CoinLabelNode")})
+          .Sound(2007)
+          .ThenWait(),
       Point(SoldierButton(4)).Sound(2008).Input(true),
       Point(front),
-      // 8: his upgrade
+      // His upgrade
       Say("gu1018").Sound(2009),
       Point(ActorOn(front)),
       Point(Branch(2)),
       Point(Branch(2)).Input(false),
-      // 12: the first wave
-      Say("gu1019").Sound(2010).ThenWait(),
-      Say("gu1020").Sound(2011),
-      Point(ActorOn(front), {.needCallback = false}).Input(true).ThenWait(),
-      // 15: the hero, and the second wave
-      Say("gu1021").Sound(2012).ThenWait(),
+      // The first wave
+      Say("gu1019").Named("lancer").Sound(2010).ThenWait(),
+      Say("gu1020").Named("fighting").Sound(2011),
+      Point(ActorOn(front), {.needCallback = false}).Named("watch").Input(true).ThenWait(),
+      // The hero, and the second wave
+      Say("gu1021").Named("hero").Sound(2012).ThenWait(),
       Point(SizedControl(BattleUI, "HeroBtn", {70, 70})),
       Point(altar),
       Point(ActorOn(altar)),
       Point(SummonHero()),
       Point(SummonHero()),
       // The coins and the tiles must be left alone for the steps to come.
-      Say("gu1022").Sound(2013).Input(false).ThenWait(),
-      // 22: two more soldiers, and the third wave; the speaker leaves their buttons free
-      SayFromRight("gu1023").Sound(2014).ThenWait(),
+      Say("gu1022").Named("aura").Sound(2013).Input(false).ThenWait(),
+      // Two more soldiers, and the third wave
+      Say("gu1023").Named("growth").Sound(2014).ThenWait(),
       Point(SoldierButton(1)).Input(true),
       Point(upper),
       Point(ActorOn(upper)),
@@ -149,9 +189,8 @@ std::vector<GuideStep> DefenceLesson() {
       Point(lower),
       Point(ActorOn(lower)),
       Point(Branch(1)),
-      Point(Branch(1)).ThenWait(),
-      // 33
-      Say("gu1024"),
+      Point(Branch(1)).Named("lastEvolution").ThenWait(),
+      Say("gu1024").Named("farewell"),
   };
 }
 
@@ -159,71 +198,84 @@ std::vector<GuideStep> AttackLesson() {
   const Place techButton = Control(BattleUI, "Button_tech");
   const Place buyButton = Control(BuyMonster, "Button_buy");
   return {
-      // 1: a wave to watch
-      Say("gu1025").Sound(2017).Input(false).ThenWait(),
-      Say("gu1026").Sound(2018),
-      // 3: wood and farmers
-      Say("gu1027").Sound(2031).ThenWait(),
+      // A wave to watch
+      Say("gu1025").Named("rival").Sound(2017).Input(false).ThenWait(),
+      Say("gu1026").Named("stalemate").Sound(2018),
+      // Wood and farmers
+      Say("gu1027").Named("wood").Sound(2031).ThenWait(),
       Say("gu1028"),
-      SayFromRight("gu1029").At(OnMap({240, 385}, {340, 260})).Sound(2032).ThenWait(),
+      SayFromRight("gu1029")
+          .Named("farmers")
+          .At(OnMap({240, 385}, {340, 260}))
+          .Sound(2032)
+          .ThenWait(),
       Point(techButton).Sound(2033).Input(true),
       Point(HireFarmer()),
       Point(HireFarmer()),
-      // 9: tech
+      // Tech
       Say("gu1030").Sound(2036),
       Point(techButton),
       Point(RaiseTech()),
       Point(RaiseTech()),
-      // 13: sending monsters
-      Say("gu1031").Sound(2038).Input(false).ThenWait(),
+      // Sending monsters
+      Say("gu1031").Named("attack").Sound(2038).Input(false).ThenWait(),
       Point(Control(BattleUI, "Button_monster")).Input(true),
       Point(buyButton),
       Point(SizedControl(BuyMonster, "PageView", {70, 70}, {150, 50})),
-      Point(buyButton).ThenWait(),
-      // 18
-      Say("gu1032").Sound(2039).ThenWait(),
-      Say("gu1033").Sound(2040),
+      Point(buyButton).Named("bought").ThenWait(),
+      Say("gu1032").Named("pen").About({MonsterPen().target}).Sound(2039).ThenWait(),
+      Say("gu1033").Named("overToYou").Sound(2040),
+  };
+}
+
+// The two lessons' rewards, claimed together as the guide promised before the second, and then on
+// to ranked play. Once the first is claimed the group counts as done: started again, it would point
+// at an entry that now starts its lesson.
+std::vector<GuideStep> NewPlayerFarewell() {
+  return {
+      Point(TrainingButton()),
+      Point(Control(Dungeon, "Button_1")).ThenSave(),
+      Point(Control(Dungeon, "Button_2")),
+      Point(Control(Dungeon, "Button_back"), {.needCallback = false}),
+      Say("gu1010").At(BattleButton()).ThenSave(),
   };
 }
 
 std::vector<GuideStep> CareerLesson() {
   using enum step::Tips::Style;
   return {
-      Say("gu1035").Input(false),
+      Say("gu1035").Named("careers").Input(false),
       Show({.style = TitleAndPic, .title = "兵种", .image = {"UI/tips/bingzhongjieshao_bg.png"}}),
       Say("gu1036"),
       Show({.style = Pic, .image = {"UI/tips/kezhiguanxi_bg.png"}}),
       Point(WaveTip()).Input(true).ThenDelay(2),
       Say("gu1037"),
-      Say("gu1038"),
+      Say("gu1038").Named("copier"),
   };
 }
 
-// The chest and the training button lie at the menu's bottom left, where a speaker on the left
-// would stand; the battle button lies on the right.
 std::map<GuideGroupId, GuideGroup> AllGroups() {
   return {
-      {guide::kNameGroup, {.steps = {Say("gu1000").Sound(2001)}}},
-      {guide::kChoiceGroup, {.steps = {Say("gu1001")}}},
+      {guide::kNameGroup, {.steps = {Say("gu1000").About(NameDialog()).Sound(2001)}}},
+      {guide::kChoiceGroup, {.steps = {Say("gu1001").About(ModeCards())}}},
       {guide::kToFirstBattle,
        {{Reached(kWonFirstBattle)},
-        {Say("gu1002"), SayFromRight("gu1003").Sound(2002), Point(TrainingButton()),
+        {Say("gu1002"), Say("gu1003").Sound(2002), Point(TrainingButton()),
          Point(Control(Dungeon, "Button_1"))}}},
       {guide::kToSecondBattle,
        {{Reached(kWonSecondBattle), Saved()},
-        {SayFromRight("gu1004"), SayFromRight("gu1005").At(Chest()).Sound(2003),
-         SayFromRight("gu1006"), Point(TrainingButton()), Point(Control(Dungeon, "Button_2"))}}},
+        {Say("gu1004"), Say("gu1005").At(Chest()).Sound(2003), Say("gu1006"),
+         Point(TrainingButton()), Point(Control(Dungeon, "Button_2"))}}},
       {guide::kMidPlayerTour,
        {{Reached(kWonSecondBattle), Saved()},
-        {Say("gu1007"), SayFromRight("gu1008").At(Chest()).Sound(2003),
-         SayFromRight("gu1009").At(TrainingButton()).ThenSave()}}},
-      {guide::kNewPlayerFarewell,
-       {{PlayedRanked(), Saved()}, {Say("gu1010").At(BattleButton()).ThenSave()}}},
+        {Say("gu1007"), Say("gu1008").At(Chest()).Sound(2003),
+         Say("gu1009").At(TrainingButton()).ThenSave()}}},
+      {guide::kNewPlayerFarewell, {{PlayedRanked(), Saved()}, NewPlayerFarewell()}},
       {guide::kMidPlayerFarewell,
        {{PlayedRanked(), Saved()}, {Say("gu1011").At(BattleButton()).ThenSave()}}},
       {guide::kOldPlayerFarewell,
        {{PlayedRanked(), Saved()},
-        {SayFromRight("gu1012"), SayFromRight("gu1013").At(Chest()).Sound(2003),
+        {Say("gu1012"), Say("gu1013").At(Chest()).Sound(2003),
          Say("gu1010").At(BattleButton()).ThenSave()}}},
       {guide::kDefenceLesson, {.steps = DefenceLesson()}},
       {guide::kAttackLesson, {.steps = AttackLesson()}},
@@ -232,12 +284,25 @@ std::map<GuideGroupId, GuideGroup> AllGroups() {
   };
 }
 
+const std::map<GuideGroupId, GuideGroup>& Groups() {
+  static const std::map<GuideGroupId, GuideGroup> groups = AllGroups();
+  return groups;
+}
+
 }  // namespace
 
 std::optional<GuideGroup> guide_config(GuideGroupId id) {
-  static const std::map<GuideGroupId, GuideGroup> groups = AllGroups();
-  const auto found = groups.find(id);
-  return found == groups.end() ? std::nullopt : std::optional(found->second);
+  const auto found = Groups().find(id);
+  return found == Groups().end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<int> guide_step_index(GuideGroupId id, std::string_view name) {
+  const auto found = Groups().find(id);
+  if (found == Groups().end() || name.empty()) return std::nullopt;
+  const std::vector<GuideStep>& steps = found->second.steps;
+  const auto step = std::ranges::find(steps, name, &GuideStep::name);
+  if (step == steps.end()) return std::nullopt;
+  return static_cast<int>(step - steps.begin()) + 1;
 }
 
 }  // namespace client

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "client/guide/GuideStep.h"
@@ -16,5 +17,8 @@ struct GuideGroup {
 
 // Nothing for an unknown id.
 std::optional<GuideGroup> guide_config(GuideGroupId id);
+
+// The 1-based index of the step of that name in the group, or nothing.
+std::optional<int> guide_step_index(GuideGroupId id, std::string_view name);
 
 }  // namespace client

@@ -112,6 +112,11 @@ void GuideManager::RunGroup(GuideGroupId id, GuideGroup group, int priority) {
 
 const GuideStep& GuideManager::GetCurStep() const { return curGuideInfo_->steps[curGuideIdx_ - 1]; }
 
+const GuideStep* GuideManager::GetNextStep() const {
+  if (!IsGuiding() || curGuideIdx_ >= std::ssize(curGuideInfo_->steps)) return nullptr;
+  return &curGuideInfo_->steps[curGuideIdx_];
+}
+
 void GuideManager::DoNextGuide() {
   if (!IsGuiding()) return;
   didGuide_ = false;

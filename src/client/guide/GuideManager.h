@@ -74,6 +74,8 @@ class GuideManager final : public GameControl {
   // The running group or else the last one, and its step, from 1.
   std::optional<GuideGroupId> GetCurGuideGroup() const { return curGuideGroup_; }
   int GetCurGuideIdx() const { return curGuideIdx_; }
+  // The step that follows the current one in its group; null at the last, or while idle.
+  const GuideStep* GetNextStep() const;
 
   void ClearValue(qz::GameControlType /*level*/) override { Init(); }
 

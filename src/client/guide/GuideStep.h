@@ -29,6 +29,8 @@ namespace step {
 struct Choose {};
 
 // The guide talks, with a spotlight on the target if the step names a screen.
+// The speaker stands where it covers least of what the speech is about, on its `style` side when
+// both are as good.
 struct Speak {
   enum class Side { Left, Right };
   enum class Frame { Green, Red };
@@ -39,6 +41,8 @@ struct Speak {
   std::string name;  // of the speaker, when it is not the guide
   Frame color = Frame::Green;
   bool noMask = false;  // no dimming around the spotlight
+  // What it speaks of without lighting it up: the speaker stands clear of these too.
+  std::vector<GuideTarget> about;
 };
 
 // Points at the target, and lets the player touch nothing else.
@@ -82,6 +86,8 @@ struct Weak {};
 
 struct GuideStep {
   std::variant<step::Choose, step::Speak, step::UI, step::Tips, step::Weak> type;
+  std::string name;  // by which the rules of a battle answer the step; empty for most
+
   // The screen that holds the target: the step waits until that screen offers itself.
   std::optional<qz::UIModule> uiId;
   GuideTarget target;

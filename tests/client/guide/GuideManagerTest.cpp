@@ -179,9 +179,8 @@ TEST_F(Guide, ASpeakerStandsAtThreeTenthsOfTheScreenFromItsSideWhateverItsShape)
     Run({{.type = step::Speak{.content = "gu1000", .style = side}}});
     game.Look(side == Side::Left ? "guide-speech-left" : "guide-speech-right", 1);
     // Also when the window changes shape while the guide speaks, and when it changes back.
-    for (const test::ScreenShape& shape :
-         {test::kScreenShapes[1], test::kScreenShapes[2], test::kScreenShapes[0],
-          test::kScreenShapes[1]}) {
+    for (const test::ScreenShape& shape : {test::kScreenShapes[1], test::kScreenShapes[2],
+                                           test::kScreenShapes[0], test::kScreenShapes[1]}) {
       game.GetDirector().SetFrameSize(shape.pixels);
       game.Step();
       const Vec2 speaker = game.Find("Node_speaker").GetWorldPosition();

@@ -3,7 +3,9 @@
 #include "battle/GameDataManager.h"
 #include "battle/actor/Actor.h"
 #include "battle/actor/ActorManager.h"
+#include "client/guide/GuideConfig.h"
 #include "client/guide/trigger/TriggerBase.h"
+#include "client/guide/trigger/TriggerConfig.h"
 #include "client/guide/trigger/TriggerManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
@@ -37,6 +39,19 @@ class Triggers : public testing::Test {
   test::Game game;
   int fired = 0;
 };
+
+// The rules answer the lessons' steps by name; each name they use is a step of its group.
+TEST(TriggerTable, AnswersOnlyStepsItsGroupsHave) {
+  for (const TriggerRow& row : TriggerConfig()) {
+    for (const ConditionRow& condition : row.conditions) {
+      if (condition.type != GuideStepBegin && condition.type != GuideStepEnd) continue;
+      const std::optional<GuideGroup> group = guide_config(condition.guideGroup.at(0));
+      ASSERT_TRUE(group) << "row " << row.id;
+      EXPECT_GE(condition.guideIdx.value_or(0), 1) << "row " << row.id;
+      EXPECT_LE(condition.guideIdx.value_or(0), std::ssize(group->steps)) << "row " << row.id;
+    }
+  }
+}
 
 TEST_F(Triggers, WithoutConditionsAllHoldAndNoneDoes) {
   Add({.conditionType = type_or});

@@ -39,22 +39,39 @@ struct Newcomer {
   test::Pupil pupil;
 };
 
-// What a speech speaks of: the area it lights up, what the guide points at next when that is on
-// the screen already, and in a battle the player's own people.
+// Where a target shows; nothing for a control still hidden.
+std::optional<engine::Rect> Showing(const GuideTarget& target, test::Game& game) {
+  const engine::Node* control = qz::GetGuideTarget(target, game.GetScene());
+  if (!target.nodeName.empty() && !(control && control->IsShown())) return std::nullopt;
+  return qz::GetGuideArea(target, game.GetScene());
+}
+
+// What a speech speaks of: the area it lights up, the controls it is about, what the guide points
+// at next when that is on the screen already, and in a battle the wave's reward and the player's
+// own people.
 std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   std::vector<std::pair<std::string, engine::Rect>> subjects;
   if (const auto* speech = game.FindByType<GuideSpeakLayer>(); speech && speech->GetArea()) {
     subjects.emplace_back("the lit area", *speech->GetArea());
   }
   const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
+  const GuideStep& current = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1);
+  for (const GuideTarget& part : std::get<step::Speak>(current.type).about) {
+    if (auto area = Showing(part, game)) {
+      subjects.emplace_back(part.nodeName, *area);
+    }
+  }
   if (const auto idx = static_cast<size_t>(g_Guide->GetCurGuideIdx()); idx < steps.size()) {
     const GuideStep& next = steps[idx];
     const bool isPointer = std::holds_alternative<step::UI>(next.type);
     if (isPointer) {
-      if (auto area = qz::GetGuideArea(next.target, game.GetScene())) {
+      if (auto area = Showing(next.target, game)) {
         subjects.emplace_back("the next pointer's target", *area);
       }
     }
+  }
+  for (const char* line : {"Text_reward", "Text_bonus"}) {  // of a wave's end
+    if (game.IsShown(line)) subjects.emplace_back(line, game.Find(line).GetWorldBox());
   }
   constexpr engine::Rect kBody{{-30, -20}, {60, 110}};  // from the feet, in map space
   for (engine::Node* node : game.GetShownNodes()) {
@@ -68,16 +85,10 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   return subjects;
 }
 
-// In the lessons these speeches still stand over part of the army, or the farmers that they light
-// up: the soldiers stand where the speaker or its box must be, on either side.
-const std::set<std::string> kStillCovered = {"101/22", "101/33", "102/2",
-                                             "102/3",  "102/5",  "102/19"};
-
 // Reads every speech, and expects that its speaker, the name badge and the box leave what it
 // speaks of in sight.
 std::function<void(test::Game&, const std::string&)> Reader(const std::string& album) {
   return [album](test::Game& game, const std::string& step) {
-    if (kStillCovered.contains(step)) return;
     const engine::Rect screen{{}, engine::SceneSize()};
     // The figure fills the lower left of its portrait; the rest of the picture is clear.
     const engine::Node& icon = game.Find("Node_speaker/Image_icon");
@@ -118,7 +129,11 @@ TEST_P(Tutorial, LeadsANewPlayerThroughBothLessonsToTheFreeMenu) {
   ASSERT_TRUE(ann.pupil.FollowUntil(IsFree, 600));
 
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.1", "102", "1021", "3.1"}));
-  EXPECT_TRUE(g_User->IsAchieveReached(140));
+  // The guide has led to both lessons' rewards, as it said it would after the first.
+  for (const int lessonWon : {139, 140}) {
+    ASSERT_NE(g_User->GetAchievements(lessonWon), nullptr);
+    EXPECT_EQ(g_User->GetAchievements(lessonWon)->receive, qz::AchieveState::Received) << lessonWon;
+  }
   EXPECT_EQ(g_LD->GetStr("guide"), "3.1");
   EXPECT_TRUE(g_MC->GetEnableUI());
 }
@@ -161,6 +176,44 @@ TEST_P(Tutorial, TheGuideSpeaksBesideTheMonsterPenItSpeaksOf) {
     if (covers) ann.Screenshot(fmt::format("speech-over-pen-{}", GetParam().name));
     EXPECT_FALSE(covers) << part;
   }
+}
+
+// The second lesson keeps its soldier slots out of sight while it speaks of wood, tech and
+// monsters: the wave it shows first answers its own hide only, and the lesson's last step brings
+// them up.
+TEST_P(Tutorial, TheAttackLessonBringsItsSlotsUpAtItsEnd) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  test::StartGuideBattle(ann, 102);
+  for (const char* step : {"102/2", "102/13", "102/19"}) {
+    ASSERT_TRUE(pupil.FollowTo(step));
+    ann.Advance(1);
+    EXPECT_FALSE(ann.IsShown("SoldierBtn_1")) << step;
+  }
+  ASSERT_TRUE(pupil.FollowTo(""));
+  ann.Advance(3);
+  ASSERT_TRUE(ann.IsShown("SoldierBtn_1"));
+  const engine::Rect slot = ann.Find("SoldierBtn_1/Image_head").GetWorldBox();
+  EXPECT_GE(slot.Bottom(), 0);
+  EXPECT_LE(slot.Top(), 140);
+}
+
+// The second lesson shows its first wave from further out, but near enough that soldiers and
+// monsters keep most of their size.
+TEST_P(Tutorial, TheAttackLessonsWideViewKeepsItsFiguresReadable) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowUntil([&] { return !test::BattleOf(ann).IsPreparing(); }, 60));
+  ann.Look(fmt::format("attack-lesson-wide-{}", GetParam().name));
+
+  const double zoom = scene.GetMap().GetZoom();
+  EXPECT_LT(zoom, MapView::GetDefaultZoom());
+  EXPECT_GE(zoom, 0.6 * MapView::GetDefaultZoom() - 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),

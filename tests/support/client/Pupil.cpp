@@ -12,6 +12,7 @@
 #include "client/guide/layers/GuideLayer.h"
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/guide/layers/GuideTipsDlg.h"
+#include "client/ui/popups/InformationManager.h"
 
 namespace test {
 
@@ -84,7 +85,8 @@ void Pupil::Act() {
         manner_.reading(game_, read_);
     }
     game_.TapAt(kEmptySpot);
-  } else if (g_MC->IsModuleShowing(qz::UIModule::FightOver)) {
+  } else if (g_MC->IsModuleShowing(qz::UIModule::FightOver) ||
+             InformationManager::GetInstance().IsShowingReward()) {
     game_.TapAt(kEmptySpot);
   }
 }

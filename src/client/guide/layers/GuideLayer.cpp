@@ -59,7 +59,9 @@ bool GuideLayer::AddFinger() {
   FollowTarget([this, &finger](const Rect& area) {
     const double scale = kFingerScale * qz::GetAutoScale();
     const bool mirrored = area.Center().x > kMirrorFrom * GetWidth();
-    finger.SetPosition(area.Center()).SetScale(mirrored ? -scale : scale, scale);
+    // The hand rises above its fingertip; at the top edge it hangs below it instead.
+    const bool hanging = area.Center().y > kMirrorFrom * GetHeight();
+    finger.SetPosition(area.Center()).SetScale(mirrored ? -scale : scale, hanging ? -scale : scale);
   });
 
   finger.PlayAni(kTapClip, pointer_.style != Style::Slide);

@@ -1,6 +1,7 @@
 #include "client/guide/layers/GuideSpeakLayer.h"
 
 #include "client/guide/BattleControls.h"
+#include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
 #include "client/ui/Toolkit.h"
 #include "engine/widget/ClippingNode.h"
@@ -31,6 +32,12 @@ constexpr double kHighlightGrowth = 18.0 / 16;
 constexpr double kHopSeconds = 0.6;  // of the arrow that asks for a tap
 constexpr double kHopHeight = 6;
 constexpr double kCloseDelay = 0.1;
+constexpr double kAnnouncementPoll = 0.1;
+constexpr std::string_view kStandPrefix = "Stand_";  // the layout's stands, in their order
+
+constexpr double kFigureLeft = 0.05;  // of the portrait's width
+constexpr double kFigureWidth = 0.65;
+constexpr double kFigureHeight = 0.78;  // of its height, from the bottom
 
 TextStyle Highlighted(TextStyle style) {
   style.color = qz::RED;
@@ -97,28 +104,113 @@ void GuideSpeakLayer::BringSpeaker() {
     phase_ = Phase::Shown;
     return;
   }
-
-  // On the right the whole stage is mirrored, and its texts are mirrored back.
-  Widget& stage = AddChild(LoadLayout("GuideSpeakLayer"));
-  stage.SetAnchor(anchor::kCenter);
-  // Placed again when the window changes shape, so the speaker keeps to its side.
-  qz::KeepPlaced(stage, [this, &stage] {
-    stage.SetPosition(GetSize().Center());
-    stage.SetScale(qz::GetAutoScale() * (IsOnRight() ? -1 : 1), qz::GetAutoScale());
-  });
-  for (const char* text : {"Text_name", "Text_speech"}) {
-    stage.Find(text).SetScaleX(IsOnRight() ? -1 : 1);
+  // What the battle is announcing would lie under the speech.
+  if (guide::IsAnnouncing()) {
+    After(
+        kAnnouncementPoll, [this] { BringSpeaker(); }, "announcement");
+    return;
   }
 
-  stage.Find<Sprite>("Image_icon").SetPicture(speech_.icon);
-  stage.Find<Label>("Text_name")
+  // On the right the whole stage is mirrored, and its texts are mirrored back.
+  stage_ = &AddChild(LoadLayout("GuideSpeakLayer"));
+  stage_->SetAnchor(anchor::kCenter);
+  stage_->Find<Sprite>("Image_icon").SetPicture(speech_.icon);
+  stage_->Find<Label>("Text_name")
       .SetText((speech_.name.empty() ? kGuideName : qz::w(speech_.name)) + ":");
+  speaker_ = &stage_->Find("Node_speaker");
+  // Taken again when the window changes shape, and when what it speaks of moves under it: the
+  // camera may still be on its way, and the soldier slots coming up.
+  qz::KeepPlaced(*stage_, [this] { TakeStand(); });
+  EveryFrame([this](double /*seconds*/) {
+    if (!bIsDone_ && GetCover(GetSubjects()) > 0) TakeStand();
+  });
 
-  speaker_ = &stage.Find("Node_speaker");
-  speaker_->SetPosition(speaker_->GetPosition() - kSlide);
-  speaker_->Run(
-      Sequence(Ease(MoveBy(kSlideSeconds, kSlide), ease::BackInOut), Call([this] { OpenBox(); })));
+  const Vec2 stand = speaker_->GetPosition();
+  speaker_->SetPosition(stand - kSlide);
+  sliding_ = true;
+  speaker_->Run(Sequence(Ease(MoveTo(kSlideSeconds, stand), ease::BackInOut), Call([this] {
+                           sliding_ = false;
+                           OpenBox();
+                         })));
   G_SoundUtil->PlaySound(kSlideSound);
+}
+
+std::vector<Rect> GuideSpeakLayer::GetSubjects() const {
+  std::vector<Rect> subjects = guide::GetOwnArmy();
+  if (GetArea()) subjects.push_back(*GetArea());
+  for (const GuideTarget& target : speech_.about) {
+    if (auto area = LocateOnScene(target)) subjects.push_back(*area);
+  }
+  const GuideStep* next = g_Guide->GetNextStep();
+  if (next && std::holds_alternative<step::UI>(next->type)) {
+    if (auto area = LocateOnScene(next->target)) subjects.push_back(*area);
+  }
+  return subjects;
+}
+
+std::optional<Rect> GuideSpeakLayer::LocateOnScene(const GuideTarget& target) const {
+  Node* scene = Director::Get().GetRunningScene();
+  if (!scene) return std::nullopt;
+  // A control still hidden, such as a button that a lesson pops in later, is not yet in the way.
+  if (!target.nodeName.empty()) {
+    const Node* control = qz::GetGuideTarget(target, *scene);
+    if (!control || !control->IsShown()) return std::nullopt;
+  }
+  const std::optional<Rect> area = qz::GetGuideArea(target, *scene);
+  if (!area || !area->Intersects({{}, GetSize()})) return std::nullopt;
+  return area;
+}
+
+void GuideSpeakLayer::TakeStand() {
+  stage_->SetPosition(GetSize().Center());
+  const std::vector<Rect> subjects = GetSubjects();
+  const Side preferred = speech_.style;
+  const Side other = preferred == Side::Left ? Side::Right : Side::Left;
+  std::optional<Stand> best;
+  double bestCover = 0;
+  for (const Node* mark : stage_->GetChildren()) {
+    if (!mark->GetName().starts_with(kStandPrefix)) continue;
+    for (const Side side : {preferred, other}) {
+      const Stand stand{side, mark->GetPosition()};
+      PutOn(stand);
+      const double cover = GetCover(subjects);
+      if (!best || cover < bestCover) {
+        best = stand;
+        bestCover = cover;
+      }
+      if (cover == 0) return;
+    }
+  }
+  PutOn(*best);
+}
+
+void GuideSpeakLayer::PutOn(const Stand& stand) {
+  const double mirror = stand.side == Side::Right ? -1 : 1;
+  stage_->SetScale(qz::GetAutoScale() * mirror, qz::GetAutoScale());
+  for (const char* text : {"Text_name", "Text_speech"}) stage_->Find(text).SetScaleX(mirror);
+  // One sliding in ends at the stand it set out for.
+  if (!sliding_) speaker_->SetPosition(stand.place);
+}
+
+double GuideSpeakLayer::GetCover(const std::vector<Rect>& subjects) const {
+  const Node& icon = speaker_->Find("Image_icon");
+  const Size size = icon.GetSize();
+  // The figure fills the lower left of its portrait; the rest of the picture is clear.
+  const Rect figure{{kFigureLeft * size.width, 0},
+                    {kFigureWidth * size.width, kFigureHeight * size.height}};
+  const Rect parts[] = {
+      icon.GetWorldTransform().Bounds(figure),
+      stage_->Find("Text_name").GetParent()->GetWorldBox(),
+      stage_->Find("Image_box").GetWorldBox(),
+  };
+  double cover = 0;
+  for (const Rect& subject : subjects) {
+    for (const Rect& part : parts) {
+      const Size overlap = part.Intersection(subject).size;
+      if (!overlap.IsEmpty()) cover += overlap.width * overlap.height;
+    }
+  }
+  return cover;
 }
 
 void GuideSpeakLayer::OpenBox() {

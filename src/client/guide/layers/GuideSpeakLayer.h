@@ -16,6 +16,11 @@ class GuideSpeakLayer final : public GuideStepLayer {
 
  private:
   enum class Phase { Entering, Typing, Shown };
+  using Side = step::Speak::Side;
+  struct Stand {
+    Side side;
+    Vec2 place;  // of the speaker on the unmirrored stage
+  };
 
   void onCreate() override;
   void onEnter() override;
@@ -24,18 +29,26 @@ class GuideSpeakLayer final : public GuideStepLayer {
   void CoverLayer(Node& dimming);
   void OpenSpotlight();
   void BringSpeaker();
+  // In world space: what the speech is about, what the guide points at next, and the own army.
+  std::vector<Rect> GetSubjects() const;
+  std::optional<Rect> LocateOnScene(const GuideTarget& target) const;
+  // The first of the stands that covers nothing of the subjects, or else the one covering least.
+  void TakeStand();
+  void PutOn(const Stand& stand);
+  // The area of the subjects that the speaker, its name plate and its box cover.
+  double GetCover(const std::vector<Rect>& subjects) const;
   void OpenBox();
   void Type();
   void OnTouch();
   void Close();
   void Finish();
 
-  bool IsOnRight() const { return speech_.style == step::Speak::Side::Right; }
-
   const step::Speak& speech_;
   TypedText text_;
   Phase phase_ = Phase::Entering;
-  Node* speaker_ = nullptr;  // null for a speech without text
+  Node* stage_ = nullptr;  // null for a speech without text
+  Node* speaker_ = nullptr;
+  bool sliding_ = false;
 };
 
 }  // namespace client

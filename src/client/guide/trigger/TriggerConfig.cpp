@@ -3,6 +3,8 @@
 #include "battle/setup/GuideBattleSetup.h"
 #include "client/app/EventDispatcher.h"
 #include "client/app/Events.h"
+#include "client/guide/GuideConfig.h"
+#include "engine/core/Log.h"
 
 namespace client {
 namespace {
@@ -12,7 +14,8 @@ using Conditions = std::vector<ConditionRow>;
 using enum qz::ConditionType;
 
 constexpr qz::Point kBuildingGround{1010, 955};
-// The first lesson's soldiers stand left of the middle, where the guide's speech leaves them free.
+// The first lesson's army grows across the middle of the screen; stood left of it, it leaves the
+// guide a side to speak from.
 constexpr qz::Point kDefenceGround{1130, 955};
 constexpr double kZoomSeconds = 0.5;
 
@@ -33,13 +36,19 @@ DispatchEventTrigger Dispatch(Event event) {
 
 ViewPortMoveTrigger PanTo(qz::Point point) { return {.pos = point}; }
 
-// The steps of one group, numbered as in GuideConfig.cpp.
+// The steps of one group, by the names GuideConfig.cpp gives them. A name it does not give is
+// logged, and its conditions never hold.
 struct Steps {
-  ConditionRow Begin(int index) const {
-    return {.type = GuideStepBegin, .guideGroup = {group}, .guideIdx = index};
+  ConditionRow Begin(std::string_view name) const {
+    return {.type = GuideStepBegin, .guideGroup = {group}, .guideIdx = Index(name)};
   }
-  ConditionRow End(int index) const {
-    return {.type = GuideStepEnd, .guideGroup = {group}, .guideIdx = index};
+  ConditionRow End(std::string_view name) const {
+    return {.type = GuideStepEnd, .guideGroup = {group}, .guideIdx = Index(name)};
+  }
+  int Index(std::string_view name) const {
+    const std::optional<int> index = guide_step_index(group, name);
+    if (!index) engine::LogError("guide group {} has no step {}", group.ToString(), name);
+    return index.value_or(0);
   }
 
   GuideGroupId group;
@@ -75,49 +84,51 @@ Rows DebugRules() { return {Once(100, Dispatch(qz::GUIDE_SOLDIER{}))}; }
 Rows DefenceLesson() {
   const Steps step{guide::kDefenceLesson};
   return {
-      Whenever(101, EnableMapTrigger{false}, {step.Begin(1)}),
-      Whenever(102, EnableMapTrigger{true}, {step.End(32)}),
+      Whenever(101, EnableMapTrigger{false}, {step.Begin("king")}),
+      Whenever(102, EnableMapTrigger{true}, {step.End("lastEvolution")}),
       Once(103, GuideTrigger{{step.group}}),
-      Whenever(104, GamePauseTrigger{true}, {step.Begin(1), step.Begin(13), step.Begin(22)}),
-      Whenever(105, GamePauseTrigger{false}, {step.End(12), step.End(14), step.End(32)}),
+      Whenever(104, GamePauseTrigger{true},
+               {step.Begin("king"), step.Begin("fighting"), step.Begin("growth")}),
+      Whenever(105, GamePauseTrigger{false},
+               {step.End("lancer"), step.End("watch"), step.End("lastEvolution")}),
       // After the first pan the guide is not waiting, and this is lost.
       Whenever(106, GuideContinueTrigger{}, {Camera(109), WaveBegins(1), WaveEnds(1), WaveEnds(3)}),
-      Whenever(107, TroopTrigger{}, {step.End(12), step.End(21), step.End(32)}),
-      Once(108, ShowTargetTrigger{BattleTargetUI::Goal::ProtectKing}, {step.End(2)}),
-      Whenever(109, PanTo(kDefenceGround), {step.End(1), WaveEnds(1), WaveEnds(2)}),
-      Once(110, Dispatch(qz::GUIDE_SOLDIER{}), {step.End(4)}),
-      Once(111, Dispatch(qz::GUIDE_GOLD{}), {step.End(5)}),
-      Once(112, Dispatch(qz::GUIDE_HERO{}), {step.End(15)}),
-      Once(113, Dispatch(qz::GUIDE_DATA{}), {step.End(22)}),
-      Once(114, GameWinTrigger{}, {step.End(33)}),
-      Once(114, Dispatch(qz::CLOSE_MODULE{qz::UIModule::TroopTip}), {step.Begin(4)}),
+      Whenever(107, TroopTrigger{},
+               {step.End("lancer"), step.End("aura"), step.End("lastEvolution")}),
+      Once(108, ShowTargetTrigger{BattleTargetUI::Goal::ProtectKing}, {step.End("waves")}),
+      Whenever(109, PanTo(kDefenceGround), {step.End("king"), WaveEnds(1), WaveEnds(2)}),
+      Once(110, Dispatch(qz::GUIDE_SOLDIER{}), {step.End("clock")}),
+      Once(111, Dispatch(qz::GUIDE_GOLD{}), {step.End("coins")}),
+      Once(112, Dispatch(qz::GUIDE_HERO{}), {step.End("hero")}),
+      Once(113, Dispatch(qz::GUIDE_DATA{}), {step.End("growth")}),
+      Once(114, GameWinTrigger{}, {step.End("farewell")}),
+      Once(114, Dispatch(qz::CLOSE_MODULE{qz::UIModule::TroopTip}), {step.Begin("clock")}),
   };
 }
 
 Rows AttackLesson() {
   using enum ViewPortScaleTrigger::ScaleType;
   constexpr qz::Point kForest{250, 400};
-  // Below the middle of the screen, where the guide's speech leaves the waiting monsters in sight.
-  constexpr qz::Point kAboveMonsterPen{1450, 370 + 130};
+  constexpr qz::Point kMonsterPen{1450, 370};
   const Steps step{guide::kAttackLesson};
   return {
-      Whenever(201, EnableMapTrigger{false}, {step.Begin(1)}),
-      Whenever(202, EnableMapTrigger{true}, {step.End(19)}),
-      Whenever(203, GamePauseTrigger{true}, {step.Begin(2)}),
-      Whenever(204, GamePauseTrigger{false}, {step.End(19)}),
+      Whenever(201, EnableMapTrigger{false}, {step.Begin("rival")}),
+      Whenever(202, EnableMapTrigger{true}, {step.End("overToYou")}),
+      Whenever(203, GamePauseTrigger{true}, {step.Begin("stalemate")}),
+      Whenever(204, GamePauseTrigger{false}, {step.End("overToYou")}),
       Once(205, GuideTrigger{{step.group}}),
-      Once(206, ViewPortScaleTrigger{MaxHeight, kZoomSeconds}, {step.End(1)}),
+      Once(206, ViewPortScaleTrigger{MaxHeight, kZoomSeconds}, {step.End("rival")}),
       Once(207, TroopTrigger{}, {Camera(206)}),
       Once(208, ViewPortScaleTrigger{Default, kZoomSeconds, qz::Point{1010, 1055}}, {Camera(209)}),
-      Whenever(209, PanTo(kBuildingGround), {WaveEnds(9), step.End(18)}),
+      Whenever(209, PanTo(kBuildingGround), {WaveEnds(9), step.End("pen")}),
       Whenever(210, GuideContinueTrigger{}, {Camera(209), Camera(216)}),
-      Whenever(211, PanTo(kForest), {step.End(3)}),
+      Whenever(211, PanTo(kForest), {step.End("wood")}),
       Once(212, Dispatch(qz::GUIDE_WOOD{}), {Camera(211)}),
-      Once(213, Dispatch(qz::GUIDE_TECH{}), {step.End(5)}),
-      Once(214, Dispatch(qz::GUIDE_BUY_MON{}), {step.End(13)}),
-      Once(215, Dispatch(qz::CLOSE_MODULE{qz::UIModule::BuyMonster}), {step.End(17)}),
-      Whenever(216, PanTo(kAboveMonsterPen), {step.End(17)}),
-      Once(217, Dispatch(qz::GUIDE_SOLDIER{}), {step.End(19)}),
+      Once(213, Dispatch(qz::GUIDE_TECH{}), {step.End("farmers")}),
+      Once(214, Dispatch(qz::GUIDE_BUY_MON{}), {step.End("attack")}),
+      Once(215, Dispatch(qz::CLOSE_MODULE{qz::UIModule::BuyMonster}), {step.End("bought")}),
+      Whenever(216, PanTo(kMonsterPen), {step.End("bought")}),
+      Once(217, Dispatch(qz::GUIDE_SOLDIER{}), {step.End("overToYou")}),
       Once(218, ViewPortMoveTrigger{qz::MapMoveType::EnemyHome},
            {Cleared(qz::WorldType::Right, qz::GroupType::Self)}),
       Once(219, GuideTrigger{{guide::kRivalBroken}}, {Camera(218)}),
@@ -127,13 +138,13 @@ Rows AttackLesson() {
 Rows CareerLesson() {
   const Steps step{guide::kCareerLesson};
   return {
-      Whenever(301, EnableMapTrigger{false}, {step.Begin(1)}),
-      Whenever(302, EnableMapTrigger{true}, {step.End(7)}),
+      Whenever(301, EnableMapTrigger{false}, {step.Begin("careers")}),
+      Whenever(302, EnableMapTrigger{true}, {step.End("copier")}),
       Once(303, GuideTrigger{{step.group}}),
-      Whenever(304, GamePauseTrigger{true}, {step.Begin(1)}),
-      Whenever(305, GamePauseTrigger{false}, {step.End(7)}),
-      Whenever(311, PanTo(kBuildingGround), {step.Begin(1)}),
-      Once(312, Dispatch(qz::GUIDE_SOLDIER{}), {step.End(7)}),
+      Whenever(304, GamePauseTrigger{true}, {step.Begin("careers")}),
+      Whenever(305, GamePauseTrigger{false}, {step.End("copier")}),
+      Whenever(311, PanTo(kBuildingGround), {step.Begin("careers")}),
+      Once(312, Dispatch(qz::GUIDE_SOLDIER{}), {step.End("copier")}),
   };
 }
 

@@ -1,5 +1,7 @@
 #include "client/guide/trigger/TriggerKinds.h"
 
+#include <algorithm>
+
 #include "battle/GameDataManager.h"
 #include "client/app/EventDispatcher.h"
 #include "client/app/Events.h"
@@ -32,11 +34,19 @@ void RunCameraMove(TriggerBase& trigger, double preDelay, bool autoPause, Camera
   });
 }
 
+// Of the usual zoom. Further out, soldiers and monsters shrink to blobs under their health bars,
+// and the player can no longer tell whose they are.
+constexpr double kLeastReadableZoom = 0.6;
+
+// A view of the whole map's height or width, on a screen of any shape, as far as the figures stay
+// readable.
 double ZoomOf(ViewPortScaleTrigger::ScaleType type, Size map) {
   using enum ViewPortScaleTrigger::ScaleType;
-  if (type == MaxHeight) return SceneSize().height / map.height;
-  if (type == MaxWidth) return SceneSize().width / map.width;
-  return MapView::GetDefaultZoom();
+  const double usual = MapView::GetDefaultZoom();
+  const double readable = kLeastReadableZoom * usual;
+  if (type == MaxHeight) return std::max(SceneSize().height / map.height, readable);
+  if (type == MaxWidth) return std::max(SceneSize().width / map.width, readable);
+  return usual;
 }
 
 }  // namespace

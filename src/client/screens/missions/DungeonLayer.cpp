@@ -10,6 +10,7 @@ namespace {
 
 constexpr TrainingEntry kEntries[] = {{139, 101, 0}, {140, 102, 1}, {141, 103, 2}, {145, {}, 3}};
 constexpr double kStampStagger = 0.2;
+constexpr double kRewardPollSeconds = 0.1;
 
 Button& FindEntryButton(Node& layout, int number) {
   return layout.Find<Button>(fmt::format("Button_{}", number));
@@ -27,7 +28,17 @@ void DungeonLayer::DidEnter() {
   for (int number = 1; const TrainingEntry& entry : kEntries) {
     qz::BtnAddTouch(FindEntryButton(*uiRoot, number++), [&entry] { entry.OnTapped(); });
   }
+  AddCustomEvent<qz::CHECK_GUIDE>([this] { CheckGuide(); });
   CheckGuide();
+}
+
+void DungeonLayer::CheckGuide() {
+  if (InformationManager::GetInstance().IsShowingReward()) {
+    After(
+        kRewardPollSeconds, [this] { CheckGuide(); }, "guide");
+    return;
+  }
+  BaseDlg::CheckGuide();
 }
 
 void DungeonLayer::DrawEntries() {
@@ -57,6 +68,8 @@ void DungeonLayer::OnClaimed(int achievementId) {
     InformationManager::GetInstance().ShowInfoDlg(ItemReward{info->award});
   }
   DrawEntries();
+  // A claim is the use of its entry; the guide's next pointer waits for its reward to go.
+  qz::dispatchEvent(qz::GUIDE_FINISHED{qz::UIModule::Dungeon});
 }
 
 }  // namespace client

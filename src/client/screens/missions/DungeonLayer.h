@@ -13,6 +13,8 @@ class DungeonLayer final : public BaseDlg {
   void onCreate() override;
   void DidEnter() override;
   void DrawEntries();
+  // A reward on show lies over the entries: the guide points at the next one once it has gone.
+  void CheckGuide() override;
   // Also for a claim in the mirror trials, which lie on top of this screen.
   void OnClaimed(int achievementId);
 };

@@ -37,6 +37,8 @@ class InformationManager final : public GameControl {
   void OnShowDone(qz::ShowInfo kind);
   // Rewards wait between two lasting scenes; each of those calls this as it enters.
   void ShowRewardsSoon();
+  // A reward is on show, or waits for its turn.
+  bool IsShowingReward() const { return showingReward_ || !rewards_.empty(); }
 
  private:
   void ShowNextReward();

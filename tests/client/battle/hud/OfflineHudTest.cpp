@@ -505,6 +505,28 @@ TEST_F(OfflineHud, ALessonsSlotsComeUpToTheBottomEdgeAtEveryShape) {
   expectAtTheBottom("brought up again");
 }
 
+// Each hide moves the slots out of sight and each show answers one hide: slots put away twice come
+// up at the second show, to the bottom edge, and a show with no hide left to answer leaves them.
+TEST_F(OfflineHud, HidesAndShowsOfTheSlotsAddUp) {
+  Start(kMirrorBattle);
+  client::SoldierTray& tray = *game.FindByType<client::SoldierTray>();
+  const auto isUp = [&] {
+    game.Advance(1);
+    return game.IsShown("SoldierBtn_1") &&
+           game.Find("SoldierBtn_1/Image_head").GetWorldBox().Top() <= 140;
+  };
+  ASSERT_TRUE(isUp());
+  tray.HideSoldierBtns();
+  tray.HideSoldierBtns();
+  tray.ShowSoldierBtns();
+  EXPECT_FALSE(isUp());
+  tray.ShowSoldierBtns();
+  EXPECT_TRUE(isUp());
+  tray.ShowSoldierBtns();
+  tray.HideSoldierBtns();
+  EXPECT_FALSE(isUp());
+}
+
 TEST(ReplayHud, PausesAndChangesSpeedButCommandsNothing) {
   Game game;
   StartBattle(game, ReplayParams(4));

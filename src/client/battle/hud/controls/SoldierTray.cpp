@@ -13,7 +13,7 @@
 namespace client {
 namespace {
 
-constexpr int kSlotTag = 1;  // by which the tutorial finds a slot in its holder
+constexpr int kSlotTag = 1;          // by which the tutorial finds a slot in its holder
 constexpr Vec2 kSlideDown{0, -200};  // from the place in its holder
 constexpr int kSlideTag = 2;
 constexpr double kSlideSeconds = 0.3;
@@ -63,11 +63,13 @@ void SoldierTray::HideSoldierBtns() {
   if (std::ranges::any_of(soldierBtns_, &SoldierButton::IsActive)) {
     qz::gdMng->focus.SetFocusNode(nullptr);
   }
+  ++hides_;
   Slide(kSlideDown, ease::BackIn);
 }
 
 void SoldierTray::ShowSoldierBtns() {
-  Slide({}, ease::BackOut);
+  hides_ = std::max(hides_ - 1, 0);
+  if (hides_ == 0) Slide({}, ease::BackOut);
 }
 
 // To a place in each holder, not by a distance: the holders follow the window, and a show or a

@@ -1,5 +1,6 @@
 // Runs the unit offer of the bottom panel: six slots, and the button that buys a new offer. They
-// start out of sight, and slide to their places or out of sight whatever they did before.
+// start out of sight. Hides and shows add up: the slots come up at the show that answers the last
+// hide, and never rise past their place at the bottom edge, which follows the window.
 #pragma once
 
 #include <vector>
@@ -33,6 +34,7 @@ class SoldierTray final : public Listening<Node> {
   Node& controls_;  // hidden while they are out of sight
   std::vector<SoldierButton*> soldierBtns_;
   Button& refreshBtn_;
+  int hides_ = 1;  // not yet answered by a show; the slots start out of sight
 };
 
 }  // namespace client
