@@ -105,7 +105,8 @@ void BaseDlg::KeepTitleClearOfToasts() {
   if (!band.Meets(box.Bottom(), box.Top())) return;
 
   const double clearance = kTitleClearance * qz::GetAutoScale();
-  const Rect panel = title->GetParent() == uiRoot ? box : title->GetParent()->GetWorldBox();
+  // A title on the layout itself heads the whole design box.
+  const Rect panel = title->GetParent()->GetWorldBox();
   const double barHeight = topBar ? CommonTopBar::kHeight * qz::GetAutoScale() : 0;
   const double highest = SceneSize().height - barHeight - clearance;
   const double down = box.Top() - band.bottom + clearance;
