@@ -36,7 +36,8 @@ class Friends : public Social {
 };
 
 TEST_F(Social, AFriendIsFoundAskedAcceptedAndDropped) {
-  for (const std::string& text : {std::string("bo"), std::to_string(bobAccount.number)}) {
+  for (const std::string& text :
+       {std::string("bo"), std::string("BOB"), std::to_string(bobAccount.number)}) {
     EXPECT_EQ(ann.Ask<SearchFriend>("fid: '" + text + "'").friendproto().at(0).fid(),
               bobAccount.uid);
   }
@@ -47,6 +48,8 @@ TEST_F(Social, AFriendIsFoundAskedAcceptedAndDropped) {
 
   for (int tap = 0; tap < 2; ++tap) ExpectDone<AddFriend>(Change(bobAccount, FriendChange::Apply));
   EXPECT_THAT(bob.Take<UpdateFriend>(), SizeIs(1));
+  EXPECT_THAT(ann.Ask<GetRecommand>().friendproto(), IsEmpty()) << "Bob has been asked";
+  EXPECT_THAT(bob.Ask<GetRecommand>().friendproto(), IsEmpty()) << "Ann has asked";
   EXPECT_EQ(bob.Order<AddFriend>(Change(account, FriendChange::Agree)), ErrorCode::SUCCESS);
   EXPECT_THAT(bob.Take<UpdateFriend>(), IsEmpty()) << "his screen has moved the entry itself";
   EXPECT_TRUE(qz::Is(ann.Await<UpdateFriend>().friendproto().at(0).type(), FriendChange::Agree));
@@ -135,6 +138,13 @@ TEST_F(Friends, SeeEachOtherComeGoAndPlay) {
     seen.push_back(static_cast<FriendStatus>(update.status()));
   }
   EXPECT_THAT(seen, ElementsAre(FriendStatus::Busy, FriendStatus::OffLine, FriendStatus::OnLine));
+}
+
+TEST_F(Friends, AFriendInATeamRoomIsSeenThereAndIsBusyForDuels) {
+  bob.Take<UpdateStatus>();
+  ann.Ask<CreateTeam>();
+  EXPECT_TRUE(qz::Is(bob.Await<UpdateStatus>().status(), FriendStatus::InTeam));
+  EXPECT_EQ(bob.Order<FriendFight>(Fid(account)), ErrorCode::FRIEND_BUSY);
 }
 
 TEST_F(Friends, ChatWaitsForTheOfflineAndIsHandedOverOnce) {

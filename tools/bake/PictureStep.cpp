@@ -16,6 +16,7 @@ void BakePictures(StepContext& context) {
   std::ranges::move(BakeRigs(library, context), std::back_inserter(pictures));
 
   context.Write("Fonts/default.face", LocateDefaultFace());
+  context.Write("Fonts/emoji.face", LocateEmojiFace());
   for (const BitmapFont& font : ReadBitmapFonts(context.content())) {
     Blaming(font.place, [&] { context.Write(font.name + ".fnt", font.Metrics()); });
     std::ranges::move(font.Pictures(), std::back_inserter(pictures));

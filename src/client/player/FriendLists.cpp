@@ -18,6 +18,8 @@ FriendData FriendData::From(const war::FriendProto& proto) {
           .image_id = proto.image_id(),
           .star = proto.star(),
           .rank = proto.rank(),
+          .dstar = proto.dstar(),
+          .drank = proto.drank(),
           .status = static_cast<qz::FriendStatus>(proto.status())};
 }
 
@@ -37,6 +39,11 @@ const FriendData* FriendLists::GetFriendForId(const std::string& fid) const {
   const std::vector<FriendData>& mine = GetFriendData(FriendType::Mine);
   const auto found = std::ranges::find(mine, fid, &FriendData::fid);
   return found == mine.end() ? nullptr : &*found;
+}
+
+void FriendLists::AppendFriend(FriendType list, const FriendData& entry) {
+  lists_[list].push_back(entry);
+  if (list == FriendType::Mine) TakeFriend(FriendType::Recommend, entry.fid);
 }
 
 std::optional<FriendData> FriendLists::TakeFriend(FriendType list, const std::string& fid) {

@@ -23,6 +23,8 @@ struct FriendData {
   int image_id = 0;
   int star = 0;
   int rank = 0;
+  int dstar = 0;  // in two against two
+  int drank = 0;
   qz::FriendStatus status = qz::FriendStatus::NotFriend;
 };
 
@@ -35,7 +37,8 @@ class FriendLists {
   const FriendData* GetFriendForId(const std::string& fid) const;
 
   // None of these announces UPDATE_FRIEND.
-  void AppendFriend(qz::FriendType list, const FriendData& entry) { lists_[list].push_back(entry); }
+  // A new friend leaves the recommendations.
+  void AppendFriend(qz::FriendType list, const FriendData& entry);
   // Removes the entry from the list, and gives it back when there was one.
   std::optional<FriendData> TakeFriend(qz::FriendType list, const std::string& fid);
   // Takes the answer to a search or to a request for recommendations.

@@ -19,6 +19,9 @@ constexpr double kPopDip = 0.9;
 constexpr double kExitSeconds = 0.2;
 constexpr double kRemoveSeconds = 0.1;
 constexpr double kTitleDepth = 40;
+// Between a title and the toasts that pass above or below it, and between it and the screen's top.
+constexpr double kTitleClearance = 8;
+constexpr const char* kTitleNames[] = {"Image_ribbon", "Image_title"};
 
 MaskLayer::Look LookOf(BaseDlg::Backdrop backdrop) {
   return backdrop == BaseDlg::Backdrop::Picture ? MaskLayer::Look::Backdrop : MaskLayer::Look::Dim;
@@ -83,8 +86,38 @@ Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
     PlayTopBarAni();
   }
   setAutoScale(*uiRoot, horizontal, vertical);
+  qz::KeepPlaced(*uiRoot, [this] { KeepTitleClearOfToasts(); });
   PrepareEnterAni();
   return *uiRoot;
+}
+
+// Toasts and banners stand where they stand on every screen, so a dialog whose title lies in their
+// way moves down below them when its panel fits there, the notices then coming up above it all;
+// else it rises until its title is clear of them, as far as the screen lets it.
+void BaseDlg::KeepTitleClearOfToasts() {
+  const Node* title = nullptr;
+  for (const char* name : kTitleNames) {
+    if (!title) title = uiRoot->TryFind(name);
+  }
+  if (!title || !title->GetParent()) return;
+  const Rect box = title->GetWorldBox();
+  const qz::ToastBand band = qz::GetToastBand();
+  if (!band.Meets(box.Bottom(), box.Top())) return;
+
+  const double clearance = kTitleClearance * qz::GetAutoScale();
+  // A title on the layout itself heads the whole design box.
+  const Rect panel = title->GetParent()->GetWorldBox();
+  const double barHeight = topBar ? CommonTopBar::kHeight * qz::GetAutoScale() : 0;
+  const double highest = SceneSize().height - barHeight - clearance;
+  const double down = box.Top() - band.bottom + clearance;
+  const double up = band.top + clearance - box.Bottom();
+  const double roomBelow = panel.Bottom() - clearance;
+  const double roomAbove = std::max(highest - std::max(box.Top(), panel.Top()), 0.0);
+  if (down <= roomBelow) {
+    uiRoot->SetY(uiRoot->GetPosition().y - down);
+  } else {
+    uiRoot->SetY(uiRoot->GetPosition().y + std::min(up, roomAbove));
+  }
 }
 
 void BaseDlg::AddCommonBar() {

@@ -63,8 +63,8 @@ Bitmap Bitmap::Halved() const {
   const int down = std::min(1, height_ - 1);
   for (int y = 0; y < half.height_; ++y) {
     for (int x = 0; x < half.width_; ++x) {
-      const Color corners[] = {At(2 * x, 2 * y), At(2 * x + right, 2 * y),
-                               At(2 * x, 2 * y + down), At(2 * x + right, 2 * y + down)};
+      const Color corners[] = {At(2 * x, 2 * y), At(2 * x + right, 2 * y), At(2 * x, 2 * y + down),
+                               At(2 * x + right, 2 * y + down)};
       int sums[4] = {2, 2, 2, 2};  // rounds to the nearest
       for (const Color& corner : corners) {
         sums[0] += corner.r;
@@ -76,6 +76,34 @@ Bitmap Bitmap::Halved() const {
     }
   }
   return half;
+}
+
+Bitmap Bitmap::Shrunk(int width, int height) const {
+  Bitmap small(std::clamp(width, 1, width_), std::clamp(height, 1, height_));
+  for (int y = 0; y < small.height_; ++y) {
+    const int top = y * height_ / small.height_;
+    const int bottom = std::max((y + 1) * height_ / small.height_, top + 1);
+    for (int x = 0; x < small.width_; ++x) {
+      const int left = x * width_ / small.width_;
+      const int right = std::max((x + 1) * width_ / small.width_, left + 1);
+      long weighed[3] = {0, 0, 0};
+      long alpha = 0;
+      for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+          const Color pixel = At(column, row);
+          weighed[0] += long{pixel.r} * pixel.a;
+          weighed[1] += long{pixel.g} * pixel.a;
+          weighed[2] += long{pixel.b} * pixel.a;
+          alpha += pixel.a;
+        }
+      }
+      if (alpha == 0) continue;
+      const long count = long{bottom - top} * (right - left);
+      small.At(x, y) = {static_cast<int>(weighed[0] / alpha), static_cast<int>(weighed[1] / alpha),
+                        static_cast<int>(weighed[2] / alpha), static_cast<int>(alpha / count)};
+    }
+  }
+  return small;
 }
 
 }  // namespace engine

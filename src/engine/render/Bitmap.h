@@ -35,6 +35,9 @@ class Bitmap {
   void Desaturate();
   // Half as wide and as high, at least a pixel, each pixel the average of the four it covers.
   Bitmap Halved() const;
+  // Of that size, at most this one's, each pixel the average of those it covers weighed by their
+  // alpha, so that no dark fringe comes from the clear ones.
+  Bitmap Shrunk(int width, int height) const;
 
  private:
   int width_ = 0;

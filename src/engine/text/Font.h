@@ -8,8 +8,9 @@
 namespace engine {
 
 struct Glyph {
-  PictureRef picture;  // null when there is nothing to draw
-  Rect box;            // relative to the pen, which is on the baseline
+  PictureRef picture;     // null when there is nothing to draw
+  Rect box;               // relative to the pen, which is on the baseline
+  bool coloured = false;  // a picture in its own colours, which text colours do not tint
 };
 
 // How far a line reaches above and below its baseline.

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kDefaultFaceFile = "Fonts/default.face";
+constexpr std::string_view kFallbackFaceFile = "Fonts/emoji.face";
 // Where Debian keeps Noto Sans CJK SC Bold: for a package that locates no font.
 constexpr std::string_view kSystemFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kSystemFontFace = 2;
@@ -41,7 +42,7 @@ std::unique_ptr<Font> FontCache::Open(std::string_view name) {
   if (name.empty()) return OpenDefault();
   if (!name.ends_with(".fnt")) {
     if (!package_.Exists(name)) return nullptr;
-    return std::make_unique<TrueTypeFont>(package_.PathOf(name), 0, atlas_);
+    return std::make_unique<TrueTypeFont>(package_.PathOf(name), 0, atlas_, GetFallback());
   }
   if (const auto description = package_.Read(name)) {
     return std::make_unique<BitmapFont>(std::string(name), *description, pictures_);
@@ -50,14 +51,35 @@ std::unique_ptr<Font> FontCache::Open(std::string_view name) {
   return nullptr;
 }
 
-std::unique_ptr<Font> FontCache::OpenDefault() {
-  const std::string locator = package_.Read(kDefaultFaceFile).value_or("");
-  if (RecordReader record(kDefaultFaceFile, locator); record.Next()) {
+namespace {
+
+// A baked record "face <file> <index>" locates an installed font.
+std::optional<std::pair<std::filesystem::path, int>> Locate(const Package& package,
+                                                            std::string_view recordFile) {
+  const std::string locator = package.Read(recordFile).value_or("");
+  if (RecordReader record(recordFile, locator); record.Next()) {
     const std::filesystem::path file = record.Text();
     const auto face = static_cast<int>(std::lround(record.Number()));
-    if (record.IsSound()) return std::make_unique<TrueTypeFont>(file, face, atlas_);
+    if (record.IsSound()) return std::pair(file, face);
   }
-  return std::make_unique<TrueTypeFont>(kSystemFont, kSystemFontFace, atlas_);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<Font> FontCache::OpenDefault() {
+  const auto [file, face] =
+      Locate(package_, kDefaultFaceFile)
+          .value_or(std::pair(std::filesystem::path(kSystemFont), kSystemFontFace));
+  return std::make_unique<TrueTypeFont>(file, face, atlas_, GetFallback());
+}
+
+ColourFont* FontCache::GetFallback() {
+  if (!fallback_) {
+    const auto found = Locate(package_, kFallbackFaceFile);
+    fallback_ = found ? std::make_unique<ColourFont>(found->first, found->second, atlas_) : nullptr;
+  }
+  return fallback_->get();
 }
 
 }  // namespace engine

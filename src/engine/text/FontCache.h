@@ -3,9 +3,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/text/ColourFont.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -28,10 +30,13 @@ class FontCache {
  private:
   std::unique_ptr<Font> Open(std::string_view name);
   std::unique_ptr<Font> OpenDefault();
+  // The colour pictures that every text font falls back on; null when none is installed.
+  ColourFont* GetFallback();
 
   const Package& package_;
   PictureCache& pictures_;
   GlyphAtlas atlas_;
+  std::optional<std::unique_ptr<ColourFont>> fallback_;              // once looked for
   std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts_;  // null for an absent one
 };
 

@@ -140,6 +140,8 @@ void TextBlock::Rasterise() {
     const auto add = [&](std::vector<Quad>& layer, double outline, Color color, double drop) {
       Glyph glyph = cell.font->GetGlyph(text_[i], style.size, outline);
       glyph.box.origin += cell.pen - Vec2{0, drop};
+      // A picture's own colours are kept in the fill; its shadow is its silhouette.
+      if (glyph.coloured && &layer == &fills_) color = Color().WithAlpha(color.a);
       if (glyph.picture) layer.push_back({std::move(glyph), color});
     };
     if (style.shadow != 0) add(shadows_, style.outline, style.shadowColor, style.shadow);

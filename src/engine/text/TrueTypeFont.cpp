@@ -7,7 +7,9 @@
 
 #include "engine/core/Problems.h"
 #include "engine/render/Bitmap.h"
+#include "engine/text/ColourFont.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/Ink.h"
 
 namespace engine {
 namespace {
@@ -19,31 +21,12 @@ constexpr int kLargestRasterSize = 256;
 // Beyond this many the cache starts afresh, which frees the pages that no label shows.
 constexpr std::size_t kMostCachedGlyphs = 8000;
 
-struct Ink {
-  Bitmap bitmap;  // premultiplied, with a clear rim
-  int left, top;  // of the bitmap within the one it was cut from
-};
-
-std::optional<Ink> CutOutInk(const Bitmap& source) {
-  int left = source.GetWidth(), top = source.GetHeight(), right = -1, bottom = -1;
-  for (int y = 0; y < source.GetHeight(); ++y) {
-    for (int x = 0; x < source.GetWidth(); ++x) {
-      if (source.At(x, y).a == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = y;
-    }
-  }
-  if (right < 0) return std::nullopt;
-
-  Ink ink{Bitmap(right - left + 3, bottom - top + 3), left - 1, top - 1};
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
-      ink.bitmap.At(x - ink.left, y - ink.top) = Premultiplied(source.At(x, y));
-    }
-  }
-  return ink;
+// What joins or varies the characters beside it, and has no picture of its own: the variation
+// selectors and joiners within emoji, and the zero-width spaces.
+bool IsInvisible(char32_t character) {
+  return (character >= 0x200B && character <= 0x200D) || character == 0x2060 ||
+         (character >= 0xFE00 && character <= 0xFE0F) || character == 0xFEFF ||
+         (character >= 0xE0020 && character <= 0xE007F);
 }
 
 }  // namespace
@@ -77,8 +60,12 @@ class TrueTypeFont::Face {
   int outline_ = 0;
 };
 
-TrueTypeFont::TrueTypeFont(const std::filesystem::path& file, int faceIndex, GlyphAtlas& atlas)
-    : name_(file.filename()), atlas_(atlas), face_(std::make_unique<Face>(file, faceIndex)) {
+TrueTypeFont::TrueTypeFont(const std::filesystem::path& file, int faceIndex, GlyphAtlas& atlas,
+                           ColourFont* fallback)
+    : name_(file.filename()),
+      atlas_(atlas),
+      fallback_(fallback),
+      face_(std::make_unique<Face>(file, faceIndex)) {
   if (!face_->IsOpen()) ReportProblem(ProblemKind::BrokenFile, file.string());
 }
 
@@ -88,13 +75,30 @@ LineMetrics TrueTypeFont::GetLineMetrics(double size) const {
   return {kUnitLine.ascent * size, kUnitLine.descent * size};
 }
 
+TrueTypeFont::Source TrueTypeFont::SourceOf(char32_t character) {
+  const auto [entry, isNew] = sources_.try_emplace(character, Source::Own);
+  if (isNew && face_->IsOpen() && !TTF_GlyphIsProvided32(face_->At(kMeasuringSize, 0), character)) {
+    if (fallback_ && fallback_->Provides(character)) {
+      entry->second = Source::Fallback;
+    } else if (IsInvisible(character)) {
+      entry->second = Source::Invisible;
+    } else {
+      entry->second = Source::Missing;
+      ReportMissing(character, name_);
+    }
+  }
+  return entry->second;
+}
+
 double TrueTypeFont::GetAdvance(char32_t character, double size) {
+  const Source source = SourceOf(character);
+  if (source == Source::Fallback) return fallback_->GetAdvance(character, size);
+  if (source == Source::Invisible) return 0;
   const auto [entry, isNew] = advances_.try_emplace(character, 0.0);
   if (isNew && face_->IsOpen()) {
-    TTF_Font* font = face_->At(kMeasuringSize, 0);
-    if (!TTF_GlyphIsProvided32(font, character)) ReportMissing(character, name_);
     int advance = 0;
-    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(face_->At(kMeasuringSize, 0), character, nullptr, nullptr, nullptr, nullptr,
+                       &advance);
     entry->second = static_cast<double>(advance) / kMeasuringSize;
   }
   return entry->second * size;
@@ -102,6 +106,9 @@ double TrueTypeFont::GetAdvance(char32_t character, double size) {
 
 Glyph TrueTypeFont::GetGlyph(char32_t character, double size, double outline) {
   if (!face_->IsOpen() || size <= 0) return {};
+  const Source source = SourceOf(character);
+  if (source == Source::Fallback) return fallback_->GetGlyph(character, size, outline);
+  if (source == Source::Invisible) return {};
   const double pixels = std::clamp<double>(std::round(size * atlas_.GetDensity()), 1,  //
                                            kLargestRasterSize);
   const double unit = size / pixels;

@@ -8,7 +8,9 @@ namespace qz {
 enum class FriendType { Mine = 1, Recommend = 2, Apply = 3 };
 
 // Friends are sorted by these values: those who can play come first.
-enum class FriendStatus { NotFriend = -1, OnLine = 0, Busy = 1, OffLine = 2 };
+// The server's values; friends are listed in this order. A player in a team room waits there for
+// the team's match, and is as busy for anything else as one in battle.
+enum class FriendStatus { NotFriend = -1, OnLine = 0, InTeam = 1, Busy = 2, OffLine = 3 };
 
 enum class FriendChange { Apply = 1, Agree = 2, Delete = 3 };
 

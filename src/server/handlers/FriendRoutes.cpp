@@ -16,6 +16,7 @@ using qz::RequestID;
 constexpr int kMaxApplicants = 50;
 constexpr int kFoundLimit = 10;
 constexpr int kRecommendedLimit = 6;
+constexpr int kMaxAsked = 20;  // applications sent that a sample of recommendations allows for
 constexpr std::size_t kMaxChatCharacters = 50;
 constexpr int kMaxUnreadChat = 150;  // as many as surely fit one frame
 
@@ -31,6 +32,8 @@ void List(Game& game, int id, Type type, war::GetFriendsResponse& list) {
   entry.set_star(record.single_stats().star());
   entry.set_rank(game.players.PlaceOf(id, qz::BattleKind::Single));
   entry.set_status(qz::ToInt(game.presence.StatusOf(id)));
+  entry.set_dstar(record.double_stats().star());
+  entry.set_drank(game.players.PlaceOf(id, qz::BattleKind::Double));
   entry.set_type(qz::ToInt(type));
 }
 
@@ -125,12 +128,20 @@ war::GetFriendsResponse SearchFriend(const Call& call, const war::searchFriendRe
   return list;
 }
 
+// Nobody who is a friend already, or has asked, or been asked, to become one.
+bool MayRecommend(const Call& call, int id) {
+  const PlayerRecord& record = call.Record();
+  return id != call.player && !Contains(record.friends(), id) &&
+         !Contains(record.applicants(), id) &&
+         !Contains(call.game.players.Get(id).applicants(), call.player);
+}
+
 war::GetFriendsResponse GetRecommand(const Call& call, const war::getRecommandFriendsRequest&) {
   const PlayerRecord& record = call.Record();
+  const int known = record.friends_size() + record.applicants_size() + kMaxAsked;
   war::GetFriendsResponse list;
-  for (const int id :
-       call.game.players.SampleNamed(kRecommendedLimit + record.friends_size() + 1)) {
-    if (id == call.player || Contains(record.friends(), id)) continue;
+  for (const int id : call.game.players.SampleNamed(kRecommendedLimit + known + 1)) {
+    if (!MayRecommend(call, id)) continue;
     List(call.game, id, FriendType::Recommend, list);
     if (list.friendproto_size() == kRecommendedLimit) break;
   }

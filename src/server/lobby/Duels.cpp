@@ -16,7 +16,7 @@ ErrorCode Duels::Challenge(int challenger, int challenged) {
   if (game_.rooms.IsPlaying(challenger)) return ErrorCode::IN_BATTLE;
   const FriendStatus status = game_.presence.StatusOf(challenged);
   if (status == FriendStatus::OffLine) return ErrorCode::FRIEND_OFFLINE;
-  if (status == FriendStatus::Busy) return ErrorCode::FRIEND_BUSY;
+  if (status != FriendStatus::OnLine) return ErrorCode::FRIEND_BUSY;
 
   game_.undo.Keep(kept_, sides_);
   sides_[challenger] = {.opponent = challenged, .challenged = false};

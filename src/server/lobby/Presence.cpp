@@ -49,7 +49,9 @@ void Presence::Remove(int player, Pursuit pursuit) {
 
 FriendStatus Presence::StatusOf(int player) const {
   if (!sessions_.IsOnline(player)) return FriendStatus::OffLine;
-  return pursuits_.contains(player) ? FriendStatus::Busy : FriendStatus::OnLine;
+  const auto found = pursuits_.find(player);
+  if (found == pursuits_.end()) return FriendStatus::OnLine;
+  return found->second == std::set{Pursuit::Team} ? FriendStatus::InTeam : FriendStatus::Busy;
 }
 
 void Presence::AnnounceChanges() {

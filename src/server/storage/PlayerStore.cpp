@@ -124,8 +124,9 @@ std::optional<int> PlayerStore::FindByName(std::string_view name) {
 
 std::vector<int> PlayerStore::SearchNames(std::string_view part, int limit) {
   return Ids(database_.Query(
-      "SELECT id FROM player WHERE instr(name, ?) > 0 ORDER BY length(name), id LIMIT ?", part,
-      limit));
+      "SELECT id FROM player WHERE instr(lower(name), lower(?)) > 0 ORDER BY length(name), id "
+      "LIMIT ?",
+      part, limit));
 }
 
 std::vector<int> PlayerStore::SampleNamed(int limit) {

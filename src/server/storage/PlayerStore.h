@@ -38,6 +38,7 @@ class PlayerStore {
   bool Exists(int id);
   std::optional<int> FindByAccount(std::string_view account);
   std::optional<int> FindByName(std::string_view name);
+  // The names that hold the part, the shortest first; Latin letters match in either case.
   std::vector<int> SearchNames(std::string_view part, int limit);
   std::vector<int> SampleNamed(int limit);
 

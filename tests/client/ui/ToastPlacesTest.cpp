@@ -70,13 +70,15 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
     return covered;
   }
 
-  enum class Title { Clear, MayGoUnderBanners, MayGoUnderAll };
+  // A dialog too tall to stand below the notices rises until its title is clear of them; then an
+  // achievement's banner, which is rare and brief, may stand over its first row.
+  enum class Rows { Clear, FirstMayGoUnderBanners };
 
-  // A toast and an achievement banner over the screen, through their lives. The banner stands in
-  // the top fifth and stacked toasts rise that far, so a tall dialog's title may go under them, but
-  // nothing that the player reads or uses next. A stranger's chat brings a toast of its own.
+  // A toast and an achievement banner over the screen, through their lives. No title and nothing
+  // that the player reads or uses next goes under them. A stranger's chat brings a toast of its
+  // own.
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
-                                 const std::string& title = {}, Title rule = Title::Clear,
+                                 Rows rows = Rows::Clear,
                                  const std::vector<std::string>& pictures = {}) {
     for (const bool achievement : {false, true}) {
       // A battle's scene goes before its managers, as it does through the clear scene.
@@ -90,13 +92,16 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
       } else {
         qz::alert(qz::w("a00259", 7), true);
       }
+      std::vector<std::string> shown = pictures;
+      shown.insert(shown.end(), {"Image_ribbon", "Image_title"});
       std::set<std::string> covered;
       for (const double step : {0.3, 0.7, 0.7}) {
         Advance(step);
-        covered.merge(CoveredTexts(pictures));
+        covered.merge(CoveredTexts(shown));
       }
-      if (rule == Title::MayGoUnderAll || (rule == Title::MayGoUnderBanners && achievement)) {
-        covered.erase(title);
+      if (achievement && rows == Rows::FirstMayGoUnderBanners) {
+        std::erase_if(covered,
+                      [&](const std::string& text) { return !std::ranges::count(shown, text); });
       }
       if (!covered.empty()) Screenshot(fmt::format("toast-over-{}-{}", screen, GetParam().name));
       EXPECT_THAT(covered, testing::IsEmpty())
@@ -108,15 +113,12 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
 
 TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
   ExpectReadableUnderToasts("name", [] { g_MC->OpenModule(screen::Name{}); });
+  ExpectReadableUnderToasts("chat", [] { g_MC->OpenModule(screen::ChatDlg{"stranger"}); });
+  ExpectReadableUnderToasts("arena-ticket",
+                            [] { qz::popView(Make<ArenaBuyDlg>(ArenaBuyDlg::Actions{})); });
   ExpectReadableUnderToasts(
-      "chat", [] { g_MC->OpenModule(screen::ChatDlg{"stranger"}); }, qz::w("pvp_chat"),
-      Title::MayGoUnderAll);
-  ExpectReadableUnderToasts(
-      "arena-ticket", [] { qz::popView(Make<ArenaBuyDlg>(ArenaBuyDlg::Actions{})); },
-      qz::w("a00188"), Title::MayGoUnderBanners);
-  ExpectReadableUnderToasts(
-      "register", [] { qz::popView(Make<RegisterDlg>([](const servlets::AccountGrant&) {})); },
-      qz::w("login_register"), Title::MayGoUnderAll);
+      "register", [] { qz::popView(Make<RegisterDlg>([](const servlets::AccountGrant&) {})); });
+  ExpectReadableUnderToasts("settings", [] { g_MC->OpenModule(screen::Setting{}); });
   ExpectReadableUnderToasts("star-up", [] {
     qz::HeroData hero;
     hero.hid = 110;
@@ -132,7 +134,7 @@ TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
         Advance(4);  // the banner of the preparation has gone
         g_MC->OpenModule(screen::BuyMonster{});
       },
-      qz::w("hud_shop_title"), Title::MayGoUnderAll);
+      Rows::FirstMayGoUnderBanners);
   ExpectReadableUnderToasts("guide-speech", [] {
     GuideStep step{.type = step::Speak{.content = "ti0001"}};
     GuideSpeakLayer::AddToScene(nullptr, step);
@@ -148,7 +150,7 @@ TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcome) {
         g_MC->OpenModule(screen::FightOver{{.type = qz::RoomType::Single, .bWin = false}});
         ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Panel_statistics"); }, 10));
       },
-      {}, Title::Clear, {"Image_win"});
+      Rows::Clear, {"Image_win"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces, testing::ValuesIn(test::kScreenShapes));

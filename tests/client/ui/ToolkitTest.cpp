@@ -7,6 +7,7 @@
 #include "client/ui/widgets/RollNumberLabel.h"
 #include "client/ui/widgets/TabButton.h"
 #include "client/ui/widgets/TapIcons.h"
+#include "engine/text/FontCache.h"
 #include "support/client/Game.h"
 
 namespace client {
@@ -64,6 +65,26 @@ TEST_F(ToolkitTest, ToastsStackAndATenthTakesTheFirstSlot) {
             GetScene().GetChildByTag(qz::ZORDER::Info + 2)->GetPosition().y + 30);
   Advance(1.8);
   EXPECT_THAT(GetVisibleTexts(), testing::IsEmpty());
+}
+
+// Names and chat lines may hold emoji: each text font falls back on colour pictures for them, and
+// the marks that join or vary them take no room. A missing glyph would fail the test.
+TEST_F(ToolkitTest, EmojiDrawInTheirOwnColoursBesideTheText) {
+  Font& font = Director::Get().GetFonts().Get("");
+  for (const char32_t emoji : {U'😀', U'❤', U'👍', U'🐱'}) {
+    const Glyph glyph = font.GetGlyph(emoji, 24, 0);
+    EXPECT_TRUE(glyph.picture && glyph.coloured) << static_cast<int>(emoji);
+    EXPECT_NEAR(glyph.box.size.width, 26, 4) << "about as wide as a character";
+    EXPECT_FALSE(font.GetGlyph(emoji, 24, 2).picture) << "a picture has no outline";
+  }
+  EXPECT_FALSE(font.GetGlyph(U'王', 24, 0).coloured);
+  EXPECT_EQ(font.GetAdvance(U'\uFE0F', 24), 0);
+
+  auto& plain = Put(qz::CreateLabel("Alice星", qz::WHITE, 24));
+  plain.SetY(plain.GetPosition().y + 40);
+  auto& named = Put(qz::CreateLabel("Alice❤️😀星", qz::YELLOW, 24));
+  EXPECT_NEAR(named.GetWidth() - plain.GetWidth(), 2 * 26.4, 2);
+  Screenshot("emoji-label");
 }
 
 TEST_F(ToolkitTest, ABarWrapsAtEachHundredAndJumpsDown) {

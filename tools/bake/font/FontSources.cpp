@@ -23,6 +23,9 @@ namespace {
 
 using nlohmann::json;
 
+// Colour pictures for the characters that the text font lacks.
+constexpr const char* kEmojiFamily = "Noto Color Emoji";
+
 json WithInherited(const json& fonts, json font) {
   for (std::size_t steps = 0; font.contains("like"); ++steps) {
     if (steps > fonts.size()) throw std::invalid_argument("\"like\" runs in a circle");
@@ -78,8 +81,10 @@ std::vector<BitmapFont> ReadBitmapFonts(const fs::path& content) {
   return fonts;
 }
 
-std::string LocateDefaultFace() {
-  const std::string query = fmt::format("{}:style=Bold", kFontFamily);
+namespace {
+
+// A record "face <file> <index>" of the first installed font that fontconfig finds for the query.
+std::string LocateFace(const std::string& query, std::string_view what) {
   FcPattern* const pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
   FcObjectSet* const wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
   FcFontSet* const found = FcFontList(nullptr, pattern, wanted);
@@ -95,9 +100,16 @@ std::string LocateDefaultFace() {
   if (found) FcFontSetDestroy(found);
   FcObjectSetDestroy(wanted);
   FcPatternDestroy(pattern);
-  if (record.empty())
-    throw BakeError(fmt::format("the font {} bold is not installed", kFontFamily));
+  if (record.empty()) throw BakeError(fmt::format("the font {} is not installed", what));
   return record;
 }
+
+}  // namespace
+
+std::string LocateDefaultFace() {
+  return LocateFace(fmt::format("{}:style=Bold", kFontFamily), fmt::format("{} bold", kFontFamily));
+}
+
+std::string LocateEmojiFace() { return LocateFace(kEmojiFamily, kEmojiFamily); }
 
 }  // namespace bake

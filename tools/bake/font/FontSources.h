@@ -13,5 +13,7 @@ std::vector<BitmapFont> ReadBitmapFonts(const fs::path& content);
 
 // The text of "Fonts/default.face". Throws BakeError when the typeface is not installed.
 std::string LocateDefaultFace();
+// The text of "Fonts/emoji.face", the same way.
+std::string LocateEmojiFace();
 
 }  // namespace bake

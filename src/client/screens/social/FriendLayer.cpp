@@ -167,7 +167,8 @@ void FriendLayer::WireRow(Node& row, FriendType type, const FriendData& entry) {
     offer(
         "Button_talk", [fid] { g_MC->OpenModule(screen::ChatDlg{fid}); }, std::nullopt);
   } else if (type == FriendType::Recommend) {
-    offer("Button_apply", [fid] { friends::Apply(fid); });
+    // A search may find a friend.
+    if (!g_User->GetFriendForId(fid)) offer("Button_apply", [fid] { friends::Apply(fid); });
   } else {
     offer("Button_agree", [fid] { friends::Agree(fid); });
     offer("Button_refuse", [fid] { friends::Delete(FriendType::Apply, fid); });
@@ -195,6 +196,7 @@ void FriendLayer::OnListsChanged() {
   }
   Rebuild(FriendType::Apply);
   Rebuild(FriendType::Mine);
+  Rebuild(FriendType::Recommend);  // a new friend has left it
   // The player is looking, so the main menu needs no red point.
   g_User->SetFriendNews(false);
 }
@@ -206,6 +208,8 @@ void FriendLayer::OnAddFriend(int state, const FriendCall* call) {
     if (call->type == qz::FriendChange::Agree) {
       g_User->AppendFriend(FriendType::Mine, *entry);
       Rebuild(FriendType::Mine);
+    } else if (call->type == qz::FriendChange::Apply) {
+      qz::alert(qz::w("pvp_request_sent"));
     }
     SlideOut(call->panelIndex, call->fid);
   }

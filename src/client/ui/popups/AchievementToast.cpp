@@ -14,6 +14,12 @@ constexpr Vec2 kPlace{0.5, 0.8};
 
 }  // namespace
 
+qz::ToastBand AchievementToast::GetBand() {
+  const double height = LoadLayout("AchievementToast")->GetHeight() * qz::GetAutoScale();
+  const double middle = SceneSize().height * kPlace.y;
+  return {.bottom = middle - height / 2, .top = middle + height / 2};
+}
+
 AchievementToast::AchievementToast(const std::string& picture, std::string name,
                                    std::string description) {
   Node& layout = AddChild(LoadLayout("AchievementToast"));
@@ -28,7 +34,8 @@ AchievementToast::AchievementToast(const std::string& picture, std::string name,
                Delay(kSeconds - kGrowSeconds - kSettleSeconds), Call([&layout] {
                  // The first part of the layout is the banner itself.
                  for (Node* part : layout.GetChildren()) {
-                   if (part != layout.GetChildren().front()) part->Run(FadeOut(kContentFadeSeconds));
+                   if (part != layout.GetChildren().front())
+                     part->Run(FadeOut(kContentFadeSeconds));
                  }
                }),
                FadeOut(kFadeSeconds), RemoveSelf()));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/app/Prelude.h"
+#include "client/ui/toolkit/Toast.h"
 #include "engine/widget/Widget.h"
 
 namespace client {
@@ -14,6 +15,9 @@ class AchievementToast final : public Widget {
   static constexpr double kSeconds = 3.35;
 
   AchievementToast(const std::string& picture, std::string name, std::string description);
+
+  // The heights, in scene coordinates, that the banner covers while it stands.
+  static qz::ToastBand GetBand();
 };
 
 }  // namespace client

@@ -106,6 +106,8 @@ Owned<Label> CreateStatusLabel(FriendStatus status, double size) {
       return CreateLabel(w("a00039"), GRAY, size);
     case FriendStatus::NotFriend:
       return CreateLabel(w("a00040"), RED, size);
+    case FriendStatus::InTeam:
+      return CreateLabel(w("pvp_in_team"), YELLOW, size);
     default:
       return CreateLabel(w("a00041"), YELLOW, size);
   }

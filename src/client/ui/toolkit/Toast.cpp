@@ -2,6 +2,7 @@
 
 #include "client/app/ModuleControl.h"
 #include "client/app/Services.h"
+#include "client/ui/popups/AchievementToast.h"
 #include "client/ui/popups/MessageBoxDlg.h"
 #include "client/ui/toolkit/Labels.h"
 #include "client/ui/toolkit/Nodes.h"
@@ -23,6 +24,7 @@ constexpr Vec2 kPlace{0.5, 0.7};
 constexpr double kMakeRoomSeconds = 0.1;
 constexpr double kFadeSeconds = 0.2;
 constexpr double kRiseSeconds = 1.5;
+constexpr double kRise = 0.5;  // of the toast's height, in its life
 
 // Lifts the toasts that show, and gives the first free slot. With none free, the toast in the first
 // slot gives way.
@@ -39,24 +41,36 @@ int MakeRoom(Scene& scene, double height) {
   return free.value_or(ZORDER::Info);
 }
 
-}  // namespace
-
-void alert(const std::string& text, bool isError) {
-  Scene* scene = Director::Get().GetRunningScene();
-  if (!scene || text.empty() || !client::g_MC->GetShowAlert()) return;
-
+Owned<Sprite> MakeBox(const std::string& text, bool isError) {
   auto label = CreateLabel(text, isError ? kErrorColor : kTextColor, kTextSize);
   label->SetMaxWidth(kDesignSize.width - 2 * kPadding);
   auto box =
       newScale9Sprite(isError ? "UI/scale9/hongse_tishikuang.png" : "UI/scale9/lvse_tishikuang.png",
                       {label->GetWidth() + kPadding, label->GetHeight() + kPadding});
   AddRelaPos(*box, std::move(label));
+  return box;
+}
 
+}  // namespace
+
+ToastBand GetToastBand() {
+  const double height = MakeBox("字", false)->GetHeight() * GetAutoScale();
+  const double middle = SceneSize().height * kPlace.y;
+  const ToastBand banner = client::AchievementToast::GetBand();
+  return {.bottom = std::min(middle - height / 2, banner.bottom),
+          .top = std::max(middle + height / 2 + height * kRise, banner.top)};
+}
+
+void alert(const std::string& text, bool isError) {
+  Scene* scene = Director::Get().GetRunningScene();
+  if (!scene || text.empty() || !client::g_MC->GetShowAlert()) return;
+
+  auto box = MakeBox(text, isError);
   const double height = box->GetHeight() * GetAutoScale();
   const int slot = MakeRoom(*scene, height);
   box->SetName("Toast").SetTag(slot).SetScale(GetAutoScale()).SetOpacity(0);
   box->Run(Sequence(FadeIn(kFadeSeconds),
-                    Ease(MoveBy(kRiseSeconds, {0, height / 2}), ease::In(0.5)),
+                    Ease(MoveBy(kRiseSeconds, {0, height * kRise}), ease::In(0.5)),
                     FadeOut(kFadeSeconds), RemoveSelf()));
   AddRelaPos(*scene, std::move(box), slot, kPlace);
 }

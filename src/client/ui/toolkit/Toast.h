@@ -8,6 +8,18 @@
 namespace qz {
 
 void alert(const std::string& text, bool isError = false);
+
+// Heights in scene coordinates, from the lower to the upper.
+struct ToastBand {
+  double bottom = 0;
+  double top = 0;
+
+  bool Meets(double low, double high) const { return low < top && bottom < high; }
+};
+// The heights that a toast of one line passes through in its life, and that an achievement's
+// banner covers: a dialog keeps its title out of them.
+ToastBand GetToastBand();
+
 // The toasts that show fade at once, for what needs its place on the screen.
 void dismissAlerts();
 

@@ -159,7 +159,7 @@ TEST_F(Login, TheRegistrationFieldsAndTheNoticeStandWhereTheirFramesSay) {
   game.Advance(1);
   const engine::Node& frame = *game.Find("Edit_repeat").GetParent();
   for (const auto& [field, height] :
-       {std::pair{"Edit_name", 360}, {"Edit_password", 270}, {"Edit_repeat", 180}}) {
+       {std::pair{"Edit_name", 256}, {"Edit_password", 196}, {"Edit_repeat", 136}}) {
     const engine::Node& box = frame.Find(field);
     EXPECT_EQ(box.GetSize(), (Size{300, 40})) << field;
     EXPECT_EQ(box.GetBoundingBox().Center(), (Vec2{0.6 * frame.GetWidth(), height})) << field;

@@ -70,8 +70,6 @@ TEST(Team, TwoInvitedTeamsPlayToOneResultWhichIsThenListed) {
   left.member.Look("team-room-member", 4);
   EXPECT_EQ(left.member.GetText("Node_1/Text_name"), "Ann");
   EXPECT_EQ(left.leader.GetText("Node_2/Text_name"), "Bob");
-  left.leader.Tap("Button_invite");
-  EXPECT_TRUE(left.leader.Shows("房间已满"));
   right.Form();
 
   left.StartMatching();
@@ -97,6 +95,40 @@ TEST(Team, TwoInvitedTeamsPlayToOneResultWhichIsThenListed) {
     ASSERT_FALSE(stars.empty()) << stand;
     EXPECT_NEAR((stars.front().x + stars.back().x) / 2, badge.GetWidth() / 2, 1e-6) << stand;
   }
+}
+
+// Whoever looks at the room sees both players' standing in the team battles, and is offered only
+// the friends who are not in it.
+TEST(Team, EachSeatShowsItsRankAndOnlyThoseOutsideAreInvited) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  test::OnlineGame bob(world, "Bob");
+  const test::Account catsAccount = world.server.CreatePlayer("Cat");
+  for (const test::Account* other : {&bob.account, &catsAccount}) {
+    world.server.MakeFriends(ann.account, *other);
+  }
+  world.server.SetStars(ann.account, 20, qz::BattleKind::Double);
+  world.server.SetStars(bob.account, 40, qz::BattleKind::Double);
+  test::Bot cat(world.server, catsAccount);
+  bob.EnterMainMenu();
+  ann.EnterMainMenu();
+
+  test::TapAndSettle(ann, "Button_battle_2");
+  test::TapAndSettle(ann, fmt::format("{}/Button_invite", bob.account.uid));
+  test::TapAndSettle(bob, "Button_confirm");
+  for (test::OnlineGame* game : {&ann, &bob}) {
+    game->Look(game == &ann ? "team-room-leader" : "team-room-member", 1);
+    for (const int seat : {1, 2}) {
+      const Node& rank = game->Find(fmt::format("Node_{}/Node_rank", seat));
+      EXPECT_THAT(rank.GetChildren(), testing::SizeIs(1))
+          << game->account.username << ", seat " << seat;
+    }
+  }
+  const auto& rows = ann.Find<ListView>("List_friends").GetContent();
+  EXPECT_FALSE(rows.GetChildByName(bob.account.uid)) << "Bob is in the room";
+  ASSERT_TRUE(rows.GetChildByName(catsAccount.uid));
+  test::TapAndSettle(ann, fmt::format("{}/Button_invite", catsAccount.uid));
+  EXPECT_TRUE(ann.Shows("房间已满"));
 }
 
 TEST(Team, EitherMayCancelTheMatchOrLeaveTheRoom) {

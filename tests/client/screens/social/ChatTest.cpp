@@ -55,10 +55,10 @@ TEST_F(Chat, MessagesWaitForAnAbsentFriendAndThenFlowBothWays) {
   TapAndSettle(bob, "Button_chat");
   EXPECT_TRUE(bob.Shows("在吗？你这个*"));
 
-  Say(bob, "来了！今晚一起打2V2吧，我负责前排和升级国王，你多造弓箭手，第十波之前别急着出怪");
+  Say(bob, "来了😀！今晚一起打2V2吧，我负责前排和升级国王，你多造弓箭手，第十波之前别急着出怪👍");
   HearFromCat("hello");
   ann.Look("chat");
-  EXPECT_TRUE(ann.Shows("来了！"));
+  EXPECT_TRUE(ann.Shows("来了😀！"));
   EXPECT_FALSE(ann.Shows("hello"));
   EXPECT_TRUE(ann.IsShown(cat.uid + "/RedPoint"));
   ann.Tap("List_sessions/" + cat.uid);

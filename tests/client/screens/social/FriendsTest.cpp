@@ -54,13 +54,16 @@ TEST_F(Friends, APlayerIsFoundAddedAndDuelled) {
     game->EnterMainMenu();
     TapAndSettle(*game, "Button_friend");
   }
+  TapAndSettle(bob, "Tab_2");
+  EXPECT_TRUE(bob.Shows("Ann"));
   ann.Tap("Tab_2");
   ann.Look("friends-recommended");
   Search("Nobody");
   EXPECT_TRUE(ann.Shows(qz::w("a00087")));
   EXPECT_TRUE(ann.Shows("齿轮工匠"));
-  Search("Bob");
+  Search("bob");
   TapAndSettle(ann, "Button_apply");
+  EXPECT_TRUE(ann.Shows(qz::w("pvp_request_sent")));
 
   EXPECT_TRUE(bob.IsShown("Tab_3/RedPoint"));
   bob.Tap("Tab_3");
@@ -71,6 +74,12 @@ TEST_F(Friends, APlayerIsFoundAddedAndDuelled) {
     TapAndSettle(*game, "Tab_1");
     EXPECT_EQ(game->GetText("Text_frndNum"), "1/50");
   }
+  // Bob was suggested to him before they became friends; a friend is suggested no more.
+  TapAndSettle(bob, "Tab_2");
+  EXPECT_FALSE(bob.Shows("Ann"));
+  TapAndSettle(bob, "Button_refresh");
+  EXPECT_FALSE(bob.Shows("Ann"));
+  TapAndSettle(bob, "Tab_1");
 
   TapAndSettle(bob, "Button_duel");
   test::Confirm(bob);

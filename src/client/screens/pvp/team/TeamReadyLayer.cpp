@@ -37,12 +37,6 @@ const FriendData* FindFriendByNumber(int id) {
   return found == friends.end() ? nullptr : &*found;
 }
 
-void ShowPlayer(Node& place, const std::string& name, Owned<Sprite> portrait) {
-  place.Find("Image_empty").SetVisible(false);
-  place.Find("Node_head").AddChild(std::move(portrait));
-  place.Find<Label>("Text_name").SetText(name);
-}
-
 }  // namespace
 
 void TeamReadyLayer::onCreate() {
@@ -105,22 +99,31 @@ Node& TeamReadyLayer::ClearSlot(int slot) {
 
 void TeamReadyLayer::ShowSelf(int slot) {
   const BattleData record = g_User->GetBattleData(qz::BattleKind::Double);
-  Node& place = ClearSlot(slot);
-  ShowPlayer(place, g_User->GetNickname(), qz::CreatePortrait(g_User->GetPortrait(), record.star));
-  place.Find("Node_rank")
-      .AddChild(CreateCentredRankIcon(record.star, record.rank, qz::BattleKind::Double));
+  ShowPlayer(ClearSlot(slot),
+             {g_User->GetNickname(), g_User->GetPortrait(), record.star, record.rank});
 }
 
 void TeamReadyLayer::ShowFriend(int slot, const FriendData* entry) {
   Node& place = ClearSlot(slot);
-  if (entry) ShowPlayer(place, entry->uname, qz::CreatePortrait(entry->image_id));
+  if (entry) ShowPlayer(place, {entry->uname, entry->image_id, entry->dstar, entry->drank});
+}
+
+// Each seat shows its player's standing in the team battles, whoever looks at the room.
+void TeamReadyLayer::ShowPlayer(Node& place, const Seated& player) {
+  place.Find("Image_empty").SetVisible(false);
+  place.Find("Node_head").AddChild(qz::CreatePortrait(player.portrait, player.star));
+  place.Find<Label>("Text_name").SetText(player.name);
+  place.Find("Node_rank")
+      .AddChild(CreateCentredRankIcon(player.star, player.rank, qz::BattleKind::Double));
 }
 
 void TeamReadyLayer::ShowFriendList() {
   auto& list = Find<ListView>("List_friends");
   list.RemoveAllItems();
   for (const FriendData& entry : g_User->GetFriendData(qz::FriendType::Mine)) {
-    if (entry.status == qz::FriendStatus::OffLine) continue;
+    if (entry.status == qz::FriendStatus::OffLine || std::ranges::count(members_, entry.id)) {
+      continue;
+    }
     auto& row = list.PushItem(CloneLayout(list.Find("Row")));
     row.SetName(entry.fid);
     row.Find<Sprite>("Image_head").SetPicture(qz::GetPortrait(entry.image_id));
@@ -160,6 +163,8 @@ void TeamReadyLayer::SetInvited(const std::string& fid, bool invited) {
 // Refused or not, the reply names the team as the server holds it.
 void TeamReadyLayer::OnJoinTeam(const war::JoinTeamResponse& reply) {
   isFull_ = reply.uid_size() >= kMemberSlot;
+  members_.assign(reply.uid().begin(), reply.uid().end());
+  if (room_.isMaster) ShowFriendList();
   if (!CheckSuccess(reply.state())) return;
   for (int slot = 1; slot <= std::min(reply.uid_size(), kMemberSlot); ++slot) {
     const int id = reply.uid(slot - 1);
@@ -173,7 +178,9 @@ void TeamReadyLayer::OnQuitTeam(const war::ExitTeamResponse& reply) {
     PlayExitAni();
   } else if (room_.isMaster) {
     isFull_ = false;
+    std::erase(members_, reply.uid());
     ClearSlot(kMemberSlot);
+    ShowFriendList();
   } else {
     qz::alert("队伍已解散");
     close();

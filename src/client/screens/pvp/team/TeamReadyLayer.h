@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "client/app/Screens.h"
 #include "client/ui/BaseDlg.h"
@@ -28,10 +29,18 @@ class TeamReadyLayer final : public BaseDlg {
   void setCloseBtn(Widget& button) override;
   void OnReturnPressed() override;
 
+  struct Seated {
+    std::string name;
+    int portrait = 0;
+    int star = 0;  // in two against two
+    int rank = 0;
+  };
+
   // Slots count from 1; the leader has the first.
   Node& ClearSlot(int slot);
   void ShowSelf(int slot);
   void ShowFriend(int slot, const FriendData* entry);
+  void ShowPlayer(Node& place, const Seated& player);
 
   void ShowFriendList();
   void Invite(const std::string& fid);
@@ -45,6 +54,7 @@ class TeamReadyLayer final : public BaseDlg {
   bool isFull_ = false;
   bool friendsChanged_ = false;
   std::set<std::string> justInvited_;
+  std::vector<int> members_;  // the numbers of those in the room, as the server last named them
 };
 
 }  // namespace client
