@@ -1,11 +1,12 @@
 #include "server/Server.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <optional>
 
@@ -41,13 +42,21 @@ Settings Prepare(Settings settings) {
   return settings;
 }
 
+// The key is its owner's alone from its first byte, and so is one that an older server made.
 std::string ReadOrMakeKey(const fs::path& file) {
-  std::error_code error;
-  if (!fs::exists(file, error)) {
-    std::ofstream stream(file);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-    stream << RandomHex(kKeyBytes) << '\n';
+  if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      made >= 0) {
+    const std::string key = RandomHex(kKeyBytes) + '\n';
+    const bool written = ::write(made, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+    ::close(made);
+    if (!written) {
+      std::error_code error;
+      fs::remove(file, error);
+      throw Failure(fmt::format("cannot write a signing key to {}", file.string()));
+    }
   }
+  std::error_code error;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
   const std::optional<std::string> key = protocol::ReadSignKey(file);
   if (!key) throw Failure(fmt::format("cannot read a signing key from {}", file.string()));
   return *key;

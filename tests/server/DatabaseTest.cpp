@@ -28,17 +28,20 @@ TEST(Database, ItsFileAndJournalAreTheOwnersAloneEvenWhenTheyWereNot) {
   }
 }
 
-TEST(Database, TheServersDataFolderIsItsOwnersAloneEvenWhenItWasNot) {
+TEST(Database, TheServersDataFolderAndKeyAreItsOwnersAloneEvenWhenTheyWereNot) {
   TestServer server;
   server.Stop();
   fs::permissions(server.DataFolder(),
                   fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                       fs::perms::others_exec,
                   fs::perm_options::add);
+  fs::permissions(server.SignKeyFile(), fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::add);
   server.Start();
   EXPECT_EQ(ModeOf(server.DataFolder()), fs::perms::owner_all);
-  EXPECT_EQ(ModeOf(server.DataFolder() / "game.sqlite"),
-            fs::perms::owner_read | fs::perms::owner_write);
+  for (const fs::path& file : {server.DataFolder() / "game.sqlite", server.SignKeyFile()}) {
+    EXPECT_EQ(ModeOf(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+  }
 }
 
 }  // namespace

@@ -51,8 +51,22 @@ TEST_F(Throttle, ANameFailedThirtyTimesFromManyPlacesIsTriedOnceEveryTenSeconds)
   EXPECT_FALSE(throttle.Admit("10.0.1.3", "ann", now + 9s));
 }
 
+// Guesses checked side by side, as the web service's workers do, are counted as they are let in.
+TEST_F(Throttle, AttemptsAdmittedAtOnceCountBeforeTheirOutcome) {
+  int admitted = 0;
+  for (int caller = 0; caller < 40; ++caller)
+    admitted += throttle.Admit(fmt::format("10.0.0.{}", caller), "ann", now);
+  EXPECT_EQ(admitted, 30);
+  admitted = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) admitted += throttle.Admit("4.4.4.4", "bob", now);
+  EXPECT_EQ(admitted, 5);
+  throttle.Record("4.4.4.4", "bob", true, now);
+  EXPECT_TRUE(throttle.Admit("4.4.4.4", "bob", now)) << "a success clears the pair";
+}
+
 TEST_F(Throttle, ACallerRefillsEverySixSeconds) {
-  for (int attempt = 0; attempt < 10; ++attempt) EXPECT_TRUE(throttle.Admit("3.3.3.3", "x", now));
+  for (int attempt = 0; attempt < 10; ++attempt)
+    EXPECT_TRUE(throttle.Admit("3.3.3.3", fmt::format("x{}", attempt), now));
   EXPECT_FALSE(throttle.Admit("3.3.3.3", "y", now));
   EXPECT_TRUE(throttle.Admit("3.3.3.3", "y", now + 6s));
   EXPECT_FALSE(throttle.Admit("3.3.3.3", "z", now + 6s));

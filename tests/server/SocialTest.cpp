@@ -36,8 +36,10 @@ class Friends : public Social {
 };
 
 TEST_F(Social, AFriendIsFoundAskedAcceptedAndDropped) {
+  // As a name is kept: without the spaces around it, which an input method may leave.
   for (const std::string& text :
-       {std::string("bo"), std::string("BOB"), std::to_string(bobAccount.number)}) {
+       {std::string("bo"), std::string("BOB"), std::to_string(bobAccount.number),
+        std::string(" bo\u3000"), " " + std::to_string(bobAccount.number)}) {
     EXPECT_EQ(ann.Ask<SearchFriend>("fid: '" + text + "'").friendproto().at(0).fid(),
               bobAccount.uid);
   }

@@ -90,9 +90,14 @@ void UserDataManager::OnJoinGame(const war::UserLoginResponse& reply,
     LogWarning("Ignored the reply to a join that was not sent");
     return;
   }
-  if (qz::Is(reply.state(), qz::ErrorCode::VERIFY_ABNORMAL) && RetryJoin(*sent)) return;
+  if (qz::Is(reply.state(), qz::ErrorCode::VERIFY_ABNORMAL)) {
+    // A refused join is not taken, so the next need not pass its time, which may be far ahead.
+    lastJoinTime_ = lastTakenJoinTime_;
+    if (RetryJoin(*sent)) return;
+  }
   if (!CheckSuccess(reply.state())) return;
   retriedJoin_ = false;
+  lastTakenJoinTime_ = std::max(lastTakenJoinTime_, sent->now());
   if (!reply.has_userproto()) {
     Prompts::GetInstance().Alert(qz::w("a00116"), /*isError=*/true);
     return;

@@ -93,7 +93,8 @@ class UserDataManager final : public GameControl,
   std::string joinKey_;  // a secret: never logged
   // The server takes each join once, so two within a second must differ in their time.
   qz::TimeStamp lastJoinTime_ = 0;
-  bool retriedJoin_ = false;  // since the last join that was taken
+  qz::TimeStamp lastTakenJoinTime_ = 0;  // of the last join that the server took
+  bool retriedJoin_ = false;             // since the last join that was taken
   Token relearning_;
   Subscriptions handlers_;
 };

@@ -1,5 +1,6 @@
 // Friend lists and the private chat. A friendship is written into both players' records.
 #include "protocol/pb/FriendProto.pb.h"
+#include "rules/Names.h"
 #include "rules/Text.h"
 #include "server/Lists.h"
 #include "server/Text.h"
@@ -116,7 +117,8 @@ ErrorCode AddFriend(const Call& call, const war::AddFriendRequest& request) {
 
 war::GetFriendsResponse SearchFriend(const Call& call, const war::searchFriendRequest& request) {
   PlayerStore& players = call.game.players;
-  const std::string& text = request.fid();
+  // Sought as names are kept, so that what finds a name is what that name looks like.
+  const std::string text = qz::TidyName(request.fid()).value_or(request.fid());
   std::vector<int> found;
   if (!text.empty()) found = players.SearchNames(text, kFoundLimit);
   const std::optional<int> number = qz::ToInteger(text);

@@ -36,41 +36,59 @@ bool IsAtRest(PasswordThrottle::Clock::time_point now, const Rate& rate, const a
 
 }  // namespace
 
+// An attempt counts as a failure from the moment it is admitted, so that the many that a guesser
+// has checked at once are all counted before the next is let in; a success gives its share back.
 bool PasswordThrottle::Admit(const std::string& caller, const std::string& username,
                              Clock::time_point now) {
   const std::lock_guard lock(mutex_);
   Prune(now);
-  const auto failures = pairs_.find({username, caller});
+  Pair pair{username, caller};
+  const auto failures = pairs_.find(pair);
   if (failures != pairs_.end() && IsLocked(failures->second, now)) return false;
-  if (const auto name = usernames_.find(username);
-      name != usernames_.end() && !Refill(now, kUsername, name->second)) {
-    return false;
+  const auto name = usernames_.find(username);
+  if (name != usernames_.end() && !Refill(now, kUsername, name->second)) return false;
+  if (!TakeCallerToken(caller, now)) return false;
+
+  if (pairs_.size() < kMaxTracked || pairs_.contains(pair)) {
+    Failures& counted = pairs_[std::move(pair)];
+    ++counted.count;
+    counted.last = now;
   }
-  if (callers_.size() >= kMaxTracked && !callers_.contains(caller)) return false;
-  Bucket& bucket = callers_.try_emplace(caller, Bucket{kCaller.burst, now}).first->second;
-  if (!Refill(now, kCaller, bucket)) return false;
-  bucket.tokens -= 1;
+  if (usernames_.size() < kMaxTracked || usernames_.contains(username)) {
+    Bucket& tried = usernames_.try_emplace(username, Bucket{kUsername.burst, now}).first->second;
+    Refill(now, kUsername, tried);
+    tried.tokens = std::max(0.0, tried.tokens - 1);
+  }
   return true;
+}
+
+bool PasswordThrottle::AdmitSignUp(const std::string& caller, Clock::time_point now) {
+  const std::lock_guard lock(mutex_);
+  Prune(now);
+  return TakeCallerToken(caller, now);
 }
 
 void PasswordThrottle::Record(const std::string& caller, const std::string& username,
                               bool succeeded, Clock::time_point now) {
   const std::lock_guard lock(mutex_);
-  Pair pair{username, caller};
-  if (succeeded) {
-    pairs_.erase(pair);
+  const auto failures = pairs_.find({username, caller});
+  if (!succeeded) {
+    if (failures != pairs_.end()) failures->second.last = now;
     return;
   }
-  if (pairs_.size() < kMaxTracked || pairs_.contains(pair)) {
-    Failures& failures = pairs_[std::move(pair)];
-    ++failures.count;
-    failures.last = now;
+  if (failures != pairs_.end()) pairs_.erase(failures);
+  if (const auto name = usernames_.find(username); name != usernames_.end()) {
+    Refill(now, kUsername, name->second);
+    name->second.tokens = std::min(kUsername.burst, name->second.tokens + 1);
   }
-  if (usernames_.size() < kMaxTracked || usernames_.contains(username)) {
-    Bucket& name = usernames_.try_emplace(username, Bucket{kUsername.burst, now}).first->second;
-    Refill(now, kUsername, name);
-    name.tokens = std::max(0.0, name.tokens - 1);
-  }
+}
+
+bool PasswordThrottle::TakeCallerToken(const std::string& caller, Clock::time_point now) {
+  if (callers_.size() >= kMaxTracked && !callers_.contains(caller)) return false;
+  Bucket& bucket = callers_.try_emplace(caller, Bucket{kCaller.burst, now}).first->second;
+  if (!Refill(now, kCaller, bucket)) return false;
+  bucket.tokens -= 1;
+  return true;
 }
 
 bool PasswordThrottle::IsLocked(const Failures& failures, Clock::time_point now) const {

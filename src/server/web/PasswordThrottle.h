@@ -14,9 +14,13 @@ class PasswordThrottle {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Whether a password may be checked now; an admitted attempt counts against the caller.
+  // Whether a password may be checked now. An admitted attempt counts against the caller, and as a
+  // failure against the pair and the user name until it is recorded as a success.
   bool Admit(const std::string& caller, const std::string& username, Clock::time_point now);
-  // A failed attempt counts against the pair and the user name; a success clears the pair's count.
+  // Whether an account may be made now: that checks no password, and counts against the caller.
+  bool AdmitSignUp(const std::string& caller, Clock::time_point now);
+  // How an admitted attempt went: a success clears the pair's count and gives back the user name's
+  // share.
   void Record(const std::string& caller, const std::string& username, bool succeeded,
               Clock::time_point now);
 
@@ -31,6 +35,7 @@ class PasswordThrottle {
   };
   using Pair = std::pair<std::string, std::string>;  // user name, caller
 
+  bool TakeCallerToken(const std::string& caller, Clock::time_point now);
   bool IsLocked(const Failures& failures, Clock::time_point now) const;
   void Prune(Clock::time_point now);
 

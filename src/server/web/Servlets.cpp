@@ -69,7 +69,7 @@ std::string Servlets::Register(const Form& form) const {
       password.size() > kMaxPassword) {
     return IdAnswer("");
   }
-  Admit(form, username);
+  if (!throttle_.AdmitSignUp(form.caller, Now())) throw Throttled();
   const std::optional<std::string> hash = HashPassword(password, settings_.cheapPasswords);
   if (!hash) throw Failure("no memory to hash a password");
   std::optional<std::string> id;

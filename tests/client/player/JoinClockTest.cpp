@@ -93,5 +93,19 @@ TEST_F(JoinClock, ARejoinRefusedForItsTimeLearnsTheTimeAgainAndTriesOnce) {
   EXPECT_THAT(prompts.Take(), ElementsAre("error 3011"));
 }
 
+// The refused join went with a time far ahead: the next goes with the time learned again.
+TEST_F(JoinClock, ARejoinRefusedForATimeAheadTriesAgainWithTheServersTime) {
+  Join();
+  now += 1200;  // the device's clock is set on, the server's is not
+  serverAhead = -1200;
+  Push(Id::Heartbeat);
+  const war::UserLoginRequest ahead = Rejoin();
+  EXPECT_NEAR(ahead.now(), ServerNow() + 1200, 2);
+  prompts.Take();
+  Push(Id::JoinGame, "state: 3011");
+  AnswerServerList(ServerNow());
+  EXPECT_NEAR(TakeJoin().now(), ServerNow(), 2);
+}
+
 }  // namespace
 }  // namespace client
