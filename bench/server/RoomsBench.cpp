@@ -124,8 +124,18 @@ struct Battles {
   std::deque<Player> players;
 };
 
-void Report(benchmark::State& state, const std::vector<double>& lateness, double peakMegabytes) {
+// The server's processor time is given for the play alone, and with the joins and matches before
+// it.
+struct Cost {
+  double playSeconds = 0;
+  double allSeconds = 0;
+};
+
+void Report(benchmark::State& state, const std::vector<double>& lateness, double peakMegabytes,
+            Cost cost) {
   state.counters["turns"] = static_cast<double>(lateness.size());
+  state.counters["server_cpu_s"] = cost.playSeconds;
+  state.counters["server_cpu_all_s"] = cost.allSeconds;
   state.counters["median_late_ms"] = lateness[lateness.size() / 2];
   state.counters["p99_late_ms"] = lateness[lateness.size() * 99 / 100];
   state.counters["worst_late_ms"] = lateness.back();
@@ -135,10 +145,13 @@ void Report(benchmark::State& state, const std::vector<double>& lateness, double
 void Rooms(benchmark::State& state) {
   AllowManySockets();
   Battles battles(state.range(0), 0);
+  const double cpuBefore = battles.server->CpuSeconds();
   std::vector<double> lateness;
   for (auto _ : state) lateness = Play(battles.players, Milliseconds(state.range(1)));
   if (lateness.empty()) return state.SkipWithError("no turn arrived");
-  Report(state, lateness, battles.server->PeakMegabytes());
+  const double cpuAfter = battles.server->CpuSeconds();
+  Report(state, lateness, battles.server->PeakMegabytes(),
+         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
 }
 
 BENCHMARK(Rooms)
@@ -270,6 +283,7 @@ void Siege(benchmark::State& state) {
     }
   });
 
+  const double cpuBefore = server.CpuSeconds();
   std::vector<double> lateness;
   std::vector<double> logins;
   for (auto _ : state) {
@@ -281,7 +295,9 @@ void Siege(benchmark::State& state) {
   pressing = false;
   if (lateness.empty() || logins.empty()) return state.SkipWithError("no turn or login came");
 
-  Report(state, lateness, server.PeakMegabytes());
+  const double cpuAfter = server.CpuSeconds();
+  Report(state, lateness, server.PeakMegabytes(),
+         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
   state.counters["logins"] = static_cast<double>(logins.size());
   state.counters["median_login_ms"] = logins[logins.size() / 2];
   state.counters["worst_login_ms"] = logins.back();
