@@ -191,19 +191,27 @@ constexpr int kIdleAddresses = 20;
 constexpr int kTricklers = 20;       // on the game port, in a frame that never ends
 constexpr int kSlowWebCallers = 40;  // one byte at a time
 constexpr int kCrowdAddresses = 10;
-constexpr int kLoginAccounts = 20;
 constexpr auto kTrickleGap = 250ms;
+constexpr int kLoginAccounts = 20;
 constexpr auto kLoginGap = 250ms;
 constexpr auto kClientPatience = 10s;  // the game gives up on a login after this
 
 int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
-// Callers that send a byte now and then and never finish; each one that is cut off is replaced.
-class Tricklers {
+// Callers that stay, and send a byte of `trickle` now and then without ever finishing; each one
+// that is cut off is replaced.
+class Crowd {
  public:
-  Tricklers(int port, int count, int firstAddress, std::string opening)
-      : port_(port), firstAddress_(firstAddress), opening_(std::move(opening)) {
-    for (int caller = 0; caller < count; ++caller) callers_.push_back(Call(caller));
+  struct Shape {
+    int count;
+    int firstAddress;  // of 127.0.0.x
+    int addresses;
+    std::string opening;
+    std::string trickle;
+  };
+
+  Crowd(int port, Shape shape) : port_(port), shape_(std::move(shape)) {
+    for (int caller = 0; caller < shape_.count; ++caller) callers_.push_back(Call(caller));
   }
 
   void Step() {
@@ -212,7 +220,7 @@ class Tricklers {
         callers_[caller] = Call(static_cast<int>(caller));
         ++replaced_;
       }
-      callers_[caller]->Send("x");
+      if (!shape_.trickle.empty()) callers_[caller]->Send(shape_.trickle);
     }
   }
 
@@ -221,16 +229,30 @@ class Tricklers {
  private:
   std::unique_ptr<test::Caller> Call(int caller) const {
     auto call = std::make_unique<test::Caller>(
-        port_, fmt::format("127.0.0.{}", firstAddress_ + caller % kCrowdAddresses));
-    call->Send(opening_);
+        port_, fmt::format("127.0.0.{}", shape_.firstAddress + caller % shape_.addresses));
+    if (!shape_.opening.empty()) call->Send(shape_.opening);
     return call;
   }
 
   int port_;
-  int firstAddress_;
-  std::string opening_;
+  Shape shape_;
   std::vector<std::unique_ptr<test::Caller>> callers_;
   int replaced_ = 0;
+};
+
+// Presses on the crowds every `kTrickleGap` while it lives.
+class Pressure {
+ public:
+  explicit Pressure(std::vector<Crowd*> crowds)
+      : thread_([crowds = std::move(crowds)](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+            for (Crowd* crowd : crowds) crowd->Step();
+            std::this_thread::sleep_for(kTrickleGap);
+          }
+        }) {}
+
+ private:
+  std::jthread thread_;
 };
 
 // Logs players in through the web service and the game port, one after another, until `end`.
@@ -258,6 +280,35 @@ std::vector<double> LogIn(const test::ServerProcess& server,
   return waits;
 }
 
+// The rooms play while players log in all along: how late the turns came, and how long each login
+// took.
+std::pair<std::vector<double>, std::vector<double>> PlayAndLogIn(benchmark::State& state,
+                                                                 Battles& battles) {
+  std::vector<double> lateness;
+  std::vector<double> logins;
+  for (auto _ : state) {
+    auto loggingIn = std::async(std::launch::async, LogIn, std::cref(*battles.server),
+                                std::cref(battles.accounts), Time::now() + kPlayTime);
+    lateness = Play(battles.players, 240ms);
+    logins = loggingIn.get();
+  }
+  return {lateness, logins};
+}
+
+// Fails when a login took longer than the game waits for one.
+void ReportLogins(benchmark::State& state, const std::vector<double>& logins) {
+  state.counters["logins"] = static_cast<double>(logins.size());
+  state.counters["median_login_ms"] = logins[logins.size() / 2];
+  state.counters["worst_login_ms"] = logins.back();
+  if (logins.back() <= Milliseconds(kClientPatience).count()) return;
+  const auto late = std::ranges::count_if(
+      logins, [](double wait) { return wait > Milliseconds(kClientPatience).count(); });
+  const auto failed = std::ranges::count(logins, std::numeric_limits<double>::infinity());
+  fmt::print(stderr, "{} of {} logins were late, {} of them failed; the median took {:.0f} ms\n",
+             late, logins.size(), failed, logins[logins.size() / 2]);
+  state.SkipWithError("a player could not log in within the game's patience");
+}
+
 // Rooms in battle while idle, trickling and slow callers press on both ports, and real players log
 // in all along. Their login must stay within the game's patience, and the turns on time.
 void Siege(benchmark::State& state) {
@@ -271,51 +322,57 @@ void Siege(benchmark::State& state) {
   }
   std::string neverEnds;
   protocol::AppendShort(neverEnds, protocol::kMaxShort);
-  Tricklers game(server.GamePort(), kTricklers, 2, neverEnds);
-  Tricklers web(PortOf(server.WebUrl()), kSlowWebCallers, 2 + kCrowdAddresses,
-                "POST /war/UserServlet HTTP/1.1\r\n");
-  std::atomic<bool> pressing = true;
-  std::jthread press([&] {
-    while (pressing) {
-      game.Step();
-      web.Step();
-      std::this_thread::sleep_for(kTrickleGap);
-    }
-  });
+  Crowd game(server.GamePort(), {kTricklers, 2, kCrowdAddresses, neverEnds, "x"});
+  Crowd web(PortOf(server.WebUrl()), {kSlowWebCallers, 2 + kCrowdAddresses, kCrowdAddresses,
+                                      "POST /war/UserServlet HTTP/1.1\r\n", "x"});
+  const Pressure pressure({&game, &web});
 
   const double cpuBefore = server.CpuSeconds();
-  std::vector<double> lateness;
-  std::vector<double> logins;
-  for (auto _ : state) {
-    auto loggingIn = std::async(std::launch::async, LogIn, std::cref(server),
-                                std::cref(battles.accounts), Time::now() + kPlayTime);
-    lateness = Play(battles.players, 240ms);
-    logins = loggingIn.get();
-  }
-  pressing = false;
+  const auto [lateness, logins] = PlayAndLogIn(state, battles);
   if (lateness.empty() || logins.empty()) return state.SkipWithError("no turn or login came");
-
   const double cpuAfter = server.CpuSeconds();
   Report(state, lateness, server.PeakMegabytes(),
          {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
-  state.counters["logins"] = static_cast<double>(logins.size());
-  state.counters["median_login_ms"] = logins[logins.size() / 2];
-  state.counters["worst_login_ms"] = logins.back();
   state.counters["slow_web_cut"] = web.Replaced();
   state.counters["tricklers_cut"] = game.Replaced();
-  if (logins.back() > Milliseconds(kClientPatience).count()) {
-    const auto late = std::ranges::count_if(
-        logins, [](double wait) { return wait > Milliseconds(kClientPatience).count(); });
-    const auto failed = std::ranges::count(logins, std::numeric_limits<double>::infinity());
-    fmt::print(stderr, "{} of {} logins were late, {} of them failed; the median took {:.0f} ms\n",
-               late, logins.size(), failed, logins[logins.size() / 2]);
-    state.SkipWithError("a player could not log in within the game's patience");
-  }
+  ReportLogins(state, logins);
 }
 
 BENCHMARK(Siege)
     ->ArgNames({"rooms"})
     ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// A server whose files run out: a few rooms in battle while a crowd that never joins holds more
+// connections than the files allow, from many addresses, and comes back as soon as it is cut off.
+// Players must still log in, as quickly as ever.
+constexpr int kFileLimit = 256;
+constexpr int kStarvingCallers = 600;
+constexpr int kStarvingAddresses = 40;
+
+void OutOfFiles(benchmark::State& state) {
+  AllowManySockets();
+  Battles battles(state.range(0), kLoginAccounts);
+  battles.server->LimitFiles(kFileLimit);
+  const test::ServerProcess& server = *battles.server;
+  Crowd idle(server.GamePort(), {kStarvingCallers, 2, kStarvingAddresses, "", ""});
+  const Pressure pressure({&idle});
+
+  const double cpuBefore = server.CpuSeconds();
+  const auto [lateness, logins] = PlayAndLogIn(state, battles);
+  if (lateness.empty() || logins.empty()) return state.SkipWithError("no turn or login came");
+  const double cpuAfter = server.CpuSeconds();
+  Report(state, lateness, server.PeakMegabytes(),
+         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
+  state.counters["idle_cut"] = idle.Replaced();
+  ReportLogins(state, logins);
+}
+
+BENCHMARK(OutOfFiles)
+    ->ArgNames({"rooms"})
+    ->Arg(20)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
