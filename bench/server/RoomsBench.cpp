@@ -5,7 +5,11 @@
 #include <poll.h>
 #include <sys/resource.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <limits>
@@ -48,10 +52,50 @@ void AllowManySockets() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-// Plays as a busy game does, and notes how late each turn came. A turn had arrived by `seen`.
-void Serve(Player& player, Time::time_point seen, std::vector<double>& lateness) {
+// How late the turns came, in milliseconds, sorted: as the kernel stamped their arrival at the
+// player's socket, and as the reader that found them saw them.
+struct Lateness {
+  std::vector<double> arrived;
+  std::vector<double> read;
+};
+
+// Each player's socket stamps what arrives on it.
+void StampArrivals(const Player& player) {
+  const int yes = 1;
+  setsockopt(player.bot.Socket(), SOL_SOCKET, SO_TIMESTAMPNS, &yes, sizeof yes);
+}
+
+// When the newest of the bytes waiting on the socket arrived, on the clock of `now`: a reader
+// that a busy machine keeps from its players does not charge its own delay to the server.
+std::optional<Time::time_point> ArrivalOf(int socket, Time::time_point now) {
+  static thread_local std::array<char, protocol::kMaxShort> bytes;
+  std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+  iovec buffer{.iov_base = bytes.data(), .iov_len = bytes.size()};
+  msghdr message{};
+  message.msg_iov = &buffer;
+  message.msg_iovlen = 1;
+  message.msg_control = control.data();
+  message.msg_controllen = control.size();
+  if (recvmsg(socket, &message, MSG_PEEK | MSG_DONTWAIT) <= 0) return std::nullopt;
+  for (cmsghdr* part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
+    if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
+    timespec stamp{};
+    std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
+    const auto arrived = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
+    return now - (std::chrono::system_clock::now() - arrived);
+  }
+  return std::nullopt;
+}
+
+// Plays as a busy game does, and notes how late each turn came. A turn had reached the socket by
+// `arrived` and was read by `seen`.
+void Serve(Player& player, Time::time_point arrived, Time::time_point seen, Lateness& lateness) {
   for (const war::BattleResponse& turn : player.bot.Take<qz::RequestID::GameLogic>()) {
-    lateness.push_back(Milliseconds(seen - player.start - turn.id() * kTurnLength).count());
+    const Time::time_point due = player.start + turn.id() * kTurnLength;
+    lateness.arrived.push_back(Milliseconds(arrived - due).count());
+    lateness.read.push_back(Milliseconds(seen - due).count());
     if (turn.id() % kTurnsPerReport == 0) {
       player.bot.Command(qz::command::KillMonster{10, 2, turn.id(), turn.id()});
     }
@@ -60,21 +104,23 @@ void Serve(Player& player, Time::time_point seen, std::vector<double>& lateness)
 }
 
 // Reads the turns of every `kReaders`-th player, from `first` on, until `end`. A turn counts as
-// arrived when the poll that found it returned, so the time spent on the players ahead of it in
-// the same poll is not charged to the server.
-std::vector<double> Watch(std::deque<Player>& players, std::size_t first, Time::time_point end) {
+// read when the poll that found it returned, so the time spent on the players ahead of it in the
+// same poll is not charged to the server.
+Lateness Watch(std::deque<Player>& players, std::size_t first, Time::time_point end) {
   std::vector<Player*> watched;
   std::vector<pollfd> sockets;
   for (std::size_t seat = first; seat < players.size(); seat += kReaders) {
     watched.push_back(&players[seat]);
     sockets.push_back({.fd = players[seat].bot.Socket(), .events = POLLIN});
   }
-  std::vector<double> lateness;
+  Lateness lateness;
   while (Time::now() < end) {
     poll(sockets.data(), sockets.size(), kTurnLength.count());
     const Time::time_point seen = Time::now();
     for (std::size_t index = 0; index < watched.size(); ++index) {
-      if (sockets[index].revents != 0) Serve(*watched[index], seen, lateness);
+      if (sockets[index].revents == 0) continue;
+      const auto arrived = ArrivalOf(sockets[index].fd, Time::now());
+      Serve(*watched[index], arrived.value_or(seen), seen, lateness);
     }
   }
   return lateness;
@@ -83,7 +129,8 @@ std::vector<double> Watch(std::deque<Player>& players, std::size_t first, Time::
 // The rooms start evenly over `spread`. With none, all their turns fall due in one burst. The
 // players are read by several threads, as they would be by as many devices, so that reading a
 // burst on one of them does not make its turns look late.
-std::vector<double> Play(std::deque<Player>& players, Milliseconds spread) {
+Lateness Play(std::deque<Player>& players, Milliseconds spread) {
+  for (const Player& player : players) StampArrivals(player);
   const Time::time_point first = Time::now();
   for (std::size_t seat = 0; seat < players.size(); ++seat) {
     std::this_thread::sleep_until(first + spread * seat / players.size());
@@ -92,13 +139,18 @@ std::vector<double> Play(std::deque<Player>& players, Milliseconds spread) {
   }
 
   const Time::time_point end = Time::now() + kPlayTime;
-  std::vector<std::future<std::vector<double>>> readers;
+  std::vector<std::future<Lateness>> readers;
   for (std::size_t reader = 0; reader < kReaders; ++reader) {
     readers.push_back(std::async(std::launch::async, Watch, std::ref(players), reader, end));
   }
-  std::vector<double> lateness;
-  for (auto& reader : readers) std::ranges::copy(reader.get(), std::back_inserter(lateness));
-  std::ranges::sort(lateness);
+  Lateness lateness;
+  for (auto& reader : readers) {
+    const Lateness some = reader.get();
+    std::ranges::copy(some.arrived, std::back_inserter(lateness.arrived));
+    std::ranges::copy(some.read, std::back_inserter(lateness.read));
+  }
+  std::ranges::sort(lateness.arrived);
+  std::ranges::sort(lateness.read);
   return lateness;
 }
 
@@ -131,14 +183,18 @@ struct Cost {
   double allSeconds = 0;
 };
 
-void Report(benchmark::State& state, const std::vector<double>& lateness, double peakMegabytes,
-            Cost cost) {
-  state.counters["turns"] = static_cast<double>(lateness.size());
+double Percentile(const std::vector<double>& sorted, std::size_t percent) {
+  return sorted[sorted.size() * percent / 100];
+}
+
+void Report(benchmark::State& state, const Lateness& lateness, double peakMegabytes, Cost cost) {
+  state.counters["turns"] = static_cast<double>(lateness.arrived.size());
   state.counters["server_cpu_s"] = cost.playSeconds;
   state.counters["server_cpu_all_s"] = cost.allSeconds;
-  state.counters["median_late_ms"] = lateness[lateness.size() / 2];
-  state.counters["p99_late_ms"] = lateness[lateness.size() * 99 / 100];
-  state.counters["worst_late_ms"] = lateness.back();
+  state.counters["median_late_ms"] = Percentile(lateness.arrived, 50);
+  state.counters["p99_late_ms"] = Percentile(lateness.arrived, 99);
+  state.counters["worst_late_ms"] = lateness.arrived.back();
+  state.counters["p99_read_late_ms"] = Percentile(lateness.read, 99);
   state.counters["server_peak_MB"] = peakMegabytes;
 }
 
@@ -146,9 +202,9 @@ void Rooms(benchmark::State& state) {
   AllowManySockets();
   Battles battles(state.range(0), 0);
   const double cpuBefore = battles.server->CpuSeconds();
-  std::vector<double> lateness;
+  Lateness lateness;
   for (auto _ : state) lateness = Play(battles.players, Milliseconds(state.range(1)));
-  if (lateness.empty()) return state.SkipWithError("no turn arrived");
+  if (lateness.arrived.empty()) return state.SkipWithError("no turn arrived");
   const double cpuAfter = battles.server->CpuSeconds();
   Report(state, lateness, battles.server->PeakMegabytes(),
          {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
@@ -282,9 +338,8 @@ std::vector<double> LogIn(const test::ServerProcess& server,
 
 // The rooms play while players log in all along: how late the turns came, and how long each login
 // took.
-std::pair<std::vector<double>, std::vector<double>> PlayAndLogIn(benchmark::State& state,
-                                                                 Battles& battles) {
-  std::vector<double> lateness;
+std::pair<Lateness, std::vector<double>> PlayAndLogIn(benchmark::State& state, Battles& battles) {
+  Lateness lateness;
   std::vector<double> logins;
   for (auto _ : state) {
     auto loggingIn = std::async(std::launch::async, LogIn, std::cref(*battles.server),
@@ -329,7 +384,8 @@ void Siege(benchmark::State& state) {
 
   const double cpuBefore = server.CpuSeconds();
   const auto [lateness, logins] = PlayAndLogIn(state, battles);
-  if (lateness.empty() || logins.empty()) return state.SkipWithError("no turn or login came");
+  if (lateness.arrived.empty() || logins.empty())
+    return state.SkipWithError("no turn or login came");
   const double cpuAfter = server.CpuSeconds();
   Report(state, lateness, server.PeakMegabytes(),
          {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
@@ -362,7 +418,8 @@ void OutOfFiles(benchmark::State& state) {
 
   const double cpuBefore = server.CpuSeconds();
   const auto [lateness, logins] = PlayAndLogIn(state, battles);
-  if (lateness.empty() || logins.empty()) return state.SkipWithError("no turn or login came");
+  if (lateness.arrived.empty() || logins.empty())
+    return state.SkipWithError("no turn or login came");
   const double cpuAfter = server.CpuSeconds();
   Report(state, lateness, server.PeakMegabytes(),
          {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
