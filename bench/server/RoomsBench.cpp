@@ -34,6 +34,11 @@ constexpr auto kTurnLength = 250ms;
 constexpr int kTurnsPerReport = 4;
 constexpr int kTurnsPerPurchase = 12;
 constexpr std::size_t kReaders = 4;
+// One room in this many ends while the others play, on a turn of its own between these two, and
+// has its battle ruled on.
+constexpr std::int64_t kRoomsPerEnding = 10;
+constexpr int kFirstEndingTurn = 8;
+constexpr int kEndingTurns = 64;
 
 struct Player {
   Player(const test::ServerProcess& server, const test::Account& account)
@@ -42,7 +47,8 @@ struct Player {
   }
 
   test::Bot bot;
-  Time::time_point start;  // when its room's last player said it was ready
+  Time::time_point start;           // when its room's last player said it was ready
+  std::optional<int> reportedTurn;  // on which it reports that it has won
 };
 
 void AllowManySockets() {
@@ -57,6 +63,7 @@ void AllowManySockets() {
 struct Lateness {
   std::vector<double> arrived;
   std::vector<double> read;
+  int verdicts = 0;  // of the battles that ended
 };
 
 // Each player's socket stamps what arrives on it.
@@ -100,7 +107,9 @@ void Serve(Player& player, Time::time_point arrived, Time::time_point seen, Late
       player.bot.Command(qz::command::KillMonster{10, 2, turn.id(), turn.id()});
     }
     if (turn.id() % kTurnsPerPurchase == 0) player.bot.Command(qz::command::AddUnit{100, 1000, 1});
+    if (turn.id() == player.reportedTurn) player.bot.ReportResult(true, turn.id());
   }
+  lateness.verdicts += static_cast<int>(player.bot.Take<qz::RequestID::GameResult>().size());
 }
 
 // Reads the turns of every `kReaders`-th player, from `first` on, until `end`. A turn counts as
@@ -148,6 +157,7 @@ Lateness Play(std::deque<Player>& players, Milliseconds spread) {
     const Lateness some = reader.get();
     std::ranges::copy(some.arrived, std::back_inserter(lateness.arrived));
     std::ranges::copy(some.read, std::back_inserter(lateness.read));
+    lateness.verdicts += some.verdicts;
   }
   std::ranges::sort(lateness.arrived);
   std::ranges::sort(lateness.read);
@@ -167,6 +177,10 @@ struct Battles {
     }
     for (Player& player : players) player.bot.StartMatch(qz::RoomType::Single);
     for (Player& player : players) player.bot.AwaitMatch();
+    for (std::int64_t room = 0; room < rooms; room += kRoomsPerEnding) {
+      players[static_cast<std::size_t>(2 * room)].reportedTurn =
+          kFirstEndingTurn + static_cast<int>(room / kRoomsPerEnding % kEndingTurns);
+    }
     accounts.erase(accounts.begin(), accounts.begin() + 2 * rooms);
   }
 
@@ -195,6 +209,7 @@ void Report(benchmark::State& state, const Lateness& lateness, double peakMegaby
   state.counters["p99_late_ms"] = Percentile(lateness.arrived, 99);
   state.counters["worst_late_ms"] = lateness.arrived.back();
   state.counters["p99_read_late_ms"] = Percentile(lateness.read, 99);
+  state.counters["verdicts"] = lateness.verdicts;
   state.counters["server_peak_MB"] = peakMegabytes;
 }
 
@@ -218,17 +233,19 @@ BENCHMARK(Rooms)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-// The goal for 2,000 rooms that start on the same millisecond: a 99th percentile of 5 ms. Noisy on
-// a shared machine, so it runs several times, and prints the least, the median and the most.
+// The goal for 2,000 rooms, whether their starts are spread over a turn or fall on the same
+// millisecond: a 99th percentile of 5 ms. Noisy on a shared machine, so each runs several times,
+// and prints the least, the median and the most.
 constexpr double kGoalP99Milliseconds = 5;
 
-void RoomsAtOnce(benchmark::State& state) {
+void ManyRooms(benchmark::State& state) {
   Rooms(state);
   state.counters["goal_p99_ms"] = kGoalP99Milliseconds;
 }
 
-BENCHMARK(RoomsAtOnce)
+BENCHMARK(ManyRooms)
     ->ArgNames({"rooms", "spread_ms"})
+    ->Args({2000, 240})
     ->Args({2000, 0})
     ->Iterations(1)
     ->Repetitions(3)
