@@ -353,20 +353,6 @@ std::vector<double> LogIn(const test::ServerProcess& server,
   return waits;
 }
 
-// The rooms play while players log in all along: how late the turns came, and how long each login
-// took.
-std::pair<Lateness, std::vector<double>> PlayAndLogIn(benchmark::State& state, Battles& battles) {
-  Lateness lateness;
-  std::vector<double> logins;
-  for (auto _ : state) {
-    auto loggingIn = std::async(std::launch::async, LogIn, std::cref(*battles.server),
-                                std::cref(battles.accounts), Time::now() + kPlayTime);
-    lateness = Play(battles.players, 240ms);
-    logins = loggingIn.get();
-  }
-  return {lateness, logins};
-}
-
 // Fails when a login took longer than the game waits for one.
 void ReportLogins(benchmark::State& state, const std::vector<double>& logins) {
   state.counters["logins"] = static_cast<double>(logins.size());
@@ -379,6 +365,30 @@ void ReportLogins(benchmark::State& state, const std::vector<double>& logins) {
   fmt::print(stderr, "{} of {} logins were late, {} of them failed; the median took {:.0f} ms\n",
              late, logins.size(), failed, logins[logins.size() / 2]);
   state.SkipWithError("a player could not log in within the game's patience");
+}
+
+// The rooms play while players log in all along, and both are reported: how late the turns came,
+// and how long each login took. False when neither came.
+bool PlayAndLogIn(benchmark::State& state, Battles& battles) {
+  const test::ServerProcess& server = *battles.server;
+  const double cpuBefore = server.CpuSeconds();
+  Lateness lateness;
+  std::vector<double> logins;
+  for (auto _ : state) {
+    auto loggingIn = std::async(std::launch::async, LogIn, std::cref(server),
+                                std::cref(battles.accounts), Time::now() + kPlayTime);
+    lateness = Play(battles.players, 240ms);
+    logins = loggingIn.get();
+  }
+  if (lateness.arrived.empty() || logins.empty()) {
+    state.SkipWithError("no turn or login came");
+    return false;
+  }
+  const double cpuAfter = server.CpuSeconds();
+  Report(state, lateness, server.PeakMegabytes(),
+         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
+  ReportLogins(state, logins);
+  return true;
 }
 
 // Rooms in battle while idle, trickling and slow callers press on both ports, and real players log
@@ -398,17 +408,9 @@ void Siege(benchmark::State& state) {
   Crowd web(PortOf(server.WebUrl()), {kSlowWebCallers, 2 + kCrowdAddresses, kCrowdAddresses,
                                       "POST /war/UserServlet HTTP/1.1\r\n", "x"});
   const Pressure pressure({&game, &web});
-
-  const double cpuBefore = server.CpuSeconds();
-  const auto [lateness, logins] = PlayAndLogIn(state, battles);
-  if (lateness.arrived.empty() || logins.empty())
-    return state.SkipWithError("no turn or login came");
-  const double cpuAfter = server.CpuSeconds();
-  Report(state, lateness, server.PeakMegabytes(),
-         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
+  if (!PlayAndLogIn(state, battles)) return;
   state.counters["slow_web_cut"] = web.Replaced();
   state.counters["tricklers_cut"] = game.Replaced();
-  ReportLogins(state, logins);
 }
 
 BENCHMARK(Siege)
@@ -432,16 +434,8 @@ void OutOfFiles(benchmark::State& state) {
   const test::ServerProcess& server = *battles.server;
   Crowd idle(server.GamePort(), {kStarvingCallers, 2, kStarvingAddresses, "", ""});
   const Pressure pressure({&idle});
-
-  const double cpuBefore = server.CpuSeconds();
-  const auto [lateness, logins] = PlayAndLogIn(state, battles);
-  if (lateness.arrived.empty() || logins.empty())
-    return state.SkipWithError("no turn or login came");
-  const double cpuAfter = server.CpuSeconds();
-  Report(state, lateness, server.PeakMegabytes(),
-         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
+  if (!PlayAndLogIn(state, battles)) return;
   state.counters["idle_cut"] = idle.Replaced();
-  ReportLogins(state, logins);
 }
 
 BENCHMARK(OutOfFiles)
