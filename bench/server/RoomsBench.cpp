@@ -5,7 +5,11 @@
 #include <poll.h>
 #include <sys/resource.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <limits>
@@ -30,6 +34,11 @@ constexpr auto kTurnLength = 250ms;
 constexpr int kTurnsPerReport = 4;
 constexpr int kTurnsPerPurchase = 12;
 constexpr std::size_t kReaders = 4;
+// One room in this many ends while the others play, on a turn of its own between these two, and
+// has its battle ruled on.
+constexpr std::int64_t kRoomsPerEnding = 10;
+constexpr int kFirstEndingTurn = 8;
+constexpr int kEndingTurns = 64;
 
 struct Player {
   Player(const test::ServerProcess& server, const test::Account& account)
@@ -38,7 +47,8 @@ struct Player {
   }
 
   test::Bot bot;
-  Time::time_point start;  // when its room's last player said it was ready
+  Time::time_point start;           // when its room's last player said it was ready
+  std::optional<int> reportedTurn;  // on which it reports that it has won
 };
 
 void AllowManySockets() {
@@ -48,33 +58,78 @@ void AllowManySockets() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-// Plays as a busy game does, and notes how late each turn came. A turn had arrived by `seen`.
-void Serve(Player& player, Time::time_point seen, std::vector<double>& lateness) {
+// How late the turns came, in milliseconds, sorted: as the kernel stamped their arrival at the
+// player's socket, and as the reader that found them saw them.
+struct Lateness {
+  std::vector<double> arrived;
+  std::vector<double> read;
+  int verdicts = 0;  // of the battles that ended
+};
+
+// Each player's socket stamps what arrives on it.
+void StampArrivals(const Player& player) {
+  const int yes = 1;
+  setsockopt(player.bot.Socket(), SOL_SOCKET, SO_TIMESTAMPNS, &yes, sizeof yes);
+}
+
+// When the newest of the bytes waiting on the socket arrived, on the clock of `now`: a reader
+// that a busy machine keeps from its players does not charge its own delay to the server.
+std::optional<Time::time_point> ArrivalOf(int socket, Time::time_point now) {
+  static thread_local std::array<char, protocol::kMaxShort> bytes;
+  std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+  iovec buffer{.iov_base = bytes.data(), .iov_len = bytes.size()};
+  msghdr message{};
+  message.msg_iov = &buffer;
+  message.msg_iovlen = 1;
+  message.msg_control = control.data();
+  message.msg_controllen = control.size();
+  if (recvmsg(socket, &message, MSG_PEEK | MSG_DONTWAIT) <= 0) return std::nullopt;
+  for (cmsghdr* part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
+    if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
+    timespec stamp{};
+    std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
+    const auto arrived = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
+    return now - (std::chrono::system_clock::now() - arrived);
+  }
+  return std::nullopt;
+}
+
+// Plays as a busy game does, and notes how late each turn came. A turn had reached the socket by
+// `arrived` and was read by `seen`.
+void Serve(Player& player, Time::time_point arrived, Time::time_point seen, Lateness& lateness) {
   for (const war::BattleResponse& turn : player.bot.Take<qz::RequestID::GameLogic>()) {
-    lateness.push_back(Milliseconds(seen - player.start - turn.id() * kTurnLength).count());
+    const Time::time_point due = player.start + turn.id() * kTurnLength;
+    lateness.arrived.push_back(Milliseconds(arrived - due).count());
+    lateness.read.push_back(Milliseconds(seen - due).count());
     if (turn.id() % kTurnsPerReport == 0) {
       player.bot.Command(qz::command::KillMonster{10, 2, turn.id(), turn.id()});
     }
     if (turn.id() % kTurnsPerPurchase == 0) player.bot.Command(qz::command::AddUnit{100, 1000, 1});
+    if (turn.id() == player.reportedTurn) player.bot.ReportResult(true, turn.id());
   }
+  lateness.verdicts += static_cast<int>(player.bot.Take<qz::RequestID::GameResult>().size());
 }
 
 // Reads the turns of every `kReaders`-th player, from `first` on, until `end`. A turn counts as
-// arrived when the poll that found it returned, so the time spent on the players ahead of it in
-// the same poll is not charged to the server.
-std::vector<double> Watch(std::deque<Player>& players, std::size_t first, Time::time_point end) {
+// read when the poll that found it returned, so the time spent on the players ahead of it in the
+// same poll is not charged to the server.
+Lateness Watch(std::deque<Player>& players, std::size_t first, Time::time_point end) {
   std::vector<Player*> watched;
   std::vector<pollfd> sockets;
   for (std::size_t seat = first; seat < players.size(); seat += kReaders) {
     watched.push_back(&players[seat]);
     sockets.push_back({.fd = players[seat].bot.Socket(), .events = POLLIN});
   }
-  std::vector<double> lateness;
+  Lateness lateness;
   while (Time::now() < end) {
     poll(sockets.data(), sockets.size(), kTurnLength.count());
     const Time::time_point seen = Time::now();
     for (std::size_t index = 0; index < watched.size(); ++index) {
-      if (sockets[index].revents != 0) Serve(*watched[index], seen, lateness);
+      if (sockets[index].revents == 0) continue;
+      const auto arrived = ArrivalOf(sockets[index].fd, Time::now());
+      Serve(*watched[index], arrived.value_or(seen), seen, lateness);
     }
   }
   return lateness;
@@ -83,7 +138,8 @@ std::vector<double> Watch(std::deque<Player>& players, std::size_t first, Time::
 // The rooms start evenly over `spread`. With none, all their turns fall due in one burst. The
 // players are read by several threads, as they would be by as many devices, so that reading a
 // burst on one of them does not make its turns look late.
-std::vector<double> Play(std::deque<Player>& players, Milliseconds spread) {
+Lateness Play(std::deque<Player>& players, Milliseconds spread) {
+  for (const Player& player : players) StampArrivals(player);
   const Time::time_point first = Time::now();
   for (std::size_t seat = 0; seat < players.size(); ++seat) {
     std::this_thread::sleep_until(first + spread * seat / players.size());
@@ -92,13 +148,19 @@ std::vector<double> Play(std::deque<Player>& players, Milliseconds spread) {
   }
 
   const Time::time_point end = Time::now() + kPlayTime;
-  std::vector<std::future<std::vector<double>>> readers;
+  std::vector<std::future<Lateness>> readers;
   for (std::size_t reader = 0; reader < kReaders; ++reader) {
     readers.push_back(std::async(std::launch::async, Watch, std::ref(players), reader, end));
   }
-  std::vector<double> lateness;
-  for (auto& reader : readers) std::ranges::copy(reader.get(), std::back_inserter(lateness));
-  std::ranges::sort(lateness);
+  Lateness lateness;
+  for (auto& reader : readers) {
+    const Lateness some = reader.get();
+    std::ranges::copy(some.arrived, std::back_inserter(lateness.arrived));
+    std::ranges::copy(some.read, std::back_inserter(lateness.read));
+    lateness.verdicts += some.verdicts;
+  }
+  std::ranges::sort(lateness.arrived);
+  std::ranges::sort(lateness.read);
   return lateness;
 }
 
@@ -115,6 +177,10 @@ struct Battles {
     }
     for (Player& player : players) player.bot.StartMatch(qz::RoomType::Single);
     for (Player& player : players) player.bot.AwaitMatch();
+    for (std::int64_t room = 0; room < rooms; room += kRoomsPerEnding) {
+      players[static_cast<std::size_t>(2 * room)].reportedTurn =
+          kFirstEndingTurn + static_cast<int>(room / kRoomsPerEnding % kEndingTurns);
+    }
     accounts.erase(accounts.begin(), accounts.begin() + 2 * rooms);
   }
 
@@ -124,21 +190,39 @@ struct Battles {
   std::deque<Player> players;
 };
 
-void Report(benchmark::State& state, const std::vector<double>& lateness, double peakMegabytes) {
-  state.counters["turns"] = static_cast<double>(lateness.size());
-  state.counters["median_late_ms"] = lateness[lateness.size() / 2];
-  state.counters["p99_late_ms"] = lateness[lateness.size() * 99 / 100];
-  state.counters["worst_late_ms"] = lateness.back();
+// The server's processor time is given for the play alone, and with the joins and matches before
+// it.
+struct Cost {
+  double playSeconds = 0;
+  double allSeconds = 0;
+};
+
+double Percentile(const std::vector<double>& sorted, std::size_t percent) {
+  return sorted[sorted.size() * percent / 100];
+}
+
+void Report(benchmark::State& state, const Lateness& lateness, double peakMegabytes, Cost cost) {
+  state.counters["turns"] = static_cast<double>(lateness.arrived.size());
+  state.counters["server_cpu_s"] = cost.playSeconds;
+  state.counters["server_cpu_all_s"] = cost.allSeconds;
+  state.counters["median_late_ms"] = Percentile(lateness.arrived, 50);
+  state.counters["p99_late_ms"] = Percentile(lateness.arrived, 99);
+  state.counters["worst_late_ms"] = lateness.arrived.back();
+  state.counters["p99_read_late_ms"] = Percentile(lateness.read, 99);
+  state.counters["verdicts"] = lateness.verdicts;
   state.counters["server_peak_MB"] = peakMegabytes;
 }
 
 void Rooms(benchmark::State& state) {
   AllowManySockets();
   Battles battles(state.range(0), 0);
-  std::vector<double> lateness;
+  const double cpuBefore = battles.server->CpuSeconds();
+  Lateness lateness;
   for (auto _ : state) lateness = Play(battles.players, Milliseconds(state.range(1)));
-  if (lateness.empty()) return state.SkipWithError("no turn arrived");
-  Report(state, lateness, battles.server->PeakMegabytes());
+  if (lateness.arrived.empty()) return state.SkipWithError("no turn arrived");
+  const double cpuAfter = battles.server->CpuSeconds();
+  Report(state, lateness, battles.server->PeakMegabytes(),
+         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
 }
 
 BENCHMARK(Rooms)
@@ -149,17 +233,19 @@ BENCHMARK(Rooms)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-// The goal for 2,000 rooms that start on the same millisecond: a 99th percentile of 5 ms. Noisy on
-// a shared machine, so it runs several times, and prints the least, the median and the most.
+// The goal for 2,000 rooms, whether their starts are spread over a turn or fall on the same
+// millisecond: a 99th percentile of 5 ms. Noisy on a shared machine, so each runs several times,
+// and prints the least, the median and the most.
 constexpr double kGoalP99Milliseconds = 5;
 
-void RoomsAtOnce(benchmark::State& state) {
+void ManyRooms(benchmark::State& state) {
   Rooms(state);
   state.counters["goal_p99_ms"] = kGoalP99Milliseconds;
 }
 
-BENCHMARK(RoomsAtOnce)
+BENCHMARK(ManyRooms)
     ->ArgNames({"rooms", "spread_ms"})
+    ->Args({2000, 240})
     ->Args({2000, 0})
     ->Iterations(1)
     ->Repetitions(3)
@@ -178,19 +264,27 @@ constexpr int kIdleAddresses = 20;
 constexpr int kTricklers = 20;       // on the game port, in a frame that never ends
 constexpr int kSlowWebCallers = 40;  // one byte at a time
 constexpr int kCrowdAddresses = 10;
-constexpr int kLoginAccounts = 20;
 constexpr auto kTrickleGap = 250ms;
+constexpr int kLoginAccounts = 20;
 constexpr auto kLoginGap = 250ms;
 constexpr auto kClientPatience = 10s;  // the game gives up on a login after this
 
 int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
-// Callers that send a byte now and then and never finish; each one that is cut off is replaced.
-class Tricklers {
+// Callers that stay, and send a byte of `trickle` now and then without ever finishing; each one
+// that is cut off is replaced.
+class Crowd {
  public:
-  Tricklers(int port, int count, int firstAddress, std::string opening)
-      : port_(port), firstAddress_(firstAddress), opening_(std::move(opening)) {
-    for (int caller = 0; caller < count; ++caller) callers_.push_back(Call(caller));
+  struct Shape {
+    int count;
+    int firstAddress;  // of 127.0.0.x
+    int addresses;
+    std::string opening;
+    std::string trickle;
+  };
+
+  Crowd(int port, Shape shape) : port_(port), shape_(std::move(shape)) {
+    for (int caller = 0; caller < shape_.count; ++caller) callers_.push_back(Call(caller));
   }
 
   void Step() {
@@ -199,7 +293,7 @@ class Tricklers {
         callers_[caller] = Call(static_cast<int>(caller));
         ++replaced_;
       }
-      callers_[caller]->Send("x");
+      if (!shape_.trickle.empty()) callers_[caller]->Send(shape_.trickle);
     }
   }
 
@@ -208,16 +302,30 @@ class Tricklers {
  private:
   std::unique_ptr<test::Caller> Call(int caller) const {
     auto call = std::make_unique<test::Caller>(
-        port_, fmt::format("127.0.0.{}", firstAddress_ + caller % kCrowdAddresses));
-    call->Send(opening_);
+        port_, fmt::format("127.0.0.{}", shape_.firstAddress + caller % shape_.addresses));
+    if (!shape_.opening.empty()) call->Send(shape_.opening);
     return call;
   }
 
   int port_;
-  int firstAddress_;
-  std::string opening_;
+  Shape shape_;
   std::vector<std::unique_ptr<test::Caller>> callers_;
   int replaced_ = 0;
+};
+
+// Presses on the crowds every `kTrickleGap` while it lives.
+class Pressure {
+ public:
+  explicit Pressure(std::vector<Crowd*> crowds)
+      : thread_([crowds = std::move(crowds)](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+            for (Crowd* crowd : crowds) crowd->Step();
+            std::this_thread::sleep_for(kTrickleGap);
+          }
+        }) {}
+
+ private:
+  std::jthread thread_;
 };
 
 // Logs players in through the web service and the game port, one after another, until `end`.
@@ -245,6 +353,44 @@ std::vector<double> LogIn(const test::ServerProcess& server,
   return waits;
 }
 
+// Fails when a login took longer than the game waits for one.
+void ReportLogins(benchmark::State& state, const std::vector<double>& logins) {
+  state.counters["logins"] = static_cast<double>(logins.size());
+  state.counters["median_login_ms"] = logins[logins.size() / 2];
+  state.counters["worst_login_ms"] = logins.back();
+  if (logins.back() <= Milliseconds(kClientPatience).count()) return;
+  const auto late = std::ranges::count_if(
+      logins, [](double wait) { return wait > Milliseconds(kClientPatience).count(); });
+  const auto failed = std::ranges::count(logins, std::numeric_limits<double>::infinity());
+  fmt::print(stderr, "{} of {} logins were late, {} of them failed; the median took {:.0f} ms\n",
+             late, logins.size(), failed, logins[logins.size() / 2]);
+  state.SkipWithError("a player could not log in within the game's patience");
+}
+
+// The rooms play while players log in all along, and both are reported: how late the turns came,
+// and how long each login took. False when neither came.
+bool PlayAndLogIn(benchmark::State& state, Battles& battles) {
+  const test::ServerProcess& server = *battles.server;
+  const double cpuBefore = server.CpuSeconds();
+  Lateness lateness;
+  std::vector<double> logins;
+  for (auto _ : state) {
+    auto loggingIn = std::async(std::launch::async, LogIn, std::cref(server),
+                                std::cref(battles.accounts), Time::now() + kPlayTime);
+    lateness = Play(battles.players, 240ms);
+    logins = loggingIn.get();
+  }
+  if (lateness.arrived.empty() || logins.empty()) {
+    state.SkipWithError("no turn or login came");
+    return false;
+  }
+  const double cpuAfter = server.CpuSeconds();
+  Report(state, lateness, server.PeakMegabytes(),
+         {.playSeconds = cpuAfter - cpuBefore, .allSeconds = cpuAfter});
+  ReportLogins(state, logins);
+  return true;
+}
+
 // Rooms in battle while idle, trickling and slow callers press on both ports, and real players log
 // in all along. Their login must stay within the game's patience, and the turns on time.
 void Siege(benchmark::State& state) {
@@ -258,48 +404,43 @@ void Siege(benchmark::State& state) {
   }
   std::string neverEnds;
   protocol::AppendShort(neverEnds, protocol::kMaxShort);
-  Tricklers game(server.GamePort(), kTricklers, 2, neverEnds);
-  Tricklers web(PortOf(server.WebUrl()), kSlowWebCallers, 2 + kCrowdAddresses,
-                "POST /war/UserServlet HTTP/1.1\r\n");
-  std::atomic<bool> pressing = true;
-  std::jthread press([&] {
-    while (pressing) {
-      game.Step();
-      web.Step();
-      std::this_thread::sleep_for(kTrickleGap);
-    }
-  });
-
-  std::vector<double> lateness;
-  std::vector<double> logins;
-  for (auto _ : state) {
-    auto loggingIn = std::async(std::launch::async, LogIn, std::cref(server),
-                                std::cref(battles.accounts), Time::now() + kPlayTime);
-    lateness = Play(battles.players, 240ms);
-    logins = loggingIn.get();
-  }
-  pressing = false;
-  if (lateness.empty() || logins.empty()) return state.SkipWithError("no turn or login came");
-
-  Report(state, lateness, server.PeakMegabytes());
-  state.counters["logins"] = static_cast<double>(logins.size());
-  state.counters["median_login_ms"] = logins[logins.size() / 2];
-  state.counters["worst_login_ms"] = logins.back();
+  Crowd game(server.GamePort(), {kTricklers, 2, kCrowdAddresses, neverEnds, "x"});
+  Crowd web(PortOf(server.WebUrl()), {kSlowWebCallers, 2 + kCrowdAddresses, kCrowdAddresses,
+                                      "POST /war/UserServlet HTTP/1.1\r\n", "x"});
+  const Pressure pressure({&game, &web});
+  if (!PlayAndLogIn(state, battles)) return;
   state.counters["slow_web_cut"] = web.Replaced();
   state.counters["tricklers_cut"] = game.Replaced();
-  if (logins.back() > Milliseconds(kClientPatience).count()) {
-    const auto late = std::ranges::count_if(
-        logins, [](double wait) { return wait > Milliseconds(kClientPatience).count(); });
-    const auto failed = std::ranges::count(logins, std::numeric_limits<double>::infinity());
-    fmt::print(stderr, "{} of {} logins were late, {} of them failed; the median took {:.0f} ms\n",
-               late, logins.size(), failed, logins[logins.size() / 2]);
-    state.SkipWithError("a player could not log in within the game's patience");
-  }
 }
 
 BENCHMARK(Siege)
     ->ArgNames({"rooms"})
     ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// A server whose files run out: a few rooms in battle while a crowd that never joins holds more
+// connections than the files allow, from many addresses, and comes back as soon as it is cut off.
+// Players must still log in, as quickly as ever.
+constexpr int kFileLimit = 256;
+constexpr int kStarvingCallers = 600;
+constexpr int kStarvingAddresses = 40;
+
+void OutOfFiles(benchmark::State& state) {
+  AllowManySockets();
+  Battles battles(state.range(0), kLoginAccounts);
+  battles.server->LimitFiles(kFileLimit);
+  const test::ServerProcess& server = *battles.server;
+  Crowd idle(server.GamePort(), {kStarvingCallers, 2, kStarvingAddresses, "", ""});
+  const Pressure pressure({&idle});
+  if (!PlayAndLogIn(state, battles)) return;
+  state.counters["idle_cut"] = idle.Replaced();
+}
+
+BENCHMARK(OutOfFiles)
+    ->ArgNames({"rooms"})
+    ->Arg(20)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -1,5 +1,6 @@
 #include "server/Gateway.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "protocol/ProtobufMsgConfig.h"
@@ -23,7 +24,10 @@ constexpr std::size_t kJoinTimesKept = 1024;
 }  // namespace
 
 Gateway::Gateway(Game& game)
-    : game_(game), router_(MakeRouter()), startedAt_(game.calendar.Now()) {}
+    : game_(game),
+      router_(MakeRouter()),
+      joinTimesSweptAt_(kJoinTimesKept),
+      startedAt_(game.calendar.Now()) {}
 
 void Gateway::OnOpened(Peer& peer) {
   visitors_[&peer].serial = ++lastSerial_;
@@ -118,12 +122,15 @@ bool Gateway::IsJoinTimeFresh(std::string_view id, qz::TimeStamp time) const {
   return last == lastJoins_.end() || time > last->second;
 }
 
+// What is older than the slack is refused by the clock already. The times are swept when they have
+// doubled since the last sweep, so that a crowd joining within the slack costs each join a constant
+// share of the sweeps, not a pass over all of them.
 void Gateway::TakeJoinTime(std::string_view id, qz::TimeStamp time) {
   lastJoins_.insert_or_assign(std::string(id), time);
-  // What is older than the slack is refused by the clock already.
-  if (lastJoins_.size() > kJoinTimesKept) {
-    std::erase_if(lastJoins_, [&](const auto& entry) { return entry.second < OldestJoinTime(); });
-  }
+  if (lastJoins_.size() <= joinTimesSweptAt_) return;
+  const qz::TimeStamp oldest = OldestJoinTime();
+  std::erase_if(lastJoins_, [oldest](const auto& entry) { return entry.second < oldest; });
+  joinTimesSweptAt_ = std::max(kJoinTimesKept, 2 * lastJoins_.size());
 }
 
 void Gateway::Welcome(int player, bool isLogin) {

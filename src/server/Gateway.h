@@ -47,6 +47,7 @@ class Gateway final : public PeerObserver {
   // The `now` of each account's last join of late. A join must be later than that, and no earlier
   // than the start, since what came before is forgotten.
   std::map<std::string, qz::TimeStamp, std::less<>> lastJoins_;
+  std::size_t joinTimesSweptAt_;  // the count of join times beyond which they are swept next
   const qz::TimeStamp startedAt_;
   std::uint64_t lastSerial_ = 0;
 };

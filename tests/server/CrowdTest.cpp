@@ -60,22 +60,27 @@ TEST_F(Crowd, TheOldestOfTooManyStrangersMakeRoomForNewcomers) {
   }
 }
 
-TEST_F(Crowd, AServerOutOfFilesRestsAndStillLetsAPlayerJoin) {
+// A crowd larger than the files the server may open, from many addresses, all waiting to be
+// taken: the oldest go at once, as many as it takes, and the port does not spin meanwhile.
+TEST_F(Crowd, AServerOutOfFilesShedsTheOldestStrangersAtOnceSoThatAPlayerJoinsInHisUsualTime) {
+  constexpr int kFileLimit = 256;
+  constexpr int kAddresses = 40;
+  constexpr std::size_t kEach = 15;
   server.Stop();
   ServerProcess process(server.DataFolder());
-  // Fewer than the strangers one address may keep, so that the files run out first.
-  process.LimitFiles(ConnectionLimits::kStrangersPerAddress / 2);
-  std::vector<Caller> callers;
-  for (std::size_t count = 0; count < 2 * ConnectionLimits::kStrangersPerAddress; ++count) {
-    callers.emplace_back(process.GamePort());
-  }
+  process.LimitFiles(kFileLimit);
+  std::vector<Caller> callers = CallFrom(kAddresses, kEach, process.GamePort());
+
+  const Time::time_point start = Time::now();
+  Bot bot(process.GamePort(), process.SignKey());
+  EXPECT_TRUE(qz::IsSuccess(bot.Join(bob).state()));
+  EXPECT_LT(Time::now() - start, 1s);
+
   const double before = process.CpuSeconds();
   std::this_thread::sleep_for(1s);
   EXPECT_LT(process.CpuSeconds() - before, 0.3);
-
-  Bot bot(process.GamePort(), process.SignKey());
-  EXPECT_TRUE(qz::IsSuccess(bot.Join(bob).state()));
   EXPECT_TRUE(callers.front().IsClosed());
+  EXPECT_FALSE(callers.back().IsClosed());  // only as many went as the newcomers needed
 }
 
 TEST_F(Crowd, AFrameThatNeverArrivesWholeEndsItsConnectionButATrickleOfWholeFramesDoesNot) {

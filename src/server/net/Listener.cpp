@@ -1,6 +1,7 @@
 #include "server/net/Listener.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,15 @@ constexpr Millis kLongestSleep{100};
 bool IsShortOfResources(const asio::error_code& error) {
   constexpr int kShortages[] = {EMFILE, ENFILE, ENOBUFS, ENOMEM};
   return std::ranges::find(kShortages, error.value()) != std::end(kShortages);
+}
+
+// Descriptors are given out lowest first, so all below a new connection's are taken: it tells
+// how few files the process has left, whatever else holds them.
+bool EntersFileReserve(tcp::socket& socket) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  const auto descriptor = static_cast<rlim_t>(socket.native_handle());
+  return descriptor + ConnectionLimits::kFileReserve >= limit.rlim_cur;
 }
 
 }  // namespace
@@ -84,7 +94,7 @@ struct Listener::State {
   void AcceptCallers();
   void Accept(tcp::socket socket, Loop& loop);
   void MakeRoomFor(const asio::ip::address& address);
-  void RestAfter(const asio::error_code& error);
+  void ShedForFiles(std::string_view why);
 
   // These need the game.
   Strangers::iterator Enlist(Connection& connection, const asio::ip::address& address);
@@ -101,7 +111,7 @@ struct Listener::State {
 
   std::optional<tcp::acceptor> acceptor;
   bool callersWaiting = false;
-  bool outOfFiles = false;
+  bool shortOfFiles = false;  // since the port last took all who waited
   // With the game held.
   Strangers strangers;  // oldest first
   std::map<asio::ip::address, std::size_t> strangersAt;
@@ -204,13 +214,13 @@ class Listener::Connection final : public Peer, public std::enable_shared_from_t
 
   // A stream that never reaches the end of a frame would hold its connection for ever.
   void AwaitRestOfFrame() {
-    loop_.timers.After(ConnectionLimits::kFrameTime, [connection = weak_from_this(),
-                                                       frame = ++frameCount_] {
-      const auto self = connection.lock();
-      if (!self || !self->inFrame_ || self->frameCount_ != frame) return;
-      qz::LogWarning("dropping a client whose frame does not arrive");
-      self->state_.hold([&] { self->Close(); });
-    });
+    loop_.timers.After(ConnectionLimits::kFrameTime,
+                       [connection = weak_from_this(), frame = ++frameCount_] {
+                         const auto self = connection.lock();
+                         if (!self || !self->inFrame_ || self->frameCount_ != frame) return;
+                         qz::LogWarning("dropping a client whose frame does not arrive");
+                         self->state_.hold([&] { self->Close(); });
+                       });
   }
 
   void End() {
@@ -355,12 +365,21 @@ void Listener::State::AcceptCallers() {
     Loop& loop = *loops[nextLoop];
     asio::error_code error;
     tcp::socket socket = acceptor->accept(loop.io, error);
-    if (IsShortOfResources(error)) return RestAfter(error);
+    if (IsShortOfResources(error)) return ShedForFiles(error.message());
     if (error == asio::error::connection_aborted) continue;
     if (error) break;  // none waiting
-    nextLoop = (nextLoop + 1) % loops.size();
-    Accept(std::move(socket), loop);
+    if (!EntersFileReserve(socket)) {
+      nextLoop = (nextLoop + 1) % loops.size();
+      Accept(std::move(socket), loop);
+    } else if (!strangers.empty()) {
+      ShedForFiles("few files are left");
+      nextLoop = (nextLoop + 1) % loops.size();
+      return Accept(std::move(socket), loop);
+    }
+    // Else players hold every file but the reserve: the newcomer is closed at once, and tries
+    // again.
   }
+  shortOfFiles = false;
   AwaitCallers();
 }
 
@@ -368,7 +387,6 @@ void Listener::State::Accept(tcp::socket socket, Loop& loop) {
   asio::error_code error;
   const tcp::endpoint caller = socket.remote_endpoint(error);
   if (error) return;  // gone already
-  outOfFiles = false;
   MakeRoomFor(caller.address());
   const auto connection = std::make_shared<Connection>(loop, std::move(socket), caller.address());
   observer.OnOpened(*connection);
@@ -390,13 +408,19 @@ void Listener::State::MakeRoomFor(const asio::ip::address& address) {
   oldest->Close();
 }
 
-// A port that stays ready while no connection can be taken would keep the thread spinning. The
-// oldest stranger's file goes to the next caller.
-void Listener::State::RestAfter(const asio::error_code& error) {
-  if (!std::exchange(outOfFiles, true)) {
-    qz::LogWarning("cannot take another connection for now: {}", error.message());
+// A crowd that has not joined must not keep a player waiting behind it for files: enough of its
+// oldest go at once to take in the next callers in a few rounds. The port rests meanwhile, since
+// a port that stays ready while no connection can be taken would keep the thread spinning.
+void Listener::State::ShedForFiles(std::string_view why) {
+  constexpr std::size_t kShare = ConnectionLimits::kStrangersShedForFiles;
+  const std::size_t count = (strangers.size() + kShare - 1) / kShare;
+  if (!std::exchange(shortOfFiles, true)) {
+    qz::LogWarning(
+        "short of files for the game port ({}): dropping the oldest callers that have "
+        "not joined",
+        why);
   }
-  if (!strangers.empty()) strangers.front()->Close();
+  for (std::size_t shed = 0; shed < count; ++shed) strangers.front()->Close();
   First().timers.After(ConnectionLimits::kAcceptPause, [this] { AwaitCallers(); });
 }
 
@@ -448,7 +472,8 @@ bool Listener::Poll() {
 void Listener::Start() {
   if (!state_->threaded) return;
   state_->stopping = false;
-  for (const auto& loop : state_->loops) loop->thread = std::thread([&loop = *loop] { loop.Run(); });
+  for (const auto& loop : state_->loops)
+    loop->thread = std::thread([&loop = *loop] { loop.Run(); });
 }
 
 void Listener::Stop() {

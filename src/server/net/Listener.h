@@ -18,7 +18,12 @@ struct ConnectionLimits {
   static constexpr std::size_t kStrangersPerAddress = 32;
   // How long a frame that has begun may take to arrive whole.
   static constexpr Millis kFrameTime{30'000};
-  // How long the port rests when the process has no file left for another connection.
+  // Files the port leaves to the rest of the process (the web service, the database, the
+  // replays) when its limit of open files comes near.
+  static constexpr int kFileReserve = 32;
+  // When a newcomer reaches that reserve, or no file is left, one in this many strangers goes at
+  // once, the oldest first, and the port rests while their files are given back.
+  static constexpr std::size_t kStrangersShedForFiles = 4;
   static constexpr Millis kAcceptPause{10};
 };
 

@@ -79,11 +79,9 @@ double ServerProcess::CpuSeconds() const {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void ServerProcess::LimitFiles(int more) {
-  const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", pid_));
-  // Files are numbered from 0, and the lowest free number is given out first.
-  const auto count = static_cast<rlim_t>(std::distance(begin(files), end(files)) + more);
-  const rlimit limit{.rlim_cur = count, .rlim_max = count};
+void ServerProcess::LimitFiles(int count) {
+  const rlimit limit{.rlim_cur = static_cast<rlim_t>(count),
+                     .rlim_max = static_cast<rlim_t>(count)};
   if (prlimit(pid_, RLIMIT_NOFILE, &limit, nullptr) != 0) {
     throw std::runtime_error("cannot limit the server's files");
   }

@@ -25,8 +25,8 @@ class ServerProcess {
   double PeakMegabytes() const;
   // The processor time it has used, in seconds.
   double CpuSeconds() const;
-  // Lowers both of its limits of open files, to leave it only `more` than it has open.
-  void LimitFiles(int more);
+  // Lowers both of its limits of open files to `count`.
+  void LimitFiles(int count);
 
  private:
   std::filesystem::path dataFolder_;
