@@ -148,6 +148,38 @@ TEST_F(Arena, ThePickIsTheOfferThatWasSentAndTheDraftResumes) {
   EXPECT_EQ(g_User->GetArenaData().position[1], world.server.Record(ann.account).arena().lineup(1));
 }
 
+TEST_F(Arena, BetweenTwoOffersNoTapIsLostUnseen) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  Open();
+  BeginRun();
+  const auto& choice = ann.Find<Button>("Button_Choice");
+  const auto card = [&](int offer) -> Button& {
+    return ann.Find<Button>(fmt::format("Button_arms_{}", offer));
+  };
+  ann.Tap("Button_arms_1");
+  ann.Tap("Button_Choice");
+  ann.Advance(0.3);
+  // The offer is gone: its cards leave dimmed and take no tap, and the choice says why it waits.
+  EXPECT_TRUE(card(3).IsDimmed());
+  ann.TapAt(card(3).GetWorldBox().Center());
+  EXPECT_FALSE(ann.IsShown("Button_arms_3/Image_highlight"));
+  ann.Tap("Button_Choice");
+  EXPECT_TRUE(ann.Shows(qz::w("pvp_arena_offer_coming")));
+
+  // The next cards come in one by one; the first takes its tap while the others are on their way.
+  ASSERT_TRUE(ann.AdvanceUntil(
+      [&] { return !card(1).IsDimmed() && card(1).GetScale() >= 1 && card(3).GetScale() < 1; }, 5));
+  ann.Look("arena-offer-coming-in", 0);
+  EXPECT_TRUE(choice.IsDimmed()) << "no live choice over cards still coming";
+  ann.Tap("Button_arms_1");
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return !choice.IsDimmed(); }, 3));
+  EXPECT_TRUE(ann.IsShown("Button_arms_1/Image_highlight")) << "the early mark is kept";
+  const int offered = world.server.Record(ann.account).arena().offer(0);
+  ann.Tap("Button_Choice");
+  ann.Advance(0.5);
+  EXPECT_EQ(g_User->GetArenaData().position[1], offered);
+}
+
 TEST_F(Arena, TheMarkOfAnOfferStandsOverItsPlaceInTheRow) {
   world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
   Open();
@@ -155,8 +187,8 @@ TEST_F(Arena, TheMarkOfAnOfferStandsOverItsPlaceInTheRow) {
   Node& panel = ann.Find("Panel_1");
   for (const int offer : {1, 2, 3}) {
     ann.Tap(fmt::format("Button_arms_{}", offer));
-    const Vec2 mark =
-        panel.ToLocal(ann.Find(fmt::format("Button_arms_{}/Image_highlight", offer)).GetWorldPosition());
+    const Vec2 mark = panel.ToLocal(
+        ann.Find(fmt::format("Button_arms_{}/Image_highlight", offer)).GetWorldPosition());
     EXPECT_NEAR(mark.x, (0.2 + 0.15 * offer) * panel.GetWidth(), 1) << offer;
     EXPECT_NEAR(mark.y, 0.75 * panel.GetSize().height, 1) << offer;
   }
@@ -260,6 +292,42 @@ TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {
   qz::popView(Make<ArenaRuleInfoDlg>(RuleInfoData{qz::w("a00186"), qz::w("a00189")}));
   ann.Look("arena-rules-narrow");
 }
+
+class ArenaAtShape : public testing::TestWithParam<test::ScreenShape> {
+ protected:
+  test::World world;
+  test::OnlineGame ann{world, "Ann", test::TestSettings(GetParam())};
+};
+
+TEST_P(ArenaAtShape, ARunReopenedInMidDraftShowsItsPicks) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  ann.Join();
+  g_MC->OpenModule(screen::Arena{});
+  ann.Advance(1);
+  test::TapAndSettle(ann, "Image_bg/Button_2");
+  ann.Tap("Button_new");
+  ann.Advance(2);
+  for (const int offer : {1, 2, 3}) {
+    ann.Tap(fmt::format("Button_arms_{}", offer));
+    ann.Tap("Button_Choice");
+    ann.Advance(3.5);
+  }
+  g_MC->CloseTopModule();
+  ann.Advance(1);
+
+  g_MC->OpenModule(screen::Arena{});
+  ann.Look(fmt::format("arena-reopened-{}", GetParam().name));
+  ASSERT_EQ(ann.FindByType<ArenaLayer>()->GetStage(), ArenaStage::New);
+  EXPECT_EQ(ann.GetText("Text_draft"), qz::w("pvp_arena_draft_resumed", 3, qz::kUnitSlots));
+  for (const int position : {1, 2, 3}) {
+    EXPECT_TRUE(ann.IsShown(fmt::format("Node_{}/Panel_unit", position))) << position;
+  }
+  EXPECT_FALSE(ann.IsShown("Node_4/Panel_unit"));
+  EXPECT_TRUE(ann.IsShown("Node_4/Image_arrow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, ArenaAtShape, testing::ValuesIn(test::kScreenShapes),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace client

@@ -46,12 +46,14 @@ class ArenaLayer final : public BaseDlg {
   // The steps of the run that begin with an animation or a request.
   void UpdataStage(ArenaStage stage);
   void ShowControls();
+  void ShowDraftSoFar();
 
   void BuyDlg();
   void OnTicketReply(const war::JoinArenaResponse& reply);
 
   void BeginDraft();
   void OnOffers(const war::RandomRoleResponse& reply);
+  void OnOffersStand();
   void ConfirmChoice();
   void OnChoiceReply(const war::SelectRoleResponse& reply);
   void AfterPick();
