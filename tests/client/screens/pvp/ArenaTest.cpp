@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/player/UserDataManager.h"
+#include "client/screens/menu/OpenBoxLayer.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/screens/pvp/arena/ArenaLayer.h"
 #include "client/screens/pvp/arena/ArenaRuleInfoDlg.h"
@@ -269,6 +270,34 @@ TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {
   EXPECT_NEAR(finger.x, claim.Center().x, 1);
   test::TapAndSettle(ann, "Button_claim");
   EXPECT_EQ(ann.Find<Sprite>("Image_boxName").GetPictureName(), "UI/arena/tier2.png");
+}
+
+TEST_F(Arena, TheRunsChestIsCountedWhenItOpensAndShowsAllItHolds) {
+  world.server.SetArenaRun(ann.account, 12, 0);
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Complete));
+  const std::string gold = ann.GetText("Button_gold/Text_count");
+  const std::string warGold = ann.GetText("Button_strength/Text_count");
+  ann.Tap("Button_claim");
+  ann.Advance(2);
+  EXPECT_EQ(ann.GetText("Button_gold/Text_count"), gold) << "not before the chest opens";
+  EXPECT_EQ(ann.GetText("Button_strength/Text_count"), warGold);
+
+  ann.TapAt(kOutside);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.FindByType<OpenBoxLayer>() != nullptr; }, 5));
+  ann.TapAt(kOutside);  // one more tap for the opening, which the reveal must not take as a skip
+  ann.Advance(1);
+  ann.Look("arena-chest-first-item", 0);
+  const auto name = [](int itemId) { return qz::Tables().items.GetItemInfo(itemId)->name; };
+  EXPECT_TRUE(ann.Shows(name(qz::ItemID::Gold))) << "the first item, seen whole";
+  std::vector<std::string> shown;
+  for (int taps = 0; taps < 30 && !ann.IsShown("Text_hint"); ++taps) {
+    for (const std::string& text : ann.GetVisibleTexts()) shown.push_back(text);
+    ann.TapAt(kOutside);
+    ann.Advance(0.5);
+  }
+  ann.Look("arena-chest-opened");
+  EXPECT_THAT(shown, testing::IsSupersetOf({name(qz::ItemID::Gold), name(qz::ItemID::WarGold)}));
 }
 
 TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {

@@ -73,6 +73,7 @@ void ArenaLayer::WireButtons() {
   wire("Button_Explain", [this] { PopUpFor(*this, Make<RuleInfoDlg>(GetRules())); });
   wire("Button_claim", [this] {
     Find<Button>("Button_claim").SetEnabled(false);
+    chestClaimed_ = true;
     g_Net->Send<RequestID::GetArenaAward>();
   });
 }
@@ -251,8 +252,15 @@ void ArenaLayer::GiveUp() {
   UpdataArenaData();
 }
 
+// What the chest holds is counted in the wallet when the chest is seen to open, not before.
+void ArenaLayer::OnItemUpdate() {
+  if (!chestClaimed_) BaseDlg::OnItemUpdate();
+}
+
 void ArenaLayer::OnAward(const war::GetAwardResponse& reply) {
   if (!qz::IsSuccess(reply.state())) {
+    chestClaimed_ = false;
+    OnItemUpdate();
     Find<Button>("Button_claim").SetEnabled(true);
     return;
   }

@@ -39,6 +39,7 @@ class ArenaLayer final : public BaseDlg {
   void onCreate() override;
   void onEnter() override;
   void onExit() override;
+  void OnItemUpdate() override;
   void WireButtons();
 
   void UpdataArenaData();
@@ -70,6 +71,7 @@ class ArenaLayer final : public BaseDlg {
   std::optional<ArenaScore> score_;
   std::optional<int> chosenUnit_;      // of the pick that the server is still to confirm
   std::vector<qz::ItemAmount> items_;  // of the claimed chest
+  bool chestClaimed_ = false;
   NodeRef<> finger_;
 };
 
