@@ -169,6 +169,25 @@ TEST(ResultScreens, ARankedWinLeadsToTheRankAnimationAndALossToTheMenu) {
   EXPECT_TRUE(bob.AdvanceUntil([&] { return !IsInBattle(bob); }));
 }
 
+TEST(ResultScreens, AnArenaWonByASurrenderEndsOverItsBattle) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  test::OnlineGame bob(world, "Bob");
+  for (test::OnlineGame* game : {&ann, &bob}) world.server.SetArenaRun(game->account, 2, 0);
+  ann.Join();
+  bob.Join();
+  test::StartNetworkBattle({&ann, &bob}, qz::RoomType::Arena);
+  ann.Advance(2);
+  ASSERT_TRUE(ann.IsShown("Fog"));
+  Surrender(bob);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 30));
+  // The other side is no secret any more: the fallen King is seen, and the result stands over it.
+  EXPECT_FALSE(ann.IsShown("Fog"));
+  EXPECT_FALSE(bob.IsShown("Fog"));
+  ann.Look("result-arena-surrender-win", 0);
+  bob.Look("result-arena-surrender-loss", 0);
+}
+
 TEST(ResultScreens, AnArenaResultWithUnknownBestsShowsNoExperienceAndAsksAgainAfterARejoin) {
   test::World world;
   test::OnlineGame ann(world, "Ann", test::TestSettings(test::kScreenShapes[2]));
