@@ -106,12 +106,35 @@ TEST(ResultScreens, OnlyAMissionsFirstClearEarnsExperience) {
     EndBattle(ann, true);
     ann.Look(first ? "result-mission" : "result-mission-again", 5);
     EXPECT_EQ(ann.IsShown("text_add"), first);
+    // What the detail promised is shown as paid, once.
+    EXPECT_EQ(ann.IsShown("Panel_awards"), first);
+    EXPECT_EQ(ann.Shows(fmt::format("x{}", mission.award.back().num)), first);
     TapToLeave(ann);
     EXPECT_TRUE(g_User->GetMissionData(101));
     EXPECT_EQ(g_User->GetUnitData(unitId)->level, grown.level);
     EXPECT_EQ(g_User->GetUnitData(unitId)->exp, grown.exp);
   }
 }
+
+class MissionResultShapes : public testing::TestWithParam<test::ScreenShape> {};
+
+TEST_P(MissionResultShapes, AFirstClearShowsItsAwardsAndExperienceApart) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TestSettings(GetParam()));
+  ann.Join();
+  test::StartMission(ann, 101);
+  EndBattle(ann, true);
+  ann.Look(fmt::format("result-mission-{}", GetParam().name), 5);
+  const Rect awards = ann.Find("Panel_awards").GetWorldBox();
+  const Rect exp = ann.Find("Panel_exp").GetWorldBox();
+  const Rect hint = ann.Find("Text_hint").GetWorldBox();
+  EXPECT_GT(awards.Bottom(), exp.Top() + exp.size.height * 0.1)
+      << "the experience's title stands clear of the awards";
+  EXPECT_GE(exp.Bottom(), hint.Top());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, MissionResultShapes, testing::ValuesIn(test::kScreenShapes),
+                         testing::PrintToStringParamName());
 
 TEST(ResultScreens, AMissionsClearIsRecordedThoughItsAnswerOutlastsTheScreen) {
   test::World world;
