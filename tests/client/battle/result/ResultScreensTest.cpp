@@ -7,6 +7,7 @@
 #include "client/screens/login/LoginScene.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/WaitingDlg.h"
 #include "rules/GameTables.h"
 #include "rules/Growth.h"
 #include "rules/Players.h"
@@ -203,7 +204,16 @@ TEST(ResultScreens, AnArenaWonByASurrenderEndsOverItsBattle) {
   ann.Advance(2);
   ASSERT_TRUE(ann.IsShown("Fog"));
   Surrender(bob);
+  // The server rules on the battle before it answers: a slow verdict is waited for in view.
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.Shows(qz::w("a00117")); }, 30));
+  world.HoldServer(true);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return test::BattleOf(ann).IsGameOver(); }, 10));
+  ann.Advance(1.5);
+  EXPECT_NE(ann.FindByType<WaitingDlg>(), nullptr);
+  ann.Look("result-waiting-for-verdict", 0);
+  world.HoldServer(false);
   ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 30));
+  EXPECT_EQ(ann.FindByType<WaitingDlg>(), nullptr);
   // The other side is no secret any more: the fallen King is seen, and the result stands over it.
   EXPECT_FALSE(ann.IsShown("Fog"));
   EXPECT_FALSE(bob.IsShown("Fog"));
