@@ -6,7 +6,7 @@
 #include "client/battle/result/Fanfare.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
-#include "client/ui/widgets/AmountIcon.h"
+#include "client/ui/widgets/AwardRow.h"
 #include "protocol/PulibcFunc.h"
 #include "protocol/pb/TaskProto.pb.h"
 #include "rules/GameTables.h"
@@ -70,7 +70,7 @@ void FightCompleteMissionLayer::ShowGains() {
         Sequence(Delay(kMakeRoomSeconds), FadeIn(kMakeRoomSeconds)));
   };
   if (!awards_.empty()) {
-    AmountIcon::FillRow(Find("Node_awards"), awards_);
+    ShowAwards(Find("Panel_awardRow"), awards_);  // a tap anywhere leaves
     fadeIn(Find("Panel_awards"));
   }
   if (!gains_.empty()) fadeIn(Find("Panel_exp"));
