@@ -12,12 +12,21 @@ namespace client {
 
 using qz::RequestID;
 
+namespace {
+
+// The server plays the battle through before it answers; a verdict slower than this is waited for
+// under the spinner, so that the finished battle does not look hung.
+constexpr double kVerdictPatienceSeconds = 1;
+
+}  // namespace
+
 ServerLink::ServerLink(battle::GameDataManager& battle) : battle_(battle) {
   battle_.SetLink(this);
   turns_ = g_Net->Register<RequestID::GameLogic>(
       [this](const war::BattleResponse& turn) { battle_.OnGameLogicRes(turn); });
   verdict_ = g_Net->Register<RequestID::GameResult>([this](const war::BattleResultResponse& reply) {
     resultResend_ = {};
+    verdictWait_.Stop();
     battle_.OnGameResult(reply);
   });
 }
@@ -38,6 +47,7 @@ void ServerLink::SendGameResult(qz::GameState state, const std::string& textToSi
   const auto send = [request] { g_Net->Send<RequestID::GameResult>(request); };
   send();
   resultResend_ = EventDispatcher::GetInstance().AddEventListener<qz::JOIN_GAME>(send);
+  verdictWait_.Start(kVerdictPatienceSeconds, qz::ZORDER::Pause);
 }
 
 void ServerLink::SendGameReconnect() { g_Net->Send<RequestID::GameReconnect>(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/BattleLink.h"
+#include "client/app/DelayedSpinner.h"
 #include "engine/core/Token.h"
 
 namespace battle {
@@ -25,6 +26,7 @@ class ServerLink final : public battle::BattleLink {
   engine::Token turns_;
   engine::Token verdict_;
   engine::Token resultResend_;  // until the verdict has come
+  DelayedSpinner verdictWait_;
 };
 
 }  // namespace client

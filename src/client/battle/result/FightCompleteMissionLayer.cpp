@@ -6,6 +6,7 @@
 #include "client/battle/result/Fanfare.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/widgets/AwardRow.h"
 #include "protocol/PulibcFunc.h"
 #include "protocol/pb/TaskProto.pb.h"
 #include "rules/GameTables.h"
@@ -17,12 +18,28 @@ constexpr double kMakeRoomSeconds = 0.6;
 
 }  // namespace
 
+namespace {
+
+// What the mission's detail promised for a first clear; its experience has rows of its own.
+std::vector<qz::ItemAmount> GetPaidAwards(const qz::MissionInfo& mission) {
+  std::vector<qz::ItemAmount> awards;
+  for (const qz::ItemAmount& award : mission.award) {
+    if (award.itemId != qz::ItemID::Exp) awards.push_back(award);
+  }
+  return awards;
+}
+
+}  // namespace
+
 FightCompleteMissionLayer::FightCompleteMissionLayer(const battle::FightOverData& data)
     : TapToLeaveLayer(data.bWin),
       missionId_(qz::gdMng->room.missionId),
       isFirstClear_(data.bWin && !g_User->GetMissionData(missionId_)) {
   const qz::MissionInfo* mission = qz::Tables().missions.GetMissionInfo(missionId_);
-  if (mission && isFirstClear_) gains_ = GetMissionGains(*mission);
+  if (mission && isFirstClear_) {
+    gains_ = GetMissionGains(*mission);
+    awards_ = GetPaidAwards(*mission);
+  }
 }
 
 void FightCompleteMissionLayer::onCreate() {
@@ -42,15 +59,21 @@ void FightCompleteMissionLayer::onEnter() {
   Report<qz::RequestID::GameMissionResult>(clear, [this] { StoreGains(gains_); });
 }
 
+// A first clear shows what it paid, and the experience its units earned.
 void FightCompleteMissionLayer::ShowGains() {
-  if (!gains_.empty()) {
+  if (!gains_.empty() || !awards_.empty()) {
     const Vec2 above = Find("Node_above").GetPosition();
     Find("Node_banner").Run(Ease(MoveTo(kMakeRoomSeconds, above), ease::SineInOut));
-    Find("Panel_exp")
-        .SetVisible(true)
-        .SetOpacity(0)
-        .Run(Sequence(Delay(kMakeRoomSeconds), FadeIn(kMakeRoomSeconds)));
   }
+  const auto fadeIn = [](Node& panel) {
+    panel.SetVisible(true).SetOpacity(0).Run(
+        Sequence(Delay(kMakeRoomSeconds), FadeIn(kMakeRoomSeconds)));
+  };
+  if (!awards_.empty()) {
+    ShowAwards(Find("Panel_awardRow"), awards_);  // a tap anywhere leaves
+    fadeIn(Find("Panel_awards"));
+  }
+  if (!gains_.empty()) fadeIn(Find("Panel_exp"));
   // Only a list that needs to scroll may keep the tap from the screen.
   ListView& list = Find<ListView>("List_exp");
   ExpRow::CreateRole(list, gains_, [this] { SetActionOver(); });

@@ -1,9 +1,11 @@
-// The end of a mission. A first clear is reported to the server, and earns its units experience.
+// The end of a mission. A first clear is reported to the server, pays the mission's awards and
+// earns its units experience.
 #pragma once
 
 #include "battle/FightOverData.h"
 #include "client/battle/result/TapToLeaveLayer.h"
 #include "client/battle/result/UnitExpGain.h"
+#include "rules/Items.h"
 
 namespace client {
 
@@ -20,6 +22,7 @@ class FightCompleteMissionLayer final : public TapToLeaveLayer {
   int missionId_;
   bool isFirstClear_;
   std::vector<UnitExpGain> gains_;
+  std::vector<qz::ItemAmount> awards_;  // paid by a first clear
 };
 
 }  // namespace client

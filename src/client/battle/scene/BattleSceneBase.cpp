@@ -143,7 +143,9 @@ void BattleSceneBase::OnWaveEnd() {
 }
 
 // The verdict is fixed already; this only delays the result. A King never leaves his battle.
+// The camera crosses the field to the fallen King, in view whichever side it stood on.
 void BattleSceneBase::ShowKingsFall(battle::King& king) {
+  map_->LiftFog();
   map_->HighlightPos(king.GetPosition(), kFastPanSpeed, [this, &king] {
     king.Collapse();
     auto& light = map_->GetTileMap().AddAt<SkeletonUnit>(ToVec2(king.GetPosition()),

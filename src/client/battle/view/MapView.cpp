@@ -24,6 +24,7 @@ struct Fog {
   Vec2 scale;
 };
 constexpr battle::PerWorld<Fog> kFog{{{1300, 950}, {2, 1.7}}, {{2500, 700}, {-2, -1.7}}};
+constexpr double kFogLiftSeconds = 0.6;
 
 }  // namespace
 
@@ -94,11 +95,15 @@ void MapView::ShowWoodGain(int playerId, qz::Point farm) {
 
 void MapView::ShowFog(qz::WorldType world) {
   const auto [place, scale] = kFog[world];
-  GetTileMap()
-      .AddAt<Sprite>(place, "Effect/fog.png")
-      .SetName("Fog")
-      .SetScale(scale.x, scale.y)
-      .SetZOrder(qz::InMapZOrder::Fog);
+  fog_ = GetTileMap()
+             .AddAt<Sprite>(place, "Effect/fog.png")
+             .SetName("Fog")
+             .SetScale(scale.x, scale.y)
+             .SetZOrder(qz::InMapZOrder::Fog);
+}
+
+void MapView::LiftFog() {
+  if (Node* fog = fog_.Get()) fog->Run(Sequence(FadeOut(kFogLiftSeconds), RemoveSelf()));
 }
 
 void MapView::ShowPlayerInfo() {

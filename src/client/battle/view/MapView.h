@@ -40,6 +40,8 @@ class MapView final : public CGameTileMap {
   void ClearBuyMonsterAni();
   // Announces the coming wave at each of the world's gates.
   void CreateTroopTip(qz::WorldType world);
+  // The fog hides the other side only while there is a battle to fight.
+  void LiftFog();
 
  private:
   // Puts a figure among the actors.
@@ -53,6 +55,7 @@ class MapView final : public CGameTileMap {
   Node* uiNode_;
   Stage* stage_;
   std::vector<NodeRef<>> buyMonsterAni_;
+  NodeRef<> fog_;
 };
 
 }  // namespace client

@@ -27,7 +27,16 @@ ChestShelf::ChestShelf(Node& layout) : panel_(layout.Find("Panel_center")) {
     slot.button = &panel_.Find(fmt::format("Node_boxbg_{}", position)).Add<BoxButton>();
     slot.button->SetName(fmt::format("box{}", position));
   }
+  ShowSettled();
   Listen();
+}
+
+// The menu comes with its chests in place; only a chest just won waits to fly in.
+void ChestShelf::ShowSettled() {
+  for (Slot& slot : slots_) {
+    const BoxData* box = g_User->GetBoxData(slot.position);
+    slot.button->SetData(box && !box->bNew ? box : nullptr);
+  }
 }
 
 void ChestShelf::Listen() {

@@ -29,6 +29,7 @@ class ChestShelf final : public Listening<Node> {
     NodeRef<> flyingChest;
   };
 
+  void ShowSettled();
   void Listen();
   void FlyIn(Slot& slot, int itemId);
   static void Land(const Slot& slot);

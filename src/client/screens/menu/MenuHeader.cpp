@@ -10,19 +10,23 @@ namespace {
 constexpr double kGlintScale = 0.55;
 constexpr Vec2 kStarsPlace{-166, 42};  // under the name, in the badge's space
 
-RollNumberLabel& AddCounter(Node& purse, std::string_view glint) {
+// It starts at the amount held, and counts only the changes that come while the menu is up.
+RollNumberLabel& AddCounter(Node& purse, std::string_view glint, int item) {
   qz::CreateUIEffect(purse.Find("icon"), qz::UIEffect(glint),
                      {.scale = kGlintScale, .random = true});
-  return RollNumberLabel::InPlaceOf(purse.Find<Label>("Text_count"));
+  return RollNumberLabel::InPlaceOf(purse.Find<Label>("Text_count"),
+                                    {.num = g_User->GetItemNum(item)});
 }
 
 }  // namespace
 
 MenuHeader::MenuHeader(Node& layout)
     : layout_(layout),
-      warGold_(AddCounter(layout.Find("Button_strength"), "UI_zuanshishanguang_01")),
-      gold_(AddCounter(layout.Find("Button_gold"), "UI_jinbishanguang_01")),
-      diamonds_(AddCounter(layout.Find("Button_diamond"), "UI_zuanshishanguang_01")) {
+      warGold_(AddCounter(layout.Find("Button_strength"), "UI_zuanshishanguang_01",
+                          qz::ItemID::WarGold)),
+      gold_(AddCounter(layout.Find("Button_gold"), "UI_jinbishanguang_01", qz::ItemID::Gold)),
+      diamonds_(AddCounter(layout.Find("Button_diamond"), "UI_zuanshishanguang_01",
+                           qz::ItemID::Diamond)) {
   ShowName();
   ShowPortrait();
   ShowWallet();

@@ -21,7 +21,9 @@ void OpenOnTap(Widget& button, Request request) {
 
 }  // namespace
 
+// The points stand from the first frame, so that the menu never shows less than it knows.
 ModuleButtons::ModuleButtons(Node& layout) : layout_(layout) {
+  ShowRedPoints();
   AddCustomEvent<qz::UPDATE_FRIEND>([this](const qz::UPDATE_FRIEND& event) {
     if (active_) Mark("Button_friend", event.RP);
   });

@@ -50,8 +50,13 @@ OpenBoxLayer::OpenBoxLayer(const screen::BoxReveal& request) : BaseDlg({}, Backd
     OnTouch();
     return false;
   }});
+}
 
+// An item that popped up while the backdrop was still coming in would pass unseen, and a touch
+// meant for what came before would skip it.
+void OpenBoxLayer::DidEnter() {
   if (items_.size() > 1) {
+    stage_ = Stage::OneByOne;
     ShowCurrentItem();
   } else {
     ShowAllItems();
@@ -72,8 +77,8 @@ void OpenBoxLayer::ShowCurrentItem() {
   const auto [quality, icon] = items_[current_];
   G_SoundUtil->PlaySound(kRevealSound);
   AddQualityEffect(*icon, quality, "UI_iconchuxian", {.scale = kFlashScale});
-  icon->Run(Sequence(Ease(ScaleTo(0.4, 1), ease::BackOut), Delay(0.6),
-                     Call([this] { ShowNextItem(); })));
+  icon->Run(
+      Sequence(Ease(ScaleTo(0.4, 1), ease::BackOut), Delay(0.6), Call([this] { ShowNextItem(); })));
 }
 
 void OpenBoxLayer::ShowNextItem() {

@@ -1,4 +1,5 @@
-// Hands received items to the player: each alone in turn, then all together, the best first.
+// Hands received items to the player: each alone in turn, then all together, the best first. The
+// items come once the reveal is in view.
 #pragma once
 
 #include <vector>
@@ -13,12 +14,13 @@ class OpenBoxLayer final : public BaseDlg {
   explicit OpenBoxLayer(const screen::BoxReveal& request);
 
  private:
-  enum class Stage { OneByOne, LayingOut, Done };
+  enum class Stage { Entering, OneByOne, LayingOut, Done };
   struct ShownItem {
     int quality = 1;
     Node* icon = nullptr;
   };
 
+  void DidEnter() override;
   void AddItem(const qz::ItemAmount& item);
   void ShowCurrentItem();
   void ShowNextItem();
@@ -27,7 +29,7 @@ class OpenBoxLayer final : public BaseDlg {
 
   std::vector<ShownItem> items_;
   std::size_t current_ = 0;
-  Stage stage_ = Stage::OneByOne;
+  Stage stage_ = Stage::Entering;
 };
 
 }  // namespace client

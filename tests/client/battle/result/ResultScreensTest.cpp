@@ -7,6 +7,7 @@
 #include "client/screens/login/LoginScene.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/WaitingDlg.h"
 #include "rules/GameTables.h"
 #include "rules/Growth.h"
 #include "rules/Players.h"
@@ -106,12 +107,35 @@ TEST(ResultScreens, OnlyAMissionsFirstClearEarnsExperience) {
     EndBattle(ann, true);
     ann.Look(first ? "result-mission" : "result-mission-again", 5);
     EXPECT_EQ(ann.IsShown("text_add"), first);
+    // What the detail promised is shown as paid, once.
+    EXPECT_EQ(ann.IsShown("Panel_awards"), first);
+    EXPECT_EQ(ann.Shows(fmt::format("x{}", mission.award.back().num)), first);
     TapToLeave(ann);
     EXPECT_TRUE(g_User->GetMissionData(101));
     EXPECT_EQ(g_User->GetUnitData(unitId)->level, grown.level);
     EXPECT_EQ(g_User->GetUnitData(unitId)->exp, grown.exp);
   }
 }
+
+class MissionResultShapes : public testing::TestWithParam<test::ScreenShape> {};
+
+TEST_P(MissionResultShapes, AFirstClearShowsItsAwardsAndExperienceApart) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TestSettings(GetParam()));
+  ann.Join();
+  test::StartMission(ann, 101);
+  EndBattle(ann, true);
+  ann.Look(fmt::format("result-mission-{}", GetParam().name), 5);
+  const Rect awards = ann.Find("Panel_awards").GetWorldBox();
+  const Rect exp = ann.Find("Panel_exp").GetWorldBox();
+  const Rect hint = ann.Find("Text_hint").GetWorldBox();
+  EXPECT_GT(awards.Bottom(), exp.Top() + exp.size.height * 0.1)
+      << "the experience's title stands clear of the awards";
+  EXPECT_GE(exp.Bottom(), hint.Top());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, MissionResultShapes, testing::ValuesIn(test::kScreenShapes),
+                         testing::PrintToStringParamName());
 
 TEST(ResultScreens, AMissionsClearIsRecordedThoughItsAnswerOutlastsTheScreen) {
   test::World world;
@@ -167,6 +191,34 @@ TEST(ResultScreens, ARankedWinLeadsToTheRankAnimationAndALossToTheMenu) {
 
   bob.Tap("Button_next");
   EXPECT_TRUE(bob.AdvanceUntil([&] { return !IsInBattle(bob); }));
+}
+
+TEST(ResultScreens, AnArenaWonByASurrenderEndsOverItsBattle) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  test::OnlineGame bob(world, "Bob");
+  for (test::OnlineGame* game : {&ann, &bob}) world.server.SetArenaRun(game->account, 2, 0);
+  ann.Join();
+  bob.Join();
+  test::StartNetworkBattle({&ann, &bob}, qz::RoomType::Arena);
+  ann.Advance(2);
+  ASSERT_TRUE(ann.IsShown("Fog"));
+  Surrender(bob);
+  // The server rules on the battle before it answers: a slow verdict is waited for in view.
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.Shows(qz::w("a00117")); }, 30));
+  world.HoldServer(true);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return test::BattleOf(ann).IsGameOver(); }, 10));
+  ann.Advance(1.5);
+  EXPECT_NE(ann.FindByType<WaitingDlg>(), nullptr);
+  ann.Look("result-waiting-for-verdict", 0);
+  world.HoldServer(false);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Button_next"); }, 30));
+  EXPECT_EQ(ann.FindByType<WaitingDlg>(), nullptr);
+  // The other side is no secret any more: the fallen King is seen, and the result stands over it.
+  EXPECT_FALSE(ann.IsShown("Fog"));
+  EXPECT_FALSE(bob.IsShown("Fog"));
+  ann.Look("result-arena-surrender-win", 0);
+  bob.Look("result-arena-surrender-loss", 0);
 }
 
 TEST(ResultScreens, AnArenaResultWithUnknownBestsShowsNoExperienceAndAsksAgainAfterARejoin) {

@@ -95,8 +95,11 @@ TEST_F(Chests, EachLookOfASlotStandsAtItsHeight) {
   EXPECT_EQ(ready.Find<Label>("Text_ready").GetStyle().size, 18);
 
   // The slot counts from the record it is given.
-  const BoxData opening{.id = 2, .type = BoxState::Opening, .open_time = g_User->GetServerTime(),
-                        .item_id = kTwoHourChest, .position = 2};
+  const BoxData opening{.id = 2,
+                        .type = BoxState::Opening,
+                        .open_time = g_User->GetServerTime(),
+                        .item_id = kTwoHourChest,
+                        .position = 2};
   game.Find<BoxButton>("box2").SetData(&opening);
   EXPECT_EQ(game.Find<BoxButton>("box2").GetState(), BoxState::Opening);
   const Node& cd = game.Find("box2/Image_cd");
@@ -197,7 +200,10 @@ TEST(ChestReveal, AnItemAloneKeepsItsSizeAndTheTopRowItsHeight) {
   test::Game game;
   game.RunEmptyScene();
   g_MC->PopUp(screen::BoxReveal{{{30140, 3}, {30120, 4}}});
-  game.Advance(0.7);
+  game.Advance(0.4);
+  EXPECT_EQ(game.Find("Panel_items").GetChildren().front()->GetScale(), 0)
+      << "nothing comes before the reveal is in view";
+  game.Advance(0.8);
   const auto iconOf = [&](std::string_view count) -> Node& {
     for (Node* icon : game.Find("Panel_items").GetChildren()) {
       if (icon->Find<Label>("Text_num").GetText() == count) return *icon;
@@ -213,7 +219,7 @@ TEST(ChestReveal, AnItemAloneKeepsItsSizeAndTheTopRowItsHeight) {
   game.Advance(0.2);
 
   g_MC->PopUp(screen::BoxReveal{{{20002, 1}}});
-  game.Look("chest_reveal_single", 0.5);
+  game.Look("chest_reveal_single", 1);
   EXPECT_EQ(iconOf("x1").GetPosition(), (Vec2{400, 250}));
   game.TapAt({5, 5});
   game.Advance(0.2);

@@ -1,6 +1,8 @@
 #include "client/app/LocalDataUtil.h"
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
+#include "client/screens/menu/BoxButton.h"
+#include "client/screens/menu/MainMenuScene.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/GameSceneBase.h"
 #include "client/ui/Toolkit.h"
@@ -114,6 +116,30 @@ TEST_F(MainMenu, FollowsThePlayersDataAndMarksWhatIsNew) {
   const Vec2 point = game.Find("Button_mail/RedPoint").GetPosition();
   EXPECT_NEAR(point.x, mail.GetWidth() * 0.95, 0.5);
   EXPECT_NEAR(point.y, mail.GetHeight() * 0.95, 0.5);
+}
+
+TEST_F(MainMenu, ABattleLeftReturnsToAMenuThatShowsWhatItKnowsFromItsFirstFrame) {
+  world.server.GrantChest(game.account, 40003);
+  world.server.Grant(game.account, {{qz::ItemID::Diamond, 50}, {qz::ItemID::Gold, 3250}});
+  world.server.SendMail(game.account, "Hello", "A word");
+  game.EnterMainMenu();
+  game.Advance(3);
+  const std::string diamonds = std::to_string(g_User->GetItemNum(qz::ItemID::Diamond));
+  const std::string gold = std::to_string(g_User->GetItemNum(qz::ItemID::Gold));
+  ASSERT_TRUE(game.IsShown("Button_mail/RedPoint"));
+
+  const auto isMenu = [&] { return dynamic_cast<MainMenuScene*>(&game.GetScene()) != nullptr; };
+  g_MC->RunScene(screen::Clear{});
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !isMenu(); }, 1));
+  ASSERT_TRUE(game.AdvanceUntil(isMenu, 5));
+  for (const double seconds : {0.0, 0.5, 1.0}) {
+    game.Advance(seconds);
+    EXPECT_EQ(game.GetText("Button_diamond/Text_count"), diamonds) << seconds;
+    EXPECT_EQ(game.GetText("Button_gold/Text_count"), gold) << seconds;
+    EXPECT_NE(game.Find<BoxButton>("box1").GetState(), qz::BoxState::Empty) << seconds;
+    EXPECT_TRUE(game.IsShown("Button_mail/RedPoint")) << seconds;
+  }
+  game.Look("menu-after-battle", 0);
 }
 
 TEST_F(MainMenu, AnApplicationDuringTheEntranceIsMarkedWhenThatEnds) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/player/UserDataManager.h"
+#include "client/screens/menu/OpenBoxLayer.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/screens/pvp/arena/ArenaLayer.h"
 #include "client/screens/pvp/arena/ArenaRuleInfoDlg.h"
@@ -148,6 +149,38 @@ TEST_F(Arena, ThePickIsTheOfferThatWasSentAndTheDraftResumes) {
   EXPECT_EQ(g_User->GetArenaData().position[1], world.server.Record(ann.account).arena().lineup(1));
 }
 
+TEST_F(Arena, BetweenTwoOffersNoTapIsLostUnseen) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  Open();
+  BeginRun();
+  const auto& choice = ann.Find<Button>("Button_Choice");
+  const auto card = [&](int offer) -> Button& {
+    return ann.Find<Button>(fmt::format("Button_arms_{}", offer));
+  };
+  ann.Tap("Button_arms_1");
+  ann.Tap("Button_Choice");
+  ann.Advance(0.3);
+  // The offer is gone: its cards leave dimmed and take no tap, and the choice says why it waits.
+  EXPECT_TRUE(card(3).IsDimmed());
+  ann.TapAt(card(3).GetWorldBox().Center());
+  EXPECT_FALSE(ann.IsShown("Button_arms_3/Image_highlight"));
+  ann.Tap("Button_Choice");
+  EXPECT_TRUE(ann.Shows(qz::w("pvp_arena_offer_coming")));
+
+  // The next cards come in one by one; the first takes its tap while the others are on their way.
+  ASSERT_TRUE(ann.AdvanceUntil(
+      [&] { return !card(1).IsDimmed() && card(1).GetScale() >= 1 && card(3).GetScale() < 1; }, 5));
+  ann.Look("arena-offer-coming-in", 0);
+  EXPECT_TRUE(choice.IsDimmed()) << "no live choice over cards still coming";
+  ann.Tap("Button_arms_1");
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return !choice.IsDimmed(); }, 3));
+  EXPECT_TRUE(ann.IsShown("Button_arms_1/Image_highlight")) << "the early mark is kept";
+  const int offered = world.server.Record(ann.account).arena().offer(0);
+  ann.Tap("Button_Choice");
+  ann.Advance(0.5);
+  EXPECT_EQ(g_User->GetArenaData().position[1], offered);
+}
+
 TEST_F(Arena, TheMarkOfAnOfferStandsOverItsPlaceInTheRow) {
   world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
   Open();
@@ -155,8 +188,8 @@ TEST_F(Arena, TheMarkOfAnOfferStandsOverItsPlaceInTheRow) {
   Node& panel = ann.Find("Panel_1");
   for (const int offer : {1, 2, 3}) {
     ann.Tap(fmt::format("Button_arms_{}", offer));
-    const Vec2 mark =
-        panel.ToLocal(ann.Find(fmt::format("Button_arms_{}/Image_highlight", offer)).GetWorldPosition());
+    const Vec2 mark = panel.ToLocal(
+        ann.Find(fmt::format("Button_arms_{}/Image_highlight", offer)).GetWorldPosition());
     EXPECT_NEAR(mark.x, (0.2 + 0.15 * offer) * panel.GetWidth(), 1) << offer;
     EXPECT_NEAR(mark.y, 0.75 * panel.GetSize().height, 1) << offer;
   }
@@ -239,6 +272,34 @@ TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {
   EXPECT_EQ(ann.Find<Sprite>("Image_boxName").GetPictureName(), "UI/arena/tier2.png");
 }
 
+TEST_F(Arena, TheRunsChestIsCountedWhenItOpensAndShowsAllItHolds) {
+  world.server.SetArenaRun(ann.account, 12, 0);
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Complete));
+  const std::string gold = ann.GetText("Button_gold/Text_count");
+  const std::string warGold = ann.GetText("Button_strength/Text_count");
+  ann.Tap("Button_claim");
+  ann.Advance(2);
+  EXPECT_EQ(ann.GetText("Button_gold/Text_count"), gold) << "not before the chest opens";
+  EXPECT_EQ(ann.GetText("Button_strength/Text_count"), warGold);
+
+  ann.TapAt(kOutside);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.FindByType<OpenBoxLayer>() != nullptr; }, 5));
+  ann.TapAt(kOutside);  // one more tap for the opening, which the reveal must not take as a skip
+  ann.Advance(1);
+  ann.Look("arena-chest-first-item", 0);
+  const auto name = [](int itemId) { return qz::Tables().items.GetItemInfo(itemId)->name; };
+  EXPECT_TRUE(ann.Shows(name(qz::ItemID::Gold))) << "the first item, seen whole";
+  std::vector<std::string> shown;
+  for (int taps = 0; taps < 30 && !ann.IsShown("Text_hint"); ++taps) {
+    for (const std::string& text : ann.GetVisibleTexts()) shown.push_back(text);
+    ann.TapAt(kOutside);
+    ann.Advance(0.5);
+  }
+  ann.Look("arena-chest-opened");
+  EXPECT_THAT(shown, testing::IsSupersetOf({name(qz::ItemID::Gold), name(qz::ItemID::WarGold)}));
+}
+
 TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {
   world.server.SetArenaRun(ann.account, 12, 0);
   Open();
@@ -260,6 +321,42 @@ TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {
   qz::popView(Make<ArenaRuleInfoDlg>(RuleInfoData{qz::w("a00186"), qz::w("a00189")}));
   ann.Look("arena-rules-narrow");
 }
+
+class ArenaAtShape : public testing::TestWithParam<test::ScreenShape> {
+ protected:
+  test::World world;
+  test::OnlineGame ann{world, "Ann", test::TestSettings(GetParam())};
+};
+
+TEST_P(ArenaAtShape, ARunReopenedInMidDraftShowsItsPicks) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  ann.Join();
+  g_MC->OpenModule(screen::Arena{});
+  ann.Advance(1);
+  test::TapAndSettle(ann, "Image_bg/Button_2");
+  ann.Tap("Button_new");
+  ann.Advance(2);
+  for (const int offer : {1, 2, 3}) {
+    ann.Tap(fmt::format("Button_arms_{}", offer));
+    ann.Tap("Button_Choice");
+    ann.Advance(3.5);
+  }
+  g_MC->CloseTopModule();
+  ann.Advance(1);
+
+  g_MC->OpenModule(screen::Arena{});
+  ann.Look(fmt::format("arena-reopened-{}", GetParam().name));
+  ASSERT_EQ(ann.FindByType<ArenaLayer>()->GetStage(), ArenaStage::New);
+  EXPECT_EQ(ann.GetText("Text_draft"), qz::w("pvp_arena_draft_resumed", 3, qz::kUnitSlots));
+  for (const int position : {1, 2, 3}) {
+    EXPECT_TRUE(ann.IsShown(fmt::format("Node_{}/Panel_unit", position))) << position;
+  }
+  EXPECT_FALSE(ann.IsShown("Node_4/Panel_unit"));
+  EXPECT_TRUE(ann.IsShown("Node_4/Image_arrow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, ArenaAtShape, testing::ValuesIn(test::kScreenShapes),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace client

@@ -52,7 +52,9 @@ void ArenaLayer::onCreate() {
   SetBg("UI/backdrop/arena.png");
   LoadUI("ArenaLayer", qz::UIPosHorizontal::Center, qz::UIPosVertical::Center, TopBar::Yes);
   lineup_.emplace(Find("Panel_lists"));
-  offers_.emplace(Find("Panel_1"), [this](int unitId) { lineup_->Preview(unitId); });
+  offers_.emplace(Find("Panel_1"),
+                  ArenaOffers::Listeners{.onMark = [this](int unitId) { lineup_->Preview(unitId); },
+                                         .onStand = [this] { OnOffersStand(); }});
   score_.emplace(Find("Panel_3"), [this](const qz::ArenaInfo& tier) {
     PopUpFor(*this, Make<ArenaSeeBoxDlg>(tier));
   });
@@ -71,6 +73,7 @@ void ArenaLayer::WireButtons() {
   wire("Button_Explain", [this] { PopUpFor(*this, Make<RuleInfoDlg>(GetRules())); });
   wire("Button_claim", [this] {
     Find<Button>("Button_claim").SetEnabled(false);
+    chestClaimed_ = true;
     g_Net->Send<RequestID::GetArenaAward>();
   });
 }
@@ -109,6 +112,8 @@ void ArenaLayer::SetStage(ArenaStage stage) {
   const ArenaData& run = g_User->GetArenaData();
   if (stage == ArenaStage::No) {
     BuyDlg();
+  } else if (stage == ArenaStage::New) {
+    ShowDraftSoFar();
   } else if (stage == ArenaStage::Choice) {
     offers_->Deal();
     lineup_->UpdataAllFigures(run.position);
@@ -117,6 +122,15 @@ void ArenaLayer::SetStage(ArenaStage stage) {
     lineup_->UpdataAllFigures(run.position);
     score_->UpdataWinAndLost(run.win, run.lost);
   }
+}
+
+// A run reopened in mid-draft shows what it has picked, so that it does not look begun anew.
+void ArenaLayer::ShowDraftSoFar() {
+  const int picks = CountPicks();
+  Find<Label>("Text_draft")
+      .SetText(picks == 0 ? qz::w("pvp_arena_draft")
+                          : qz::w("pvp_arena_draft_resumed", picks, qz::kUnitSlots));
+  if (picks > 0) lineup_->UpdataAllFigures(g_User->GetArenaData().position);
 }
 
 void ArenaLayer::ShowControls() {
@@ -129,7 +143,7 @@ void ArenaLayer::ShowControls() {
   if (beforeDraft) lineup_->PutPreviewAway();
 
   Find<Button>("Button_new").SetDimmed(stage_ != New);
-  Find<Button>("Button_Choice").SetDimmed(stage_ != Choice);
+  Find<Button>("Button_Choice").SetDimmed(stage_ != Choice || !offers_->Stands());
   Find<Button>("Button_get").SetDimmed(stage_ != Star);
   Find<Button>("Button_start").SetDimmed(stage_ != Star).SetVisible(stage_ != Complete);
   auto& claim = Find<Button>("Button_claim").SetEnabled(true).SetVisible(stage_ == Complete);
@@ -178,12 +192,20 @@ void ArenaLayer::UpdataStage(ArenaStage stage) {
 
 void ArenaLayer::OnOffers(const war::RandomRoleResponse& reply) {
   offers_->Show({reply.role_id().begin(), reply.role_id().end()});
-  Find<Button>("Button_Choice").SetDimmed(false);
+}
+
+// The Choice button is live only while an offer stands.
+void ArenaLayer::OnOffersStand() {
+  if (stage_ == ArenaStage::Choice && !chosenUnit_) Find<Button>("Button_Choice").SetDimmed(false);
 }
 
 void ArenaLayer::ConfirmChoice() {
   auto& button = Find<Button>("Button_Choice");
-  if (button.IsDimmed()) return;
+  if (button.IsDimmed()) {
+    // Between two offers the tap cannot be kept, so it is refused where the player sees it.
+    if (stage_ == ArenaStage::Choice) qz::alert(qz::w("pvp_arena_offer_coming"));
+    return;
+  }
   const std::optional<ArenaOffers::Offer> marked = offers_->TakeMarked();
   if (!marked) return qz::alert("请先选中小兵");
   button.SetDimmed(true);
@@ -197,7 +219,7 @@ void ArenaLayer::OnChoiceReply(const war::SelectRoleResponse& reply) {
   const std::optional<int> unitId = std::exchange(chosenUnit_, std::nullopt);
   if (!unitId || CountPicks() == qz::kUnitSlots) return;
   if (!qz::IsSuccess(reply.state())) {
-    Find<Button>("Button_Choice").SetDimmed(false);
+    Find<Button>("Button_Choice").SetDimmed(!offers_->Stands());
     return qz::alert("非法操作", true);
   }
   const int position = CountPicks() + 1;
@@ -230,8 +252,15 @@ void ArenaLayer::GiveUp() {
   UpdataArenaData();
 }
 
+// What the chest holds is counted in the wallet when the chest is seen to open, not before.
+void ArenaLayer::OnItemUpdate() {
+  if (!chestClaimed_) BaseDlg::OnItemUpdate();
+}
+
 void ArenaLayer::OnAward(const war::GetAwardResponse& reply) {
   if (!qz::IsSuccess(reply.state())) {
+    chestClaimed_ = false;
+    OnItemUpdate();
     Find<Button>("Button_claim").SetEnabled(true);
     return;
   }

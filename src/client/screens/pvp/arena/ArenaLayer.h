@@ -39,6 +39,7 @@ class ArenaLayer final : public BaseDlg {
   void onCreate() override;
   void onEnter() override;
   void onExit() override;
+  void OnItemUpdate() override;
   void WireButtons();
 
   void UpdataArenaData();
@@ -46,12 +47,14 @@ class ArenaLayer final : public BaseDlg {
   // The steps of the run that begin with an animation or a request.
   void UpdataStage(ArenaStage stage);
   void ShowControls();
+  void ShowDraftSoFar();
 
   void BuyDlg();
   void OnTicketReply(const war::JoinArenaResponse& reply);
 
   void BeginDraft();
   void OnOffers(const war::RandomRoleResponse& reply);
+  void OnOffersStand();
   void ConfirmChoice();
   void OnChoiceReply(const war::SelectRoleResponse& reply);
   void AfterPick();
@@ -68,6 +71,7 @@ class ArenaLayer final : public BaseDlg {
   std::optional<ArenaScore> score_;
   std::optional<int> chosenUnit_;      // of the pick that the server is still to confirm
   std::vector<qz::ItemAmount> items_;  // of the claimed chest
+  bool chestClaimed_ = false;
   NodeRef<> finger_;
 };
 

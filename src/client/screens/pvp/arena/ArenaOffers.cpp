@@ -13,8 +13,7 @@ constexpr double kShownScale = 1.25;
 
 }  // namespace
 
-ArenaOffers::ArenaOffers(Node& panel, std::function<void(int)> onMark)
-    : onMark_(std::move(onMark)) {
+ArenaOffers::ArenaOffers(Node& panel, Listeners listeners) : listeners_(std::move(listeners)) {
   for (int index = 0; index < kOffers; ++index) {
     auto& button = panel.Find<Button>(fmt::format("Button_arms_{}", index + 1));
     buttons_.push_back(&button);
@@ -25,13 +24,17 @@ ArenaOffers::ArenaOffers(Node& panel, std::function<void(int)> onMark)
 void ArenaOffers::ChoiceButtonsClicked(int index) {
   if (index >= std::ssize(unitIds_)) return;
   Mark(index);
-  onMark_(unitIds_[index]);
+  listeners_.onMark(unitIds_[index]);
 }
 
 void ArenaOffers::Deal() {
+  landed_ = false;
   Show({});
   for (Button* button : buttons_) button->SetScale(0);
-  ScaleInTurn(kShownScale);
+  ScaleInTurn(kShownScale, [this] {
+    landed_ = true;
+    AnnounceIfStanding();
+  });
 }
 
 void ArenaOffers::Show(std::vector<int> unitIds) {
@@ -41,18 +44,22 @@ void ArenaOffers::Show(std::vector<int> unitIds) {
     const qz::ActorInfo* unit =
         index < unitIds_.size() ? qz::Tables().actors.GetSoldierInfo(unitIds_[index]) : nullptr;
     Button& button = *buttons_[index];
-    button.SetVisible(unit != nullptr);
+    button.SetDimmed(false).SetVisible(unit != nullptr);
+    button.SetEnabled(true);
     if (!unit) continue;
     button.SetPictures(qz::CareerFrame(unit->career));
     button.Find<Sprite>("Image_item_bg").SetPicture(qz::Png(unit->head));
     button.Find<Label>("Text_name").SetText(unit->name);
   }
+  AnnounceIfStanding();
 }
 
 void ArenaOffers::Withdraw() {
+  landed_ = false;
   unitIds_.clear();
   Mark(std::nullopt);
-  ScaleInTurn(0);
+  for (Button* button : buttons_) button->SetDimmed(true).SetEnabled(false);
+  ScaleInTurn(0, [] {});
 }
 
 std::optional<ArenaOffers::Offer> ArenaOffers::TakeMarked() {
@@ -69,11 +76,17 @@ void ArenaOffers::Mark(std::optional<int> index) {
   }
 }
 
-void ArenaOffers::ScaleInTurn(double scale) {
+void ArenaOffers::ScaleInTurn(double scale, std::function<void()> then) {
   for (int turn = 0; Button * button : buttons_) {
     button->StopAllActions();
-    button->Run(Sequence(Delay(++turn * kGapSeconds), ScaleTo(kPopSeconds, scale)));
+    const bool isLast = ++turn == std::ssize(buttons_);
+    button->Run(Sequence(Delay(turn * kGapSeconds), ScaleTo(kPopSeconds, scale),
+                         Call(isLast ? then : [] {})));
   }
+}
+
+void ArenaOffers::AnnounceIfStanding() {
+  if (Stands()) listeners_.onStand();
 }
 
 }  // namespace client
