@@ -194,6 +194,7 @@ class FullDiskBattle : public Durability {
     for (Bot* bot : {&ann, &bob}) bot->StartMatch(qz::RoomType::Single);
     for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
     for (Bot* bot : {&ann, &bob}) bot->Ready();
+    bob.Surrender();
     server.Advance(1s);
     FillDisk();
     ann.ReportResult(true);
