@@ -65,7 +65,8 @@ TEST(Sim, CallsOverspendingAndLateBuilding) {
 
   const BattleReport report = PlayDuel(test::ShippedContent(), {}, cheat);
   ASSERT_GE(report.fouls.size(), 2u);
-  EXPECT_THAT(FormatFoul(report.fouls.front()), HasSubstr("player 2 in wave 1: overspends"));
+  EXPECT_THAT(FormatFoul(report.fouls.front()),
+              HasSubstr("player 2 in wave 1: cannot buy a farmer"));
   EXPECT_THAT(report.fouls.back().what, HasSubstr("after the preparation"));
 }
 

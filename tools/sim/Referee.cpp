@@ -10,9 +10,9 @@
 
 namespace sim {
 
-// The players of a duel are both action files, which are to keep to their purses.
+// The players of a duel are both action files, which are to play fair.
 Referee::Referee(battle::GameDataManager& battle)
-    : battle::Referee(battle, battle.room.roomType, battle::FairPlay::Purses::OfAll) {}
+    : battle::Referee(battle, battle.room.roomType, battle::FairPlay::Seats::All) {}
 
 BattleReport Referee::Run(const std::function<void()>& beforeTurn) {
   const double start = CpuSeconds();

@@ -33,8 +33,8 @@ std::string Costs(int paid, int price, std::string_view what) {
 
 }  // namespace
 
-FairPlay::FairPlay(const GameDataManager& battle, qz::RoomType playedAs, Purses purses)
-    : battle_(battle), playedAs_(playedAs), purses_(purses) {
+FairPlay::FairPlay(const GameDataManager& battle, qz::RoomType playedAs, Seats judged)
+    : battle_(battle), playedAs_(playedAs), judged_(judged) {
   for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
     views_[playerId].push_back({0, battle_.economy[playerId], true, 0});
   }
@@ -60,8 +60,8 @@ bool FairPlay::AnyView(int playerId, const Test& test) const {
   return found != views_.end() && std::ranges::any_of(found->second, test);
 }
 
-bool FairPlay::PaysAsIt(int playerId) const {
-  return purses_ == Purses::OfAll || !IsComputerSeat(playedAs_, playerId);
+bool FairPlay::IsJudged(int playerId) const {
+  return judged_ == Seats::All || !IsComputerSeat(playedAs_, playerId);
 }
 
 std::vector<FairPlay::Occupant> FairPlay::Seen(const Slot& slot) const {
@@ -152,6 +152,7 @@ void FairPlay::NoteKill(qz::WorldType world, double gold, std::optional<int> kil
 // --- The rules ---
 
 std::optional<std::string> FairPlay::Judge(const qz::BattleCommand& command) const {
+  if (!IsJudged(command.playerId)) return std::nullopt;
   if (auto foul = JudgeArmy(command)) return foul;
   if (auto foul = JudgeInvestment(command)) return foul;
   return JudgeReport(command);
@@ -159,8 +160,7 @@ std::optional<std::string> FairPlay::Judge(const qz::BattleCommand& command) con
 
 std::optional<std::string> FairPlay::JudgeBuild(int playerId, const std::optional<int>& coin,
                                                 const std::optional<int>& power) const {
-  const Price price{.power = PaysAsIt(playerId) ? power : std::nullopt,
-                    .coin = PaysAsIt(playerId) ? coin : std::nullopt};
+  const Price price{.power = power, .coin = coin};
   bool preparing = false;
   if (AnyView(playerId, [&](const View& view) {
         preparing = preparing || view.preparing;
@@ -242,7 +242,7 @@ std::optional<std::string> FairPlay::JudgeInvestment(const qz::BattleCommand& co
   const qz::Constants& rules = battle_.constants;
   const int playerId = command.playerId;
   const auto affords = [&](const Test& test, std::string_view what) -> std::optional<std::string> {
-    if (!PaysAsIt(playerId) || AnyView(playerId, test)) return std::nullopt;
+    if (AnyView(playerId, test)) return std::nullopt;
     return std::string(what);
   };
   if (const auto* monster = std::get_if<cmd::BuyMonster>(&command.data)) {

@@ -9,9 +9,8 @@
 // of any turn of the last `kViewTurns` before the command runs.
 //
 // Against a computer or a mirror, the person's game also sends the commands of the opponent's
-// seat, as its action file or the person's own commands dictate, without asking that seat's purse:
-// those are judged on all but what they cost, unless the purses of all are to be judged, as in a
-// duel of action files.
+// seat, as its action file or the person's own commands dictate, without asking the battle: those
+// are not judged, unless every seat is to be, as in a duel of action files.
 #pragma once
 
 #include <deque>
@@ -34,10 +33,10 @@ class FairPlay {
   // Ten seconds: longer than any game that still takes taps lags behind its server.
   static constexpr int kViewTurns = 40;
 
-  enum class Purses { OfPeople, OfAll };
+  enum class Seats { OfPeople, All };
 
   // `playedAs` is the kind of room the battle was played in, which a replay does not keep.
-  FairPlay(const GameDataManager& battle, qz::RoomType playedAs, Purses purses = Purses::OfPeople);
+  FairPlay(const GameDataManager& battle, qz::RoomType playedAs, Seats judged = Seats::OfPeople);
 
   // Before the command is carried out: why no fair game would have sent it, or nothing.
   std::optional<std::string> Judge(const qz::BattleCommand& command) const;
@@ -76,7 +75,7 @@ class FairPlay {
   int Turn() const;
   // Whether the game could have seen the battle pass the test, at the end of a recent turn.
   bool AnyView(int playerId, const Test& test) const;
-  bool PaysAsIt(int playerId) const;
+  bool IsJudged(int playerId) const;
   // Those who stood in the slot at the end of a recent turn.
   std::vector<Occupant> Seen(const Slot& slot) const;
   bool WasFree(const Slot& slot) const;
@@ -94,7 +93,7 @@ class FairPlay {
 
   const GameDataManager& battle_;
   const qz::RoomType playedAs_;
-  const Purses purses_;
+  const Seats judged_;
   std::map<int, std::deque<View>> views_;  // by player, oldest first
   bool preparingThisTurn_ = true;
   std::map<Slot, std::vector<Occupant>> occupants_;

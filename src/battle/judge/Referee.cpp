@@ -28,8 +28,8 @@ bool Ruling::HasFouled(int playerId) const {
                              [playerId](const Foul& foul) { return foul.playerId == playerId; });
 }
 
-Referee::Referee(GameDataManager& battle, qz::RoomType playedAs, FairPlay::Purses purses)
-    : battle_(battle), rules_(battle, playedAs, purses) {
+Referee::Referee(GameDataManager& battle, qz::RoomType playedAs, FairPlay::Seats judged)
+    : battle_(battle), rules_(battle, playedAs, judged) {
   battle_.SetObserver(this);
 }
 

@@ -51,7 +51,7 @@ class Referee : protected BattleObserver {
   // Takes a battle that has been loaded but not built. `playedAs` is the kind of room the battle
   // was played in, which a replay does not keep.
   Referee(GameDataManager& battle, qz::RoomType playedAs,
-          FairPlay::Purses purses = FairPlay::Purses::OfPeople);
+          FairPlay::Seats judged = FairPlay::Seats::OfPeople);
   ~Referee() override;
 
   // Builds the battle and plays it until a King falls, to the end of `lastTurn` if there is one, or
