@@ -47,7 +47,7 @@ struct Seat {
 
   void Build(int tile) {
     battle::GameDataManager& battle = BattleOf(*game);
-    battle.SendCommand(qz::command::AddUnit{50, battle.seat.GetCampRole().front(), tile});
+    battle.SendCommand(test::BuildAtPrice(battle.seat.GetCampRole().front(), tile));
   }
 
   // The game is killed where it stands; what it saw of the battle so far is kept.
