@@ -53,6 +53,11 @@ class Cheat : public testing::Test {
       ASSERT_THAT(verdicts, SizeIs(1));
       EXPECT_EQ(StateOf(verdicts[0], annAccount), 0);
       EXPECT_EQ(StateOf(verdicts[0], bobAccount), 1);
+      for (const war::BattleResultProto& result : verdicts[0].result()) {
+        if (result.uid() == annAccount.number) {
+          EXPECT_EQ(result.kill_role(), 0) << "as it is paid";
+        }
+      }
     }
     const server::PlayerRecord cheat = server.Record(annAccount);
     EXPECT_EQ(cheat.single_stats().win(), 0);

@@ -192,8 +192,11 @@ BattleEnd BattleEnd::AgainstCheats(const war::MatchSuccessResponse& match, std::
 
 war::BattleResultResponse MakeVerdict(const Room& room, const std::optional<BattleEnd>& end) {
   war::BattleResultResponse verdict;
+  static const Totals kNothing;
   for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
-    const Totals& totals = room.LedgerOf(player.stand()).GetTotals();
+    // What a seat that broke a rule claims to have done is shown as nothing, as it is paid.
+    const bool cheated = end && end->Cheated(player.stand());
+    const Totals& totals = cheated ? kNothing : room.LedgerOf(player.stand()).GetTotals();
     war::BattleResultProto& result = *verdict.add_result();
     result.set_uid(player.uid());
     result.set_state(StateOf(player, end));
