@@ -61,7 +61,7 @@ TEST(Sim, CallsOverspendingAndLateBuilding) {
   battle::AIFileData cheat{.vActionsData = {{}}};
   auto& firstWave = cheat.vActionsData.front();
   for (int turn = 0; turn < 30; ++turn) firstWave.push_back({qz::CommandType::BuyFarmer, turn});
-  firstWave.push_back({.type = qz::CommandType::HeroBuild, .turnID = 200, .pos = 1});
+  firstWave.push_back({.type = qz::CommandType::HeroBuild, .turnID = 240, .pos = 1});
 
   const BattleReport report = PlayDuel(test::ShippedContent(), {}, cheat);
   ASSERT_GE(report.fouls.size(), 2u);

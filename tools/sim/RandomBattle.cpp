@@ -67,8 +67,8 @@ class RandomBattle {
   bool IsOver() const;
   const Client& First() const { return *seats_.front().client; }
   // A player's own game; against a computer or a mirror, the person's plays both.
-  const battle::GameDataManager& ShownTo(int playerId) const {
-    return seats_.at(std::min<std::size_t>(playerId, seats_.size()) - 1).client->battle();
+  const Client& GameOf(int playerId) const {
+    return *seats_.at(std::min<std::size_t>(playerId, seats_.size()) - 1).client;
   }
 
   const battle::Content& content_;
@@ -153,7 +153,9 @@ void RandomBattle::PlayTurn() {
   for (int playerId = 1; playerId <= std::ssize(players_); ++playerId) {
     // A computer opponent plays its action file, from the person's game.
     if (kind_.type == RoomType::AI && playerId == qz::RIGHT_SIDE_PLAYER_ID) continue;
-    if (const auto action = players_[playerId - 1].Act(ShownTo(playerId))) room_.Add(*action);
+    const Client& game = GameOf(playerId);
+    if (game.IsWaitingForTurns()) continue;
+    if (const auto action = players_[playerId - 1].Act(game.battle())) room_.Add(*action);
   }
   const war::BattleResponse turn = room_.CloseTurn();
   for (Seat& seat : seats_) {

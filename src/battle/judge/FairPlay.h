@@ -30,8 +30,9 @@ class GameDataManager;
 
 class FairPlay {
  public:
-  // Ten seconds: longer than any game that still takes taps lags behind its server.
-  static constexpr int kViewTurns = 40;
+  // Fifteen seconds: longer than any game that still takes taps lags behind its server, catching
+  // up after a stall at the slowest display included.
+  static constexpr int kViewTurns = 60;
 
   enum class Seats { OfPeople, All };
 

@@ -54,6 +54,10 @@ class Referee : public testing::Test {
 };
 
 TEST_F(Referee, JudgesEachCommandAsAFairGameWouldHaveSentIt) {
+  // Long enough after the last turn of another state that no game can still be showing it.
+  constexpr int kLater = FairPlay::kViewTurns + 10;
+  const int kFirstWave =
+      static_cast<int>(tables().common.GetConstants().INIT_PREPARE_TIME / qz::TurnLength);
   const int coins = tables().common.GetConstants().INIT_COIN;
   const int affordable = coins / cost;
   const int notOwned = tables().actors.GetSoldierInfos().rbegin()->first;
@@ -67,17 +71,17 @@ TEST_F(Referee, JudgesEachCommandAsAFairGameWouldHaveSentIt) {
   } cases[] = {
       {"a turn whose units each fit the purse", {{1, spree}}, ""},
       {"the same units a turn apart, once the game has seen its purse empty",
-       {{1, {spree.begin(), spree.end() - 1}}, {50, {spree.back()}}},
+       {{1, {spree.begin(), spree.end() - 1}}, {kLater, {spree.back()}}},
        "cannot pay"},
       {"a unit bought for nothing", {{1, {AddUnit{0, unit, 1}}}}, "pays 0 for a unit that costs"},
       {"another's unit", {{1, {AddUnit{cost, notOwned, 1}}}}, "which is not theirs"},
       {"a tile of nobody's", {{1, {AddUnit{cost, unit, 999}}}}, "tile 999, which is not theirs"},
       {"a tile taken long since",
-       {{1, {AddUnit{cost, unit, 1}}}, {60, {AddUnit{cost, unit, 1}}}},
+       {{1, {AddUnit{cost, unit, 1}}}, {kLater, {AddUnit{cost, unit, 1}}}},
        "tile 1, which is taken"},
       {"an upgrade that the unit does not have", {{1, {UpUnit{0, 1, 1, 1}}}}, "which it has not"},
       {"a unit built once the wave has begun",
-       {{205, {AddUnit{cost, unit, 1}}}},
+       {{kFirstWave + kLater, {AddUnit{cost, unit, 1}}}},
        "after the preparation"},
       {"kills that nobody made", {{2, {KillMonster{10, 1, 0, 1}}}}, "reports 10 coins of kills"},
       {"a wave that has not ended", {{2, {WaveEnd{2, 50, 0, 1}}}}, "end of wave 1, where 0"},
