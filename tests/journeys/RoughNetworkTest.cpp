@@ -103,7 +103,9 @@ class RoughOnline : public testing::Test {
   Seat& At(int playerId) { return *seats_.at(playerId - 1); }
   test::OnlineGame& Leader() { return *At(1).game; }
 
+  // The army changes only in a preparation, as the game's controls allow.
   void Play(double seconds, const std::vector<int>& tiles) {
+    ASSERT_TRUE(Leader().AdvanceUntil([this] { return BattleOf(Leader()).IsPreparing(); }, 120));
     for (const auto& seat : seats_) {
       for (const int tile : tiles) seat->Build(tile);
     }

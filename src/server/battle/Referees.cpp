@@ -1,5 +1,7 @@
 #include "server/battle/Referees.h"
 
+#include <malloc.h>
+
 namespace server {
 
 Referees::Referees(int threads, std::size_t maxWaiting) : maxWaiting_(maxWaiting) {
@@ -41,6 +43,9 @@ void Referees::Work() {
     ++busy_;
     lock.unlock();
     battle::Ruling ruling = next.judge();
+    next.judge = {};
+    // A ruling's battle is gone: its memory goes back, rather than waiting in this thread's arena.
+    malloc_trim(0);
     lock.lock();
     --busy_;
     ruled_.push_back({std::move(next.then), std::move(ruling)});
