@@ -2,6 +2,8 @@
 // breaks costs it the battle.
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "protocol/AllMessages.h"
 #include "rules/GameTables.h"
 #include "server/Content.h"
@@ -138,6 +140,33 @@ TEST(CheatAlone, GainsNothingAgainstTheComputer) {
     const int key = static_cast<int>(deed);
     EXPECT_EQ(server::CountIn(after.progress(), key), 0) << "no achievement is furthered";
     EXPECT_EQ(server::CountIn(after.today().progress(), key), 0) << "nor any task";
+  }
+}
+
+// The others are paid as winners: the cheat's partner too, whose King stood with the cheat's.
+TEST(CheatInATeam, LosesAloneWhileItsPartnerIsPaidAsAWinner) {
+  TestServer server;
+  std::vector<Account> accounts;
+  std::deque<Bot> bots;
+  for (const char* name : {"ann", "bob", "cat", "dan"}) {
+    bots.emplace_back(server, accounts.emplace_back(server.CreatePlayer(name)));
+  }
+  for (Bot& bot : bots) bot.StartMatch(RoomType::Double);
+  for (Bot& bot : bots) bot.AwaitMatch();
+  for (Bot& bot : bots) bot.Ready();
+  const auto seat = [&](int stand) -> Bot& {
+    return *std::ranges::find_if(bots, [stand](Bot& bot) { return bot.Seat() == stand; });
+  };
+  seat(1).Command(command::AddUnit{0, kUnit, 1});
+  server.Advance(250ms);
+  seat(2).Surrender();
+  server.Advance(1s);
+  seat(1).ReportResult(true);
+  server.Step();
+  for (std::size_t player = 0; player < bots.size(); ++player) {
+    const bool isCheat = bots[player].Seat() == 1;
+    EXPECT_EQ(server.Record(accounts[player]).double_stats().win(), isCheat ? 0 : 1)
+        << "seat " << bots[player].Seat();
   }
 }
 

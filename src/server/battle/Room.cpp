@@ -263,7 +263,7 @@ void Room::OnRuling(const Claim& claim, const battle::Ruling& ruling) {
   for (const battle::Foul& foul : ruling.fouls) {
     qz::LogWarning("room {}: player {} breaks a rule in turn {} with {}: {}", roomId, foul.playerId,
                    foul.turn, foul.command, foul.what);
-    cheats.insert(AnswerableSeat(foul.playerId));
+    cheats.insert(foul.playerId);
   }
   const bool borneOut = ruling.loser && *ruling.loser != claim.winner;
   if (cheats.empty() && claim.reporter && !borneOut) {
@@ -275,12 +275,6 @@ void Room::OnRuling(const Claim& claim, const battle::Ruling& ruling) {
   }
   if (!cheats.empty()) return End(BattleEnd::AgainstCheats(match_, std::move(cheats)));
   End(BattleEnd::ByWorld(match_, claim.winner));
-}
-
-int Room::AnswerableSeat(int playerId) const {
-  const bool isComputer = (Type() == RoomType::AI || Type() == RoomType::Mirror) &&
-                          playerId == qz::RIGHT_SIDE_PLAYER_ID;
-  return isComputer ? 1 : playerId;
 }
 
 // Without an end the battle counts for nothing.

@@ -101,8 +101,6 @@ class Room : public std::enable_shared_from_this<Room> {
   bool IsDeserted() const;
   void Judge(const Claim& claim);
   void OnRuling(const Claim& claim, const battle::Ruling& ruling);
-  // The seat that answers for a player's commands: against a computer or a mirror, the person's.
-  int AnswerableSeat(int playerId) const;
   void End(std::optional<BattleEnd> end);
 
   // Runs a step later, unless the room is gone by then.
