@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <thread>
 
 #include "protocol/AllMessages.h"
 #include "rules/GameTables.h"
@@ -11,6 +12,7 @@
 #include "server/pb/PlayerRecord.pb.h"
 #include "server/player/Deed.h"
 #include "support/server/Bot.h"
+#include "support/server/ServerProcess.h"
 
 namespace test {
 namespace {
@@ -168,6 +170,30 @@ TEST(CheatInATeam, LosesAloneWhileItsPartnerIsPaidAsAWinner) {
     EXPECT_EQ(server.Record(accounts[player]).double_stats().win(), isCheat ? 0 : 1)
         << "seat " << bots[player].Seat();
   }
+}
+
+// The built server rules on its referees' threads, and its own game thread tells the verdict.
+TEST(CheatOnAHostedServer, LosesOnceTheRefereeHasPlayedTheBattle) {
+  TestServer setup;
+  const Account annAccount = setup.CreatePlayer("ann");
+  const Account bobAccount = setup.CreatePlayer("bob");
+  setup.Stop();
+  ServerProcess server(setup.DataFolder());
+  Bot ann(server.GamePort(), server.SignKey());
+  Bot bob(server.GamePort(), server.SignKey());
+  ann.Join(annAccount);
+  bob.Join(bobAccount);
+  for (Bot* bot : {&ann, &bob}) bot->StartMatch(RoomType::Single);
+  for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+  for (Bot* bot : {&ann, &bob}) bot->Ready();
+  ann.Command(command::AddUnit{0, kUnit, 1});
+  bob.Surrender();
+  ann.Await<GameLogic>();
+  std::this_thread::sleep_for(1s);
+  ann.ReportResult(true);
+  const war::BattleResultResponse verdict = bob.Await<GameResult>();
+  EXPECT_EQ(StateOf(verdict, annAccount), 0);
+  EXPECT_EQ(StateOf(verdict, bobAccount), 1);
 }
 
 }  // namespace
