@@ -186,9 +186,9 @@ TEST(CheatOnAHostedServer, LosesOnceTheRefereeHasPlayedTheBattle) {
   for (Bot* bot : {&ann, &bob}) bot->StartMatch(RoomType::Single);
   for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
   for (Bot* bot : {&ann, &bob}) bot->Ready();
+  ann.Await<GameLogic>();  // the battle is on
   ann.Command(command::AddUnit{0, kUnit, 1});
   bob.Surrender();
-  ann.Await<GameLogic>();
   std::this_thread::sleep_for(1s);
   ann.ReportResult(true);
   const war::BattleResultResponse verdict = bob.Await<GameResult>();

@@ -1,6 +1,7 @@
 #include "server/battle/Room.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -259,11 +260,19 @@ void Room::OnRuling(const Claim& claim, const battle::Ruling& ruling) {
     qz::LogWarning("room {}: no contest, as its turns cannot be played: {}", roomId, ruling.error);
     return End(std::nullopt);
   }
-  std::set<int> cheats;
+  // The first foul of each player decides; the rest are counted, so that a flood of them costs the
+  // log no more than a line.
+  std::map<int, int> fouls;  // by player
   for (const battle::Foul& foul : ruling.fouls) {
+    if (fouls[foul.playerId]++ > 0) continue;
     qz::LogWarning("room {}: player {} breaks a rule in turn {} with {}: {}", roomId, foul.playerId,
                    foul.turn, foul.command, foul.what);
-    cheats.insert(foul.playerId);
+  }
+  std::set<int> cheats;
+  for (const auto& [player, count] : fouls) {
+    if (count > 1)
+      qz::LogWarning("room {}: player {} breaks {} rules more", roomId, player, count - 1);
+    cheats.insert(player);
   }
   const bool borneOut = ruling.loser && *ruling.loser != claim.winner;
   if (cheats.empty() && claim.reporter && !borneOut) {
