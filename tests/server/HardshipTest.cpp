@@ -274,6 +274,7 @@ TEST_F(FullDiskBattle, ARoomThatCannotBeSavedIsUndoneWithItsQueue) {
   for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
   EXPECT_GT(ann.Match().room_id(), lastSaved + 1) << "the undone room's number stays its own";
   for (Bot* bot : {&ann, &bob}) bot->Ready();
+  bob.Surrender();
   server.Advance(1s);
   ann.ReportResult(true);
   server.Advance(1s);
