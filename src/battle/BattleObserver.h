@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "rules/Point.h"
@@ -73,8 +74,14 @@ class BattleObserver {
 
   // --- Commands and the economy ---
 
+  // Before each command of a known player is carried out, whether it will be or not: for a referee.
+  virtual void OnCommandDue(const qz::BattleCommand& /*command*/) {}
   // After each command that was carried out: ADD_HERO_ALTAR, SHOW_CHAT, ASK_YIELD and their like.
   virtual void OnCommand(const qz::BattleCommand& /*command*/) {}
+  // A monster of the world has died and paid `gold` (handicaps applied), by the hand of a unit of
+  // that player or of nobody's: what the players' reports of kills are measured against.
+  virtual void OnMonsterKilled(qz::WorldType /*world*/, double /*gold*/,
+                               std::optional<int> /*killerId*/) {}
   virtual void OnUpdateFarm(int /*playerId*/) {}
   virtual void OnUpdateTech(int /*playerId*/) {}
   virtual void OnUpdatePower(int /*playerId*/) {}

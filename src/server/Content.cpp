@@ -1,5 +1,7 @@
 #include "server/Content.h"
 
+#include "battle/Content.h"
+
 #include <fmt/format.h>
 
 #include <set>
@@ -57,6 +59,7 @@ Content Content::Load(const std::filesystem::path& resourceFolder) {
     return qz::ParseFirstItem(row.Text("reward"));
   };
   Content content{.tables = tables,
+                  .battle = battle::Content::Load(resourceFolder, tables),
                   .constants = tables->common.GetConstants(),
                   .monthSignIn = source.ReadTable("month_sign.csv", readReward),
                   .activities = source.ReadTable("activity.csv", ReadActivity),

@@ -9,6 +9,10 @@
 
 #include "rules/GameTables.h"
 
+namespace battle {
+class Content;
+}
+
 namespace server {
 
 // activity.csv: runs for a month, and starts afresh with the next.
@@ -31,6 +35,7 @@ struct Content {
   static Content Load(const std::filesystem::path& resourceFolder);
 
   std::shared_ptr<const qz::GameTables> tables;
+  std::shared_ptr<const battle::Content> battle;  // the same tables, with what battles need besides
   qz::Constants constants;
   std::map<int, qz::ItemAmount> monthSignIn;  // by sign-in of the month
   std::map<int, ActivityInfo> activities;

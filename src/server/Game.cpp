@@ -59,6 +59,7 @@ bool Game::Update() {
     TurnDay();
     busy = true;
   }
+  busy = referees.HandBack([this](const std::function<void()>& then) { Transact(then); }) || busy;
   const Millis now = scheduler.Now();
   // The turns of many rooms fall due together: they go out in batches, without a transaction each.
   std::size_t quick = 0;

@@ -12,6 +12,7 @@
 #include "server/Sessions.h"
 #include "server/Settings.h"
 #include "server/UndoLog.h"
+#include "server/battle/Referees.h"
 #include "server/battle/Rooms.h"
 #include "server/battle/Settlement.h"
 #include "server/lobby/Duels.h"
@@ -28,6 +29,9 @@ namespace server {
 
 class Game {
  public:
+  // Battles that wait for a referee, at most; more wait in their rooms.
+  static constexpr std::size_t kWaitingCases = 64;
+
   // The data folder must exist. Throws Failure.
   Game(const Settings& settings, const Content& content, const Clock& clock, std::string signKey);
 
@@ -73,6 +77,8 @@ class Game {
   Matchmaker matchmaker{*this};
   Teams teams{*this};
   Duels duels{*this};
+  // Last, so that its threads stop before anything that their cases read goes.
+  Referees referees{settings.refereeThreads, kWaitingCases};
 
  private:
   void TurnDay();

@@ -79,7 +79,9 @@ struct Server::Parts {
             settings.ioThreads > 0 ? settings.ioThreads : settings.steppedLoops,
             settings.ioThreads > 0),
         web(settings, listener.Port(), game.ReplayFolder(),
-            [this](const auto& work) { return Transact(work); }) {}
+            [this](const auto& work) { return Transact(work); }) {
+    game.referees.SetWake([this] { woken.notify_one(); });
+  }
 
   // From any thread. Wakes the game's thread when the work has brought its next job forward.
   void WithGame(const std::function<void()>& work) {
@@ -139,7 +141,9 @@ bool Server::Poll() {
   parts_->WithGame([&] { updated = parts_->game.Update(); });
   // The turns go out first, then the requests are served.
   const bool received = parts_->settings.ioThreads == 0 && parts_->listener.Poll();
-  return updated || received;
+  // A stepped server waits for its referees, so that a step ends with their rulings to hand back.
+  if (parts_->settings.ioThreads == 0) parts_->game.referees.AwaitIdle();
+  return updated || received || parts_->game.referees.HasRulings();
 }
 
 void Server::RunUntil(const std::atomic<bool>& stop) {

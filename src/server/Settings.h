@@ -39,6 +39,9 @@ struct Settings {
   // Threads of the game port, each with its own connections; none serves them on the thread that
   // polls, as tests do.
   int ioThreads = 0;
+  // Threads that play the turn logs of ending battles, to rule on them; none plays them on the
+  // game's thread.
+  int refereeThreads = 2;
   // For tests, without threads: loops that the poll turns one after another, so that the players
   // of a room are spread over loops as they are over threads.
   int steppedLoops = 1;

@@ -51,6 +51,9 @@ void AddOptions(CLI::App& app, server::Settings& settings) {
   app.add_option("--io-threads", settings.ioThreads,
                  "Threads that serve the game port; 0 serves it on the game's own thread")
       ->check(CLI::Range(0, 64));
+  app.add_option("--referee-threads", settings.refereeThreads,
+                 "Threads that play ending battles to rule on them; 0 plays them on the game's")
+      ->check(CLI::Range(0, 16));
   app.add_option("--name", settings.name, "The server's name");
   app.add_option("--notice", settings.notice, "The notice shown at login")->default_str("");
   app.add_option_function<int>(

@@ -47,7 +47,7 @@ struct Seat {
 
   void Build(int tile) {
     battle::GameDataManager& battle = BattleOf(*game);
-    battle.SendCommand(qz::command::AddUnit{50, battle.seat.GetCampRole().front(), tile});
+    battle.SendCommand(test::BuildAtPrice(battle.seat.GetCampRole().front(), tile));
   }
 
   // The game is killed where it stands; what it saw of the battle so far is kept.
@@ -103,7 +103,9 @@ class RoughOnline : public testing::Test {
   Seat& At(int playerId) { return *seats_.at(playerId - 1); }
   test::OnlineGame& Leader() { return *At(1).game; }
 
+  // The army changes only in a preparation, as the game's controls allow.
   void Play(double seconds, const std::vector<int>& tiles) {
+    ASSERT_TRUE(Leader().AdvanceUntil([this] { return BattleOf(Leader()).IsPreparing(); }, 120));
     for (const auto& seat : seats_) {
       for (const int tile : tiles) seat->Build(tile);
     }

@@ -194,6 +194,7 @@ class FullDiskBattle : public Durability {
     for (Bot* bot : {&ann, &bob}) bot->StartMatch(qz::RoomType::Single);
     for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
     for (Bot* bot : {&ann, &bob}) bot->Ready();
+    bob.Surrender();
     server.Advance(1s);
     FillDisk();
     ann.ReportResult(true);
@@ -273,6 +274,7 @@ TEST_F(FullDiskBattle, ARoomThatCannotBeSavedIsUndoneWithItsQueue) {
   for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
   EXPECT_GT(ann.Match().room_id(), lastSaved + 1) << "the undone room's number stays its own";
   for (Bot* bot : {&ann, &bob}) bot->Ready();
+  bob.Surrender();
   server.Advance(1s);
   ann.ReportResult(true);
   server.Advance(1s);

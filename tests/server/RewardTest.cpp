@@ -167,8 +167,8 @@ TEST_F(Rewards, TheMonthSignInMakesUpForMissedDaysForDiamondsAndStartsAgainEachM
     const int diamonds = Owned(Diamond);
     const qz::ItemAmount reward = ServerContent().monthSignIn.at(day);
     ExpectDone<MonthSignIn>();
-    EXPECT_EQ(Owned(Diamond),
-              diamonds - kMakeUpPrice + (reward.itemId == Diamond ? reward.num : 0)) << day;
+    EXPECT_EQ(Owned(Diamond), diamonds - kMakeUpPrice + (reward.itemId == Diamond ? reward.num : 0))
+        << day;
   }
   ExpectRefused<MonthSignIn>("", ErrorCode::RECEIVED_ALREADY);
   EXPECT_EQ(Record().user().signmonthdate(), server.Now());

@@ -22,6 +22,9 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Turns = std::vector<war::BattleResponse>;
 
+// What the tables ask for a unit.
+int Cost(int unitId) { return ServerContent().tables->actors.GetSoldierInfo(unitId)->cost; }
+
 // One line per command: "turn: seat type values".
 template <typename List>
 std::vector<std::string> Commands(const List& turns) {
@@ -152,9 +155,10 @@ TEST_F(Battle, AWaveEndPaysRewardPlusIncomeOnce) {
 
 TEST_F(Battle, TheVerdictGoesToEveryoneOnceAndSettlesStarsExperienceAndAChest) {
   server.SetStars(bobAccount, 20);
-  for (const int tile : {1, 2, 3}) ann.Command(command::AddUnit{100, 1000, tile});
+  for (const int tile : {1, 2, 3}) ann.Command(command::AddUnit{Cost(1000), 1000, tile});
+  Play(250ms);
   ann.Command(command::SellUnit{3});
-  bob.Command(command::KillMonster{10, 7, 0, 1});
+  bob.Surrender();
   Play(1s);
   ann.TakeIds();
 
@@ -164,9 +168,8 @@ TEST_F(Battle, TheVerdictGoesToEveryoneOnceAndSettlesStarsExperienceAndAChest) {
   const auto verdicts = bob.Take<GameResult>();
   ASSERT_THAT(verdicts, SizeIs(1));
   EXPECT_EQ(verdicts[0].result(0).state(), 1);
-  EXPECT_EQ(verdicts[0].result(0).max_attack(), 300);
+  EXPECT_EQ(verdicts[0].result(0).max_attack(), 3 * Cost(1000));
   EXPECT_EQ(verdicts[0].result(1).state(), 0);
-  EXPECT_EQ(verdicts[0].result(1).kill_role(), 7);
   EXPECT_THAT(Play(1s), IsEmpty());
 
   const server::PlayerRecord winner = server.Record(annAccount);
@@ -193,7 +196,8 @@ TEST_F(Battle, LogsTheLengthOfTheTurnsPlayed) {
 }
 
 TEST_F(Battle, LeavesALogAndAReplayThatTheWebServiceHandsOut) {
-  ann.Command(command::AddUnit{100, 1003, 1});
+  ann.Command(command::AddUnit{Cost(1003), 1003, 1});
+  bob.Surrender();
   const auto played = Commands(Play(1s));
   bob.ReportResult(false);
 
@@ -331,6 +335,7 @@ TEST(FullDisk, ABattleIsSettledAndLoggedWithoutItsReplayWhenTheDiskIsNearlyFull)
   for (Bot* bot : {&ann, &bob}) bot->StartMatch(RoomType::Single);
   for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
   for (Bot* bot : {&ann, &bob}) bot->Ready();
+  bob.Surrender();
   server.Advance(1s);
 
   testing::internal::CaptureStdout();
@@ -370,6 +375,8 @@ TEST(LonePlayer, GetsAComputerOpponentAndPlaysItsSeatToo) {
     ann.Command(command::UpTech{}, 2);
     server.Advance(250ms);
     EXPECT_THAT(Commands(ann.Take<GameLogic>()), ElementsAre("1: 2 5 []"));
+    ann.Surrender(2);
+    server.Advance(250ms);
     ann.ReportResult(true);
     EXPECT_EQ(server.Record(account).single_stats().star(), 1);
   }

@@ -122,6 +122,8 @@ TEST_F(Social, AnArenaRunGoesFromTicketThroughDraftAndBattleToItsChest) {
   EXPECT_EQ(ann.Match().arenaprotos(0).roleproto().at(5).role_id(), lineup[5]);
   EXPECT_EQ(ann.Match().arenaprotos(1).num(), 6);
   ExpectRefused<GetArenaAward>("", ErrorCode::IN_BATTLE);
+  bob.Surrender();
+  server.Advance(250ms);
   ann.ReportResult(true);
   EXPECT_EQ(ann.Ask<GetArenaData>().payarena().max_win(), 1);
   EXPECT_EQ(Record().single_stats().num(), 0);

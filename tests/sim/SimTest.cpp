@@ -61,11 +61,12 @@ TEST(Sim, CallsOverspendingAndLateBuilding) {
   battle::AIFileData cheat{.vActionsData = {{}}};
   auto& firstWave = cheat.vActionsData.front();
   for (int turn = 0; turn < 30; ++turn) firstWave.push_back({qz::CommandType::BuyFarmer, turn});
-  firstWave.push_back({.type = qz::CommandType::HeroBuild, .turnID = 200, .pos = 1});
+  firstWave.push_back({.type = qz::CommandType::HeroBuild, .turnID = 240, .pos = 1});
 
   const BattleReport report = PlayDuel(test::ShippedContent(), {}, cheat);
   ASSERT_GE(report.fouls.size(), 2u);
-  EXPECT_THAT(FormatFoul(report.fouls.front()), HasSubstr("player 2 in wave 1: overspends"));
+  EXPECT_THAT(FormatFoul(report.fouls.front()),
+              HasSubstr("player 2 in wave 1: cannot buy a farmer"));
   EXPECT_THAT(report.fouls.back().what, HasSubstr("after the preparation"));
 }
 

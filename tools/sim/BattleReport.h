@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/core/Economy.h"
+#include "battle/judge/Referee.h"
 
 namespace sim {
 
@@ -23,11 +24,7 @@ struct WaveFigures {
 };
 
 // A command that no player could have sent: the battle carries it out all the same.
-struct Foul {
-  int playerId = 0;
-  int wave = 0;  // the coming one during a preparation, as in a build order
-  std::string what;
-};
+using Foul = battle::Foul;
 
 struct BattleReport {
   std::string error;  // why there was no battle, or no end to it

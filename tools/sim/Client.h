@@ -31,11 +31,14 @@ class Client final : private battle::BattleObserver {
   const std::vector<std::uint64_t>& GetHashes() const { return hashes_; }
   std::optional<std::uint64_t> GetVerdictHash() const { return verdictHash_; }
   bool HasVerdict() const { return verdictHash_.has_value(); }
+  // The game has run out of turns: its controls take no taps.
+  bool IsWaitingForTurns() const { return waiting_; }
   // The first turn in which the two differ, of those that both have played.
   std::optional<int> FindDivergence(const Client& other) const;
 
  private:
   void OnGameFrame() override;
+  void OnWaitingForTurns(bool waiting) override { waiting_ = waiting; }
   void TapAround();
 
   std::unique_ptr<battle::GameDataManager> battle_;
@@ -44,6 +47,7 @@ class Client final : private battle::BattleObserver {
   double due_ = 0;  // display time not yet shown
   std::vector<std::uint64_t> hashes_;
   std::optional<std::uint64_t> verdictHash_;
+  bool waiting_ = false;
 };
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include "battle/Content.h"
 #include "battle/GameDataManager.h"
+#include "battle/judge/Referee.h"
 #include "rules/GameTables.h"
 #include "rules/Players.h"
 #include "sim/Client.h"
@@ -58,12 +59,17 @@ class RandomBattle {
   std::string PlayToTheVerdict();
   std::string CompareSeats() const;
   std::string CompareReplay();
+  std::string Referee() const;
 
   std::unique_ptr<Client> MakeClient(std::unique_ptr<battle::GameDataManager> battle);
   void PlayTurn();
   void Deliver(const war::BattleResponse& turn, Seat& seat);
   bool IsOver() const;
   const Client& First() const { return *seats_.front().client; }
+  // A player's own game; against a computer or a mirror, the person's plays both.
+  const Client& GameOf(int playerId) const {
+    return *seats_.at(std::min<std::size_t>(playerId, seats_.size()) - 1).client;
+  }
 
   const battle::Content& content_;
   const RoomKind kind_;
@@ -92,6 +98,7 @@ BattleReport RandomBattle::Play() {
   if (error.empty()) error = PlayToTheVerdict();
   if (error.empty()) error = CompareSeats();
   if (error.empty()) error = CompareReplay();
+  if (error.empty()) error = Referee();
   if (!error.empty()) return {error};
 
   const battle::GameDataManager& battle = First().battle();
@@ -143,8 +150,12 @@ std::string RandomBattle::PlayToTheVerdict() {
 }
 
 void RandomBattle::PlayTurn() {
-  for (RandomPlayer& player : players_) {
-    if (const auto action = player.Act()) room_.Add(*action);
+  for (int playerId = 1; playerId <= std::ssize(players_); ++playerId) {
+    // A computer opponent plays its action file, from the person's game.
+    if (kind_.type == RoomType::AI && playerId == qz::RIGHT_SIDE_PLAYER_ID) continue;
+    const Client& game = GameOf(playerId);
+    if (game.IsWaitingForTurns()) continue;
+    if (const auto action = players_[playerId - 1].Act(game.battle())) room_.Add(*action);
   }
   const war::BattleResponse turn = room_.CloseTurn();
   for (Seat& seat : seats_) {
@@ -185,6 +196,24 @@ std::string RandomBattle::CompareReplay() {
     return fmt::format("the replay differs from seat 1 in turn {}", *turn);
   }
   return viewer->HasVerdict() ? "" : "the replay has no verdict";
+}
+
+// The server's referee rules on the battle as its seats ended it, and finds no fault with players
+// who play as the game lets them.
+std::string RandomBattle::Referee() const {
+  const battle::Ruling ruling =
+      battle::JudgeRecording(content_, content_.tables().common.GetConstants(), match_,
+                             room_.GetHistory(), room_.GetHistory().id());
+  if (!ruling.error.empty()) return "the referee cannot play the battle: " + ruling.error;
+  if (!ruling.fouls.empty()) {
+    const battle::Foul& foul = ruling.fouls.front();
+    return fmt::format("the referee calls a foul on player {} in turn {}, {}: {}", foul.playerId,
+                       foul.turn, foul.command, foul.what);
+  }
+  if (ruling.loser != First().battle().outcome.GetLoser()) {
+    return "the referee finds another winner than the seats";
+  }
+  return {};
 }
 
 }  // namespace

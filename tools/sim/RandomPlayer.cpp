@@ -1,34 +1,30 @@
 #include "sim/RandomPlayer.h"
 
-#include <limits>
-
+#include "battle/GameDataManager.h"
+#include "battle/actor/ActorManager.h"
+#include "battle/actor/Hero.h"
+#include "battle/actor/King.h"
+#include "battle/core/Placement.h"
+#include "battle/judge/SenderChecks.h"
 #include "battle/setup/ArmyRecords.h"
 #include "rules/Constants.h"
 #include "rules/GameTables.h"
+#include "rules/Players.h"
 
 namespace sim {
 namespace {
 
 namespace cmd = qz::command;
+using qz::ErrorCode;
 
 constexpr int kFewestTurnsPerCommand = 5;
 constexpr int kMostTurnsPerCommand = 24;
-constexpr int kCommandsPerGarbled = 6;
-// Most calls for a hero find no altar, or the map would fill with heroes.
-constexpr int kHeroCallsPerAltar = 8;
-
-constexpr int kBuildTiles = 30;
-constexpr int kMostCoins = 200;
-constexpr int kMostBranches = 2;
 constexpr int kMostUnitLevel = 30;
-
-// Values that mean something else, nothing, or too much.
-constexpr int kOddValues[] = {
-    0, -1, 1, 3, 17, 5001, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-constexpr int kBeyondLastType = qz::ToInt(qz::CommandType::AskYield) + 2;
 
 constexpr qz::Property kKingProperties[] = {qz::Property::HP, qz::Property::Atk,
                                             qz::Property::Recovery};
+
+bool Passes(ErrorCode check) { return check == ErrorCode::SUCCESS; }
 
 }  // namespace
 
@@ -66,54 +62,147 @@ void RandomPlayer::AddHeroes(war::BattleArenaProto& record) {
   }
 }
 
-std::optional<war::ActionProto> RandomPlayer::Act() {
+std::optional<war::ActionProto> RandomPlayer::Act(const battle::GameDataManager& shown) {
   if (!OneIn(turnsPerCommand_)) return std::nullopt;
-  war::ActionProto action = qz::MakeAction({playerId_, MakeCommand()});
-  if (OneIn(kCommandsPerGarbled)) Garble(action);
-  return action;
+  const Command command = MakeCommand(shown);
+  if (!command) return std::nullopt;
+  return qz::MakeAction({playerId_, *command});
 }
 
-// Braced lists are evaluated in order, so every compiler throws the same dice.
-qz::BattleCommand::Data RandomPlayer::MakeCommand() {
-  if (!OneIn(3)) return MakeArmyCommand();
-  const qz::BattleCommand::Data choices[] = {
-      cmd::BuyMonster{AnyOf(tables_.actors.GetMonBuyInfo()).id},
-      cmd::UpKing{AnyOf(kKingProperties)},
-      cmd::BuyFarmer{},
-      cmd::UpTech{},
-      cmd::RefreshUnit{dice_.Between(0, kMostCoins)},
-      cmd::AskYield{OneIn(2)},
-  };
-  return AnyOf(choices);
-}
-
-// Upgrades are listed twice, so that last forms and last hero skills are reached.
-qz::BattleCommand::Data RandomPlayer::MakeArmyCommand() {
-  const int coin = dice_.Between(0, kMostCoins);
-  const int tile = dice_.Between(1, kBuildTiles);
-  const cmd::UpUnit upgrade{coin, tile, 1, dice_.Between(1, kMostBranches)};
-  const qz::BattleCommand::Data choices[] = {
-      cmd::AddUnit{coin, AnyOf(tables_.actors.GetSoldierInfos()).first, tile},
-      upgrade,
-      upgrade,
-      cmd::SellUnit{tile},
-      OneIn(kHeroCallsPerAltar) ? qz::BattleCommand::Data(cmd::HeroBuild{tile})
-                                : cmd::AddHero{coin, AnyOf(tables_.actors.GetHeroInfo()).first},
-      cmd::UpHero{coin},
-      cmd::UpHero{coin},
-  };
-  return AnyOf(choices);
-}
-
-void RandomPlayer::Garble(war::ActionProto& action) {
-  if (OneIn(4)) action.set_uid(AnyOf(kOddValues));
-  if (OneIn(2))
-    action.set_type(dice_.Between(qz::ToInt(qz::CommandType::AddUnit), kBeyondLastType));
-  for (int& value : *action.mutable_data()) {
-    if (OneIn(3)) value = AnyOf(kOddValues);
+RandomPlayer::Command RandomPlayer::MakeCommand(const battle::GameDataManager& shown) {
+  if (!OneIn(3)) return MakeArmyCommand(shown);
+  const battle::PlayerBattleData& purse = shown.economy[playerId_];
+  const qz::Constants& rules = shown.constants;
+  switch (dice_.Between(1, 6)) {
+    case 1:
+      return BuyMonster(shown);
+    case 2:
+      return RaiseKing(shown);
+    case 3:
+      if (!Passes(battle::CheckBuyFarm(purse, rules))) return std::nullopt;
+      return cmd::BuyFarmer{};
+    case 4:
+      if (!Passes(battle::CheckUpTech(purse, tables_.missions.GetTechInfo(purse.techLvl + 1)))) {
+        return std::nullopt;
+      }
+      return cmd::UpTech{};
+    case 5: {
+      const int price = shown.economy.GetRefreshCost(playerId_);
+      if (!Passes(battle::CheckRefreshUnit(purse, rules, price))) return std::nullopt;
+      return cmd::RefreshUnit{price};
+    }
+    default:
+      return cmd::AskYield{OneIn(2)};
   }
-  if (OneIn(4) && action.data_size() > 0) action.mutable_data()->RemoveLast();
-  while (OneIn(2)) action.add_data(AnyOf(kOddValues));
+}
+
+// Upgrades come twice as often, so that last forms and last hero levels are reached.
+RandomPlayer::Command RandomPlayer::MakeArmyCommand(const battle::GameDataManager& shown) {
+  const auto& tiles = shown.gameMap.GetTroopTiles(playerId_);
+  if (tiles.empty()) return std::nullopt;
+  const int tile = AnyOf(tiles).first;
+  switch (dice_.Between(1, 7)) {
+    case 1:
+      return Build(shown, tile);
+    case 2:
+    case 3:
+      return Upgrade(shown, tile);
+    case 4:
+      if (!battle::FindTroopOnTile(shown, playerId_, tile) ||
+          !Passes(battle::CheckBuild(shown.IsPreparing(), shown.economy[playerId_], {}))) {
+        return std::nullopt;
+      }
+      return cmd::SellUnit{tile};
+    case 5:
+      return CallHero(shown);
+    default:
+      return RaiseHero(shown);
+  }
+}
+
+RandomPlayer::Command RandomPlayer::Build(const battle::GameDataManager& shown, int tile) {
+  if (!shown.gameMap.CheckPosCanTroop(playerId_, tile).IsFree()) return std::nullopt;
+  const battle::ActorManager& actors = shown.ActorMng(qz::GetWorldByPlayerId(playerId_));
+  // Now and then an altar, while there is neither one nor a hero.
+  if (OneIn(4)) {
+    if (actors.FindHeroAltar(playerId_) || actors.FindHero(playerId_) ||
+        !Passes(battle::CheckBuild(shown.IsPreparing(), shown.economy[playerId_], {}))) {
+      return std::nullopt;
+    }
+    return cmd::HeroBuild{tile};
+  }
+  const auto& units = shown.players.GetUnitData(playerId_);
+  if (units.empty()) return std::nullopt;
+  const int unitId = AnyOf(units).first;
+  const qz::ActorInfo* row = tables_.actors.GetSoldierInfo(unitId);
+  if (!row || !Passes(battle::CheckBuild(shown.IsPreparing(), shown.economy[playerId_],
+                                         {.coin = row->cost}))) {
+    return std::nullopt;
+  }
+  return cmd::AddUnit{row->cost, unitId, tile};
+}
+
+RandomPlayer::Command RandomPlayer::Upgrade(const battle::GameDataManager& shown, int tile) {
+  const battle::Troop* troop = battle::FindTroopOnTile(shown, playerId_, tile);
+  if (!troop || troop->GetType() != qz::ActorType::Soldier) return std::nullopt;
+  const std::vector<int>& branches = troop->GetData().next_id;
+  if (branches.empty()) return std::nullopt;
+  const int branch = dice_.Between(1, std::ssize(branches));
+  const qz::ActorInfo* next = tables_.actors.GetSoldierInfo(branches[branch - 1]);
+  if (!next || !Passes(battle::CheckBuild(shown.IsPreparing(), shown.economy[playerId_],
+                                          {.coin = next->cost}))) {
+    return std::nullopt;
+  }
+  return cmd::UpUnit{next->cost, tile, troop->GetLevel(), branch};
+}
+
+RandomPlayer::Command RandomPlayer::CallHero(const battle::GameDataManager& shown) {
+  const auto& heroes = shown.players.GetHeroData(playerId_);
+  if (heroes.empty() ||
+      !shown.ActorMng(qz::GetWorldByPlayerId(playerId_)).FindHeroAltar(playerId_)) {
+    return std::nullopt;
+  }
+  const auto& [heroId, hero] = AnyOf(heroes);
+  const battle::Price price{.power = shown.constants.ADD_HERO_POWER, .coin = hero.info.cost};
+  if (!Passes(battle::CheckBuild(shown.IsPreparing(), shown.economy[playerId_], price))) {
+    return std::nullopt;
+  }
+  return cmd::AddHero{hero.info.cost, heroId};
+}
+
+RandomPlayer::Command RandomPlayer::RaiseHero(const battle::GameDataManager& shown) {
+  const battle::Hero* hero = shown.ActorMng(qz::GetWorldByPlayerId(playerId_)).FindHero(playerId_);
+  if (!hero || hero->GetLevel() >= battle::Hero::kMaxLevel) return std::nullopt;
+  const qz::HeroLevelInfo* row = tables_.actors.GetHeroLevelInfo(hero->GetData().id);
+  if (!row) return std::nullopt;
+  const battle::Price price{.power = battle::GetHeroUpPower(hero->GetLevel(), shown.constants),
+                            .coin = row->cost};
+  if (!Passes(battle::CheckBuild(shown.IsPreparing(), shown.economy[playerId_], price))) {
+    return std::nullopt;
+  }
+  return cmd::UpHero{row->cost};
+}
+
+RandomPlayer::Command RandomPlayer::BuyMonster(const battle::GameDataManager& shown) {
+  const qz::MonBuyInfo& offer = AnyOf(tables_.actors.GetMonBuyInfo());
+  const bool onSale = offer.type == qz::MonBuyInfo::kCommon ||
+                      shown.waves.GetCurWave() >= shown.constants.BUY_SUPER_MONSTER_WAVE;
+  if (!onSale || !Passes(battle::CheckPrice(shown.economy[playerId_], {.wood = offer.cost}))) {
+    return std::nullopt;
+  }
+  return cmd::BuyMonster{offer.id};
+}
+
+RandomPlayer::Command RandomPlayer::RaiseKing(const battle::GameDataManager& shown) {
+  const qz::Property property = AnyOf(kKingProperties);
+  const battle::King* king = shown.ActorMng(qz::GetWorldByPlayerId(playerId_)).FindKing();
+  const qz::KingLevelInfo* row = tables_.actors.GetKingLevelInfo();
+  if (!king || !row ||
+      !Passes(battle::CheckUpKing(shown.economy[playerId_], king->GetLevel(property),
+                                  king->GetMaxLevel(), row->cost))) {
+    return std::nullopt;
+  }
+  return cmd::UpKing{property};
 }
 
 }  // namespace sim

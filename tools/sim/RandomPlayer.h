@@ -1,5 +1,7 @@
-// A player who throws dice for everything: the army, and what to do, when and where. No price and
-// no phase holds this player back, and some commands are not even well-formed.
+// A player who throws dice for everything: the army, and what to do, when and where. It plays as
+// the game's controls let a person play, from what its own game shows, which may be some turns
+// behind: it pays the tables' prices, builds on its own free tiles and only in a preparation, and
+// asks for nothing that it cannot afford. Whatever else it would do, it does nothing.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,10 @@ namespace qz {
 class GameTables;
 }
 
+namespace battle {
+class GameDataManager;
+}
+
 namespace sim {
 
 class RandomPlayer {
@@ -20,14 +26,21 @@ class RandomPlayer {
 
   // Every hero and unit, with any stars, skills and levels, and any map skin.
   war::BattleArenaProto MakeRecord();
-  // For one turn: mostly nothing. Never a surrender.
-  std::optional<war::ActionProto> Act();
+  // For one turn: mostly nothing. Never a surrender. `shown` is the battle as its game shows it.
+  std::optional<war::ActionProto> Act(const battle::GameDataManager& shown);
 
  private:
+  using Command = std::optional<qz::BattleCommand::Data>;
+
   void AddHeroes(war::BattleArenaProto& record);
-  qz::BattleCommand::Data MakeCommand();
-  qz::BattleCommand::Data MakeArmyCommand();
-  void Garble(war::ActionProto& action);
+  Command MakeCommand(const battle::GameDataManager& shown);
+  Command MakeArmyCommand(const battle::GameDataManager& shown);
+  Command Build(const battle::GameDataManager& shown, int tile);
+  Command Upgrade(const battle::GameDataManager& shown, int tile);
+  Command CallHero(const battle::GameDataManager& shown);
+  Command RaiseHero(const battle::GameDataManager& shown);
+  Command BuyMonster(const battle::GameDataManager& shown);
+  Command RaiseKing(const battle::GameDataManager& shown);
 
   bool OneIn(int outcomes) { return dice_.Between(1, outcomes) == 1; }
   template <typename Range>

@@ -62,7 +62,7 @@ sim::BattleReport RunDuel(const Options& options) {
 }
 
 sim::BattleReport RunRandom(const Options& options) {
-  // Each malformed command would be worth a warning.
+  // Each refusal of a computer opponent would be worth a line.
   if (!options.verbose) qz::SetLogLevel(qz::LogLevel::Error);
   sim::Recording recording;
   sim::BattleReport report =
@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     duel->add_option("RIGHT", options.right, "Likewise")->required();
     duel->add_option("--room", options.room, "The room id, which seeds the battle");
 
-    CLI::App* random =
-        app.add_subcommand("random", "Play random commands on all seats, and compare the seats");
+    CLI::App* random = app.add_subcommand(
+        "random", "Play random players on all seats, compare the seats, and referee the battle");
     random->add_option("SEED", options.seed, "Decides the room, armies and commands")->required();
 
     for (CLI::App* played : {duel, random}) {

@@ -25,8 +25,10 @@ void Monster::OnDead(Actor* killer, std::optional<int> playerId) {
 
   GameDataManager& battle = GetBattle();
   const double share = battle.gameLimit.contains(qz::GameLimit::HalfGold) ? 0.5 : 1;
+  const double gold = GetData().resource * share;
   if (playerId) battle.economy.UpdateKillNum(*playerId);
-  battle.reports.AddKill(GetWorldType(), GetData().resource * share, playerId);
+  battle.observer().OnMonsterKilled(GetWorldType(), gold, playerId);
+  battle.reports.AddKill(GetWorldType(), gold, playerId);
 }
 
 }  // namespace battle

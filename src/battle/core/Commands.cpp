@@ -180,6 +180,7 @@ class Executor {
 
 void ExecuteCommand(GameDataManager& battle, const qz::BattleCommand& command) {
   if (!battle.players.Has(command.playerId)) return;
+  battle.observer().OnCommandDue(command);
   if (!std::visit(Executor(battle, command.playerId), command.data)) return;
   if (command.Power() != 0) battle.economy.UpdatePower(command.Power(), command.playerId);
   battle.observer().OnCommand(command);

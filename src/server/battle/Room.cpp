@@ -1,6 +1,8 @@
 #include "server/battle/Room.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "rules/Log.h"
@@ -23,6 +25,8 @@ constexpr Millis kDesertionLimit = 2min;
 constexpr Millis kBattleLimit = 2h;
 // How long a game may take to reach its battle scene, or to speak up from it.
 constexpr Millis kSceneDelay = 2s;
+// Before a battle that found the referees' queue full offers itself again.
+constexpr Millis kRefereeRetry = 1s;
 
 }  // namespace
 
@@ -115,7 +119,7 @@ void Room::Report(int player, const war::BattleResultRequest& report) {
   if (phase_ == Phase::Running) {
     const int played = std::max(turns_.LastTurn(), 0);
     endTurn_ = report.has_turn() ? std::clamp(report.turn(), 0, played) : played;
-    End(qz::GetWorldByPlayerId(won ? seat.stand : seat.stand + 1));
+    Judge({qz::GetWorldByPlayerId(won ? seat.stand : seat.stand + 1), seat.stand, endTurn_});
   }
   if (IsOver()) Tell(seat);
 }
@@ -193,12 +197,13 @@ void Room::Start() {
 // Counted from the start, so that a late turn does not delay those after it. A turn stores
 // nothing; the end that it may bring is settled as work of its own, right after it.
 void Room::AwaitTurn() {
-  At(startedAt_ + (turns_.LastTurn() + 1) * kTurnLength, [this] { PlayTurn(); },
-     Scheduler::Kind::Quick);
+  At(
+      startedAt_ + (turns_.LastTurn() + 1) * kTurnLength, [this] { PlayTurn(); },
+      Scheduler::Kind::Quick);
 }
 
 void Room::PlayTurn() {
-  if (IsOver()) return;
+  if (phase_ != Phase::Running) return;
   turns_.Append(std::exchange(nextTurn_, {}));
   for (Ledger& ledger : ledgers_) ledger.StartTurn();
   for (Seat& seat : seats_) Stream(seat);
@@ -209,10 +214,12 @@ void Room::PlayTurn() {
 }
 
 void Room::EndIfDone() {
-  if (IsOver()) return;
+  if (phase_ != Phase::Running) return;
   if (IsDeserted()) {
     // Whoever left first has lost.
-    End(qz::GetWorldByPlayerId(std::ranges::min_element(seats_, {}, &Seat::since)->stand + 1));
+    const int first = std::ranges::min_element(seats_, {}, &Seat::since)->stand;
+    endTurn_ = turns_.LastTurn();
+    Judge({qz::GetWorldByPlayerId(first + 1), std::nullopt, endTurn_});
   } else if (turns_.LastTurn() * kTurnLength >= kBattleLimit) {
     End(std::nullopt);
   }
@@ -224,10 +231,65 @@ bool Room::IsDeserted() const {
   });
 }
 
-// Without a winner the battle counts for nothing.
-void Room::End(std::optional<qz::WorldType> winner) {
-  verdict_ = MakeVerdict(*this, winner);
-  if (winner) game_.settlements.Owe(shared_from_this(), *winner);
+// The referee plays the log on a thread of its own, which reads it while no turn is added.
+void Room::Judge(const Claim& claim) {
+  phase_ = Phase::Judging;
+  const auto self = std::static_pointer_cast<const Room>(shared_from_this());
+  const Content& content = game_.content;
+  const bool taken = game_.referees.Take(
+      [self, &content, lastTurn = claim.lastTurn] {
+        return battle::JudgeRecording(*content.battle, content.constants, self->Match(),
+                                      self->Turns().Everything(), lastTurn);
+      },
+      [room = shared_from_this(), claim](const battle::Ruling& ruling) {
+        room->OnRuling(claim, ruling);
+      });
+  if (!taken) {
+    At(game_.scheduler.Now() + kRefereeRetry, [this, claim] {
+      if (phase_ == Phase::Judging) Judge(claim);
+    });
+  }
+}
+
+// A report that the battle does not bear out is itself a broken rule: a game that plays the same
+// turns sees the same end.
+void Room::OnRuling(const Claim& claim, const battle::Ruling& ruling) {
+  if (IsOver()) return;
+  const int roomId = match_.room_id();
+  if (!ruling.error.empty()) {
+    qz::LogWarning("room {}: no contest, as its turns cannot be played: {}", roomId, ruling.error);
+    return End(std::nullopt);
+  }
+  // The first foul of each player decides; the rest are counted, so that a flood of them costs the
+  // log no more than a line.
+  std::map<int, int> fouls;  // by player
+  for (const battle::Foul& foul : ruling.fouls) {
+    if (fouls[foul.playerId]++ > 0) continue;
+    qz::LogWarning("room {}: player {} breaks a rule in turn {} with {}: {}", roomId, foul.playerId,
+                   foul.turn, foul.command, foul.what);
+  }
+  std::set<int> cheats;
+  for (const auto& [player, count] : fouls) {
+    if (count > 1)
+      qz::LogWarning("room {}: player {} breaks {} rules more", roomId, player, count - 1);
+    cheats.insert(player);
+  }
+  const bool borneOut = ruling.loser && *ruling.loser != claim.winner;
+  if (cheats.empty() && claim.reporter && !borneOut) {
+    qz::LogWarning("room {}: seat {} reports a {} that its turns do not show by turn {}", roomId,
+                   *claim.reporter,
+                   qz::GetWorldByPlayerId(*claim.reporter) == claim.winner ? "win" : "loss",
+                   claim.lastTurn);
+    cheats.insert(*claim.reporter);
+  }
+  if (!cheats.empty()) return End(BattleEnd::AgainstCheats(match_, std::move(cheats)));
+  End(BattleEnd::ByWorld(match_, claim.winner));
+}
+
+// Without an end the battle counts for nothing.
+void Room::End(std::optional<BattleEnd> end) {
+  verdict_ = MakeVerdict(*this, end);
+  if (end) game_.settlements.Owe(shared_from_this(), *std::move(end));
   phase_ = Phase::Over;
   for (Seat& seat : seats_) {
     if (seat.link == Link::Playing) Tell(seat);

@@ -1,16 +1,19 @@
-// One battle: its seats, its turn clock and its verdict. The clients simulate; a room only orders
-// their commands.
+// One battle: its seats, its turn clock and its verdict. The clients simulate, and a room orders
+// their commands; when a game reports the end, or the players have gone, a referee plays the
+// room's turns to rule on who won and who broke a rule, and the verdict is the referee's.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "battle/judge/Referee.h"
 #include "protocol/pb/BattleProto.pb.h"
 #include "rules/enums/BattleEnums.h"
 #include "server/Clock.h"
 #include "server/Scheduler.h"
 #include "server/battle/Ledger.h"
+#include "server/battle/Settlement.h"
 #include "server/battle/TurnLog.h"
 
 namespace server {
@@ -52,7 +55,15 @@ class Room : public std::enable_shared_from_this<Room> {
   int EndTurn() const { return endTurn_; }
 
  private:
-  enum class Phase { Loading, Running, Over };
+  // While Judging, no turn is played: the referee has the log as it stands.
+  enum class Phase { Loading, Running, Judging, Over };
+
+  // What the referee is asked to bear out.
+  struct Claim {
+    qz::WorldType winner;
+    std::optional<int> reporter;  // the seat whose game reported it; none when all have gone
+    int lastTurn = 0;
+  };
 
   // A game drops turns that arrive before its battle is set up, so only a Playing seat is sent any.
   enum class Link {
@@ -88,7 +99,9 @@ class Room : public std::enable_shared_from_this<Room> {
   // Ends the battle if it is deserted or has lasted too long.
   void EndIfDone();
   bool IsDeserted() const;
-  void End(std::optional<qz::WorldType> winner);
+  void Judge(const Claim& claim);
+  void OnRuling(const Claim& claim, const battle::Ruling& ruling);
+  void End(std::optional<BattleEnd> end);
 
   // Runs a step later, unless the room is gone by then.
   template <typename Step>

@@ -39,8 +39,8 @@ constexpr ChestOdds kVictoryChests[] = {{40003, 70}, {40004, 24}, {40008, 6}};
 // How long a settlement that could not be saved waits before the next try of them all.
 constexpr Millis kRetryDelay = std::chrono::seconds(10);
 
-int StateOf(const war::BattleArenaProto& player, std::optional<qz::WorldType> winner) {
-  const bool won = qz::GetWorldByPlayerId(player.stand()) == winner;
+int StateOf(const war::BattleArenaProto& player, const std::optional<BattleEnd>& end) {
+  const bool won = end && end->Won(player.stand());
   return qz::ToInt(won ? qz::GameState::Win : qz::GameState::Lose);
 }
 
@@ -96,6 +96,13 @@ void ScoreArenaRun(Player& player, bool won) {
   player.Reach(Deed::BestArenaRun, run.win());
 }
 
+// A battle lost by breaking a rule counts as lost, and for nothing else.
+void Forfeit(Player player, RoomType type) {
+  if (type == RoomType::Friend) return;
+  if (type == RoomType::Arena) return ScoreArenaRun(player, false);
+  UpdateStats(player, KindOf(type), {}, false);
+}
+
 void Reward(Game& game, Player player, RoomType type, const Totals& totals, bool won) {
   // Two friends could otherwise trade surrenders for the day's rewards.
   if (type == RoomType::Friend) return;
@@ -139,7 +146,7 @@ std::string SaveReplay(const Game& game, const Room& room) {
   return "";
 }
 
-void Log(Game& game, const Room& room, qz::WorldType winner, std::int64_t end,
+void Log(Game& game, const Room& room, const BattleEnd& outcome, std::int64_t end,
          const std::string& replay) {
   BattleLog log{.roomId = room.Match().room_id()};
   log.battle.set_path(replay);
@@ -158,7 +165,7 @@ void Log(Game& game, const Room& room, qz::WorldType winner, std::int64_t end,
     entry.set_star(player.star());
     entry.set_rank(player.rank());
     entry.set_roles(DescribeArmy(player, room.LedgerOf(player.stand()).GetTotals()));
-    entry.set_result(StateOf(player, winner));
+    entry.set_result(StateOf(player, outcome));
     bestStar = std::max(bestStar, player.star());
   }
   const bool recommended = IsRanked(room.Type()) && !log.battle.path().empty();
@@ -167,13 +174,32 @@ void Log(Game& game, const Room& room, qz::WorldType winner, std::int64_t end,
 
 }  // namespace
 
-war::BattleResultResponse MakeVerdict(const Room& room, std::optional<qz::WorldType> winner) {
+BattleEnd BattleEnd::ByWorld(const war::MatchSuccessResponse& match, qz::WorldType winner) {
+  BattleEnd end;
+  for (const war::BattleArenaProto& player : match.arenaprotos()) {
+    if (qz::GetWorldByPlayerId(player.stand()) == winner) end.winners.insert(player.stand());
+  }
+  return end;
+}
+
+BattleEnd BattleEnd::AgainstCheats(const war::MatchSuccessResponse& match, std::set<int> cheats) {
+  BattleEnd end{.cheats = std::move(cheats)};
+  for (const war::BattleArenaProto& player : match.arenaprotos()) {
+    if (!end.Cheated(player.stand())) end.winners.insert(player.stand());
+  }
+  return end;
+}
+
+war::BattleResultResponse MakeVerdict(const Room& room, const std::optional<BattleEnd>& end) {
   war::BattleResultResponse verdict;
+  static const Totals kNothing;
   for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
-    const Totals& totals = room.LedgerOf(player.stand()).GetTotals();
+    // What a seat that broke a rule claims to have done is shown as nothing, as it is paid.
+    const bool cheated = end && end->Cheated(player.stand());
+    const Totals& totals = cheated ? kNothing : room.LedgerOf(player.stand()).GetTotals();
     war::BattleResultProto& result = *verdict.add_result();
     result.set_uid(player.uid());
-    result.set_state(StateOf(player, winner));
+    result.set_state(StateOf(player, end));
     result.set_max_attack(totals.peakPower);
     result.set_max_crystal(totals.woodSpent);
     result.set_max_income(totals.income);
@@ -182,8 +208,9 @@ war::BattleResultResponse MakeVerdict(const Room& room, std::optional<qz::WorldT
   return verdict;
 }
 
-void Settlements::Owe(std::shared_ptr<const Room> room, qz::WorldType winner) {
-  owed_.push_back({.room = std::move(room), .winner = winner, .endedAt = game_.calendar.Now()});
+void Settlements::Owe(std::shared_ptr<const Room> room, BattleEnd end) {
+  owed_.push_back(
+      {.room = std::move(room), .end = std::move(end), .endedAt = game_.calendar.Now()});
 }
 
 void Settlements::PayNew() {
@@ -209,7 +236,7 @@ void Settlements::OnStop() {
     std::vector<std::string> players;
     for (const war::BattleArenaProto& player : owed.room->Match().arenaprotos()) {
       if (player.uid() == 0) continue;
-      const bool won = qz::GetWorldByPlayerId(player.stand()) == owed.winner;
+      const bool won = owed.end.Won(player.stand());
       players.push_back(fmt::format("the {} of player {} ({})", won ? "win" : "loss", player.uid(),
                                     player.name()));
     }
@@ -239,12 +266,16 @@ void Settlements::Settle(Owed& owed) {
   const Room& room = *owed.room;
   for (const war::BattleArenaProto& player : room.Match().arenaprotos()) {
     if (player.uid() == 0) continue;
+    if (owed.end.Cheated(player.stand())) {
+      Forfeit(game_.Edit(player.uid()), room.Type());
+      continue;
+    }
     Reward(game_, game_.Edit(player.uid()), room.Type(), room.LedgerOf(player.stand()).GetTotals(),
-           qz::GetWorldByPlayerId(player.stand()) == owed.winner);
+           owed.end.Won(player.stand()));
   }
   // Written once: a try that fails keeps the file for the next.
   if (!owed.replay) owed.replay = SaveReplay(game_, room);
-  Log(game_, room, owed.winner, owed.endedAt, *owed.replay);
+  Log(game_, room, owed.end, owed.endedAt, *owed.replay);
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,21 @@ namespace server {
 class Game;
 class Room;
 
-// Without a winner, everyone is shown a defeat.
-war::BattleResultResponse MakeVerdict(const Room& room, std::optional<qz::WorldType> winner);
+// How a battle ended for each seat, as the server rules. A seat that broke a rule has lost and is
+// paid nothing for it, and the others have won.
+struct BattleEnd {
+  static BattleEnd ByWorld(const war::MatchSuccessResponse& match, qz::WorldType winner);
+  static BattleEnd AgainstCheats(const war::MatchSuccessResponse& match, std::set<int> cheats);
+
+  bool Won(int stand) const { return winners.contains(stand); }
+  bool Cheated(int stand) const { return cheats.contains(stand); }
+
+  std::set<int> winners;  // by seat
+  std::set<int> cheats;
+};
+
+// Without an end, everyone is shown a defeat.
+war::BattleResultResponse MakeVerdict(const Room& room, const std::optional<BattleEnd>& end);
 
 // The gains and losses of battles that have ended and are not saved yet. Each is saved in a
 // transaction of its own, right after the work that ended its battle, so that the verdict goes
@@ -27,8 +41,8 @@ class Settlements {
  public:
   explicit Settlements(Game& game) : game_(game) {}
 
-  // The room's battle has ended with a winner; the room stays as it is from now on.
-  void Owe(std::shared_ptr<const Room> room, qz::WorldType winner);
+  // The room's battle has ended with winners; the room stays as it is from now on.
+  void Owe(std::shared_ptr<const Room> room, BattleEnd end);
 
   // Those never tried, after the work that ended their battles.
   void PayNew();
@@ -42,7 +56,7 @@ class Settlements {
  private:
   struct Owed {
     std::shared_ptr<const Room> room;
-    qz::WorldType winner;
+    BattleEnd end;
     std::int64_t endedAt = 0;
     std::optional<std::string> replay;  // its path once written; empty when it could not be
     bool tried = false;

@@ -137,10 +137,11 @@ TEST_P(Reentering, RebuildsTheBattleAndRepeatsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(LockStep, Reentering, testing::Values(900, 100));
 
-// One battle in each kind of room; `scripts/long-runs random-battles` plays a thousand.
-class RandomCommands : public testing::TestWithParam<int> {};
+// One battle in each kind of room; `scripts/long-runs random-battles` plays a thousand. Each is
+// refereed as the server rules on it, to the seats' own winner and without a foul.
+class RandomPlayers : public testing::TestWithParam<int> {};
 
-TEST_P(RandomCommands, LeaveEveryClientAliveAndInStep) {
+TEST_P(RandomPlayers, LeaveEveryClientAliveAndInStepAndBreakNoRule) {
   qz::SetLogLevel(qz::LogLevel::Error);
   const sim::BattleReport report = sim::PlayRandomBattle(ShippedContent(), GetParam());
   qz::SetLogLevel(qz::LogLevel::Info);
@@ -148,7 +149,7 @@ TEST_P(RandomCommands, LeaveEveryClientAliveAndInStep) {
   EXPECT_GT(report.lastWave, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(LockStep, RandomCommands, testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(LockStep, RandomPlayers, testing::Range(1, 6));
 
 }  // namespace
 }  // namespace battle

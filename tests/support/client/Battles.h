@@ -48,6 +48,13 @@ std::vector<battle::LoadingParams> FindMatch(const std::vector<OnlineGame*>& gam
 void StartNetworkBattle(const std::vector<OnlineGame*>& games,
                         qz::RoomType type = qz::RoomType::Single, int skin = 0);
 
+// A command that builds the unit on the tile, at the price that the tables ask, as the game's own
+// controls would send it.
+qz::command::AddUnit BuildAtPrice(int unitId, int tile);
+// Ends the client's online battle as the game's players do, by a surrender that the turns carry:
+// of the own seat, or of the computer's against one, for a win.
+void Concede(Game& game, bool won);
+
 // The client's running battle scene; makes the client current.
 client::BattleSceneBase& SceneOf(Game& game);
 battle::GameDataManager& BattleOf(Game& game);

@@ -55,9 +55,8 @@ void DecideBattle(const std::vector<OnlineGame*>& winnerFirst) {
   for (OnlineGame* game : winnerFirst) ASSERT_TRUE(EntersBattle(*game));
   OnlineGame& winner = *winnerFirst.front();
   winner.Advance(2);
-  const qz::WorldType loser = qz::GetOtherWorld(*BattleOf(winner).room.selfWorld);
   if (winnerFirst.size() == 1) {
-    BattleOf(winner).SetLoser(loser);
+    Concede(winner, true);
   } else {
     BattleOf(*winnerFirst.back()).SendCommand(qz::command::Yield{});
   }

@@ -84,6 +84,8 @@ class Bot {
   void Ready();
   // For the own seat, unless another is named.
   void Command(const qz::BattleCommand::Data& command, std::optional<int> seat = std::nullopt);
+  // The own seat, unless another is named, gives up: its King falls in the next turn.
+  void Surrender(std::optional<int> seat = std::nullopt) { Command(qz::command::Yield{}, seat); }
   // With the turn on which the game saw its battle end, or without one, as older games do.
   void ReportResult(bool won, std::optional<int> turn = std::nullopt);
 

@@ -52,6 +52,8 @@ class MenuGame : public testing::Test {
     server.Advance(5s);
     ann.AwaitMatch();
     ann.Ready();
+    ann.Surrender(qz::RIGHT_SIDE_PLAYER_ID);
+    server.Advance(std::chrono::milliseconds(250));
     ann.ReportResult(true);
     ann.TakeIds();
   }

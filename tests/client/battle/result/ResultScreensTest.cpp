@@ -36,7 +36,7 @@ void TapToLeave(test::Game& game) {
 }
 
 void Build(test::Game& game, int unitId, int tile) {
-  test::BattleOf(game).SendUnitCommand(qz::command::AddUnit{.id = unitId, .pos = tile});
+  test::BattleOf(game).SendUnitCommand(test::BuildAtPrice(unitId, tile));
 }
 
 void OpenPause(test::Game& game) {

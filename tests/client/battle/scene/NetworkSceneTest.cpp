@@ -29,7 +29,7 @@ struct Player : test::OnlineGame {
   battle::NetworkDriver& GetDriver() { return dynamic_cast<BattleScene&>(GetScene()).GetDriver(); }
   void Send(qz::BattleCommand::Data command) { BattleOf(*this).SendCommand(std::move(command)); }
   void Build(int tile) {
-    Send(qz::command::AddUnit{50, BattleOf(*this).seat.GetCampRole().front(), tile});
+    Send(test::BuildAtPrice(BattleOf(*this).seat.GetCampRole().front(), tile));
   }
 
   test::HashLog log{*this};
@@ -190,12 +190,13 @@ TEST_F(NetworkScene, ALostLinkPausesTheBattleWhichThenFetchesWhatItMissed) {
   ASSERT_TRUE(ben.AdvanceUntil([&] { return ben.GetDriver().IsLinkLost(); }));
   EXPECT_FALSE(BattleSession::GetInstance().CanSendCommands());
   const int turn = ben.GetTurn();
-  Seat(1).Send(qz::command::BuyFarmer{});
+  Seat(1).Send(qz::command::RefreshUnit{BattleOf(Seat(1)).economy.GetRefreshCost(1)});
   ben.Advance(2);
   EXPECT_EQ(ben.GetTurn(), turn);
 
   ben.Advance(10);
-  EXPECT_EQ(BattleOf(ben).economy[1].farmNum, BattleOf(ben).economy[2].farmNum + 1);
+  EXPECT_EQ(BattleOf(ben).economy[1].iRefreshUnitTime,
+            BattleOf(ben).economy[2].iRefreshUnitTime + 1);
   ExpectInStep(1100);
   ExpectLeftToLoseBySurrender();
 }

@@ -161,6 +161,7 @@ TEST_F(IntoBattle, AFinishedBattleIsReplayedFromTheHistory) {
     world.server.Advance(std::chrono::seconds(1));
     for (test::Bot* bot : {&ann, &bob}) bot->AwaitMatch();
     for (test::Bot* bot : {&ann, &bob}) bot->Ready();
+    bob.Surrender();
     for (int second = 0; second < 5; ++second) world.server.Advance(std::chrono::seconds(1));
     ann.ReportResult(true);
     bob.ReportResult(false);

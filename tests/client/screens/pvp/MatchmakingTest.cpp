@@ -183,15 +183,14 @@ class ComputerRejoin : public testing::TestWithParam<server::LoneOpponent> {
     g_MC->OpenModule(screen::BattleReady{});
     ASSERT_TRUE(test::EntersBattle(ann));
     battle::GameDataManager& battle = test::BattleOf(ann);
-    battle.SendUnitCommand(qz::command::AddUnit{50, battle.seat.GetCampRole().front(), 2});
+    battle.SendUnitCommand(test::BuildAtPrice(battle.seat.GetCampRole().front(), 2));
     ann.Advance(qz::Rules().INIT_PREPARE_TIME + 12);
   }
 
   std::vector<server::BattleLog> History() {
     std::vector<server::BattleLog> logs;
-    world.server.WithGame([&](server::Game& game) {
-      logs = game.battleLogs.History(ann.account.number, 2, 10);
-    });
+    world.server.WithGame(
+        [&](server::Game& game) { logs = game.battleLogs.History(ann.account.number, 2, 10); });
     return logs;
   }
 
@@ -216,7 +215,7 @@ TEST_P(ComputerRejoin, KeepsTheOpponentAndTheFiguresOfTheBattle) {
 
   test::ResultCatcher results(again);
   const int power = std::max(powerBeforeLeaving, Highest(test::BattleOf(again)).first);
-  test::BattleOf(again).SetLoser(qz::WorldType::Right);
+  test::Concede(again, true);
   ASSERT_TRUE(test::Eventually(again, [&] { return results.count > 0; }));
   const battle::RoomBests& bests = results.result->bests;
   EXPECT_GE(bests.max_attack.value, power);
@@ -358,7 +357,8 @@ TEST_F(Matchmaking, ADuelLeftAndEnteredAgainEndsWithItsOwnStatistics) {
   ann.Advance(3);
   g_Net->Close();
 
-  opponent.Command(qz::command::AddUnit{120, 1000, 1});
+  const qz::command::AddUnit unit = test::BuildAtPrice(1000, 1);
+  opponent.Command(unit);
   test::OnlineGame again(world, ann.account);
   again.Join();
   world.HoldServer(true);
@@ -371,12 +371,14 @@ TEST_F(Matchmaking, ADuelLeftAndEnteredAgainEndsWithItsOwnStatistics) {
   EXPECT_EQ(test::BattleOf(again).room.roomType, qz::RoomType::Friend);
 
   test::ResultCatcher results(again);
-  opponent.ReportResult(true);
+  opponent.Surrender();
+  world.server.Advance(std::chrono::milliseconds(250));
+  opponent.ReportResult(false);
   ASSERT_TRUE(test::Eventually(again, [&] { return results.count > 0; }));
   again.Advance(3);
   EXPECT_EQ(results.count, 1);
   const battle::BestValue& power = results.result->bests.max_attack;
-  EXPECT_EQ(power.value, 120);
+  EXPECT_EQ(power.value, unit.coin);
   EXPECT_EQ(power.uid, opponent.Match().arenaprotos(opponent.Seat() - 1).uid());
 }
 

@@ -1,11 +1,10 @@
-#include "client/battle/hud/command/CommandChecks.h"
+#include "battle/judge/SenderChecks.h"
 
 #include "battle/actor/Hero.h"
 #include "rules/tables/MissionInfo.h"
 
-namespace client {
+namespace battle {
 
-using battle::PlayerBattleData;
 using qz::ErrorCode;
 
 ErrorCode CheckPrice(const PlayerBattleData& purse, const Price& price) {
@@ -40,8 +39,8 @@ ErrorCode CheckRefreshUnit(const PlayerBattleData& purse, const qz::Constants& r
 
 int GetHeroUpPower(int level, const qz::Constants& rules) {
   const int next = level + 1;
-  if (next >= battle::Hero::kMaxLevel) return rules.HERO_TEN_POWER;
-  return next >= battle::Hero::kPassiveSkillLevel ? rules.HERO_FIVE_POWER : rules.ADD_HERO_POWER;
+  if (next >= Hero::kMaxLevel) return rules.HERO_TEN_POWER;
+  return next >= Hero::kPassiveSkillLevel ? rules.HERO_FIVE_POWER : rules.ADD_HERO_POWER;
 }
 
-}  // namespace client
+}  // namespace battle

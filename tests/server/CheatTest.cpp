@@ -1,0 +1,200 @@
+// A game that cheats, over loopback: whatever it claims, the battle's own turns decide, and what it
+// breaks costs it the battle.
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <thread>
+
+#include "protocol/AllMessages.h"
+#include "rules/GameTables.h"
+#include "server/Content.h"
+#include "server/Lists.h"
+#include "server/pb/PlayerRecord.pb.h"
+#include "server/player/Deed.h"
+#include "support/server/Bot.h"
+#include "support/server/ServerProcess.h"
+
+namespace test {
+namespace {
+
+using enum qz::RequestID;
+using namespace std::chrono_literals;
+namespace command = qz::command;
+using qz::RoomType;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr int kUnit = 1000;  // every new player has it
+
+int StateOf(const war::BattleResultResponse& verdict, const Account& account) {
+  for (const war::BattleResultProto& result : verdict.result()) {
+    if (result.uid() == account.number) return result.state();
+  }
+  return -1;
+}
+
+// Ann cheats, Bob plays as the game lets him.
+class Cheat : public testing::Test {
+ protected:
+  Cheat() {
+    for (Bot* bot : {&ann, &bob}) bot->StartMatch(RoomType::Single);
+    for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+    for (Bot* bot : {&ann, &bob}) bot->Ready();
+  }
+
+  // The cheat's claim of a win, and what the server says and logs of it.
+  std::string ClaimWin(std::optional<int> turn = std::nullopt) {
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    ann.ReportResult(true, turn);
+    server.Step();
+    return testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+  }
+
+  void ExpectBobWon() {
+    for (Bot* bot : {&ann, &bob}) {
+      const auto verdicts = bot->Take<GameResult>();
+      ASSERT_THAT(verdicts, SizeIs(1));
+      EXPECT_EQ(StateOf(verdicts[0], annAccount), 0);
+      EXPECT_EQ(StateOf(verdicts[0], bobAccount), 1);
+      for (const war::BattleResultProto& result : verdicts[0].result()) {
+        if (result.uid() == annAccount.number) {
+          EXPECT_EQ(result.kill_role(), 0) << "as it is paid";
+        }
+      }
+    }
+    const server::PlayerRecord cheat = server.Record(annAccount);
+    EXPECT_EQ(cheat.single_stats().win(), 0);
+    EXPECT_EQ(cheat.single_stats().num(), 1);
+    EXPECT_EQ(cheat.boxes(0).item_id(), 0) << "no chest";
+    EXPECT_EQ(cheat.units(0).exp(), 0);
+    const server::PlayerRecord honest = server.Record(bobAccount);
+    EXPECT_EQ(honest.single_stats().win(), 1);
+    EXPECT_EQ(honest.single_stats().star(), 1);
+    EXPECT_NE(honest.boxes(0).item_id(), 0);
+  }
+
+  const qz::GameTables& tables = *ServerContent().tables;
+  TestServer server;
+  Account annAccount = server.CreatePlayer("ann");
+  Account bobAccount = server.CreatePlayer("bob");
+  Bot ann{server, annAccount};
+  Bot bob{server, bobAccount};
+};
+
+TEST_F(Cheat, AWinThatTheBattleDoesNotShowLosesIt) {
+  server.Advance(1s);
+  const std::string log = ClaimWin(0);
+  EXPECT_THAT(log, HasSubstr("seat 1 reports a win that its turns do not show by turn 0"));
+  ExpectBobWon();
+}
+
+TEST_F(Cheat, AUnitBuiltForNothingLosesTheBattleThatItWouldHaveWon) {
+  for (int tile = 1; tile <= 3; ++tile) ann.Command(command::AddUnit{0, kUnit, tile});
+  server.Advance(250ms);
+  bob.Surrender();
+  server.Advance(1s);
+  const std::string log = ClaimWin();
+  const int price = tables.actors.GetSoldierInfo(kUnit)->cost;
+  EXPECT_THAT(log,
+              HasSubstr(fmt::format("player 1 breaks a rule in turn 1 with command 1 [0,{},1]: "
+                                    "pays 0 for a unit that costs {}",
+                                    kUnit, price)));
+  ExpectBobWon();
+}
+
+TEST_F(Cheat, KillsThatNobodyMadeLoseTheBattleThatItWouldHaveWon) {
+  ann.Command(command::KillMonster{390, 39, 0, 1});
+  bob.Surrender();
+  server.Advance(1s);
+  EXPECT_THAT(ClaimWin(), HasSubstr("reports 390 coins of kills, where the battle has paid 0"));
+  ExpectBobWon();
+}
+
+// As a hostile player found it paid: a made-up army, kills and a win on turn 0, twenty times.
+TEST(CheatAlone, GainsNothingAgainstTheComputer) {
+  TestServer server([](auto& settings) { settings.loneOpponent = server::LoneOpponent::AI; });
+  const Account account = server.CreatePlayer("ann");
+  const server::PlayerRecord before = server.Record(account);
+  Bot ann(server, account);
+  for (int battle = 0; battle < 3; ++battle) {
+    ann.StartMatch(RoomType::Single);
+    server.Advance(5s);
+    ann.AwaitMatch();
+    ann.Ready();
+    for (int tile = 1; tile <= 60; ++tile) ann.Command(command::AddUnit{0, kUnit, tile});
+    ann.Command(command::KillMonster{390, 39, 0, 1});
+    server.Advance(250ms);
+    ann.ReportResult(true, 0);
+    server.Step();
+    const auto verdicts = ann.Take<GameResult>();
+    ASSERT_THAT(verdicts, SizeIs(1));
+    EXPECT_EQ(StateOf(verdicts[0], account), 0);
+    ann.Ask<GetBattleData>(fmt::format("uid: {}", account.number));
+  }
+  const server::PlayerRecord after = server.Record(account);
+  EXPECT_EQ(after.single_stats().win(), 0);
+  EXPECT_EQ(after.single_stats().star(), 0);
+  EXPECT_EQ(after.boxes(0).item_id(), 0);
+  EXPECT_EQ(after.units(0).exp(), before.units(0).exp());
+  for (const server::Deed deed :
+       {server::Deed::BattleWon, server::Deed::UnitBuilt, server::Deed::MonsterKilled}) {
+    const int key = static_cast<int>(deed);
+    EXPECT_EQ(server::CountIn(after.progress(), key), 0) << "no achievement is furthered";
+    EXPECT_EQ(server::CountIn(after.today().progress(), key), 0) << "nor any task";
+  }
+}
+
+// The others are paid as winners: the cheat's partner too, whose King stood with the cheat's.
+TEST(CheatInATeam, LosesAloneWhileItsPartnerIsPaidAsAWinner) {
+  TestServer server;
+  std::vector<Account> accounts;
+  std::deque<Bot> bots;
+  for (const char* name : {"ann", "bob", "cat", "dan"}) {
+    bots.emplace_back(server, accounts.emplace_back(server.CreatePlayer(name)));
+  }
+  for (Bot& bot : bots) bot.StartMatch(RoomType::Double);
+  for (Bot& bot : bots) bot.AwaitMatch();
+  for (Bot& bot : bots) bot.Ready();
+  const auto seat = [&](int stand) -> Bot& {
+    return *std::ranges::find_if(bots, [stand](Bot& bot) { return bot.Seat() == stand; });
+  };
+  seat(1).Command(command::AddUnit{0, kUnit, 1});
+  server.Advance(250ms);
+  seat(2).Surrender();
+  server.Advance(1s);
+  seat(1).ReportResult(true);
+  server.Step();
+  for (std::size_t player = 0; player < bots.size(); ++player) {
+    const bool isCheat = bots[player].Seat() == 1;
+    EXPECT_EQ(server.Record(accounts[player]).double_stats().win(), isCheat ? 0 : 1)
+        << "seat " << bots[player].Seat();
+  }
+}
+
+// The built server rules on its referees' threads, and its own game thread tells the verdict.
+TEST(CheatOnAHostedServer, LosesOnceTheRefereeHasPlayedTheBattle) {
+  TestServer setup;
+  const Account annAccount = setup.CreatePlayer("ann");
+  const Account bobAccount = setup.CreatePlayer("bob");
+  setup.Stop();
+  ServerProcess server(setup.DataFolder());
+  Bot ann(server.GamePort(), server.SignKey());
+  Bot bob(server.GamePort(), server.SignKey());
+  ann.Join(annAccount);
+  bob.Join(bobAccount);
+  for (Bot* bot : {&ann, &bob}) bot->StartMatch(RoomType::Single);
+  for (Bot* bot : {&ann, &bob}) bot->AwaitMatch();
+  for (Bot* bot : {&ann, &bob}) bot->Ready();
+  ann.Await<GameLogic>();  // the battle is on
+  ann.Command(command::AddUnit{0, kUnit, 1});
+  bob.Surrender();
+  std::this_thread::sleep_for(1s);
+  ann.ReportResult(true);
+  const war::BattleResultResponse verdict = bob.Await<GameResult>();
+  EXPECT_EQ(StateOf(verdict, annAccount), 0);
+  EXPECT_EQ(StateOf(verdict, bobAccount), 1);
+}
+
+}  // namespace
+}  // namespace test
