@@ -312,6 +312,36 @@ TEST(TutorialResuming, StartsTheUnfinishedLessonAgainAndNoEarlierOne) {
   EXPECT_EQ(playUntil("102/1"), (Groups{"2.1", "102"}));
 }
 
+// A game closed while the last group leads through the claims starts that group again before the
+// first claim, and lets the player go after it; in neither case does anything wait for ever.
+TEST(TutorialResuming, TheClaimsOfTheLastGroupSurviveARestart) {
+  for (const char* stop : {"3.1/2", "3.1/3"}) {
+    SCOPED_TRACE(stop);
+    test::World world;
+    const test::Account account = world.server.CreateAccount("ann");
+    const test::TempFolder device;
+    Settings settings = test::TutorialSettings();
+    settings.writableFolder = device.path();
+    {
+      test::OnlineGame game(world, account, settings);
+      test::Pupil pupil(game, {});
+      game.LogIn();
+      pupil.Enrol("Ann", "Button_new");
+      ASSERT_TRUE(pupil.FollowTo(stop));
+    }
+    test::OnlineGame game(world, account, settings);
+    test::Pupil pupil(game, {});
+    game.LogIn();
+    ASSERT_TRUE(pupil.FollowUntil(IsFree, 120));
+    const Groups groups = pupil.GetGroups();
+    EXPECT_EQ(groups, std::string(stop) == "3.1/2" ? Groups{"3.1"} : Groups{});
+    if (std::string(stop) == "3.1/2") {
+      EXPECT_EQ(g_User->GetAchievements(140)->receive, qz::AchieveState::Received);
+    }
+    EXPECT_TRUE(g_MC->GetEnableUI());
+  }
+}
+
 class RestlessPlayer : public testing::TestWithParam<int> {};
 
 TEST_P(RestlessPlayer, CannotLoseTheWayInEitherLesson) {
