@@ -178,26 +178,38 @@ TEST_P(Tutorial, TheGuideSpeaksBesideTheMonsterPenItSpeaksOf) {
   }
 }
 
-// The second lesson keeps its soldier slots out of sight while it speaks of wood, tech and
-// monsters: the wave it shows first answers its own hide only, and the lesson's last step brings
-// them up.
-TEST_P(Tutorial, TheAttackLessonBringsItsSlotsUpAtItsEnd) {
-  test::World world;
-  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
-  test::Pupil pupil(ann, {});
-  ann.Join();
-  test::StartGuideBattle(ann, 102);
-  for (const char* step : {"102/2", "102/13", "102/19"}) {
-    ASSERT_TRUE(pupil.FollowTo(step));
+// Each lesson keeps its soldier slots out of sight until the trigger that brings them: the first
+// after speaking of the clock, the others at their ends; the waves shown before that answer only
+// their own hides. Then the slots stand at the bottom edge.
+TEST_P(Tutorial, EachLessonBringsItsSlotsUpAtTheStepThatBringsThem) {
+  const struct {
+    int lesson;
+    std::vector<const char*> hidden;
+    const char* up;  // "" for the lesson's end
+  } lessons[] = {
+      {101, {"101/2", "101/4"}, "101/6"},
+      {102, {"102/2", "102/13", "102/19"}, ""},
+      {103, {"103/3", "103/7"}, ""},
+  };
+  for (const auto& [lesson, hidden, up] : lessons) {
+    SCOPED_TRACE(lesson);
+    test::World world;
+    test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+    test::Pupil pupil(ann, {});
+    ann.Join();
+    test::StartGuideBattle(ann, lesson);
+    for (const char* step : hidden) {
+      ASSERT_TRUE(pupil.FollowTo(step));
+      ann.Advance(1);
+      EXPECT_FALSE(ann.IsShown("SoldierBtn_1")) << step;
+    }
+    ASSERT_TRUE(pupil.FollowTo(up));
     ann.Advance(1);
-    EXPECT_FALSE(ann.IsShown("SoldierBtn_1")) << step;
+    ASSERT_TRUE(ann.IsShown("SoldierBtn_1"));
+    const engine::Rect slot = ann.Find("SoldierBtn_1/Image_head").GetWorldBox();
+    EXPECT_GE(slot.Bottom(), 0);
+    EXPECT_LE(slot.Top(), 140);
   }
-  ASSERT_TRUE(pupil.FollowTo(""));
-  ann.Advance(3);
-  ASSERT_TRUE(ann.IsShown("SoldierBtn_1"));
-  const engine::Rect slot = ann.Find("SoldierBtn_1/Image_head").GetWorldBox();
-  EXPECT_GE(slot.Bottom(), 0);
-  EXPECT_LE(slot.Top(), 140);
 }
 
 // The second lesson shows its first wave from further out, but near enough that soldiers and
@@ -298,6 +310,36 @@ TEST(TutorialResuming, StartsTheUnfinishedLessonAgainAndNoEarlierOne) {
   playUntil("101/11", "Button_new");
   EXPECT_EQ(playUntil("102/2"), (Groups{"1", "101", "2.1", "102"}));
   EXPECT_EQ(playUntil("102/1"), (Groups{"2.1", "102"}));
+}
+
+// A game closed while the last group leads through the claims starts that group again before the
+// first claim, and lets the player go after it; in neither case does anything wait for ever.
+TEST(TutorialResuming, TheClaimsOfTheLastGroupSurviveARestart) {
+  for (const char* stop : {"3.1/2", "3.1/3"}) {
+    SCOPED_TRACE(stop);
+    test::World world;
+    const test::Account account = world.server.CreateAccount("ann");
+    const test::TempFolder device;
+    Settings settings = test::TutorialSettings();
+    settings.writableFolder = device.path();
+    {
+      test::OnlineGame game(world, account, settings);
+      test::Pupil pupil(game, {});
+      game.LogIn();
+      pupil.Enrol("Ann", "Button_new");
+      ASSERT_TRUE(pupil.FollowTo(stop));
+    }
+    test::OnlineGame game(world, account, settings);
+    test::Pupil pupil(game, {});
+    game.LogIn();
+    ASSERT_TRUE(pupil.FollowUntil(IsFree, 120));
+    const Groups groups = pupil.GetGroups();
+    EXPECT_EQ(groups, std::string(stop) == "3.1/2" ? Groups{"3.1"} : Groups{});
+    if (std::string(stop) == "3.1/2") {
+      EXPECT_EQ(g_User->GetAchievements(140)->receive, qz::AchieveState::Received);
+    }
+    EXPECT_TRUE(g_MC->GetEnableUI());
+  }
 }
 
 class RestlessPlayer : public testing::TestWithParam<int> {};

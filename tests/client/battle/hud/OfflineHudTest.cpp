@@ -505,15 +505,18 @@ TEST_F(OfflineHud, ALessonsSlotsComeUpToTheBottomEdgeAtEveryShape) {
   expectAtTheBottom("brought up again");
 }
 
-// Each hide moves the slots out of sight and each show answers one hide: slots put away twice come
-// up at the second show, to the bottom edge, and a show with no hide left to answer leaves them.
+// Hides and shows are steps down and up that add up: slots put away twice come up at the second
+// show, and a show beyond the hides is answered by the next hide. In sight, the slots stand at the
+// bottom edge and never above it.
 TEST_F(OfflineHud, HidesAndShowsOfTheSlotsAddUp) {
   Start(kMirrorBattle);
   client::SoldierTray& tray = *game.FindByType<client::SoldierTray>();
   const auto isUp = [&] {
     game.Advance(1);
-    return game.IsShown("SoldierBtn_1") &&
-           game.Find("SoldierBtn_1/Image_head").GetWorldBox().Top() <= 140;
+    if (!game.IsShown("SoldierBtn_1")) return false;
+    const engine::Rect slot = game.Find("SoldierBtn_1/Image_head").GetWorldBox();
+    EXPECT_GE(slot.Bottom(), 0);
+    return slot.Top() <= 140;
   };
   ASSERT_TRUE(isUp());
   tray.HideSoldierBtns();
@@ -523,6 +526,9 @@ TEST_F(OfflineHud, HidesAndShowsOfTheSlotsAddUp) {
   tray.ShowSoldierBtns();
   EXPECT_TRUE(isUp());
   tray.ShowSoldierBtns();
+  EXPECT_TRUE(isUp());
+  tray.HideSoldierBtns();
+  EXPECT_TRUE(isUp());
   tray.HideSoldierBtns();
   EXPECT_FALSE(isUp());
 }

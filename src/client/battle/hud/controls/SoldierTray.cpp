@@ -63,13 +63,13 @@ void SoldierTray::HideSoldierBtns() {
   if (std::ranges::any_of(soldierBtns_, &SoldierButton::IsActive)) {
     qz::gdMng->focus.SetFocusNode(nullptr);
   }
-  ++hides_;
-  Slide(kSlideDown, ease::BackIn);
+  --balance_;
+  if (balance_ < 0) Slide(kSlideDown, ease::BackIn);
 }
 
 void SoldierTray::ShowSoldierBtns() {
-  hides_ = std::max(hides_ - 1, 0);
-  if (hides_ == 0) Slide({}, ease::BackOut);
+  ++balance_;
+  if (balance_ >= 0) Slide({}, ease::BackOut);
 }
 
 // To a place in each holder, not by a distance: the holders follow the window, and a show or a

@@ -1,6 +1,7 @@
 // Runs the unit offer of the bottom panel: six slots, and the button that buys a new offer. They
-// start out of sight. Hides and shows add up: the slots come up at the show that answers the last
-// hide, and never rise past their place at the bottom edge, which follows the window.
+// start out of sight. Hides and shows add up, each a step down or up: the slots are in sight while
+// the shows have caught up with the hides, and a show beyond them is answered by the next hide.
+// In sight they stand at their place at the bottom edge, which follows the window, never above.
 #pragma once
 
 #include <vector>
@@ -34,7 +35,7 @@ class SoldierTray final : public Listening<Node> {
   Node& controls_;  // hidden while they are out of sight
   std::vector<SoldierButton*> soldierBtns_;
   Button& refreshBtn_;
-  int hides_ = 1;  // not yet answered by a show; the slots start out of sight
+  int balance_ = -1;  // shows less hides; the slots start out of sight
 };
 
 }  // namespace client
