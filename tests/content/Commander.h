@@ -9,11 +9,11 @@
 namespace test {
 
 struct Taste {
-  int branch = 1;      // taken wherever a unit has two
-  int copies = 2;      // of a unit that it builds before it evolves them
-  double counter = 1;  // how much it favours the career that counters the coming wave
-  int patience = 1;    // waves from one attack to the next
-  double spending = 1; // the share of all its coins that it ever spends
+  int branch = 1;       // taken wherever a unit has two
+  int copies = 2;       // of a unit that it builds before it evolves them
+  double counter = 1;   // how much it favours the career that counters the coming wave
+  int patience = 1;     // waves from one attack to the next
+  double spending = 1;  // the share of all its coins that it ever spends
 };
 
 class Commander {

@@ -47,9 +47,10 @@ TEST(ProgressTest, EveryUnitLevelIsAGainThatShows) {
                   kLeastGain * first.property[property] - 1e-9)
             << "unit " << id << " at level " << level << ", property " << qz::ToInt(property);
       }
-      const double shownGain = std::floor(next.property[qz::Property::HP]) -
-                               std::floor(now.property[qz::Property::HP]);
-      EXPECT_GE(shownGain, std::max(1.0, std::floor(kLeastShownGain * first.property[qz::Property::HP])))
+      const double shownGain =
+          std::floor(next.property[qz::Property::HP]) - std::floor(now.property[qz::Property::HP]);
+      EXPECT_GE(shownGain,
+                std::max(1.0, std::floor(kLeastShownGain * first.property[qz::Property::HP])))
           << "unit " << id << " at level " << level;
     }
   }

@@ -181,11 +181,11 @@ TEST(Bitmap, HalvingAveragesEachSquareOfFour) {
     }
     return bitmap;
   };
-  for (const auto& [width, height, half, topLeft] : std::vector<Case>{
-           {8, 4, {4, 2}, kRed},
-           {5, 3, {2, 1}, kRed},    // the odd row and column are left out
-           {1, 6, {1, 3}, kRed},    // a side of one stays one
-           {4, 1, {2, 1}, kRed}}) {
+  for (const auto& [width, height, half, topLeft] :
+       std::vector<Case>{{8, 4, {4, 2}, kRed},
+                         {5, 3, {2, 1}, kRed},  // the odd row and column are left out
+                         {1, 6, {1, 3}, kRed},  // a side of one stays one
+                         {4, 1, {2, 1}, kRed}}) {
     const Bitmap halved = columns(width, height).Halved();
     EXPECT_EQ(Size(halved.GetWidth(), halved.GetHeight()), half) << width << " x " << height;
     EXPECT_EQ(halved.At(0, 0), topLeft) << width << " x " << height;

@@ -52,9 +52,9 @@ struct ActorLook {
   bool visible = true;
   Figure figure;
   AnimationRequest animation;
-  Fade opacity;      // of the figure, 0 to 255
-  Color tint;        // of the figure
-  double scale = 1;  // of the actor with all that it wears
+  Fade opacity;           // of the figure, 0 to 255
+  Color tint;             // of the figure
+  double scale = 1;       // of the actor with all that it wears
   bool selected = false;  // stands in the selection ring
 };
 

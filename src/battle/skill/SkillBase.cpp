@@ -103,9 +103,7 @@ void SkillBase::StopExecution() {
   iDidEventNum_ = 0;
 }
 
-double SkillBase::GetCD() const {
-  return fCD_ * std::max(0.0, 1 + pActor_.GetSkillCDVary() / 100);
-}
+double SkillBase::GetCD() const { return fCD_ * std::max(0.0, 1 + pActor_.GetSkillCDVary() / 100); }
 
 double SkillBase::GetCDTime() const { return std::min(fStartTime_, GetCD()); }
 

@@ -21,8 +21,8 @@ class GameControl {
   static void ClearValueForType(qz::GameControlType level);
   // Resets every manager, oldest first, and empties the registry.
   static void DestroyAllControl();
-  // Frees the pictures that nothing shows, and all sounds, and gives the memory back. Called after a
-  // staged reset, which has let go of the animations that held some of those pictures.
+  // Frees the pictures that nothing shows, and all sounds, and gives the memory back. Called after
+  // a staged reset, which has let go of the animations that held some of those pictures.
   static void ClearRes();
   // Leaves for the login by way of the clear scene.
   static void Logout();

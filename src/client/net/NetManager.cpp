@@ -79,8 +79,8 @@ void NetManager::StartAttempt() {
 }
 
 // Messages that are still queued stay, and are the first to go out over the next connection; the
-// caller data of those sent stays too, for replies that a rejoin may yet bring. Bytes of a cut frame
-// go with the connection, since the next one starts a new stream.
+// caller data of those sent stays too, for replies that a rejoin may yet bring. Bytes of a cut
+// frame go with the connection, since the next one starts a new stream.
 void NetManager::DropConnection() {
   socket_.reset();
   connected_ = false;

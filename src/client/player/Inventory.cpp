@@ -32,7 +32,8 @@ int Inventory::GetUserLog(int itemId, qz::TimeStamp from, qz::TimeStamp to) cons
   if (itemId != qz::ItemID::Diamond) return 0;
   int total = 0;
   for (const Spending& spending : diamondsSpent_) {
-    if (spending.time >= from && spending.time <= to) total = qz::SaturatingAdd(total, spending.num);
+    if (spending.time >= from && spending.time <= to)
+      total = qz::SaturatingAdd(total, spending.num);
   }
   return total;
 }

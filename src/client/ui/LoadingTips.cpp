@@ -20,11 +20,12 @@ Node& AddLoadingFrame(Node& scene) {
 
 void ShowRandomTip(Node& tipBg) {
   const std::string key = fmt::format("ti{:04}", qz::MenuRandom(1, kTipCount));
-  qz::AddRelaPos(tipBg, qz::CreateLabel2({.str = qz::w(key),
-                                          .align = HAlign::Center,
-                                          .valign = VAlign::Center,
-                                          .dimen = kTipBox,
-                                          .olColor = qz::OL_BLACK}),
+  qz::AddRelaPos(tipBg,
+                 qz::CreateLabel2({.str = qz::w(key),
+                                   .align = HAlign::Center,
+                                   .valign = VAlign::Center,
+                                   .dimen = kTipBox,
+                                   .olColor = qz::OL_BLACK}),
                  0, kTipPlace);
 }
 

@@ -1,6 +1,7 @@
 // What a node that never changes drew, kept as a picture of the target. It is drawn again only
 // when the node moves, is tinted otherwise, or the target or its clip changes; in between it is
-// copied to the target pixel for pixel, opaque, which costs the rasteriser a fraction of drawing it.
+// copied to the target pixel for pixel, opaque, which costs the rasteriser a fraction of drawing
+// it.
 #pragma once
 
 #include <optional>

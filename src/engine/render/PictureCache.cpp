@@ -120,7 +120,8 @@ void PictureCache::PrefetchFolder(std::string_view folder,
   ReadIndex();
   for (const auto& [name, picture] : pictures_) {
     const std::string_view path(name);
-    if (path.starts_with(folder) && path.rfind('/') + 1 == folder.size() && !except.contains(path)) {
+    if (path.starts_with(folder) && path.rfind('/') + 1 == folder.size() &&
+        !except.contains(path)) {
       Prefetch(*picture);
     }
   }

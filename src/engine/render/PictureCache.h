@@ -33,7 +33,8 @@ class PictureCache {
   void Prefetch(std::string_view name);
   // The same for every picture directly in the folder, named with its slash ("UI/battle/"), but
   // those named in `except`.
-  void PrefetchFolder(std::string_view folder, const std::set<std::string, std::less<>>& except = {});
+  void PrefetchFolder(std::string_view folder,
+                      const std::set<std::string, std::less<>>& except = {});
   // Hands the device what has been read, for a few milliseconds at most, and starts reading more.
   // True once nothing is left to prefetch.
   bool LoadPrefetched();

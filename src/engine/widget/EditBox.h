@@ -1,6 +1,6 @@
 // One line of text that the player edits, over an optional background picture. A tap gives it the
-// keyboard; Enter, Escape or a touch elsewhere takes it away. Selecting all marks the whole text, which
-// the next typing, Backspace or Delete replaces.
+// keyboard; Enter, Escape or a touch elsewhere takes it away. Selecting all marks the whole text,
+// which the next typing, Backspace or Delete replaces.
 #pragma once
 
 #include <functional>

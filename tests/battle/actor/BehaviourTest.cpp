@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/actor/King.h"
-#include "battle/buff/BuffManager.h"
 #include "battle/actor/Soldier.h"
+#include "battle/buff/BuffManager.h"
 #include "battle/core/Placement.h"
 #include "battle/state/StateManager.h"
 #include "support/battle/Arena.h"
@@ -126,9 +126,10 @@ TEST(Fighting, ACrowdSpreadsOutAndNobodyJumps) {
 TEST(Fighting, ACharmedMonsterTurnsOnNobodyAndFightsOnWhenTheCharmEnds) {
   for (const bool inFight : {false, true}) {
     SCOPED_TRACE(inFight ? "charmed in a fight" : "charmed before it");
-    Arena arena({.tables = {{"buff.csv", "id,type,value,effect_id,time,custom_data\n"
-                                         "int,int,char,int,float,char\n"
-                                         "1,8,0,0,3,\n"}}});
+    Arena arena({.tables = {{"buff.csv",
+                             "id,type,value,effect_id,time,custom_data\n"
+                             "int,int,char,int,float,char\n"
+                             "1,8,0,0,3,\n"}}});
     Actor& turncoat = arena.AddMonster({900, 500});
     const Actor& comrade = arena.AddMonster({1000, 500}, kDummy);
     const Actor& soldier = arena.AddSoldier({700, 500}, {.hp = 1e6, .attack = 0, .view = 0});

@@ -3,17 +3,17 @@
 #include "client/app/LocalDataUtil.h"
 #include "client/app/ModuleControl.h"
 #include "client/battle/BattleSession.h"
+#include "client/battle/scene/BattleGuideScene.h"
+#include "client/battle/scene/LoadingScene.h"
 #include "client/guide/GuideManager.h"
 #include "client/guide/trigger/TriggerManager.h"
 #include "client/net/NetManager.h"
 #include "client/player/ActivityDataManager.h"
 #include "client/player/StoreDataManager.h"
 #include "client/player/UserDataManager.h"
-#include "client/ui/popups/InformationManager.h"
-#include "client/battle/scene/BattleGuideScene.h"
-#include "client/battle/scene/LoadingScene.h"
 #include "client/screens/login/HealthyScene.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/InformationManager.h"
 #include "engine/animation/SkeletonManager.h"
 #include "engine/animation/SkeletonUnit.h"
 #include "engine/files/Package.h"
@@ -86,9 +86,9 @@ TEST(GameControl, TheBootsManagersAreOldestSoTheRouterIsResetAfterTheBattle) {
   };
   EXPECT_LT(place(app.net.get()), place(app.user.get()));
   EXPECT_LT(place(app.user.get()), place(app.router.get()));
-  const std::array<const GameControl*, 6> later{app.activities.get(), app.store.get(),
+  const std::array<const GameControl*, 6> later{app.activities.get(),    app.store.get(),
                                                 app.battleSession.get(), app.triggers.get(),
-                                                app.guide.get(), app.information.get()};
+                                                app.guide.get(),         app.information.get()};
   for (const GameControl* control : later) {
     EXPECT_LT(place(app.router.get()), place(control));
   }

@@ -168,8 +168,10 @@ TEST_F(DormantTest, TheServerListOffersEachServerAndTheLastOne) {
     const engine::Node& holder;
     const char* piece;
     Vec2 share;
-  } places[] = {{last, "Text_server", {0.4, 0.52}},   {last, "Image_state", {0.926, 0.554}},
-                {first, "Text_server", {0.5, 0.5}},   {first, "Image_state", {0.895, 0.52}},
+  } places[] = {{last, "Text_server", {0.4, 0.52}},
+                {last, "Image_state", {0.926, 0.554}},
+                {first, "Text_server", {0.5, 0.5}},
+                {first, "Image_state", {0.895, 0.52}},
                 {first, "Text_recommended", {0.1, 0.8}}};
   for (const auto& [holder, piece, share] : places) {
     const Vec2 at = holder.Find(piece).GetPosition();

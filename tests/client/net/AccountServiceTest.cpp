@@ -161,7 +161,8 @@ TEST_F(AccountService, AnAnswerTooDeepOrTooLongIsRefusedLikeGarbage) {
   prompts.Confirm();
   AwaitRequest("version=20");
   const std::string modest = nested(4);
-  service.Write(fmt::format("HTTP/1.1 200 X\r\nContent-Length: {}\r\n\r\n{}", modest.size(), modest));
+  service.Write(
+      fmt::format("HTTP/1.1 200 X\r\nContent-Length: {}\r\n\r\n{}", modest.size(), modest));
   WaitUntil([&] { return lists == 1; });
   EXPECT_THAT(prompts.Take(), IsEmpty()) << "a modest answer still reads";
 }

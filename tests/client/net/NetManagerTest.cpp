@@ -266,10 +266,9 @@ TEST_F(Link, ALogoutLeavesTheLinkAndClosingItKeepsWhatIsQueued) {
 
 TEST_F(Link, ClosingASocketThatIsStillConnectingLetsTheAttemptRunOn) {
   std::vector<QZSocketTcp::Event> events;
-  QZSocketTcp socket("127.0.0.1", peer.GetPort(),
-                     [&events](QZSocketTcp::Event event, std::string_view) {
-                       events.push_back(event);
-                     });
+  QZSocketTcp socket(
+      "127.0.0.1", peer.GetPort(),
+      [&events](QZSocketTcp::Event event, std::string_view) { events.push_back(event); });
   peer.Listen();
   socket.connect();
   socket.close();

@@ -21,8 +21,8 @@ std::vector<Node*> ContentOf(const CommonTopBar& bar) {
   return content;
 }
 
-// The pictures and scroll views of the layout that are not inside a scroll view, whose content may lie out of
-// view, and that do not span the screen as a backdrop does.
+// The pictures and scroll views of the layout that are not inside a scroll view, whose content may
+// lie out of view, and that do not span the screen as a backdrop does.
 void ListFrames(Node& node, double sceneWidth, std::vector<Node*>& frames) {
   if (!node.IsShown()) return;
   const bool backdrop = node.GetWorldBox().size.width >= sceneWidth - 1;
@@ -67,10 +67,10 @@ TEST_P(TopBarScreens, LieWholeBelowTheBar) {
         const Rect box = frame->GetWorldBox();
         EXPECT_TRUE(box.Left() >= -1 && box.Right() <= scene.width + 1 && box.Bottom() >= -1 &&
                     box.Top() <= barFoot + 1)
-            << name << " at " << shape << ": \"" << PathOf(*frame) << "\" at ("
-            << box.Left() << ", " << box.Bottom() << ") to (" << box.Right() << ", " << box.Top()
-            << ") on a screen of " << scene.width << " x " << scene.height
-            << " whose bar ends at " << barFoot;
+            << name << " at " << shape << ": \"" << PathOf(*frame) << "\" at (" << box.Left()
+            << ", " << box.Bottom() << ") to (" << box.Right() << ", " << box.Top()
+            << ") on a screen of " << scene.width << " x " << scene.height << " whose bar ends at "
+            << barFoot;
       }
     };
     lookAt(GetParam().name);

@@ -69,8 +69,10 @@ Picture Plan(const std::string& name, const ArtElement& element, const Drawing& 
   // A repeating picture keeps its whole period.
   const bool trim = slice.empty() && !repeats;
 
-  Picture picture{
-      .name = name, .atlas = AtlasOf(element.node, name), .place = drawing.place, .repeats = repeats};
+  Picture picture{.name = name,
+                  .atlas = AtlasOf(element.node, name),
+                  .place = drawing.place,
+                  .repeats = repeats};
   if (slice) picture.slice = ParseSlice(slice.value(), *drawing.area);
   const std::string fold = repeats ? fmt::format("folded {}", kRepeatMargin) : "whole";
   picture.key = Digest(fmt::format("art {} {} {} {}", scale, trim, fold, drawing.markup));

@@ -40,7 +40,8 @@ void Updater::Start() {
 
 void Updater::Fetch(RequestType kind, const std::string& name,
                     std::function<void(const std::string&)> then) {
-  HttpRequest request{.url = server() + name, .timeout = kTimeoutSeconds,
+  HttpRequest request{.url = server() + name,
+                      .timeout = kTimeoutSeconds,
                       .maxBytes = kind == RequestType::RES ? kUpdateFileBytes : kFileListBytes};
   if (kind == RequestType::RES)
     request.onProgress = [this](std::size_t bytes) { ShowProgress(bytes); };

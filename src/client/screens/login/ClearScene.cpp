@@ -25,7 +25,8 @@ ClearScene::ClearScene(const screen::Clear& request)
   Node& caption =
       tipBg.GetParent()->AddChild(qz::CreateBMF("Loading", "Fonts/Loading.fnt", kCaptionScale));
   caption.SetAnchor(anchor::kLeft).SetPosition(kCaptionPlace);
-  tipBg.Run(Parallel(FadeIn(kFadeInSeconds), Sequence(Delay(kTipSeconds), CallWith(ShowRandomTip))));
+  tipBg.Run(
+      Parallel(FadeIn(kFadeInSeconds), Sequence(Delay(kTipSeconds), CallWith(ShowRandomTip))));
 }
 
 // The scene left still holds its pictures until the end of this frame; they are freed in the next,

@@ -8,10 +8,9 @@ namespace client {
 
 void StoreDiamondsLayer::onEnter() {
   StoreLayer::onEnter();
-  AddCustomEvent<qz::OPEN_DIAMOND_STORE>(
-      [this](const qz::OPEN_DIAMOND_STORE& event) {
-        if (event.tab) SelectTab(*event.tab);
-      });
+  AddCustomEvent<qz::OPEN_DIAMOND_STORE>([this](const qz::OPEN_DIAMOND_STORE& event) {
+    if (event.tab) SelectTab(*event.tab);
+  });
 }
 
 std::vector<StoreLayer::Department> StoreDiamondsLayer::GetTypsData() const {

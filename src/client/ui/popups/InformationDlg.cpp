@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kPerRow = 4;
 constexpr double kRowHeight = 240;
-// A lone row is given a little more than one row's height, which lifts it to the middle of the view.
+// A lone row is given a little more than one row's height, which lifts it to the middle of the
+// view.
 constexpr double kLoneRows = 1.2;
 constexpr double kViewBottom = 40;
 constexpr double kViewInset = 100;

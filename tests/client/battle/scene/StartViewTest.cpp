@@ -3,9 +3,9 @@
 
 #include "battle/GameDataManager.h"
 #include "battle/setup/GuideBattleSetup.h"
+#include "client/app/Services.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/MapView.h"
-#include "client/app/Services.h"
 #include "rules/GameTables.h"
 #include "support/client/Battles.h"
 
@@ -29,12 +29,14 @@ TEST_P(StartView, ShowsTheKingAndTheBuildTilesOfEveryMission) {
   std::vector<int> missions;
   {
     const Game tables;
-    for (const auto& entry : qz::Tables().missions.GetMissionInfo()) missions.push_back(entry.first);
+    for (const auto& entry : qz::Tables().missions.GetMissionInfo())
+      missions.push_back(entry.first);
   }
   for (const int id : missions) {
     Game game(GetParam());
     ExpectHomeInView(StartMission(game, id), fmt::format("mission {}", id));
-    if (id < 200 && id % 4 == 1) game.Screenshot(fmt::format("start-view-{}-{}", id, GetParam().name));
+    if (id < 200 && id % 4 == 1)
+      game.Screenshot(fmt::format("start-view-{}-{}", id, GetParam().name));
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kFingerScale = 1.2;
 constexpr double kGlowScale = 2 * 0.6;  // twice the size of the frame, which is drawn at 0.6
-constexpr double kCostSeconds = 0.5;  // how long the cost stays once the unlock is accepted
+constexpr double kCostSeconds = 0.5;    // how long the cost stays once the unlock is accepted
 
 }  // namespace
 

@@ -16,7 +16,8 @@ constexpr double kCostFontSize = 24;
 }  // namespace
 
 HeroUpgradeLayer::HeroUpgradeLayer(const screen::HeroUpgrade& request, const qz::HeroData& hero)
-    : StarUpLayer(request.kId, Starred(hero), GetStepCost(hero), "x", kCostFontSize), heroData_(hero) {}
+    : StarUpLayer(request.kId, Starred(hero), GetStepCost(hero), "x", kCostFontSize),
+      heroData_(hero) {}
 
 void HeroUpgradeLayer::onEnter() {
   BaseDlg::onEnter();

@@ -22,7 +22,8 @@ std::vector<std::string> ValuesAt(const qz::HeroSkillInfo& row, int star) {
 
 SkillUpgradeLayer::SkillUpgradeLayer(const screen::SkillUpgrade& request,
                                      const qz::SkillData& skill)
-    : StarUpLayer(request.kId, Starred(skill), GetStepCost(skill), "X", kCostFontSize), skillData_(skill) {}
+    : StarUpLayer(request.kId, Starred(skill), GetStepCost(skill), "X", kCostFontSize),
+      skillData_(skill) {}
 
 void SkillUpgradeLayer::onEnter() {
   BaseDlg::onEnter();
