@@ -5,12 +5,17 @@
 #include "client/battle/BattleSession.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
+#include "client/battle/view/BattleTargetUI.h"
+#include "client/ui/toolkit/Scaling.h"
 
 namespace client::guide {
 namespace {
 
 // From the feet, in the map's space.
 constexpr Rect kBody{{-30, -20}, {60, 110}};
+
+// Between a place the player is asked to use and what stands over the field at the top.
+constexpr double kTopGap = 8;
 
 // Each wave banner holds all of its groups, from its opening to its removal.
 constexpr const char* kAnnouncement = "Node_reward";
@@ -44,6 +49,22 @@ std::vector<Rect> GetOwnArmy() {
   std::vector<Rect> army;
   if (const MapView* map = GetBattleMap()) CollectOwnArmy(*map, army);
   return army;
+}
+
+void KeepBelowTheTop(qz::Point mapPoint, Size size) {
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (!scene) return;
+  const std::optional<double> lowest = FreeFieldTop();
+  if (!lowest) return;
+  MapView& map = scene->GetMap();
+  const double top = map.GetWorldPosFromMapPos(mapPoint).y + size.height / 2 * qz::GetAutoScale();
+  const double over = top + kTopGap * qz::GetAutoScale() - *lowest;
+  if (over <= 0) return;
+  // The screen's distance for one step of the map's height.
+  const double perStep = map.GetWorldPosFromMapPos(mapPoint + qz::Point{0, 1}).y -
+                         map.GetWorldPosFromMapPos(mapPoint).y;
+  if (perStep <= 0) return;
+  map.LookAt(map.GetCentre() + qz::Point{0, over / perStep});
 }
 
 bool IsAnnouncing() {

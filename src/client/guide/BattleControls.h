@@ -16,6 +16,10 @@ MapView* GetBattleMap();
 // Where the player's own soldiers, heroes and farmers stand, in world space; none outside a battle.
 std::vector<Rect> GetOwnArmy();
 
+// Moves the view of the map, no further than it must, so that a place on the map that the player
+// is asked to use stands below the interface's top strip and the goal banners that hang from it.
+void KeepBelowTheTop(qz::Point mapPoint, Size size);
+
 // The battle's interface is announcing a wave, its start or its reward.
 bool IsAnnouncing();
 

@@ -6,10 +6,13 @@
 #include "battle/GameDataManager.h"
 #include "battle/actor/ActorBase.h"
 #include "client/app/LocalDataUtil.h"
+#include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
+#include "client/battle/view/BattleTargetUI.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideConfig.h"
 #include "client/guide/GuideManager.h"
+#include "client/guide/layers/GuideLayer.h"
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
@@ -210,6 +213,43 @@ TEST_P(Tutorial, EachLessonBringsItsSlotsUpAtTheStepThatBringsThem) {
     EXPECT_GE(slot.Bottom(), 0);
     EXPECT_LE(slot.Top(), 140);
   }
+}
+
+// All through the first lesson its goal stays up; the finger points only at what stands below the
+// top strip and the goal, the tiles and the soldiers on them among it.
+TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  test::StartGuideBattle(ann, 101);
+  int pointed = 0;
+  bool goalUp = false;
+  std::string last;
+  ASSERT_TRUE(pupil.FollowUntil(
+      [&] {
+        if (!client::BattleSceneBase::GetRunning()) return goalUp;
+        if (test::BattleOf(ann).IsGameOver()) return false;  // the result puts the interface away
+        const auto* goal = ann.FindByType<client::BattleTargetUI>();
+        if (goalUp) {
+          EXPECT_NE(goal, nullptr) << "the goal went at " << pupil.GetStep();
+        }
+        goalUp = goalUp || goal;
+        const auto* pointer = ann.FindByType<client::GuideLayer>();
+        if (!pointer || pointer->IsDone() || !pointer->GetArea()) return false;
+        double lowest = ann.Find("Node_strip").GetWorldBox().Bottom();
+        if (goal) lowest = std::min(lowest, goal->GetRowsBox().Bottom());
+        const std::string step = pupil.GetStep();
+        if (step != last) ++pointed;
+        last = step;
+        const engine::Rect& area = *pointer->GetArea();
+        EXPECT_LE(area.Top(), lowest) << step << ": the finger's place reaches " << area.Top()
+                                      << ", what stands over the field " << lowest;
+        return false;
+      },
+      300));
+  EXPECT_TRUE(goalUp);
+  EXPECT_GT(pointed, 10);
 }
 
 // The second lesson shows its first wave from further out, but near enough that soldiers and

@@ -1,5 +1,7 @@
 #include "client/battle/view/BattleTargetUI.h"
 
+#include <algorithm>
+
 #include "client/battle/BattleSession.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/ui/Toolkit.h"
@@ -11,8 +13,6 @@ constexpr Vec2 kPlace{25, 500};
 constexpr double kParkedX = -800;
 constexpr double kSlide = 780;
 constexpr double kSlideSeconds = 0.5;
-// Time enough to read it; then it leaves the build tiles and the map's board beneath it free.
-constexpr double kShownSeconds = 5;
 constexpr double kInset = 5;     // of the icon
 constexpr double kMargins = 20;  // of the row, around what it holds
 
@@ -47,9 +47,25 @@ void BattleTargetUI::Hide() {
   After(kSlideSeconds, [this] { RemoveFromParent(); });
 }
 
+Rect BattleTargetUI::GetRowsBox() const { return row_.GetWorldBox(); }
+
 void BattleTargetUI::onEnter() {
   row_.Run(Ease(MoveBy(kSlideSeconds, {kSlide, 0}), ease::BackOut));
-  After(kSlideSeconds + kShownSeconds, [this] { Hide(); });
+}
+
+std::optional<double> FreeFieldTop() {
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (!scene || !scene->GetHud()) return std::nullopt;
+  const Node& top = scene->GetHud()->GetTopPanel();
+  const Node* strip = top.TryFind("Node_strip");
+  if (!strip) return std::nullopt;
+  double lowest = strip->GetWorldBox().Bottom();
+  for (const Node* child : top.GetChildren()) {
+    if (const auto* goal = dynamic_cast<const BattleTargetUI*>(child)) {
+      lowest = std::min(lowest, goal->GetRowsBox().Bottom());
+    }
+  }
+  return lowest;
 }
 
 }  // namespace client

@@ -1,6 +1,8 @@
 // The banner that slides in at the top left and states the goal of a mission or a lesson. It stays
-// a few seconds and slides out, as it stands over the field.
+// until the battle is left.
 #pragma once
+
+#include <optional>
 
 #include "client/app/Prelude.h"
 #include "engine/scene/Node.h"
@@ -17,11 +19,18 @@ class BattleTargetUI final : public Node {
   static BattleTargetUI* Show(Goal goal);
   // Slides out, and is removed.
   void Hide();
+  // On the screen; its height holds throughout the slide.
+  Rect GetRowsBox() const;
 
  private:
   void onEnter() override;
 
   Node& row_;
 };
+
+// How high on the screen the running battle's field stands free: below the interface's top strip
+// and the goal banners that hang from it, which count across the whole width, as they slide in
+// along it. Nothing outside a battle.
+std::optional<double> FreeFieldTop();
 
 }  // namespace client

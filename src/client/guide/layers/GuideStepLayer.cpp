@@ -1,12 +1,17 @@
 #include "client/guide/layers/GuideStepLayer.h"
 
+#include "client/guide/BattleControls.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
 
 namespace client {
 
 GuideStepLayer::GuideStepLayer(Node* root, GuideStep step)
-    : guideInfo_(std::move(step)), guideUiRoot_(root), area_(Locate(guideInfo_.target)) {}
+    : guideInfo_(std::move(step)), guideUiRoot_(root) {
+  const GuideTarget& target = guideInfo_.target;
+  if (target.nodeName.empty() && target.size) guide::KeepBelowTheTop(target.pos, *target.size);
+  area_ = Locate(target);
+}
 
 std::optional<Rect> GuideStepLayer::Locate(const GuideTarget& target) const {
   return guideUiRoot_ ? qz::GetGuideArea(target, *guideUiRoot_) : std::nullopt;

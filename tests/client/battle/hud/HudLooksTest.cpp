@@ -341,9 +341,9 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
   }
 }
 
-// The goal of a lesson or a mission, shown as it begins, is there to be read, and then leaves the
-// build tiles and the board of the map beneath it free.
-TEST_P(HudLooks, TheGoalLeavesTheBuildTilesAndTheBoardFree) {
+// The goal of a lesson or a mission slides in at the top left and stays there as the battle goes
+// on; the lesson's places that the finger points at keep below it (the guide's tests).
+TEST_P(HudLooks, TheGoalStaysUntilTheBattleIsLeft) {
   for (const int lesson : {101, 0}) {
     Game game(GetParam());
     if (lesson != 0) {
@@ -355,13 +355,13 @@ TEST_P(HudLooks, TheGoalLeavesTheBuildTilesAndTheBoardFree) {
     game.Advance(1.5);
     const std::string battle = lesson != 0 ? fmt::format("lesson {}", lesson) : "a mission";
     Look(game, fmt::format("goal-{}", lesson), 0);
-    SceneOf(game).GetMap().SetTroopTileVisible(true);
-    Look(game, fmt::format("goal-tiles-{}", lesson), 0);
-    EXPECT_TRUE(game.IsShown("Text_content")) << battle;
-    game.Advance(5);
-    const engine::Rect screen{{}, game.GetScene().GetSize()};
-    const engine::Node* goal = game.TryFind("Text_content");
-    EXPECT_TRUE(!goal || !goal->GetParent()->GetWorldBox().Intersects(screen)) << battle;
+    ASSERT_TRUE(game.IsShown("Text_content")) << battle;
+    const engine::Rect shown = game.Find("Text_content").GetParent()->GetWorldBox();
+    const double panelLeft = game.Find("Panel_top").GetWorldBox().Left();
+    EXPECT_NEAR(shown.Left(), panelLeft + 5 * qz::GetAutoScale(), 1) << battle;
+    game.Advance(30);
+    ASSERT_TRUE(game.IsShown("Text_content")) << battle;
+    EXPECT_EQ(game.Find("Text_content").GetParent()->GetWorldBox(), shown) << battle;
   }
 }
 

@@ -1,5 +1,7 @@
 // A player commands an offline battle by taps.
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "battle/actor/ActorManager.h"
@@ -14,6 +16,7 @@
 #include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/toolkit/Scaling.h"
+#include "engine/scene/Director.h"
 #include "rules/GameTables.h"
 #include "support/client/HudPlayer.h"
 
@@ -124,32 +127,60 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   EXPECT_NE(player.TroopOn(kTile), nullptr);
 }
 
-// From the first frame in which a banner shows to its last, it shows its words: the bar is never an
-// empty band, as the first lesson brings the slots up and as its first wave comes.
-TEST_F(OfflineHud, AWaveBannerIsNeverAnEmptyBand) {
+// A wave's banner grows its bar for 0.3 s and then shows its words at once: in the next frame, and
+// in a frame drawn no slower than those before it, as their glyphs are drawn for the first time.
+// The words go before the bar shrinks.
+TEST_F(OfflineHud, AWaveBannersWordsFollowItsBarAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double kGrowSeconds = 0.3;
   StartGuideBattle(game, kFirstLesson);
-  const auto expectWords = [&](const char* moment) {
-    int framesShown = 0;
+  const auto shownBanner = [&]() -> const engine::Node* {
+    for (const engine::Node* node : game.GetShownNodes()) {
+      if (node->GetName() == "WaveBanner") return node;
+    }
+    return nullptr;
+  };
+  const auto showsWords = [](const engine::Node& banner) {
+    return std::ranges::any_of(banner.GetChildren(), [](const engine::Node* group) {
+      return group->GetName().starts_with("Node_") && group->IsVisible();
+    });
+  };
+  const auto expectWordsOnTime = [&](const char* moment) {
+    std::optional<int> opened, worded, emptied;
+    double slowestEmpty = 0, wordsDrawn = 0;
     for (int frame = 0; frame < 4 / Game::kFrameSeconds; ++frame) {
       game.Step();
-      for (const engine::Node* node : game.GetShownNodes()) {
-        if (node->GetName() != "WaveBanner") continue;
-        ++framesShown;
-        EXPECT_TRUE(std::ranges::any_of(node->GetChildren(),
-                                        [](const engine::Node* group) {
-                                          return group->GetName().starts_with("Node_") &&
-                                                 group->IsVisible();
-                                        }))
-            << moment << ": an empty band at frame " << frame;
+      const Clock::time_point start = Clock::now();
+      engine::Director::Get().DrawFrame();
+      const double drawn = std::chrono::duration<double>(Clock::now() - start).count();
+      const engine::Node* banner = shownBanner();
+      if (!banner) continue;
+      if (!opened) opened = frame;
+      if (showsWords(*banner)) {
+        if (!worded) wordsDrawn = drawn;
+        if (!worded) worded = frame;
+      } else if (!worded) {
+        slowestEmpty = std::max(slowestEmpty, drawn);
+        EXPECT_LT(banner->GetScaleY(), 1) << moment << ": a grown bar without words";
+      } else if (!emptied) {
+        emptied = frame;
+        EXPECT_NEAR(banner->GetScaleY(), 1, 1e-9) << moment << ": the bar shrank with its words";
       }
     }
-    EXPECT_GT(framesShown, 0) << moment;
+    ASSERT_TRUE(opened && worded) << moment;
+    const double waited = (*worded - *opened + 1) * Game::kFrameSeconds;
+    EXPECT_LE(waited, kGrowSeconds + Game::kFrameSeconds + 1e-9) << moment;
+    EXPECT_LE(wordsDrawn, std::max(0.05, 3 * slowestEmpty))
+        << moment << ": the words took " << wordsDrawn << " s to draw, an empty bar "
+        << slowestEmpty << " s";
+    RecordProperty(fmt::format("{} words after", moment), fmt::format("{:.3f} s", waited));
+    RecordProperty(fmt::format("{} first drawn in", moment), fmt::format("{:.4f} s", wordsDrawn));
   };
   qz::dispatchEvent(qz::GUIDE_SOLDIER{});
-  expectWords("the slots come up");
+  expectWordsOnTime("the slots come up");
   player.Battle().waves.SetTimeInterval(client::kCountdownSeconds + 0.1);
   game.Advance(client::kCountdownSeconds - 0.5);  // the count
-  expectWords("the wave comes");
+  expectWordsOnTime("the wave comes");
 }
 
 TEST_F(OfflineHud, AnOfferWithoutAUnitShutsItsSlot) {

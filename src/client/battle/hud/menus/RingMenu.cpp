@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "client/battle/BattleSession.h"
+#include "client/battle/view/BattleTargetUI.h"
 #include "client/guide/GuideManager.h"
 #include "client/ui/Toolkit.h"
 
@@ -22,9 +23,6 @@ constexpr double kClosingTurn = -270;
 constexpr double kFloorMargin = 1.5;  // in ring heights: room for the actor's details
 constexpr double kTipDistance = 250;
 constexpr double kBodyHeight = 26;  // from an actor's feet to its middle
-
-// The height of the interface's top strip, of the Kings' health and the wave, in design pixels.
-double TopStripHeight() { return LoadLayout("BattleTopPanel")->Find("Node_strip").GetHeight(); }
 
 void MarkSelected(Node& button, bool selected) {
   button.Find("Image_icon").SetVisible(!selected);
@@ -88,10 +86,11 @@ void RingMenu::PlaceNear(Vec2 feet) {
   bg_.SetPosition(std::clamp(point.x, ring.width, GetWidth() - ring.width),
                   std::clamp(point.y, kFloorMargin * ring.height, GetHeight() - ring.height));
 
-  // Up against the top strip, the buttons open to the sides, and the ring stays on its actor.
-  const double strip = TopStripHeight() * scale;
+  // Up against the top strip or a goal banner, the buttons open to the sides, and the ring stays
+  // on its actor.
+  const std::optional<double> fieldTop = FreeFieldTop();
   const auto ReachesStrip = [&] {
-    return bg_.GetPosition().y + GetButtonsTop() * scale > GetHeight() - strip;
+    return fieldTop && ToWorld(bg_.GetPosition() + Vec2{0, GetButtonsTop() * scale}).y > *fieldTop;
   };
   if (buttons_.empty() || !ReachesStrip()) return;
   const double before = GetButtonsTop();

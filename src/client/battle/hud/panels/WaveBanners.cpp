@@ -18,15 +18,17 @@ constexpr double kOpenSeconds = 0.3;
 constexpr double kStaySeconds = 2;
 constexpr double kShutSeconds = 0.5;
 
-// Gives the banner's group of that name. It opens and shuts with the bar, so the bar is never
-// seen empty.
+// Gives the banner's group of that name, which shows once the bar has grown and goes before it
+// shrinks.
 Node& OpenBanner(Node& panel, std::string_view contentName, std::function<void()> onOpened = {}) {
   Node& banner = panel.AddChild(LoadLayout("WaveBanner"));
-  Node& content = banner.Find(contentName).SetVisible(true);
-  const Action opened = Call([onOpened = std::move(onOpened)] {
+  Node& content = banner.Find(contentName);
+  const Action reveal = Call([&content, onOpened = std::move(onOpened)] {
+    content.SetVisible(true);
     if (onOpened) onOpened();
   });
-  banner.SetScaleY(0).Run(Sequence(ScaleTo(kOpenSeconds, 1), opened, Delay(kStaySeconds),
+  banner.SetScaleY(0).Run(Sequence(ScaleTo(kOpenSeconds, 1), reveal, Delay(kStaySeconds),
+                                   Call([&content] { content.SetVisible(false); }),
                                    ScaleTo(kShutSeconds, 1, 0), RemoveSelf()));
   return content;
 }
