@@ -36,11 +36,22 @@ std::string Costs(int paid, int price, std::string_view what) {
 FairPlay::FairPlay(const GameDataManager& battle, qz::RoomType playedAs, Seats judged)
     : battle_(battle), playedAs_(playedAs), judged_(judged) {
   for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
-    views_[playerId].push_back({0, battle_.economy[playerId], true, 0});
+    views_[playerId].push_back(Now(playerId));
   }
 }
 
 int FairPlay::Turn() const { return battle_.turns.GetLockStepTurnID(); }
+
+FairPlay::View FairPlay::Now(int playerId) const {
+  View view{Turn(), battle_.economy[playerId], preparingThisTurn_, battle_.waves.GetCurWave()};
+  if (const King* king = battle_.ActorMng(qz::GetWorldByPlayerId(playerId)).FindKing()) {
+    for (const qz::Property property :
+         {qz::Property::Atk, qz::Property::HP, qz::Property::Recovery}) {
+      view.kingLevels[property] = king->GetLevel(property);
+    }
+  }
+  return view;
+}
 
 // --- What the games could have seen ---
 
@@ -48,8 +59,7 @@ void FairPlay::NoteFrame() {
   preparingThisTurn_ = preparingThisTurn_ || battle_.IsPreparing();
   if (battle_.GetFrameCount() % qz::GameFramesPerLocksetpTurn != 0) return;
   for (auto& [playerId, views] : views_) {
-    views.push_back(
-        {Turn(), battle_.economy[playerId], preparingThisTurn_, battle_.waves.GetCurWave()});
+    views.push_back(Now(playerId));
     if (std::ssize(views) > kViewTurns) views.pop_front();
   }
   preparingThisTurn_ = battle_.IsPreparing();
@@ -263,9 +273,17 @@ std::optional<std::string> FairPlay::JudgeInvestment(const qz::BattleCommand& co
   if (const auto* upgrade = std::get_if<cmd::UpKing>(&command.data)) {
     const qz::KingLevelInfo* row = battle_.tables().actors.GetKingLevelInfo();
     if (!row || !King::IsUpgradable(upgrade->type)) return "raises nothing of the King";
+    const King* king = battle_.ActorMng(qz::GetWorldByPlayerId(playerId)).FindKing();
+    const int top = king ? king->GetMaxLevel() : 0;
+    const auto belowTop = [&](const View& view) {
+      const int* level = qz::FindIn(view.kingLevels, upgrade->type);
+      return (level ? *level : 0) < top;  // the King starts at level 0
+    };
+    if (!AnyView(playerId, belowTop)) return "raises the King beyond his top level";
     return affords(
         [&](const View& view) {
-          return CheckPrice(view.purse, {.wood = row->cost}) == ErrorCode::SUCCESS;
+          return belowTop(view) &&
+                 CheckPrice(view.purse, {.wood = row->cost}) == ErrorCode::SUCCESS;
         },
         "cannot pay for the King's upgrade");
   }

@@ -54,6 +54,7 @@ class FairPlay {
     PlayerBattleData purse;
     bool preparing = false;  // at any frame of the turn
     int wave = 0;
+    std::map<qz::Property, int> kingLevels;  // of the player's world, once he stands
   };
   // Who stood on a build tile, or in a player's hero or altar slot, from one turn to another.
   struct Occupant {
@@ -74,6 +75,7 @@ class FairPlay {
   using Test = std::function<bool(const View&)>;
 
   int Turn() const;
+  View Now(int playerId) const;
   // Whether the game could have seen the battle pass the test, at the end of a recent turn.
   bool AnyView(int playerId, const Test& test) const;
   bool IsJudged(int playerId) const;

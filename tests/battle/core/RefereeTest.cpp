@@ -29,7 +29,9 @@ class Referee : public testing::Test {
 
   static const qz::GameTables& tables() { return test::ShippedContent().tables(); }
 
-  Ruling Judge(const Log& log, int lastTurn) const {
+  static qz::Constants Rules() { return tables().common.GetConstants(); }
+
+  Ruling Judge(const Log& log, int lastTurn, const qz::Constants& rules = Rules()) const {
     war::ReconnectedResponse turns;
     turns.set_id(lastTurn);
     for (const auto& [turn, commands] : log) {
@@ -37,8 +39,7 @@ class Referee : public testing::Test {
       played.set_id(turn);
       for (const auto& command : commands) *played.add_actionproto() = qz::MakeAction({1, command});
     }
-    const Content& content = test::ShippedContent();
-    return JudgeRecording(content, content.tables().common.GetConstants(), match, turns, lastTurn);
+    return JudgeRecording(test::ShippedContent(), rules, match, turns, lastTurn);
   }
 
   // What the referee says of the first foul, or "" for none.
@@ -109,6 +110,21 @@ TEST_F(Referee, FindsTheFallenKingAndSaysWhoFouledWhenAndWithWhat) {
   EXPECT_FALSE(ruling.HasFouled(2));
 
   EXPECT_EQ(Judge({}, 40).loser, std::nullopt) << "no King falls in the first ten seconds";
+}
+
+TEST_F(Referee, KeepsTheKingWithinHisTopLevel) {
+  qz::Constants rules = Rules();
+  rules.KING_MAX_LEVEL = 1;
+  rules.INIT_WOOD = 100'000;
+  const auto attack = UpKing{qz::Property::Atk};
+  const auto foulOf = [&](const Log& log) {
+    const Ruling ruling = Judge(log, log.rbegin()->first, rules);
+    return ruling.fouls.empty() ? "" : ruling.fouls.front().what;
+  };
+  EXPECT_EQ(foulOf({{1, {attack, attack}}, {2, {UpKing{qz::Property::HP}}}}), "")
+      << "a game that has not yet seen its first upgrade may send a second";
+  EXPECT_EQ(foulOf({{1, {attack}}, {FairPlay::kViewTurns + 10, {attack}}}),
+            "raises the King beyond his top level");
 }
 
 TEST_F(Referee, CannotPlayALogThatIsCutShort) {
