@@ -50,13 +50,13 @@ GuideTarget Part(std::string name, NodePath children = {}) {
 std::vector<GuideTarget> NameDialog() {
   return {Part("Text_title"), Part("Text_welcome"), Part("Edit_name")};
 }
+// Each card whole: its title, picture, stars, words and button.
 std::vector<GuideTarget> ModeCards() {
-  std::vector<GuideTarget> parts;
+  std::vector<GuideTarget> cards;
   for (const char* mode : {"new", "mid", "old"}) {
-    parts.push_back(Part(fmt::format("Button_{}", mode)));
-    parts.push_back(Part(fmt::format("Panel_{}", mode)));
+    cards.push_back(Part(fmt::format("Image_card_{}", mode)));
   }
-  return parts;
+  return cards;
 }
 // Where the monsters bought for the rival wait for the next wave.
 Place MonsterPen() { return OnMap({1450, 370}, {180, 80}); }

@@ -12,6 +12,7 @@
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideConfig.h"
 #include "client/guide/GuideManager.h"
+#include "client/guide/layers/GuideChooseLayer.h"
 #include "client/guide/layers/GuideLayer.h"
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/player/UserDataManager.h"
@@ -88,20 +89,25 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   return subjects;
 }
 
+// What the guide shows while it speaks: the figure, which fills the lower left of its portrait (the
+// rest of the picture is clear), the name badge and the speech box.
+std::vector<std::pair<std::string, engine::Rect>> SpeakerOf(test::Game& game) {
+  const engine::Node& icon = game.Find("Node_speaker/Image_icon");
+  const engine::Size size = icon.GetSize();
+  const engine::Rect figure{{0.05 * size.width, 0}, {0.65 * size.width, 0.78 * size.height}};
+  return {
+      {"the speaker", icon.GetWorldTransform().Bounds(figure)},
+      {"the name badge", game.Find("Text_name").GetParent()->GetWorldBox()},
+      {"the speech box", game.Find("Node_speaker/Image_box").GetWorldBox()},
+  };
+}
+
 // Reads every speech, and expects that its speaker, the name badge and the box leave what it
 // speaks of in sight.
 std::function<void(test::Game&, const std::string&)> Reader(const std::string& album) {
   return [album](test::Game& game, const std::string& step) {
     const engine::Rect screen{{}, engine::SceneSize()};
-    // The figure fills the lower left of its portrait; the rest of the picture is clear.
-    const engine::Node& icon = game.Find("Node_speaker/Image_icon");
-    const engine::Size size = icon.GetSize();
-    const engine::Rect figure{{0.05 * size.width, 0}, {0.65 * size.width, 0.78 * size.height}};
-    const std::vector<std::pair<std::string, engine::Rect>> speaker = {
-        {"the speaker", icon.GetWorldTransform().Bounds(figure)},
-        {"the name badge", game.Find("Text_name").GetParent()->GetWorldBox()},
-        {"the speech box", game.Find("Node_speaker/Image_box").GetWorldBox()},
-    };
+    const std::vector<std::pair<std::string, engine::Rect>> speaker = SpeakerOf(game);
     bool isHidden = false;
     for (const auto& [subject, box] : SubjectsOf(game)) {
       if (!box.Intersects(screen)) continue;
@@ -266,6 +272,41 @@ TEST_P(Tutorial, TheAttackLessonsWideViewKeepsItsFiguresReadable) {
   const double zoom = scene.GetMap().GetZoom();
   EXPECT_LT(zoom, MapView::GetDefaultZoom());
   EXPECT_GE(zoom, 0.6 * MapView::GetDefaultZoom() - 1e-9);
+}
+
+// The guide asks which kind of player one is beside the three cards, leaving each card's title,
+// picture, words and button in sight, at every shape and after the window changes to another; the
+// cards still take the choice.
+TEST_P(Tutorial, TheGuideAsksForAModeBesideTheCardsAtEveryShape) {
+  Newcomer ann({}, GetParam());
+  ASSERT_TRUE(ann.pupil.FollowTo("0/1") && ann.pupil.FollowTo(""));
+  ann.game.TypeInto("Edit_name", "Ann");
+  ann.game.Tap("Button_1");
+  ASSERT_TRUE(ann.pupil.FollowTo("0.1/1"));
+  ASSERT_TRUE(ann.game.AdvanceUntil([&] { return ann.game.IsShown("Text_speech"); }, 5));
+
+  std::vector<test::ScreenShape> shapes(std::begin(test::kScreenShapes),
+                                        std::end(test::kScreenShapes));
+  shapes.push_back(GetParam());  // and back again
+  for (const test::ScreenShape& shape : shapes) {
+    ann.game.GetDirector().SetFrameSize(shape.pixels);
+    ann.game.Advance(1);
+    for (const char* mode : {"new", "mid", "old"}) {
+      const engine::Rect card = ann.game.Find(fmt::format("Image_card_{}", mode)).GetWorldBox();
+      EXPECT_TRUE(card.Intersects({{}, engine::SceneSize()})) << shape << " " << mode;
+      for (const auto& [part, box] : SpeakerOf(ann.game)) {
+        EXPECT_FALSE(box.Intersects(card)) << shape << ": " << part << " covers card " << mode;
+      }
+    }
+    ann.game.Look(fmt::format("mode-choice-speech-{}", shape.name), 0);
+  }
+
+  ASSERT_TRUE(ann.pupil.FollowTo(""));
+  ann.game.Tap("Button_new");
+  ann.game.Advance(0.7);
+  ann.game.TapText(qz::w("a00004"));
+  EXPECT_TRUE(ann.pupil.FollowTo("1/1"));
+  EXPECT_EQ(ann.game.FindByType<GuideChooseLayer>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),

@@ -162,6 +162,8 @@ std::optional<Rect> GuideSpeakLayer::LocateOnScene(const GuideTarget& target) co
 }
 
 void GuideSpeakLayer::TakeStand() {
+  const double scale = qz::GetAutoScale();
+  stage_->SetSize({qz::kDesignSize.width, GetSize().height / scale});
   stage_->SetPosition(GetSize().Center());
   const std::vector<Rect> subjects = GetSubjects();
   const Side preferred = speech_.style;
