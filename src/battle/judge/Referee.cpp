@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/GameDataManager.h"
 #include "battle/driver/ReplayDriver.h"
@@ -28,6 +29,10 @@ bool Ruling::HasFouled(int playerId) const {
                              [playerId](const Foul& foul) { return foul.playerId == playerId; });
 }
 
+int Ruling::WoodEarned(int playerId) const {
+  return playerId >= 1 && playerId <= std::ssize(woodEarned) ? woodEarned[playerId - 1] : 0;
+}
+
 Referee::Referee(GameDataManager& battle, qz::RoomType playedAs, FairPlay::Seats judged)
     : battle_(battle), rules_(battle, playedAs, judged) {
   battle_.SetObserver(this);
@@ -46,6 +51,10 @@ Ruling Referee::Run(std::optional<int> lastTurn, const std::function<void()>& be
   }
   ruling_.loser = battle_.outcome.GetLoser();
   ruling_.turns = battle_.turns.GetLockStepTurnID();
+  for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
+    ruling_.woodEarned.push_back(
+        static_cast<int>(std::floor(battle_.economy[playerId].woodNumTotal)));
+  }
   return std::move(ruling_);
 }
 

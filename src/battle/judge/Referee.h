@@ -39,8 +39,12 @@ struct Ruling {
   std::optional<qz::WorldType> loser;  // nothing while no King has fallen
   int turns = 0;                       // started
   std::vector<Foul> fouls;             // in the order of the commands
+  // Each player's wood, by player id from 1 at index 0: the start amount and every gain, in whole
+  // pieces, as a replay's result table counts it.
+  std::vector<int> woodEarned;
 
   bool HasFouled(int playerId) const;
+  int WoodEarned(int playerId) const;
 };
 
 class Referee : protected BattleObserver {

@@ -86,7 +86,6 @@ bool Ledger::Book(const command::BuyMonster& command) {
   const int wave = wavesPaid_.empty() ? 1 : *wavesPaid_.rbegin() + 1;
   if (offer && (offer->type == qz::MonBuyInfo::kCommon ||
                 wave >= content_.constants.BUY_SUPER_MONSTER_WAVE)) {
-    totals_.woodSpent += offer->cost;
     totals_.income += offer->gold;
     ++totals_.monstersSent;
   }
@@ -95,22 +94,8 @@ bool Ledger::Book(const command::BuyMonster& command) {
 
 bool Ledger::Book(const command::UpKing&) {
   if (const qz::KingLevelInfo* upgrade = content_.tables->actors.GetKingLevelInfo()) {
-    totals_.woodSpent += upgrade->cost;
     totals_.income += upgrade->gold;
   }
-  return true;
-}
-
-bool Ledger::Book(const command::UpTech&) {
-  const int level = content_.constants.INIT_TECH + ++techBought_;
-  if (const qz::TechInfo* tech = content_.tables->missions.GetTechInfo(level)) {
-    totals_.woodSpent += tech->wood;
-  }
-  return true;
-}
-
-bool Ledger::Book(const command::RefreshUnit& command) {
-  totals_.woodSpent += command.wood;
   return true;
 }
 

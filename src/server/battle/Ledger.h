@@ -18,7 +18,6 @@ class Ledger {
   struct Totals {
     int power = 0;
     int peakPower = 0;
-    int woodSpent = 0;
     int income = 0;
     int kills = 0;
     int monstersSent = 0;
@@ -52,8 +51,6 @@ class Ledger {
   bool Book(const qz::command::UpHero& command);
   bool Book(const qz::command::BuyMonster& command);
   bool Book(const qz::command::UpKing& command);
-  bool Book(const qz::command::UpTech& command);
-  bool Book(const qz::command::RefreshUnit& command);
   bool Book(const qz::command::KillMonster& command);
   bool Book(qz::command::WaveEnd& command);
   bool Book(const qz::command::Chat& command);
@@ -62,12 +59,13 @@ class Ledger {
   bool Book(const qz::command::AskYield&) { return true; }
   bool Book(const qz::command::BuyFarmer&) { return true; }
   bool Book(const qz::command::Cure&) { return true; }
+  bool Book(const qz::command::UpTech&) { return true; }
+  bool Book(const qz::command::RefreshUnit&) { return true; }
 
   const Content& content_;
   Totals totals_;
   std::map<int, Tile> tiles_;
   int heroTile_ = 0;
-  int techBought_ = 0;
   std::set<int> wavesPaid_;
   std::vector<bool> killReports_;  // by report id
   int commandsThisTurn_ = 0;

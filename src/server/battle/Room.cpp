@@ -255,6 +255,7 @@ void Room::Judge(const Claim& claim) {
 // turns sees the same end.
 void Room::OnRuling(const Claim& claim, const battle::Ruling& ruling) {
   if (IsOver()) return;
+  ruled_.woodEarned = ruling.woodEarned;
   const int roomId = match_.room_id();
   if (!ruling.error.empty()) {
     qz::LogWarning("room {}: no contest, as its turns cannot be played: {}", roomId, ruling.error);

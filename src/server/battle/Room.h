@@ -53,6 +53,8 @@ class Room : public std::enable_shared_from_this<Room> {
   std::int64_t OpenedAt() const { return openedAt_; }
   // The turn on which the battle ended, as the game that told the verdict counted it.
   int EndTurn() const { return endTurn_; }
+  // The seat's wood as the referee's play of the battle counts it; none when it was not ruled on.
+  int WoodEarned(int stand) const { return ruled_.WoodEarned(stand); }
 
  private:
   // While Judging, no turn is played: the referee has the log as it stands.
@@ -117,6 +119,7 @@ class Room : public std::enable_shared_from_this<Room> {
   war::BattleResponse nextTurn_;
   TurnLog turns_;
   int endTurn_ = 0;
+  battle::Ruling ruled_;  // its figures alone; the fouls have been told
   war::BattleResultResponse verdict_;
 };
 

@@ -63,7 +63,7 @@ void CountDeeds(Player& player, RoomType type, const Totals& totals, bool won) {
   for (const auto& [unitId, count] : totals.units) player.Count(Deed::UnitBuilt, count);
 }
 
-void UpdateStats(Player& player, qz::BattleKind kind, const Totals& totals, bool won) {
+void UpdateStats(Player& player, qz::BattleKind kind, const Totals& totals, int wood, bool won) {
   war::BattleStatsProto& stats = player.Stats(kind);
   stats.set_num(stats.num() + 1);
   if (won) {
@@ -75,7 +75,7 @@ void UpdateStats(Player& player, qz::BattleKind kind, const Totals& totals, bool
   stats.set_max_star(std::max(stats.max_star(), stats.star()));
   stats.set_max_attack(std::max(stats.max_attack(), totals.peakPower));
   stats.set_max_gold(std::max(stats.max_gold(), totals.income));
-  stats.set_max_crystal(std::max(stats.max_crystal(), totals.woodSpent));
+  stats.set_max_crystal(std::max(stats.max_crystal(), wood));
   stats.set_max_skill(std::max(stats.max_skill(), totals.kills));
   player.Reach(Deed::BestStar, stats.star());
 }
@@ -100,15 +100,15 @@ void ScoreArenaRun(Player& player, bool won) {
 void Forfeit(Player player, RoomType type) {
   if (type == RoomType::Friend) return;
   if (type == RoomType::Arena) return ScoreArenaRun(player, false);
-  UpdateStats(player, KindOf(type), {}, false);
+  UpdateStats(player, KindOf(type), {}, 0, false);
 }
 
-void Reward(Game& game, Player player, RoomType type, const Totals& totals, bool won) {
+void Reward(Game& game, Player player, RoomType type, const Totals& totals, int wood, bool won) {
   // Two friends could otherwise trade surrenders for the day's rewards.
   if (type == RoomType::Friend) return;
   CountDeeds(player, type, totals, won);
   if (type == RoomType::Arena) return ScoreArenaRun(player, won);
-  UpdateStats(player, KindOf(type), totals, won);
+  UpdateStats(player, KindOf(type), totals, wood, won);
   TrainUnits(player, totals, won);
   if (won) player.StoreChest(DrawVictoryChest(game.dice));
 }
@@ -201,7 +201,7 @@ war::BattleResultResponse MakeVerdict(const Room& room, const std::optional<Batt
     result.set_uid(player.uid());
     result.set_state(StateOf(player, end));
     result.set_max_attack(totals.peakPower);
-    result.set_max_crystal(totals.woodSpent);
+    result.set_max_crystal(cheated ? 0 : room.WoodEarned(player.stand()));
     result.set_max_income(totals.income);
     result.set_kill_role(totals.kills);
   }
@@ -271,7 +271,7 @@ void Settlements::Settle(Owed& owed) {
       continue;
     }
     Reward(game_, game_.Edit(player.uid()), room.Type(), room.LedgerOf(player.stand()).GetTotals(),
-           owed.end.Won(player.stand()));
+           room.WoodEarned(player.stand()), owed.end.Won(player.stand()));
   }
   // Written once: a try that fails keeps the file for the next.
   if (!owed.replay) owed.replay = SaveReplay(game_, room);
