@@ -423,6 +423,29 @@ TEST(TutorialResuming, TheClaimsOfTheLastGroupSurviveARestart) {
   }
 }
 
+// A speech that holds the battle holds its preparation countdown too, however long it is read. The
+// speech that lets go of the first fight calls its wave in three seconds, as the speech says, and
+// those are counted at one second a second.
+TEST(TutorialClock, TheCountdownStandsWhileASpeechHoldsTheBattle) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings());
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  test::StartGuideBattle(ann, 101);
+  const battle::GameDataManager& battle = test::BattleOf(ann);
+  ASSERT_TRUE(pupil.FollowTo("101/4"));
+  const double held = battle.waves.GetTimeInterval();
+  ann.Advance(20);
+  ASSERT_EQ(pupil.GetStep(), "101/4");
+  EXPECT_EQ(battle.waves.GetTimeInterval(), held);
+
+  ASSERT_TRUE(pupil.FollowUntil([&] { return !battle.IsPause(); }));
+  EXPECT_NEAR(battle.waves.GetTimeInterval(), 3, 0.1);
+  ann.Advance(2);
+  EXPECT_TRUE(battle.waves.IsPreparing());
+  EXPECT_NEAR(battle.waves.GetTimeInterval(), 1, 0.1);
+}
+
 class RestlessPlayer : public testing::TestWithParam<int> {};
 
 TEST_P(RestlessPlayer, CannotLoseTheWayInEitherLesson) {
