@@ -157,6 +157,46 @@ TEST(Lesson, TheCameraSeeksTheFallenKingBeforeTheResultOpens) {
   EXPECT_EQ(wins, 1);
 }
 
+// The camera crosses to the fallen King at its pace, leaving and arriving softly: every frame shows
+// a point on the way, further along than the last, and none skips a stretch of it.
+TEST(Lesson, TheCameraMovesToTheFallenKingOverItsWholeTime) {
+  std::vector<test::ScreenShape> shapes(std::begin(test::kScreenShapes),
+                                        std::end(test::kScreenShapes));
+  shapes.push_back({"900x700", {900, 700}});
+  for (const test::ScreenShape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    test::Game game(shape);
+    MapView& map = test::StartGuideBattle(game).GetMap();
+    const qz::Point from = map.GetCentre();
+    qz::gdMng->AddCommand({qz::RIGHT_SIDE_PLAYER_ID, qz::command::Yield{}});
+    ASSERT_TRUE(game.AdvanceUntil([&] { return qz::Distance(map.GetCentre(), from) > 0; }, 1));
+
+    std::vector<qz::Point> path{from, map.GetCentre()};
+    while (path.size() < 600) {
+      game.Step();
+      path.push_back(map.GetCentre());
+      if (qz::Distance(path.back(), path[path.size() - 2]) < 1e-9) break;
+    }
+    const qz::Point to = path.back();
+    const double length = qz::Distance(from, to);
+    const double frames = static_cast<double>(path.size() - 2);
+    EXPECT_NEAR(frames * test::Game::kFrameSeconds, length / 1500, 2 * test::Game::kFrameSeconds)
+        << "the pace stays 1500";
+    ASSERT_GT(length, 500);
+
+    const double average = length / frames;
+    double travelled = 0;
+    for (std::size_t frame = 1; frame < path.size(); ++frame) {
+      const double step = qz::Distance(path[frame - 1], path[frame]);
+      travelled += step;
+      EXPECT_NEAR(qz::Distance(from, path[frame]), travelled, 0.5) << "frame " << frame;
+      EXPECT_LT(step, 1.6 * average) << "frame " << frame;
+    }
+    EXPECT_LT(qz::Distance(from, path[1]), average / 2) << "it leaves softly";
+    EXPECT_LT(qz::Distance(path[path.size() - 3], to), average / 2) << "it arrives softly";
+  }
+}
+
 TEST(Lesson, TheWaveLabelCountsOnFromTheWaveAfterTheSetupsStart) {
   test::Game game;
   test::StartGuideBattle(game);
