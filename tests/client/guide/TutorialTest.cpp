@@ -17,6 +17,7 @@
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "engine/text/RichText.h"
 #include "support/Folders.h"
 #include "support/client/Battles.h"
 #include "support/client/Pupil.h"
@@ -350,6 +351,31 @@ TEST(TutorialMidPlayer, KeepsTheLessonThroughABackPressInTheDungeon) {
   ann.game.PressBack();
   ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.2", "3.2"}));
+}
+
+TEST(TutorialSpeech, ATapWhileTheGuideTypesShowsTheRestAndOnlyTheNextEndsIt) {
+  Newcomer ann;
+  ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_new"));
+  std::string whole = qz::w("gu1017");
+  std::erase(whole, '#');
+  const auto shown = [&] {
+    const auto* speech = ann.game.FindByType<GuideSpeakLayer>();
+    const auto* text = speech ? speech->TryFind<engine::RichText>("Text_speech") : nullptr;
+    return text ? text->GetText() : "";
+  };
+  ASSERT_TRUE(ann.pupil.FollowUntil([&] {
+    const std::string typed = shown();
+    return !typed.empty() && typed != whole && whole.starts_with(typed);
+  }));
+  const std::string step = ann.pupil.GetStep();
+
+  ann.game.TapAt({8, 300});
+  ann.game.Advance(2);
+  EXPECT_EQ(shown(), whole);
+  EXPECT_EQ(ann.pupil.GetStep(), step);
+  ann.game.TapAt({8, 300});
+  ann.game.Advance(1);
+  EXPECT_NE(ann.pupil.GetStep(), step);
 }
 
 TEST(TutorialChoice, TheLateAnswerToAnAbandonedChoiceChangesNothing) {
