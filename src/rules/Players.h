@@ -24,6 +24,17 @@ constexpr std::optional<int> GetTeamatePlayerId(int playerId) {
   return playerId <= 2 ? playerId + 2 : playerId - 2;
 }
 
+// Against a computer or a mirror, the person's game sends the opponent's commands as well.
+constexpr bool IsComputerSeat(RoomType roomType, int playerId) {
+  return (roomType == RoomType::AI || roomType == RoomType::Mirror) &&
+         playerId == RIGHT_SIDE_PLAYER_ID;
+}
+
+// The seat whose game sends a seat's commands; the person sits in the first.
+constexpr int GetSenderPlayerId(RoomType roomType, int playerId) {
+  return IsComputerSeat(roomType, playerId) ? 1 : playerId;
+}
+
 // The caption of a room's mode.
 constexpr std::string_view GetRoomTypeStr(RoomType roomType) {
   switch (roomType) {

@@ -145,6 +145,36 @@ TEST(CheatAlone, GainsNothingAgainstTheComputer) {
   }
 }
 
+// The person's game sends the computer's commands too, but never its surrender.
+TEST(CheatAlone, LosesBySurrenderingForTheComputer) {
+  for (const server::LoneOpponent opponent :
+       {server::LoneOpponent::AI, server::LoneOpponent::Mirror}) {
+    TestServer server([opponent](auto& settings) { settings.loneOpponent = opponent; });
+    const Account account = server.CreatePlayer("ann");
+    Bot ann(server, account);
+    ann.StartMatch(RoomType::Single);
+    server.Advance(5s);
+    ann.AwaitMatch();
+    ann.Ready();
+    ann.Surrender(qz::RIGHT_SIDE_PLAYER_ID);
+    server.Advance(250ms);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    ann.ReportResult(true);
+    server.Step();
+    const std::string log =
+        testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    EXPECT_THAT(log, HasSubstr("player 1 breaks a rule"));
+    const auto verdicts = ann.Take<GameResult>();
+    ASSERT_THAT(verdicts, SizeIs(1));
+    EXPECT_EQ(StateOf(verdicts[0], account), 0);
+    const server::PlayerRecord after = server.Record(account);
+    EXPECT_EQ(after.single_stats().win(), 0);
+    EXPECT_EQ(after.single_stats().star(), 0);
+    EXPECT_EQ(after.boxes(0).item_id(), 0) << "no chest";
+  }
+}
+
 // The others are paid as winners: the cheat's partner too, whose King stood with the cheat's.
 TEST(CheatInATeam, LosesAloneWhileItsPartnerIsPaidAsAWinner) {
   TestServer server;

@@ -375,10 +375,12 @@ TEST(LonePlayer, GetsAComputerOpponentAndPlaysItsSeatToo) {
     ann.Command(command::UpTech{}, 2);
     server.Advance(250ms);
     EXPECT_THAT(Commands(ann.Take<GameLogic>()), ElementsAre("1: 2 5 []"));
-    ann.Surrender(2);
+    ann.Surrender();
     server.Advance(250ms);
-    ann.ReportResult(true);
-    EXPECT_EQ(server.Record(account).single_stats().star(), 1);
+    ann.ReportResult(false);
+    const server::PlayerRecord record = server.Record(account);
+    EXPECT_EQ(record.single_stats().num(), 1);
+    EXPECT_EQ(record.single_stats().win(), 0);
   }
 }
 

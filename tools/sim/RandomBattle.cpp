@@ -134,7 +134,9 @@ std::unique_ptr<Client> RandomBattle::MakeClient(std::unique_ptr<battle::GameDat
 std::string RandomBattle::PlayToTheVerdict() {
   const battle::GameDataManager& battle = First().battle();
   const int surrenderTurn = dice_.Between(kEarliestSurrender, kLatestSurrender);
-  const qz::BattleCommand surrender{dice_.Between(1, kind_.players), qz::command::Yield{}};
+  // A game surrenders only its own seat; against a computer, that is the person's.
+  const int surrendering = qz::GetSenderPlayerId(kind_.type, dice_.Between(1, kind_.players));
+  const qz::BattleCommand surrender{surrendering, qz::command::Yield{}};
   int fightingTurns = 0;
   for (int turn = 1; turn <= surrenderTurn + kTurnsToFinish; ++turn) {
     if (turn == surrenderTurn) room_.Add(qz::MakeAction(surrender));

@@ -26,7 +26,8 @@ class RandomPlayer {
 
   // Every hero and unit, with any stars, skills and levels, and any map skin.
   war::BattleArenaProto MakeRecord();
-  // For one turn: mostly nothing. Never a surrender. `shown` is the battle as its game shows it.
+  // For one turn: mostly nothing. Never a surrender, and for a computer's seat nothing that only a
+  // person sends. `shown` is the battle as its game shows it.
   std::optional<war::ActionProto> Act(const battle::GameDataManager& shown);
 
  private:

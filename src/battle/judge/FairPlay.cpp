@@ -22,9 +22,13 @@ using qz::ErrorCode;
 // Reports are whole coins, cut down from what was earned; sums of fractions may differ by a hair.
 constexpr double kRoundingSlack = 1e-6;
 
-bool IsComputerSeat(qz::RoomType playedAs, int playerId) {
-  return (playedAs == qz::RoomType::AI || playedAs == qz::RoomType::Mirror) &&
-         playerId == qz::RIGHT_SIDE_PLAYER_ID;
+using qz::IsComputerSeat;
+
+// Only a person's own controls send these: no action file holds them, and a mirror copies none.
+bool IsPersonsOwn(const qz::BattleCommand& command) {
+  return std::holds_alternative<cmd::Yield>(command.data) ||
+         std::holds_alternative<cmd::AskYield>(command.data) ||
+         std::holds_alternative<cmd::Chat>(command.data);
 }
 
 std::string Costs(int paid, int price, std::string_view what) {
@@ -72,6 +76,10 @@ bool FairPlay::AnyView(int playerId, const Test& test) const {
 
 bool FairPlay::IsJudged(int playerId) const {
   return judged_ == Seats::All || !IsComputerSeat(playedAs_, playerId);
+}
+
+int FairPlay::SenderOf(int playerId) const {
+  return IsJudged(playerId) ? playerId : qz::GetSenderPlayerId(playedAs_, playerId);
 }
 
 std::vector<FairPlay::Occupant> FairPlay::Seen(const Slot& slot) const {
@@ -162,6 +170,9 @@ void FairPlay::NoteKill(qz::WorldType world, double gold, std::optional<int> kil
 // --- The rules ---
 
 std::optional<std::string> FairPlay::Judge(const qz::BattleCommand& command) const {
+  if (IsComputerSeat(playedAs_, command.playerId) && IsPersonsOwn(command)) {
+    return "sends for the computer's seat what only a person sends";
+  }
   if (!IsJudged(command.playerId)) return std::nullopt;
   if (auto foul = JudgeArmy(command)) return foul;
   if (auto foul = JudgeInvestment(command)) return foul;

@@ -10,7 +10,8 @@
 //
 // Against a computer or a mirror, the person's game also sends the commands of the opponent's
 // seat, as its action file or the person's own commands dictate, without asking the battle: those
-// are not judged, unless every seat is to be, as in a duel of action files.
+// are not judged, unless every seat is to be, as in a duel of action files. Neither ever sends a
+// surrender, a surrender request or a chat item for that seat, so one is the person's foul.
 #pragma once
 
 #include <deque>
@@ -41,6 +42,8 @@ class FairPlay {
 
   // Before the command is carried out: why no fair game would have sent it, or nothing.
   std::optional<std::string> Judge(const qz::BattleCommand& command) const;
+  // The seat whose game sent a command for this one, and whose foul it is.
+  int SenderOf(int playerId) const;
   // After a command has been carried out.
   void Note(const qz::BattleCommand& command);
   void NoteKill(qz::WorldType world, double gold, std::optional<int> killerId);

@@ -62,7 +62,7 @@ void Referee::OnGameFrame() { rules_.NoteFrame(); }
 
 void Referee::OnCommandDue(const qz::BattleCommand& command) {
   if (auto foul = rules_.Judge(command)) {
-    ruling_.fouls.push_back({command.playerId, battle_.turns.GetLockStepTurnID(),
+    ruling_.fouls.push_back({rules_.SenderOf(command.playerId), battle_.turns.GetLockStepTurnID(),
                              battle_.waves.GetUpcomingWave(), Describe(command), std::move(*foul)});
   }
 }

@@ -26,7 +26,7 @@ class Content;
 class GameDataManager;
 
 struct Foul {
-  int playerId = 0;
+  int playerId = 0;  // whose game sent the command
   int turn = 0;
   int wave = 0;         // the coming one during a preparation, as in a build order
   std::string command;  // as the wire has it: its type and values

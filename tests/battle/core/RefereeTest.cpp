@@ -127,6 +127,28 @@ TEST_F(Referee, KeepsTheKingWithinHisTopLevel) {
             "raises the King beyond his top level");
 }
 
+// The person's game sends the mirror's commands as well, unjudged, but never what only a person
+// sends; a foul of that seat is the person's.
+TEST_F(Referee, CallsWhatOnlyAPersonSendsForTheComputersSeatThePersonsFoul) {
+  match.set_type(qz::ToInt(qz::RoomType::Mirror));
+  const auto fouls = [&](const qz::BattleCommand::Data& command) {
+    war::ReconnectedResponse turns;
+    turns.set_id(4);
+    war::BattleResponse& played = *turns.add_battleresponse();
+    played.set_id(2);
+    *played.add_actionproto() = qz::MakeAction({qz::RIGHT_SIDE_PLAYER_ID, command});
+    return JudgeRecording(test::ShippedContent(), Rules(), match, turns, 4).fouls;
+  };
+  EXPECT_THAT(fouls(AddUnit{0, unit, 1}), testing::IsEmpty()) << "a copy is not judged";
+  for (const qz::BattleCommand::Data& command :
+       {qz::BattleCommand::Data{Yield{}}, {AskYield{true}}, {Chat{}}}) {
+    const std::vector<Foul> found = fouls(command);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].playerId, 1);
+    EXPECT_THAT(found[0].what, HasSubstr("only a person sends"));
+  }
+}
+
 TEST_F(Referee, CannotPlayALogThatIsCutShort) {
   war::ReconnectedResponse turns;
   turns.set_id(5);

@@ -176,12 +176,7 @@ qz::command::AddUnit BuildAtPrice(int unitId, int tile) {
   return {.coin = qz::Tables().actors.GetSoldierInfo(unitId)->cost, .id = unitId, .pos = tile};
 }
 
-void Concede(Game& game, bool won) {
-  battle::GameDataManager& battle = BattleOf(game);
-  if (!won) return battle.SendCommand(qz::command::Yield{});
-  battle.SendCommands(
-      std::array{qz::BattleCommand{qz::RIGHT_SIDE_PLAYER_ID, qz::command::Yield{}}});
-}
+void Concede(Game& game) { BattleOf(game).SendCommand(qz::command::Yield{}); }
 
 engine::Vec2 ShowTroopTile(Game& game, int tile) {
   const battle::GameDataManager& battle = BattleOf(game);

@@ -51,9 +51,9 @@ void StartNetworkBattle(const std::vector<OnlineGame*>& games,
 // A command that builds the unit on the tile, at the price that the tables ask, as the game's own
 // controls would send it.
 qz::command::AddUnit BuildAtPrice(int unitId, int tile);
-// Ends the client's online battle as the game's players do, by a surrender that the turns carry:
-// of the own seat, or of the computer's against one, for a win.
-void Concede(Game& game, bool won);
+// Ends the client's online battle as the game's players do, by a surrender of the own seat that
+// the turns carry.
+void Concede(Game& game);
 
 // The client's running battle scene; makes the client current.
 client::BattleSceneBase& SceneOf(Game& game);

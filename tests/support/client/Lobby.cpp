@@ -55,11 +55,7 @@ void DecideBattle(const std::vector<OnlineGame*>& winnerFirst) {
   for (OnlineGame* game : winnerFirst) ASSERT_TRUE(EntersBattle(*game));
   OnlineGame& winner = *winnerFirst.front();
   winner.Advance(2);
-  if (winnerFirst.size() == 1) {
-    Concede(winner, true);
-  } else {
-    BattleOf(*winnerFirst.back()).SendCommand(qz::command::Yield{});
-  }
+  Concede(*winnerFirst.back());
   for (OnlineGame* game : winnerFirst) {
     ASSERT_TRUE(Eventually(*game, [game] { return game->IsShown("Button_next"); }));
   }

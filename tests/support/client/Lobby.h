@@ -26,7 +26,7 @@ void TapAndSettle(Game& game, std::string_view path);
 void Confirm(Game& game);
 
 // The last of the players surrenders to the first, and all wait for their results. A computer
-// opponent never would, so a single player is simply declared the winner.
+// opponent never surrenders, so a single player gives up to it.
 void DecideBattle(const std::vector<OnlineGame*>& winnerFirst);
 // From the result screen, through any rank animation, to a main menu that takes taps.
 void ReturnToMenu(Game& game);

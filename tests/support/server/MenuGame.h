@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "protocol/AllMessages.h"
 #include "server/Content.h"
 #include "server/pb/PlayerRecord.pb.h"
@@ -47,15 +49,16 @@ class MenuGame : public testing::Test {
     EXPECT_EQ(ann.Order<Id>(request), ErrorCode::SUCCESS) << request;
   }
 
+  // Against a person who gives up at once.
   void WinRankedBattle() {
-    ann.StartMatch(qz::RoomType::Single);
-    server.Advance(5s);
-    ann.AwaitMatch();
-    ann.Ready();
-    ann.Surrender(qz::RIGHT_SIDE_PLAYER_ID);
+    if (!rival) rival.emplace(server, server.CreatePlayer("rival"));
+    for (Bot* bot : {&ann, &*rival}) bot->StartMatch(qz::RoomType::Single);
+    for (Bot* bot : {&ann, &*rival}) bot->AwaitMatch();
+    for (Bot* bot : {&ann, &*rival}) bot->Ready();
+    rival->Surrender();
     server.Advance(std::chrono::milliseconds(250));
     ann.ReportResult(true);
-    ann.TakeIds();
+    for (Bot* bot : {&ann, &*rival}) bot->TakeIds();
   }
 
   const qz::GameTables& tables = *ServerContent().tables;
@@ -63,6 +66,7 @@ class MenuGame : public testing::Test {
   TestServer server;
   Account account = server.CreatePlayer("ann");
   Bot ann{server, account};
+  std::optional<Bot> rival;
 };
 
 }  // namespace test

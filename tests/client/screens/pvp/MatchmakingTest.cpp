@@ -215,7 +215,7 @@ TEST_P(ComputerRejoin, KeepsTheOpponentAndTheFiguresOfTheBattle) {
 
   test::ResultCatcher results(again);
   const int power = std::max(powerBeforeLeaving, Highest(test::BattleOf(again)).first);
-  test::Concede(again, true);
+  test::Concede(again);
   ASSERT_TRUE(test::Eventually(again, [&] { return results.count > 0; }));
   const battle::RoomBests& bests = results.result->bests;
   EXPECT_GE(bests.max_attack.value, power);

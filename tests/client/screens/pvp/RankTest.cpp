@@ -72,10 +72,11 @@ TEST(RankAnimation, TheBadgeStandsAtItsPointAndItsStarsLie32Apart) {
 TEST(RankUp, AWinThatUnlocksAPortraitIsCelebratedAtTheMenu) {
   test::World world;
   test::OnlineGame ann(world, "Ann");
+  test::OnlineGame bob(world, "Bob");
   world.server.SetStars(ann.account, 14);
-  ann.EnterMainMenu();
-  ann.Tap("Button_battle");
-  test::DecideBattle({&ann});
+  for (test::OnlineGame* game : {&bob, &ann}) game->EnterMainMenu();
+  for (test::OnlineGame* game : {&bob, &ann}) game->Tap("Button_battle");
+  test::DecideBattle({&ann, &bob});
   ann.Tap("Button_next");
   std::string promotedTo;
   ASSERT_TRUE(test::Eventually(ann, [&] {

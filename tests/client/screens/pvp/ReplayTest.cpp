@@ -17,7 +17,7 @@ using qz::UIModule;
 
 class Replays : public testing::Test {
  protected:
-  // Wins against the computer, and opens the list with that battle.
+  // Loses to the computer, and opens the list with that battle.
   std::string RecordBattle() {
     ann.EnterMainMenu();
     ann.Tap("Button_battle");
@@ -52,7 +52,7 @@ TEST_F(Replays, AWatchedBattleIsCachedAndOnlyThenShowsItsResult) {
   g_MC->RunScene(screen::Clear{});
   ann.Advance(4);
   test::TapAndSettle(ann, "Button_4");
-  EXPECT_EQ(ann.Find<Sprite>("Image_win_right").GetPictureName(), "UI/words/shibai_icon.png");
+  EXPECT_EQ(ann.Find<Sprite>("Image_win_left").GetPictureName(), "UI/words/shibai_icon.png");
   EXPECT_TRUE(ann.IsShown("Text_see"));
 
   std::filesystem::remove_all(world.server.DataFolder() / "battle");
