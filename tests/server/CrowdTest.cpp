@@ -83,6 +83,40 @@ TEST_F(Crowd, AServerOutOfFilesShedsTheOldestStrangersAtOnceSoThatAPlayerJoinsIn
   EXPECT_FALSE(callers.back().IsClosed());  // only as many went as the newcomers needed
 }
 
+// However many callers wait, the port takes only a few each time it holds the game, and the rest
+// in the next rounds without another caller to wake it.
+TEST(GamePort, TakesAFewWaitingCallersEachTimeItHoldsTheGameAndTheRestInTheNextRounds) {
+  struct Opened final : server::PeerObserver {
+    void OnOpened(server::Peer&) override { ++count; }
+    void OnFrame(server::Peer&, const protocol::Frame&) override {}
+    void OnClosed(server::Peer&) override {}
+    std::size_t count = 0;
+  } opened;
+  std::size_t mostAtOnce = 0;
+  const server::SystemClock clock;
+  server::Listener port(
+      "127.0.0.1", 0, opened, clock,
+      [&](const std::function<void()>& work) {
+        const std::size_t before = opened.count;
+        work();
+        mostAtOnce = std::max(mostAtOnce, opened.count - before);
+      },
+      2, false);
+  constexpr std::size_t kCallers = 3 * ConnectionLimits::kCallersPerRound;
+  std::vector<Caller> callers;
+  for (std::size_t caller = 0; caller < kCallers; ++caller) {
+    callers.emplace_back(port.Port(), fmt::format("127.0.0.{}", 2 + caller % 8));
+  }
+
+  for (const Time::time_point end = Time::now() + 5s;
+       opened.count < kCallers && Time::now() < end;) {
+    port.Wait(10ms);
+    port.Poll();
+  }
+  EXPECT_EQ(opened.count, kCallers);
+  EXPECT_LE(mostAtOnce, ConnectionLimits::kCallersPerRound);
+}
+
 TEST_F(Crowd, AFrameThatNeverArrivesWholeEndsItsConnectionButATrickleOfWholeFramesDoesNot) {
   std::string heartbeat;
   protocol::AppendFrame(heartbeat, Heartbeat);

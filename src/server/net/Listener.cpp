@@ -361,13 +361,16 @@ void Listener::State::AwaitCallers() {
 
 void Listener::State::AcceptCallers() {
   callersWaiting = false;
-  for (;;) {
+  for (std::size_t taken = 0; taken < ConnectionLimits::kCallersPerRound; ++taken) {
     Loop& loop = *loops[nextLoop];
     asio::error_code error;
     tcp::socket socket = acceptor->accept(loop.io, error);
     if (IsShortOfResources(error)) return ShedForFiles(error.message());
     if (error == asio::error::connection_aborted) continue;
-    if (error) break;  // none waiting
+    if (error) {  // none waiting
+      shortOfFiles = false;
+      return AwaitCallers();
+    }
     if (!EntersFileReserve(socket)) {
       nextLoop = (nextLoop + 1) % loops.size();
       Accept(std::move(socket), loop);
@@ -379,8 +382,8 @@ void Listener::State::AcceptCallers() {
     // Else players hold every file but the reserve: the newcomer is closed at once, and tries
     // again.
   }
-  shortOfFiles = false;
-  AwaitCallers();
+  // The rest are taken in the next round, once the loop has done its other work.
+  asio::post(First().io, [this] { callersWaiting = true; });
 }
 
 void Listener::State::Accept(tcp::socket socket, Loop& loop) {

@@ -25,6 +25,9 @@ struct ConnectionLimits {
   // once, the oldest first, and the port rests while their files are given back.
   static constexpr std::size_t kStrangersShedForFiles = 4;
   static constexpr Millis kAcceptPause{10};
+  // Callers taken each time the port holds the game; more wait for the next round, so that a
+  // flood of callers, even one closed as soon as it is taken, cannot keep the game from its turns.
+  static constexpr std::size_t kCallersPerRound = 64;
 };
 
 // Runs the work while it holds the game, which the observer and every peer's Admit and Close
