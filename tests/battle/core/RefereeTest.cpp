@@ -16,6 +16,8 @@ using testing::HasSubstr;
 
 // Player 1's commands, by the turn in which they run.
 using Log = std::map<int, std::vector<qz::BattleCommand::Data>>;
+// Commands of any seat, by the turn in which they run.
+using SeatLog = std::map<int, std::vector<qz::BattleCommand>>;
 
 class Referee : public testing::Test {
  protected:
@@ -33,12 +35,20 @@ class Referee : public testing::Test {
   static qz::Constants Rules() { return tables().common.GetConstants(); }
 
   Ruling Judge(const Log& log, int lastTurn, const qz::Constants& rules = Rules()) const {
+    SeatLog seats;
+    for (const auto& [turn, commands] : log) {
+      for (const auto& command : commands) seats[turn].push_back({1, command});
+    }
+    return JudgeSeats(seats, lastTurn, rules);
+  }
+
+  Ruling JudgeSeats(const SeatLog& log, int lastTurn, const qz::Constants& rules = Rules()) const {
     war::ReconnectedResponse turns;
     turns.set_id(lastTurn);
     for (const auto& [turn, commands] : log) {
       war::BattleResponse& played = *turns.add_battleresponse();
       played.set_id(turn);
-      for (const auto& command : commands) *played.add_actionproto() = qz::MakeAction({1, command});
+      for (const auto& command : commands) *played.add_actionproto() = qz::MakeAction(command);
     }
     return JudgeRecording(test::ShippedContent(), rules, match, turns, lastTurn);
   }
@@ -128,22 +138,12 @@ TEST_F(Referee, KeepsTheKingWithinHisTopLevel) {
             "raises the King beyond his top level");
 }
 
-// Commands of any seat, by the turn in which they run.
-using SeatLog = std::map<int, std::vector<qz::BattleCommand>>;
-
 // The person's game sends the commands of the opponent's seat too.
 class AgainstTheComputer : public Referee {
  protected:
-  Ruling JudgeSeats(qz::RoomType type, const SeatLog& log, int lastTurn) {
+  Ruling JudgeIn(qz::RoomType type, const SeatLog& log, int lastTurn) {
     match.set_type(qz::ToInt(type));
-    war::ReconnectedResponse turns;
-    turns.set_id(lastTurn);
-    for (const auto& [turn, commands] : log) {
-      war::BattleResponse& played = *turns.add_battleresponse();
-      played.set_id(turn);
-      for (const auto& command : commands) *played.add_actionproto() = qz::MakeAction(command);
-    }
-    return JudgeRecording(test::ShippedContent(), Rules(), match, turns, lastTurn);
+    return JudgeSeats(log, lastTurn);
   }
 
   // The first wave of the computer's action file, and the turn in which its game makes each.
@@ -208,7 +208,7 @@ TEST_F(AgainstTheComputer, EachCommandOfTheActionFileRunsForTheComputerOnTimeAnd
   const int end = made.back().first + FairPlay::kViewTurns + 2;
   for (const auto& [what, log, foul] : cases) {
     SCOPED_TRACE(what);
-    const std::string found = Fouls(JudgeSeats(qz::RoomType::AI, log, end));
+    const std::string found = Fouls(JudgeIn(qz::RoomType::AI, log, end));
     if (foul.empty()) {
       EXPECT_EQ(found, "");
     } else {
@@ -244,7 +244,7 @@ TEST_F(AgainstTheComputer, TheMirrorCopiesEachPlacementUpgradeAndSaleOfThePerson
   for (const auto& [what, log, foul] : cases) {
     SCOPED_TRACE(what);
     const std::string found =
-        Fouls(JudgeSeats(qz::RoomType::Mirror, log, 2 + OpponentSeat::kCopyTurns + 1));
+        Fouls(JudgeIn(qz::RoomType::Mirror, log, 2 + OpponentSeat::kCopyTurns + 1));
     if (foul.empty()) {
       EXPECT_EQ(found, "");
     } else {
@@ -258,7 +258,7 @@ TEST_F(AgainstTheComputer, CallsWhatOnlyAPersonSendsForTheComputersSeatThePerson
   for (const qz::BattleCommand::Data& command :
        {qz::BattleCommand::Data{Yield{}}, {AskYield{true}}, {Chat{}}}) {
     const std::string found =
-        Fouls(JudgeSeats(qz::RoomType::Mirror, {{2, {{qz::RIGHT_SIDE_PLAYER_ID, command}}}}, 4));
+        Fouls(JudgeIn(qz::RoomType::Mirror, {{2, {{qz::RIGHT_SIDE_PLAYER_ID, command}}}}, 4));
     EXPECT_EQ(found, "sends for the computer's seat what only a person sends");
   }
 }
