@@ -25,6 +25,13 @@ bool IsJudgedElsewhere(const qz::BattleCommand& command) {
          std::holds_alternative<cmd::Chat>(command.data);
 }
 
+// A unit's placement, upgrade or sale.
+bool IsUnitCommand(const qz::BattleCommand& command) {
+  return std::holds_alternative<cmd::AddUnit>(command.data) ||
+         std::holds_alternative<cmd::UpUnit>(command.data) ||
+         std::holds_alternative<cmd::SellUnit>(command.data);
+}
+
 // As the wire has them: of the same seat and type, with the same values.
 bool IsSame(const qz::BattleCommand& one, const qz::BattleCommand& other) {
   const war::ActionProto first = qz::MakeAction(one);
@@ -37,12 +44,9 @@ bool IsSame(const qz::BattleCommand& one, const qz::BattleCommand& other) {
 
 // The controls of units copy what they send; those of the hero and his altar do not.
 bool IsMirrored(const GameDataManager& battle, const qz::BattleCommand& command) {
-  if (std::holds_alternative<cmd::AddUnit>(command.data) ||
-      std::holds_alternative<cmd::UpUnit>(command.data)) {
-    return true;
-  }
+  if (!IsUnitCommand(command)) return false;
   const auto* sale = std::get_if<cmd::SellUnit>(&command.data);
-  if (!sale) return false;
+  if (!sale) return true;
   if (const Troop* troop = FindTroopOnTile(battle, command.playerId, sale->pos)) {
     return troop->GetType() == qz::ActorType::Soldier;
   }
@@ -99,11 +103,7 @@ std::optional<std::string> OpponentSeat::Judge(const qz::BattleCommand& command)
     return std::nullopt;
   }
   if (computer_) return "sends for the computer's seat what its action file does not have it send";
-  if (std::holds_alternative<cmd::AddUnit>(command.data) ||
-      std::holds_alternative<cmd::UpUnit>(command.data) ||
-      std::holds_alternative<cmd::SellUnit>(command.data)) {
-    return "sends for the mirror's seat a copy of nothing the person did";
-  }
+  if (IsUnitCommand(command)) return "sends for the mirror's seat a copy of nothing the person did";
   return "sends for the mirror's seat what a mirror does not do";
 }
 

@@ -44,7 +44,8 @@ class OpponentSeat {
     std::string what;
   };
 
-  // Nothing for a room without such a seat; `script` is the computer's, for a room against one.
+  // Nothing for a room without such a seat. `script` is the computer's, for a room against one;
+  // without it the computer is held to an empty file.
   static std::optional<OpponentSeat> For(GameDataManager& battle, qz::RoomType playedAs,
                                          const AIScript* script);
 
