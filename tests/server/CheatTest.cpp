@@ -5,6 +5,8 @@
 #include <deque>
 #include <thread>
 
+#include "battle/judge/FairPlay.h"
+#include "battle/setup/LoadBattle.h"
 #include "protocol/AllMessages.h"
 #include "rules/GameTables.h"
 #include "server/Content.h"
@@ -20,8 +22,10 @@ namespace {
 using enum qz::RequestID;
 using namespace std::chrono_literals;
 namespace command = qz::command;
+using battle::FairPlay;
 using qz::RoomType;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int kUnit = 1000;  // every new player has it
@@ -173,6 +177,115 @@ TEST(CheatAlone, LosesBySurrenderingForTheComputer) {
     EXPECT_EQ(after.single_stats().star(), 0);
     EXPECT_EQ(after.boxes(0).item_id(), 0) << "no chest";
   }
+}
+
+// Alone against the computer or a mirror, whose commands the game sends as well. The game claims a
+// win that the turns do not show either way; what matters here is what the referee says of the
+// opponent's seat, and that a cheat is paid nothing for it.
+class CheatOpponent : public testing::Test {
+ protected:
+  void Enter(server::LoneOpponent opponent) {
+    ann.reset();
+    server.emplace([opponent](auto& settings) { settings.loneOpponent = opponent; });
+    account = server->CreatePlayer("ann");
+    ann.emplace(*server, account);
+    ann->StartMatch(RoomType::Single);
+    server->Advance(5s);
+    match = ann->AwaitMatch();
+    ann->Ready();
+  }
+
+  // The first wave of the computer's action file, by the turn in which its game makes each.
+  std::map<int, qz::BattleCommand::Data> FirstWave() const {
+    battle::AIScript script;
+    EXPECT_TRUE(battle::MakeReplayParams(*ServerContent().battle, match, {}, &script));
+    std::map<int, qz::BattleCommand::Data> made;
+    for (const battle::AIAction& action : script.at(0)) {
+      EXPECT_EQ(action.type, qz::CommandType::AddUnit);
+      const int price = tables.actors.GetSoldierInfo(action.id)->cost;
+      made[1 + action.turnID] = command::AddUnit{price, action.id, action.pos};
+    }
+    return made;
+  }
+
+  // Sends each in the turn after the one that made it, as a game does.
+  void PlayForTheComputer(const std::map<int, qz::BattleCommand::Data>& made) {
+    for (int turn = 0; turn <= made.rbegin()->first; ++turn) {
+      if (const auto* command = qz::FindIn(made, turn)) ann->Command(*command, 2);
+      server->Advance(250ms);
+    }
+  }
+
+  // What the server logs as it rules.
+  std::string End(bool won) {
+    server->Advance(1s);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    if (!won) ann->Surrender();
+    server->Advance(1s);
+    ann->ReportResult(won);
+    server->Step();
+    return testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+  }
+
+  void ExpectNothingPaid() {
+    const auto verdicts = ann->Take<GameResult>();
+    ASSERT_THAT(verdicts, SizeIs(1));
+    EXPECT_EQ(StateOf(verdicts[0], account), 0);
+    const server::PlayerRecord after = server->Record(account);
+    EXPECT_EQ(after.single_stats().win(), 0);
+    EXPECT_EQ(after.single_stats().star(), 0);
+    EXPECT_EQ(after.boxes(0).item_id(), 0) << "no chest";
+  }
+
+  const qz::GameTables& tables = *ServerContent().tables;
+  std::optional<TestServer> server;
+  Account account;
+  std::optional<Bot> ann;
+  war::MatchSuccessResponse match;
+};
+
+TEST_F(CheatOpponent, LeavesTheComputerIdleAndLoses) {
+  Enter(server::LoneOpponent::AI);
+  server->Advance((FirstWave().rbegin()->first + FairPlay::kViewTurns + 2) * 250ms);
+  EXPECT_THAT(End(true),
+              HasSubstr("leaves out what the computer's action file has it send in turn"));
+  ExpectNothingPaid();
+}
+
+TEST_F(CheatOpponent, AltersTheComputersCommandsAndLoses) {
+  for (const auto& alter : std::vector<std::function<void(command::AddUnit&)>>{
+           [](command::AddUnit& unit) { unit.coin /= 2; },
+           [](command::AddUnit& unit) { unit.pos += 20; }}) {
+    Enter(server::LoneOpponent::AI);
+    auto made = FirstWave();
+    alter(std::get<command::AddUnit>(made.begin()->second));
+    PlayForTheComputer(made);
+    EXPECT_THAT(End(true), HasSubstr("what its action file does not have it send"));
+    ExpectNothingPaid();
+  }
+}
+
+TEST_F(CheatOpponent, SkipsTheMirrorsCopiesAndLoses) {
+  Enter(server::LoneOpponent::Mirror);
+  ann->Command(command::AddUnit{tables.actors.GetSoldierInfo(kUnit)->cost, kUnit, 1});
+  server->Advance(250ms);
+  EXPECT_THAT(End(true), HasSubstr("leaves out the mirror's copy of its command of turn 1"));
+  ExpectNothingPaid();
+}
+
+// Each gives up in the end: the computer never does, and a game wins only where a King falls.
+TEST_F(CheatOpponent, AFairGameIsRuledAsItsBattleEnds) {
+  Enter(server::LoneOpponent::AI);
+  PlayForTheComputer(FirstWave());
+  EXPECT_THAT(End(false), Not(HasSubstr("breaks a rule")));
+  EXPECT_EQ(server->Record(account).single_stats().num(), 1);
+
+  Enter(server::LoneOpponent::Mirror);
+  const command::AddUnit unit{tables.actors.GetSoldierInfo(kUnit)->cost, kUnit, 1};
+  ann->Command(unit);
+  ann->Command(unit, 2);
+  EXPECT_THAT(End(false), Not(HasSubstr("breaks a rule")));
 }
 
 // The others are paid as winners: the cheat's partner too, whose King stood with the cheat's.

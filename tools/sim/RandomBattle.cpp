@@ -4,6 +4,7 @@
 
 #include "battle/Content.h"
 #include "battle/GameDataManager.h"
+#include "battle/judge/OpponentSeat.h"
 #include "battle/judge/Referee.h"
 #include "rules/GameTables.h"
 #include "rules/Players.h"
@@ -153,11 +154,20 @@ std::string RandomBattle::PlayToTheVerdict() {
 
 void RandomBattle::PlayTurn() {
   for (int playerId = 1; playerId <= std::ssize(players_); ++playerId) {
-    // A computer opponent plays its action file, from the person's game.
-    if (kind_.type == RoomType::AI && playerId == qz::RIGHT_SIDE_PLAYER_ID) continue;
+    // A computer opponent plays its action file, from the person's game, and a mirror repeats
+    // the person's placements, upgrades and sales, sent right after them.
+    if (qz::IsComputerSeat(kind_.type, playerId)) continue;
     const Client& game = GameOf(playerId);
     if (game.IsWaitingForTurns()) continue;
-    if (const auto action = players_[playerId - 1].Act(game.battle())) room_.Add(*action);
+    const auto action = players_[playerId - 1].Act(game.battle());
+    if (!action) continue;
+    room_.Add(*action);
+    const auto command = qz::ParserAction(*action);
+    if (kind_.type == RoomType::Mirror && command && battle::IsMirrored(game.battle(), *command)) {
+      war::ActionProto copy = *action;
+      copy.set_uid(qz::RIGHT_SIDE_PLAYER_ID);
+      room_.Add(copy);
+    }
   }
   const war::BattleResponse turn = room_.CloseTurn();
   for (Seat& seat : seats_) {

@@ -91,12 +91,8 @@ RandomPlayer::Command RandomPlayer::MakeCommand(const battle::GameDataManager& s
       if (!Passes(battle::CheckRefreshUnit(purse, rules, price))) return std::nullopt;
       return cmd::RefreshUnit{price};
     }
-    default: {
-      const bool accepts = OneIn(2);
-      // A mirror copies the person's army and economy, never a word to the partner.
-      if (qz::IsComputerSeat(shown.room.roomType, playerId_)) return std::nullopt;
-      return cmd::AskYield{accepts};
-    }
+    default:
+      return cmd::AskYield{OneIn(2)};
   }
 }
 

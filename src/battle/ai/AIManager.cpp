@@ -36,16 +36,20 @@ void AIManager::OnCommandSent(const qz::BattleCommand& command) {
 }
 
 void AIManager::Update(int wave, int turn) {
+  if (auto command = Next(wave, turn)) battle_.SendCommands(std::array{std::move(*command)});
+}
+
+std::optional<qz::BattleCommand> AIManager::Next(int wave, int turn) {
   if (wave > curWave_) {
     curWave_ = wave;
     curWaveStartTurnId_ = turn;
   }
-  if (turn <= iDoneAIFrameId_) return;
+  if (turn <= iDoneAIFrameId_) return std::nullopt;
   const AIAction* action = qz::FindIn(vActions_, std::pair{wave, turn - curWaveStartTurnId_});
-  if (!action) return;
-  if (Command command = MakeCommand(*action)) {
-    battle_.SendCommands(std::array{qz::BattleCommand{playerId_, std::move(*command)}});
-  }
+  if (!action) return std::nullopt;
+  Command command = MakeCommand(*action);
+  if (!command) return std::nullopt;
+  return qz::BattleCommand{playerId_, std::move(*command)};
 }
 
 AIManager::Command AIManager::MakeCommand(const AIAction& action) const {

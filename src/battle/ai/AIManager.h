@@ -23,8 +23,11 @@ class AIManager {
   // arrive: a long history is not sent in one message.
   void OnCommandFiled(const qz::BattleCommand& command, int turn);
   void OnCommandSent(const qz::BattleCommand& command);
-  // `wave` is the coming one during a preparation.
+  // `wave` is the coming one during a preparation. Sends what `Next` gives.
   void Update(int wave, int turn);
+  // Called at the start of every turn, before its commands are carried out: the command that the
+  // script has for this turn, made from the battle as it stands. Nothing for an action done before.
+  std::optional<qz::BattleCommand> Next(int wave, int turn);
 
  private:
   using Command = std::optional<qz::BattleCommand::Data>;

@@ -173,7 +173,7 @@ std::optional<std::string> FairPlay::Judge(const qz::BattleCommand& command) con
   if (IsComputerSeat(playedAs_, command.playerId) && IsPersonsOwn(command)) {
     return "sends for the computer's seat what only a person sends";
   }
-  if (!IsJudged(command.playerId)) return std::nullopt;
+  if (!IsJudged(command.playerId)) return JudgeReport(command);
   if (auto foul = JudgeArmy(command)) return foul;
   if (auto foul = JudgeInvestment(command)) return foul;
   return JudgeReport(command);

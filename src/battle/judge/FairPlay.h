@@ -9,9 +9,11 @@
 // of any turn of the last `kViewTurns` before the command runs.
 //
 // Against a computer or a mirror, the person's game also sends the commands of the opponent's
-// seat, as its action file or the person's own commands dictate, without asking the battle: those
-// are not judged, unless every seat is to be, as in a duel of action files. Neither ever sends a
-// surrender, a surrender request or a chat item for that seat, so one is the person's foul.
+// seat, as its action file or the person's own commands dictate, without asking the battle: of
+// those only the reports of kills and of a wave's end are judged here (OpponentSeat checks the
+// rest against the file or the person's commands), unless every seat is to be, as in a duel of
+// action files. Neither ever sends a surrender, a surrender request or a chat item for that seat,
+// so one is the person's foul.
 #pragma once
 
 #include <deque>

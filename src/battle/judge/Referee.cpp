@@ -33,8 +33,12 @@ int Ruling::WoodEarned(int playerId) const {
   return playerId >= 1 && playerId <= std::ssize(woodEarned) ? woodEarned[playerId - 1] : 0;
 }
 
-Referee::Referee(GameDataManager& battle, qz::RoomType playedAs, FairPlay::Seats judged)
-    : battle_(battle), rules_(battle, playedAs, judged) {
+Referee::Referee(GameDataManager& battle, qz::RoomType playedAs, FairPlay::Seats judged,
+                 const AIScript* opponent)
+    : battle_(battle),
+      rules_(battle, playedAs, judged),
+      opponent_(judged == FairPlay::Seats::OfPeople ? OpponentSeat::For(battle, playedAs, opponent)
+                                                    : std::nullopt) {
   battle_.SetObserver(this);
 }
 
@@ -46,7 +50,12 @@ Ruling Referee::Run(std::optional<int> lastTurn, const std::function<void()>& be
   BuildBattle(battle_);
   ReplayDriver driver(battle_);  // whose turns never wait
   while (!battle_.outcome.GetLoser() && battle_.GetFrameCount() < lastFrame) {
-    if (beforeTurn && battle_.GetFrameCount() % qz::GameFramesPerLocksetpTurn == 0) beforeTurn();
+    if (battle_.GetFrameCount() % qz::GameFramesPerLocksetpTurn == 0) {
+      if (beforeTurn) beforeTurn();
+      if (opponent_) {
+        for (auto& [command, what] : opponent_->BeginTurn()) Call(command, std::move(what));
+      }
+    }
     driver.GameFrameTurn();
   }
   ruling_.loser = battle_.outcome.GetLoser();
@@ -61,10 +70,14 @@ Ruling Referee::Run(std::optional<int> lastTurn, const std::function<void()>& be
 void Referee::OnGameFrame() { rules_.NoteFrame(); }
 
 void Referee::OnCommandDue(const qz::BattleCommand& command) {
-  if (auto foul = rules_.Judge(command)) {
-    ruling_.fouls.push_back({rules_.SenderOf(command.playerId), battle_.turns.GetLockStepTurnID(),
-                             battle_.waves.GetUpcomingWave(), Describe(command), std::move(*foul)});
-  }
+  if (auto foul = rules_.Judge(command)) Call(command, std::move(*foul));
+  if (!opponent_) return;
+  if (auto foul = opponent_->Judge(command)) Call(command, std::move(*foul));
+}
+
+void Referee::Call(const qz::BattleCommand& command, std::string what) {
+  ruling_.fouls.push_back({rules_.SenderOf(command.playerId), battle_.turns.GetLockStepTurnID(),
+                           battle_.waves.GetUpcomingWave(), Describe(command), std::move(what)});
 }
 
 void Referee::OnCommand(const qz::BattleCommand& command) { rules_.Note(command); }
@@ -79,11 +92,14 @@ Ruling JudgeRecording(const Content& content, const qz::Constants& constants,
   if (turns.id() < lastTurn) {
     return {fmt::format("the turns end at {}, before turn {}", turns.id(), lastTurn)};
   }
-  const auto params = MakeReplayParams(content, match, std::move(turns));
+  AIScript opponent;
+  const auto params = MakeReplayParams(content, match, std::move(turns), &opponent);
   if (!params) return {"the action file of its computer opponent cannot be read"};
   LoadedBattle loaded = LoadBattle(content, constants, *params, std::nullopt);
   if (!loaded.battle) return {loaded.error};
-  return Referee(*loaded.battle, static_cast<qz::RoomType>(match.type())).Run(lastTurn);
+  return Referee(*loaded.battle, static_cast<qz::RoomType>(match.type()), FairPlay::Seats::OfPeople,
+                 &opponent)
+      .Run(lastTurn);
 }
 
 }  // namespace battle

@@ -10,6 +10,7 @@
 
 #include "battle/BattleObserver.h"
 #include "battle/judge/FairPlay.h"
+#include "battle/judge/OpponentSeat.h"
 
 namespace war {
 class MatchSuccessResponse;
@@ -53,9 +54,10 @@ class Referee : protected BattleObserver {
   static constexpr int kMaxMinutes = 120;
 
   // Takes a battle that has been loaded but not built. `playedAs` is the kind of room the battle
-  // was played in, which a replay does not keep.
+  // was played in, which a replay does not keep; `opponent`, in a room against the computer, the
+  // script of its action file.
   Referee(GameDataManager& battle, qz::RoomType playedAs,
-          FairPlay::Seats judged = FairPlay::Seats::OfPeople);
+          FairPlay::Seats judged = FairPlay::Seats::OfPeople, const AIScript* opponent = nullptr);
   ~Referee() override;
 
   // Builds the battle and plays it until a King falls, to the end of `lastTurn` if there is one, or
@@ -72,7 +74,11 @@ class Referee : protected BattleObserver {
   GameDataManager& battle_;
 
  private:
+  void Call(const qz::BattleCommand& command, std::string what);
+
   FairPlay rules_;
+  // Of a seat whose commands the person's game sends, unless that seat is judged as any other.
+  std::optional<OpponentSeat> opponent_;
   Ruling ruling_;
 };
 

@@ -64,7 +64,7 @@ std::unique_ptr<FrameDriver> MakeDriver(GameDataManager& battle) {
 
 std::optional<LoadingParams> MakeReplayParams(const Content& content,
                                               const war::MatchSuccessResponse& match,
-                                              war::ReconnectedResponse turns) {
+                                              war::ReconnectedResponse turns, AIScript* script) {
   LoadingParams params{.roomType = qz::RoomType::Video,
                        .roomId = match.room_id(),
                        .vPlayerData = {match.arenaprotos().begin(), match.arenaprotos().end()},
@@ -72,10 +72,11 @@ std::optional<LoadingParams> MakeReplayParams(const Content& content,
   auto& players = params.vPlayerData;
   std::ranges::stable_sort(players, {}, &war::BattleArenaProto::stand);
   if (qz::Is(match.type(), qz::RoomType::AI) && players.size() >= qz::RIGHT_SIDE_PLAYER_ID) {
-    const LoadedAIFile file =
+    LoadedAIFile file =
         LoadAIFile(content.PathOf(GetAIFileName(players.front().star(), params.roomId)));
     if (!file.data) return std::nullopt;
     CopyArmy(file.data->playerData, players[qz::RIGHT_SIDE_PLAYER_ID - 1]);
+    if (script) *script = std::move(file.data->vActionsData);
   }
   return params;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/ai/AIAction.h"
 #include "battle/setup/LoadingParams.h"
 
 namespace qz {
@@ -39,9 +40,11 @@ void BuildBattle(GameDataManager& battle);
 std::unique_ptr<FrameDriver> MakeDriver(GameDataManager& battle);
 
 // The entry record of a replay file's two messages. In a computer opponent's room, player 2 gets
-// the army of its action file; nothing if that cannot be read.
+// the army of its action file, and `script` what the file has it do; nothing if that cannot be
+// read.
 std::optional<LoadingParams> MakeReplayParams(const Content& content,
                                               const war::MatchSuccessResponse& match,
-                                              war::ReconnectedResponse turns);
+                                              war::ReconnectedResponse turns,
+                                              AIScript* script = nullptr);
 
 }  // namespace battle

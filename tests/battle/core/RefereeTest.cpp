@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/judge/Referee.h"
+#include "battle/setup/LoadBattle.h"
 #include "protocol/pb/BattleProto.pb.h"
 #include "rules/GameTables.h"
 #include "support/battle/Match.h"
@@ -15,6 +16,8 @@ using testing::HasSubstr;
 
 // Player 1's commands, by the turn in which they run.
 using Log = std::map<int, std::vector<qz::BattleCommand::Data>>;
+// Commands of any seat, by the turn in which they run.
+using SeatLog = std::map<int, std::vector<qz::BattleCommand>>;
 
 class Referee : public testing::Test {
  protected:
@@ -32,12 +35,20 @@ class Referee : public testing::Test {
   static qz::Constants Rules() { return tables().common.GetConstants(); }
 
   Ruling Judge(const Log& log, int lastTurn, const qz::Constants& rules = Rules()) const {
+    SeatLog seats;
+    for (const auto& [turn, commands] : log) {
+      for (const auto& command : commands) seats[turn].push_back({1, command});
+    }
+    return JudgeSeats(seats, lastTurn, rules);
+  }
+
+  Ruling JudgeSeats(const SeatLog& log, int lastTurn, const qz::Constants& rules = Rules()) const {
     war::ReconnectedResponse turns;
     turns.set_id(lastTurn);
     for (const auto& [turn, commands] : log) {
       war::BattleResponse& played = *turns.add_battleresponse();
       played.set_id(turn);
-      for (const auto& command : commands) *played.add_actionproto() = qz::MakeAction({1, command});
+      for (const auto& command : commands) *played.add_actionproto() = qz::MakeAction(command);
     }
     return JudgeRecording(test::ShippedContent(), rules, match, turns, lastTurn);
   }
@@ -127,25 +138,128 @@ TEST_F(Referee, KeepsTheKingWithinHisTopLevel) {
             "raises the King beyond his top level");
 }
 
-// The person's game sends the mirror's commands as well, unjudged, but never what only a person
-// sends; a foul of that seat is the person's.
-TEST_F(Referee, CallsWhatOnlyAPersonSendsForTheComputersSeatThePersonsFoul) {
-  match.set_type(qz::ToInt(qz::RoomType::Mirror));
-  const auto fouls = [&](const qz::BattleCommand::Data& command) {
-    war::ReconnectedResponse turns;
-    turns.set_id(4);
-    war::BattleResponse& played = *turns.add_battleresponse();
-    played.set_id(2);
-    *played.add_actionproto() = qz::MakeAction({qz::RIGHT_SIDE_PLAYER_ID, command});
-    return JudgeRecording(test::ShippedContent(), Rules(), match, turns, 4).fouls;
+// The person's game sends the commands of the opponent's seat too.
+class AgainstTheComputer : public Referee {
+ protected:
+  Ruling JudgeIn(qz::RoomType type, const SeatLog& log, int lastTurn) {
+    match.set_type(qz::ToInt(type));
+    return JudgeSeats(log, lastTurn);
+  }
+
+  // The first wave of the computer's action file, and the turn in which its game makes each.
+  std::vector<std::pair<int, qz::BattleCommand>> FirstWave() {
+    match.set_type(qz::ToInt(qz::RoomType::AI));
+    AIScript script;
+    EXPECT_TRUE(MakeReplayParams(test::ShippedContent(), match, {}, &script));
+    std::vector<std::pair<int, qz::BattleCommand>> made;
+    for (const AIAction& action : script.at(0)) {
+      EXPECT_EQ(action.type, qz::CommandType::AddUnit) << "the first wave only builds";
+      const int price = tables().actors.GetSoldierInfo(action.id)->cost;
+      // The first turn starts the first wave's preparation.
+      made.push_back(
+          {1 + action.turnID, {qz::RIGHT_SIDE_PLAYER_ID, AddUnit{price, action.id, action.pos}}});
+    }
+    return made;
+  }
+
+  static std::string Fouls(const Ruling& ruling) {
+    EXPECT_EQ(ruling.error, "");
+    std::vector<std::string> said;
+    for (const Foul& foul : ruling.fouls) {
+      EXPECT_EQ(foul.playerId, 1) << "the person's game sent it";
+      said.push_back(foul.what);
+    }
+    return fmt::format("{}", fmt::join(said, "; "));
+  }
+};
+
+TEST_F(AgainstTheComputer, EachCommandOfTheActionFileRunsForTheComputerOnTimeAndUnaltered) {
+  const auto made = FirstWave();
+  ASSERT_FALSE(made.empty());
+  using Change = std::function<void(AddUnit&)>;
+  // As a game sends them, `lag` turns after it made them; `change` alters the first.
+  const auto sent = [&](int lag, const Change& change = {}) {
+    SeatLog log;
+    for (auto [turn, command] : made) {
+      if (change && log.empty()) change(std::get<AddUnit>(command.data));
+      log[turn + lag].push_back(command);
+    }
+    return log;
   };
-  EXPECT_THAT(fouls(AddUnit{0, unit, 1}), testing::IsEmpty()) << "a copy is not judged";
+  const auto with = [](SeatLog log, const qz::BattleCommand::Data& extra) {
+    log[2].push_back({qz::RIGHT_SIDE_PLAYER_ID, extra});
+    return log;
+  };
+  const struct {
+    const char* what;
+    SeatLog log;
+    std::string foul;
+  } cases[] = {
+      {"the file's commands, soon after they are made", sent(1), ""},
+      {"the file's commands, as late as a game's view may lag", sent(FairPlay::kViewTurns), ""},
+      {"a computer left idle", {}, "leaves out what the computer's action file has it send"},
+      {"a computer that builds too late", sent(FairPlay::kViewTurns + 1), "leaves out"},
+      {"a cheaper unit", sent(1, [](AddUnit& unit) { unit.coin = 0; }), "does not have it send"},
+      {"another tile", sent(1, [](AddUnit& unit) { ++unit.pos; }), "does not have it send"},
+      {"a farmer that the file has not", with(sent(1), BuyFarmer{}), "does not have it send"},
+      {"kills that the computer has not made", with(sent(1), KillMonster{100, 1, 0, 1}),
+       "reports 100 coins of kills"},
+  };
+  const int end = made.back().first + FairPlay::kViewTurns + 2;
+  for (const auto& [what, log, foul] : cases) {
+    SCOPED_TRACE(what);
+    const std::string found = Fouls(JudgeIn(qz::RoomType::AI, log, end));
+    if (foul.empty()) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, HasSubstr(foul));
+    }
+  }
+}
+
+TEST_F(AgainstTheComputer, TheMirrorCopiesEachPlacementUpgradeAndSaleOfThePersonAndNothingElse) {
+  const qz::BattleCommand own{1, AddUnit{cost, unit, 1}};
+  const qz::BattleCommand copy{qz::RIGHT_SIDE_PLAYER_ID, own.data};
+  const qz::BattleCommand elsewhere{qz::RIGHT_SIDE_PLAYER_ID, AddUnit{cost, unit, 2}};
+  const qz::BattleCommand sale{1, SellUnit{1}};
+  const qz::BattleCommand saleCopy{qz::RIGHT_SIDE_PLAYER_ID, SellUnit{1}};
+  const struct {
+    const char* what;
+    SeatLog log;
+    std::string foul;
+  } cases[] = {
+      {"each copy right after its command", {{1, {own, copy}}, {2, {sale, saleCopy}}}, ""},
+      {"a copy a turn later", {{1, {own}}, {2, {copy}}}, ""},
+      {"a placement without its copy", {{1, {own}}}, "leaves out the mirror's copy"},
+      {"a copy without its placement", {{1, {copy}}}, "a copy of nothing"},
+      {"a copy on another tile", {{1, {own, elsewhere}}}, "a copy of nothing"},
+      {"a copied sale left out", {{1, {own, copy}}, {2, {sale}}}, "leaves out"},
+      {"the sale of the hero's altar, which the mirror does not copy",
+       {{1, {{1, HeroBuild{1}}}}, {2, {sale}}},
+       ""},
+      {"a King raised for the mirror",
+       {{1, {{qz::RIGHT_SIDE_PLAYER_ID, UpKing{}}}}},
+       "what a mirror does not do"},
+  };
+  for (const auto& [what, log, foul] : cases) {
+    SCOPED_TRACE(what);
+    const std::string found =
+        Fouls(JudgeIn(qz::RoomType::Mirror, log, 2 + OpponentSeat::kCopyTurns + 1));
+    if (foul.empty()) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, HasSubstr(foul));
+    }
+  }
+}
+
+// Neither sends what only a person sends for the opponent's seat.
+TEST_F(AgainstTheComputer, CallsWhatOnlyAPersonSendsForTheComputersSeatThePersonsFoul) {
   for (const qz::BattleCommand::Data& command :
        {qz::BattleCommand::Data{Yield{}}, {AskYield{true}}, {Chat{}}}) {
-    const std::vector<Foul> found = fouls(command);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].playerId, 1);
-    EXPECT_THAT(found[0].what, HasSubstr("only a person sends"));
+    const std::string found =
+        Fouls(JudgeIn(qz::RoomType::Mirror, {{2, {{qz::RIGHT_SIDE_PLAYER_ID, command}}}}, 4));
+    EXPECT_EQ(found, "sends for the computer's seat what only a person sends");
   }
 }
 
