@@ -139,6 +139,30 @@ TEST_F(ToolkitTest, EmojiKeepTheirOwnColoursUnderATextColour) {
   Screenshot("emoji-in-coloured-text");
 }
 
+// An emoji may be several characters: a skin tone, a variation, a flag's two letters, pictures
+// joined into one. Typing, the limit, the arrows and erasing take each whole, the way it is typed
+// (a key, a paste or an input method's commit) making no difference.
+TEST_F(ToolkitTest, AnEditBoxTakesAndErasesEachEmojiWhole) {
+  auto& box = Put(Make<EditBox>(Size{300, 40}));
+  box.SetMaxLength(7).SetName("Edit_line");
+  TypeInto("Edit_line", "a😀👍🏽");
+  GetDirector().GetInput().ComposeText("xin");
+  GetDirector().GetInput().TypeText("❤️🇨🇳");
+  EXPECT_EQ(box.GetText(), "a😀👍🏽❤️")
+      << "the flag's two letters do not fit in the last place";
+  Type("!");
+  EXPECT_EQ(box.GetText(), "a😀👍🏽❤️!");
+
+  for (const Key key : {Key::Backspace, Key::Backspace, Key::Left, Key::Backspace}) PressKey(key);
+  EXPECT_EQ(box.GetText(), "a👍🏽");
+  PressKey(Key::Delete);
+  EXPECT_EQ(box.GetText(), "a");
+  Type("👨‍👩‍👧");
+  EXPECT_EQ(box.GetText(), "a👨‍👩‍👧");
+  PressKey(Key::Backspace);
+  EXPECT_EQ(box.GetText(), "a");
+}
+
 TEST_F(ToolkitTest, ABarWrapsAtEachHundredAndJumpsDown) {
   struct Case {
     double target, end;
