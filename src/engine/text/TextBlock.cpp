@@ -133,6 +133,7 @@ void TextBlock::Rasterise() {
   shadows_.clear();
   outlines_.clear();
   fills_.clear();
+  pictures_.clear();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const Cell& cell = cells_[i];
     if (cell.run->room || text_[i] <= U' ') continue;
@@ -140,9 +141,13 @@ void TextBlock::Rasterise() {
     const auto add = [&](std::vector<Quad>& layer, double outline, Color color, double drop) {
       Glyph glyph = cell.font->GetGlyph(text_[i], style.size, outline);
       glyph.box.origin += cell.pen - Vec2{0, drop};
-      // A picture's own colours are kept in the fill; its shadow is its silhouette.
-      if (glyph.coloured && &layer == &fills_) color = Color().WithAlpha(color.a);
-      if (glyph.picture) layer.push_back({std::move(glyph), color});
+      if (!glyph.picture) return;
+      // A picture keeps its own colours, whatever the text's; its shadow is its silhouette.
+      if (glyph.coloured && &layer == &fills_) {
+        pictures_.push_back({std::move(glyph), kWhite.WithAlpha(color.a)});
+      } else {
+        layer.push_back({std::move(glyph), color});
+      }
     };
     if (style.shadow != 0) add(shadows_, style.outline, style.shadowColor, style.shadow);
     if (style.outline > 0) add(outlines_, style.outline, style.outlineColor, 0);
@@ -164,6 +169,7 @@ void TextBlock::Draw(Renderer& renderer, const Paint& fill, const Paint& decorat
   draw(shadows_, decoration);
   draw(outlines_, decoration);
   draw(fills_, fill);
+  draw(pictures_, decoration);
 }
 
 }  // namespace engine

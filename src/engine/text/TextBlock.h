@@ -44,7 +44,8 @@ class TextBlock {
   int GetLineCount() const { return static_cast<int>(lines_.size()); }
   bool IsOverflowing() const { return !Fits(box_); }
 
-  // Outlines and shadows have a paint of their own, as a label's colour is not theirs.
+  // Outlines, shadows and colour pictures have a paint of their own, as a label's colour is not
+  // theirs.
   void Draw(Renderer& renderer, const Paint& fill, const Paint& decoration);
 
  private:
@@ -88,6 +89,7 @@ class TextBlock {
   std::vector<Quad> shadows_;
   std::vector<Quad> outlines_;
   std::vector<Quad> fills_;
+  std::vector<Quad> pictures_;  // glyphs in their own colours
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Clusters.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Panel.h"
@@ -108,10 +109,13 @@ void EditBox::onPress(PressPhase phase, const Touch& touch) {
   if (editing_) {
     const std::u32string shown = GetShownText();
     const double x = label_->ToLocal(touch.position).x;
-    const auto middleOf = [&](std::size_t index) {
-      return (WidthOf(shown.substr(0, index)) + WidthOf(shown.substr(0, index + 1))) / 2;
+    // The middle of the cluster that ends at the caret.
+    const auto middleOf = [&](std::size_t end) {
+      return (WidthOf(shown.substr(0, PreviousClusterStart(text_, end))) +
+              WidthOf(shown.substr(0, end))) /
+             2;
     };
-    while (caret_ > 0 && x < middleOf(caret_ - 1)) --caret_;
+    while (caret_ > 0 && x < middleOf(caret_)) caret_ = PreviousClusterStart(text_, caret_);
   }
   Refresh();
   Focus();
@@ -149,22 +153,22 @@ void EditBox::Press(Key key) {
       return;
     case Key::Backspace:
       if (EraseSelection()) return Announce(EditEvent::Changed);
-      if (caret_ > 0) Erase(caret_ - 1);
+      if (caret_ > 0) Erase(PreviousClusterStart(text_, caret_), caret_);
       return;
     case Key::Delete:
       if (EraseSelection()) return Announce(EditEvent::Changed);
-      if (caret_ < text_.size()) Erase(caret_);
+      if (caret_ < text_.size()) Erase(caret_, NextClusterStart(text_, caret_));
       return;
     // With the text marked, an arrow goes to that end of it.
     case Key::Left:
       if (selected_) {
         caret_ = 0;
-      } else if (caret_ > 0) {
-        --caret_;
+      } else {
+        caret_ = PreviousClusterStart(text_, caret_);
       }
       break;
     case Key::Right:
-      if (!selected_ && caret_ < text_.size()) ++caret_;
+      if (!selected_) caret_ = NextClusterStart(text_, caret_);
       break;
     case Key::Home:
       caret_ = 0;
@@ -185,22 +189,23 @@ void EditBox::Press(Key key) {
 
 bool EditBox::Insert(std::string_view text) {
   composition_.clear();
-  bool dropped = false;
-  for (const char32_t character : DecodeUtf8(text)) {
-    if (IsControl(character)) continue;
-    if (maxLength_ > 0 && text_.size() >= maxLength_) {
-      dropped = true;
-      break;
-    }
-    text_.insert(caret_++, 1, character);
+  std::u32string typed = DecodeUtf8(text);
+  std::erase_if(typed, IsControl);
+  // A cluster that does not fit is dropped whole, with all that follows it.
+  std::size_t fits = 0;
+  for (std::size_t end = 0; fits < typed.size(); fits = end) {
+    end = NextClusterStart(typed, fits);
+    if (maxLength_ > 0 && text_.size() + end > maxLength_) break;
   }
+  text_.insert(caret_, typed, 0, fits);
+  caret_ += fits;
   Refresh();
-  return !dropped;
+  return fits == typed.size();
 }
 
-void EditBox::Erase(std::size_t index) {
-  text_.erase(index, 1);
-  caret_ = index;
+void EditBox::Erase(std::size_t begin, std::size_t end) {
+  text_.erase(begin, end - begin);
+  caret_ = begin;
   Refresh();
   Announce(EditEvent::Changed);
 }

@@ -33,7 +33,7 @@ class EditBox : public Sprite {
   // Shown faintly while the text is empty.
   EditBox& SetPlaceholder(std::string text);
   EditBox& SetPlaceholderColor(Color color);
-  // In characters; 0 for no limit.
+  // In characters; 0 for no limit. Typing and erasing take an emoji with its marks whole.
   EditBox& SetMaxLength(int characters);
   int GetMaxLength() const { return static_cast<int>(maxLength_); }
   // Shows a dot for every character.
@@ -59,7 +59,7 @@ class EditBox : public Sprite {
   void Press(Key key);
   // False when the limit dropped some of it.
   bool Insert(std::string_view text);
-  void Erase(std::size_t index);
+  void Erase(std::size_t begin, std::size_t end);
   // Drops the marked text; false when nothing was marked.
   bool EraseSelection();
   void Refresh();

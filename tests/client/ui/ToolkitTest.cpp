@@ -7,6 +7,7 @@
 #include "client/ui/widgets/RollNumberLabel.h"
 #include "client/ui/widgets/TabButton.h"
 #include "client/ui/widgets/TapIcons.h"
+#include "engine/render/Bitmap.h"
 #include "engine/text/FontCache.h"
 #include "support/client/Game.h"
 
@@ -85,6 +86,81 @@ TEST_F(ToolkitTest, EmojiDrawInTheirOwnColoursBesideTheText) {
   auto& named = Put(qz::CreateLabel("Alice❤️😀星", qz::YELLOW, 24));
   EXPECT_NEAR(named.GetWidth() - plain.GetWidth(), 2 * 26.4, 2);
   Screenshot("emoji-label");
+}
+
+// A label's colour, outline and shadow belong to its letters: a picture in the text keeps its own
+// colours, in a label as in a rich text's coloured run.
+TEST_F(ToolkitTest, EmojiKeepTheirOwnColoursUnderATextColour) {
+  constexpr double kSize = 40;
+  constexpr Color kRed{230, 20, 20};
+  constexpr Color kBlue{20, 20, 230};
+  const auto put = [&](Owned<Node> node, double y) -> Node& {
+    return GetScene().AddChild(std::move(node)).SetPosition(300, y);
+  };
+  Node& white = put(qz::CreateLabel("🌟王", qz::WHITE, kSize), 500);
+  Node& outlined = put(qz::CreateLabel("🌟王", kRed, kSize, kBlue, 3), 400);
+  dynamic_cast<Label&>(outlined).SetStyle([&] {
+    TextStyle style = dynamic_cast<Label&>(outlined).GetStyle();
+    style.shadow = 4;
+    return style;
+  }());
+  auto rich = Make<RichText>();
+  rich->SetStyle({.size = kSize});
+  rich->AddText("🌟王", kRed);
+  Node& richRed = put(std::move(rich), 300);
+  Step();
+
+  const Bitmap screen = GetDirector().CaptureScreen().value();
+  // Counts the pixels of the text's left or right half that match.
+  const auto count = [&](const Node& node, bool left, const std::function<bool(Color)>& match) {
+    const Affine toPixels = GetDirector().GetViewport().SceneToPixels();
+    const Rect box = toPixels.Bounds(node.GetWorldBox());
+    const double middle = box.Center().x;
+    int found = 0;
+    for (int y = static_cast<int>(box.Bottom()); y < static_cast<int>(box.Top()); ++y) {
+      for (int x = static_cast<int>(left ? box.Left() : middle);
+           x < static_cast<int>(left ? middle : box.Right()); ++x) {
+        if (match(screen.At(x, y))) ++found;
+      }
+    }
+    return found;
+  };
+  const auto yellow = [](Color c) { return c.r > 200 && c.g > 150 && c.b < 100; };
+  const auto red = [](Color c) { return c.r > 200 && c.g < 40 && c.b < 40; };
+  const int ownYellow = count(white, true, yellow);
+  ASSERT_GT(ownYellow, 100);
+  EXPECT_EQ(count(white, false, red), 0);
+  // The star stands in the left half of the text, the letter in the right.
+  for (const Node* coloured : {&outlined, &richRed}) {
+    EXPECT_NEAR(count(*coloured, true, yellow), ownYellow, ownYellow / 8)
+        << "the star as it is in white text";
+    EXPECT_GT(count(*coloured, false, red), 50) << "the letter is red";
+  }
+  Screenshot("emoji-in-coloured-text");
+}
+
+// An emoji may be several characters: a skin tone, a variation, a flag's two letters, pictures
+// joined into one. Typing, the limit, the arrows and erasing take each whole, the way it is typed
+// (a key, a paste or an input method's commit) making no difference.
+TEST_F(ToolkitTest, AnEditBoxTakesAndErasesEachEmojiWhole) {
+  auto& box = Put(Make<EditBox>(Size{300, 40}));
+  box.SetMaxLength(7).SetName("Edit_line");
+  TypeInto("Edit_line", "a😀👍🏽");
+  GetDirector().GetInput().ComposeText("xin");
+  GetDirector().GetInput().TypeText("❤️🇨🇳");
+  EXPECT_EQ(box.GetText(), "a😀👍🏽❤️")
+      << "the flag's two letters do not fit in the last place";
+  Type("!");
+  EXPECT_EQ(box.GetText(), "a😀👍🏽❤️!");
+
+  for (const Key key : {Key::Backspace, Key::Backspace, Key::Left, Key::Backspace}) PressKey(key);
+  EXPECT_EQ(box.GetText(), "a👍🏽");
+  PressKey(Key::Delete);
+  EXPECT_EQ(box.GetText(), "a");
+  Type("👨‍👩‍👧");
+  EXPECT_EQ(box.GetText(), "a👨‍👩‍👧");
+  PressKey(Key::Backspace);
+  EXPECT_EQ(box.GetText(), "a");
 }
 
 TEST_F(ToolkitTest, ABarWrapsAtEachHundredAndJumpsDown) {

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "client/app/LocalDataUtil.h"
+#include "client/screens/collection/common/CommonEvoDlg.h"
+#include "client/screens/login/RegisterDlg.h"
+#include "client/screens/pvp/arena/ArenaBuyDlg.h"
+#include "client/ui/BaseDlg.h"
+#include "client/ui/Toolkit.h"
+#include "support/client/OnlineGame.h"
+
+namespace client {
+namespace {
+
+bool Overlap(const Rect& one, const Rect& other) {
+  return one.Left() < other.Right() && other.Left() < one.Right() && one.Bottom() < other.Top() &&
+         other.Bottom() < one.Top();
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  constexpr double kTolerance = 0.5;
+  return inner.Left() >= outer.Left() - kTolerance && inner.Right() <= outer.Right() + kTolerance &&
+         inner.Bottom() >= outer.Bottom() - kTolerance && inner.Top() <= outer.Top() + kTolerance;
+}
+
+Rect Around(const Rect& one, const Rect& other) {
+  const Vec2 low{std::min(one.Left(), other.Left()), std::min(one.Bottom(), other.Bottom())};
+  const Vec2 high{std::max(one.Right(), other.Right()), std::max(one.Top(), other.Top())};
+  return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* part = &node; part; part = part->GetParent()) {
+    if (part == &ancestor) return true;
+  }
+  return false;
+}
+
+struct ShownText {
+  std::string text;
+  Rect box;
+};
+
+// The shown texts in or out of a part of the screen.
+std::vector<ShownText> TextsOf(const test::Driver& driver, const Node& part, bool inside) {
+  std::vector<ShownText> texts;
+  for (const Node* node : driver.GetShownNodes()) {
+    if (IsWithin(*node, part) != inside) continue;
+    const auto* label = dynamic_cast<const Label*>(node);
+    if (label && !label->GetText().empty()) {
+      texts.push_back({label->GetText(), node->GetWorldTransform().Bounds(label->GetTextRect())});
+    }
+  }
+  return texts;
+}
+
+class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
+ protected:
+  // A dialog that the toasts move stays one piece: its title is clear of the toasts and of every
+  // text of the dialog, its panel holds all of them, and the whole stands in the window.
+  void ExpectWhole(std::string_view name) {
+    const auto* dialog = game.FindByType<BaseDlg>();
+    ASSERT_TRUE(dialog) << name;
+    const Node* title = dialog->TryFind("Image_ribbon");
+    if (!title) title = dialog->TryFind("Image_title");
+    ASSERT_TRUE(title && title->GetParent()) << name;
+    const Rect titleBox = title->GetWorldBox();
+    const Rect whole = Around(title->GetParent()->GetWorldBox(), titleBox);
+    EXPECT_FALSE(qz::GetToastBand().Meets(titleBox.Bottom(), titleBox.Top())) << name;
+    EXPECT_TRUE(Contains({{}, SceneSize()}, whole)) << name << " stands in the window";
+    for (const ShownText& text : TextsOf(game, *dialog, true)) {
+      EXPECT_TRUE(Contains(whole, text.box)) << name << ": " << text.text << " is on the panel";
+      EXPECT_TRUE(Contains(titleBox, text.box) || !Overlap(titleBox, text.box))
+          << name << ": " << text.text << " is clear of the title";
+    }
+  }
+
+  test::World world;
+  test::OnlineGame game{world, "Ann", test::TestSettings(GetParam())};
+};
+
+// The notice comes up over the login screen, whose advice and credits along its edges stay in
+// sight.
+TEST_P(DialogPlaces, TheNoticeLeavesTheLoginScreensEdgesInSight) {
+  g_LD->SetWXUId(game.account.id);
+  g_LD->SetJoinKey(game.account.key);
+  g_MC->RunScene(screen::Login{});
+  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("Button_yes"); }));
+  game.Advance(1);
+  ExpectWhole("notice");
+  const Node& ribbon = game.Find("Image_ribbon");
+  const Rect notice = Around(ribbon.GetParent()->GetWorldBox(), ribbon.GetWorldBox());
+  for (const char* edge : {"Text_advice", "Text_footer"}) {
+    EXPECT_FALSE(Overlap(game.Find(edge).GetWorldBox(), notice)) << edge;
+  }
+  game.Screenshot(fmt::format("notice-on-login-{}", GetParam().name));
+}
+
+TEST_P(DialogPlaces, DialogsMovedClearOfTheToastsStayWhole) {
+  const std::vector<std::pair<std::string_view, std::function<void()>>> dialogs{
+      {"register", [] { qz::popView(Make<RegisterDlg>([](const servlets::AccountGrant&) {})); }},
+      {"name", [] { g_MC->OpenModule(screen::Name{}); }},
+      {"settings", [] { g_MC->OpenModule(screen::Setting{}); }},
+      {"arena-ticket", [] { qz::popView(Make<ArenaBuyDlg>(ArenaBuyDlg::Actions{})); }},
+      {"star-up",
+       [] {
+         qz::HeroData hero;
+         hero.hid = 110;
+         hero.star = 4;
+         hero.name = "Aiden";
+         qz::popView(Make<CommonEvoDlg>(Starred(hero)));
+       }},
+  };
+  for (const auto& [name, open] : dialogs) {
+    game.RunEmptyScene();
+    open();
+    game.Advance(1);
+    ExpectWhole(name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogPlaces, testing::ValuesIn(test::kScreenShapes));
+
+}  // namespace
+}  // namespace client
