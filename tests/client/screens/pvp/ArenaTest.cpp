@@ -302,6 +302,30 @@ TEST_F(Arena, TheRunsChestIsCountedWhenItOpensAndShowsAllItHolds) {
   EXPECT_THAT(shown, testing::IsSupersetOf({name(qz::ItemID::Gold), name(qz::ItemID::WarGold)}));
 }
 
+// Nobody stands in for a person in the arena, as the computer does in ranked play: the lone player
+// sees the wait go on, and the cancel takes the player out of the queue.
+TEST_F(Arena, ALonePlayerWaitsWithTheClockRunningAndCanLeave) {
+  world.server.SetArenaRun(ann.account, 3, 1);
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Star));
+  ann.Tap("Button_start");
+  ASSERT_TRUE(test::Opens(ann, UIModule::BattleArenaReady));
+  ann.Advance(60);
+  ann.Look("arena-waiting-alone", 0);
+  EXPECT_EQ(ann.GetText("Text_clock"), "01:00");
+  EXPECT_TRUE(g_MC->IsModuleShowing(UIModule::BattleArenaReady));
+  world.server.WithGame([&](server::Game& game) {
+    EXPECT_TRUE(game.matchmaker.IsQueued(ann.account.number));
+    EXPECT_EQ(game.rooms.StateOf(ann.account.number), qz::BattleState::Idle);
+  });
+
+  ann.Tap("Button_connect");
+  EXPECT_TRUE(test::Closes(ann, UIModule::BattleArenaReady));
+  world.server.WithGame(
+      [&](server::Game& game) { EXPECT_FALSE(game.matchmaker.IsQueued(ann.account.number)); });
+  EXPECT_EQ(ann.FindByType<ArenaLayer>()->GetStage(), ArenaStage::Star) << "the run goes on";
+}
+
 // The screen's brightness, 0 to 255.
 double MeanLight(const engine::Bitmap& screen) {
   double sum = 0;
