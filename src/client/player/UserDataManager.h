@@ -17,6 +17,7 @@
 #include "client/player/Milestones.h"
 #include "client/player/PlayerProfile.h"
 #include "client/player/ServerClock.h"
+#include "client/player/TeamInvitations.h"
 #include "rules/enums/BattleEnums.h"
 #include "rules/tables/PlayerProgress.h"
 
@@ -42,6 +43,7 @@ class UserDataManager final : public GameControl,
                               public Milestones,
                               public BattleRecords,
                               public FriendLists,
+                              public TeamInvitations,
                               public Conversations,
                               public Mailbox,
                               public ListCache {

@@ -18,6 +18,16 @@ Action ShakeChest() {
                           RotateBy(0.2, -5)));
 }
 
+Action BurstChest(double scale) {
+  std::vector<Action> steps;
+  for (const double degrees : {-5, 5, -7, 7, -9, 9}) steps.push_back(RotateTo(0.1, degrees));
+  steps.push_back(RotateTo(0.02, 0));
+  steps.push_back(ScaleTo(0.06, scale * 1.06, scale * 0.86));
+  steps.push_back(ScaleTo(0.1, scale * 0.94, scale * 1.12));
+  steps.push_back(ScaleTo(0.12, scale));
+  return Sequence(std::move(steps));
+}
+
 void SendReceiveBox(int position, ChestGold gold) {
   war::GetBoxItemRequest request;
   request.set_double_(qz::ToInt(gold));

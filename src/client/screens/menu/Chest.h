@@ -13,6 +13,9 @@ std::string FormatCountdown(double seconds);
 
 // The endless rattle of a chest that is opening.
 Action ShakeChest();
+// A chest springing open, for its own picture at that scale: it rattles harder and harder, crouches
+// and leaps, in the time the opening's light takes to burst out of it.
+Action BurstChest(double scale);
 
 enum class ChestGold { Plain = 0, Double = 1 };
 // Asks for what the chest in that slot holds. One that is not ready yet costs diamonds.

@@ -31,6 +31,14 @@ bool CheckMatchStatus() {
   return true;
 }
 
+// The invitation opens over whatever screen is up, as soon as the menu is there to answer it.
+void ShowTeamInvitation() {
+  if (const auto invitation = g_User->TakeTeamInvitation()) {
+    g_MC->OpenModule(
+        screen::TeamInvite{.invite_uid = invitation->invite_uid, .team_id = invitation->team_id});
+  }
+}
+
 void RequestMenuData() {
   g_Net->Send<RequestID::GetMail>(MailCall{.bGetAll = true});
   g_Net->Send<RequestID::GetBoxList>();
@@ -62,6 +70,7 @@ void MainMenuScene::onEnter() {
   ActivityDataManager::GetInstance().GetActivityListRequest();
   CreateForgroundMask();
   Listen();
+  ShowTeamInvitation();  // one that came while the menu was away
 
   if (enterModule) {
     DidEnter();
@@ -86,10 +95,7 @@ void MainMenuScene::Listen() {
   Hold(g_Net->Register<RequestID::FriendFightPush>([](const war::FriendBattleAnswerResponse& push) {
     g_MC->OpenModule(screen::BattleFriendReady{.bSend = false, .fid = push.fid()});
   }));
-  Hold(g_Net->Register<RequestID::InviteTeam>([](const war::InviteTeamResponse& push) {
-    g_MC->OpenModule(
-        screen::TeamInvite{.invite_uid = push.invite_uid(), .team_id = push.team_id()});
-  }));
+  AddCustomEvent<qz::TEAM_INVITED>([] { ShowTeamInvitation(); });
   Hold(GetDirector().OnBackKey([] {
     // Closing a screen under the tutorial's finger would leave it pointing at nothing.
     if (!g_Guide->IsGuiding()) g_MC->CloseTopModule();

@@ -6,6 +6,8 @@
 #include "client/screens/pvp/arena/ArenaLayer.h"
 #include "client/screens/pvp/arena/ArenaRuleInfoDlg.h"
 #include "client/ui/Toolkit.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Director.h"
 #include "rules/Arena.h"
 #include "rules/GameTables.h"
 #include "server/Game.h"
@@ -298,6 +300,69 @@ TEST_F(Arena, TheRunsChestIsCountedWhenItOpensAndShowsAllItHolds) {
   }
   ann.Look("arena-chest-opened");
   EXPECT_THAT(shown, testing::IsSupersetOf({name(qz::ItemID::Gold), name(qz::ItemID::WarGold)}));
+}
+
+// Nobody stands in for a person in the arena, as the computer does in ranked play: the lone player
+// sees the wait go on, and the cancel takes the player out of the queue.
+TEST_F(Arena, ALonePlayerWaitsWithTheClockRunningAndCanLeave) {
+  world.server.SetArenaRun(ann.account, 3, 1);
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Star));
+  ann.Tap("Button_start");
+  ASSERT_TRUE(test::Opens(ann, UIModule::BattleArenaReady));
+  ann.Advance(60);
+  ann.Look("arena-waiting-alone", 0);
+  EXPECT_EQ(ann.GetText("Text_clock"), "01:00");
+  EXPECT_TRUE(g_MC->IsModuleShowing(UIModule::BattleArenaReady));
+  world.server.WithGame([&](server::Game& game) {
+    EXPECT_TRUE(game.matchmaker.IsQueued(ann.account.number));
+    EXPECT_EQ(game.rooms.StateOf(ann.account.number), qz::BattleState::Idle);
+  });
+
+  ann.Tap("Button_connect");
+  EXPECT_TRUE(test::Closes(ann, UIModule::BattleArenaReady));
+  world.server.WithGame(
+      [&](server::Game& game) { EXPECT_FALSE(game.matchmaker.IsQueued(ann.account.number)); });
+  EXPECT_EQ(ann.FindByType<ArenaLayer>()->GetStage(), ArenaStage::Star) << "the run goes on";
+}
+
+// The screen's brightness, 0 to 255.
+double MeanLight(const engine::Bitmap& screen) {
+  double sum = 0;
+  const engine::Color* pixels = screen.GetPixels();
+  const std::size_t count = static_cast<std::size_t>(screen.GetWidth()) * screen.GetHeight();
+  for (std::size_t i = 0; i < count; ++i) sum += (pixels[i].r + pixels[i].g + pixels[i].b) / 3.0;
+  return sum / static_cast<double>(count);
+}
+
+// The chest bursts open as the chest that it is, and the white of its opening clears from the
+// reveal rather than giving way to it in one frame.
+TEST_F(Arena, TheRunsChestOpensAsItselfIntoTheReveal) {
+  world.server.SetArenaRun(ann.account, 12, 0);
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Complete));
+  ann.Tap("Button_claim");
+  ann.Advance(2);
+  ann.TapAt(kOutside);
+  ann.Advance(1);
+  ann.Look("arena-chest-opening", 0);
+  const qz::ArenaInfo* tier = qz::Tables().common.GetArenaInfoByWins(12);
+  ASSERT_TRUE(ann.IsShown("Image_chest"));
+  EXPECT_EQ(ann.Find<Sprite>("Image_chest").GetPictureName(), qz::GetItemIcon(tier->item_id));
+
+  std::vector<double> light;
+  for (int frame = 0; frame < 90; ++frame) {
+    ann.Advance(1.0 / 30);
+    light.push_back(MeanLight(*engine::Director::Get().CaptureScreen()));
+  }
+  ASSERT_NE(ann.FindByType<OpenBoxLayer>(), nullptr);
+  EXPECT_GT(std::ranges::max(light), 230) << "the opening turns white";
+  double steepest = 0;
+  for (std::size_t frame = 1; frame < light.size(); ++frame) {
+    steepest = std::max(steepest, light[frame - 1] - light[frame]);
+  }
+  EXPECT_LT(steepest, 40) << "the white clears softly";
+  EXPECT_LT(light.back(), 160) << "and is gone";
 }
 
 TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {

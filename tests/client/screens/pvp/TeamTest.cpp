@@ -228,5 +228,48 @@ TEST(Team, InvitationsAreSpacedAndTheListFollowsWhoIsOnline) {
   ann.Look("team-rules");
 }
 
+// Only the main menu can answer an invitation, so one that comes while the partner reads a result
+// waits for it, and opens once.
+TEST(Team, AnInvitationToAPartnerOnAResultOpensWithTheMenu) {
+  test::World world{
+      [](server::Settings& settings) { settings.loneOpponent = server::LoneOpponent::None; }};
+  test::OnlineGame bob(world, "Bob");
+  const test::Account annsAccount = world.server.CreatePlayer("Ann");
+  world.server.MakeFriends(annsAccount, bob.account);
+  test::Bot ann(world.server, annsAccount);
+  test::Bot cat(world.server, world.server.CreatePlayer("Cat"));
+  bob.EnterMainMenu();
+  g_MC->OpenModule(screen::BattleReady{});
+  bob.Advance(3);
+  cat.StartMatch(qz::RoomType::Single);
+  cat.AwaitMatch();
+  cat.Ready();
+  ASSERT_TRUE(test::EntersBattle(bob));
+  bob.Advance(3);
+  cat.Surrender();
+  ASSERT_TRUE(test::Eventually(bob, [&] { return bob.IsShown("Button_next"); }));
+
+  const int teamId = ann.Ask<qz::RequestID::CreateTeam>().team_id();
+  ann.Send<qz::RequestID::InviteTeam>("uid: '" + bob.account.uid + "'");
+  bob.Advance(3);
+  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::TeamInvite)) << "not over the result";
+  test::ReturnToMenu(bob);
+  ASSERT_TRUE(g_MC->IsModuleShowing(UIModule::TeamInvite));
+  bob.Look("team-invitation-after-result");
+  test::TapAndSettle(bob, "Button_cancel");
+  test::TapAndSettle(bob, "Button_battle_2");
+  test::TapAndSettle(bob, "Button_back");
+  bob.Advance(3);
+  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::TeamInvite)) << "shown once";
+
+  ann.Send<qz::RequestID::InviteTeam>("uid: '" + bob.account.uid + "'");
+  ASSERT_TRUE(test::Opens(bob, UIModule::TeamInvite)) << "at once over the menu";
+  test::TapAndSettle(bob, "Button_confirm");
+  EXPECT_TRUE(g_MC->IsModuleShowing(UIModule::TeamReadyRoom));
+  world.server.WithGame([&](server::Game& game) {
+    EXPECT_EQ(game.teams.MembersWith(bob.account.number).size(), 2u) << "team " << teamId;
+  });
+}
+
 }  // namespace
 }  // namespace client

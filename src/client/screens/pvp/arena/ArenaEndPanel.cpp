@@ -1,5 +1,6 @@
 #include "client/screens/pvp/arena/ArenaEndPanel.h"
 
+#include "client/screens/menu/Chest.h"
 #include "client/screens/pvp/Ornaments.h"
 #include "client/ui/Toolkit.h"
 #include "engine/animation/ParticleManager.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr double kChestScale = 0.75;
 constexpr double kShineSeconds = 2;
 constexpr double kWhiteSeconds = 0.6;
+constexpr double kClearSeconds = 0.5;
 constexpr int kWhiteZ = 100;
 
 }  // namespace
@@ -30,22 +32,34 @@ void ArenaEndPanel::onCreate() {
   }});
 }
 
+// The chest keeps its own picture; the opening's light bursts out behind it.
 void ArenaEndPanel::PlayAniEnd() {
   finger_.Remove();
   Find("Image_frame").SetVisible(false);
-  auto& chest = Find("Node_chest").Add<SkeletonUnit>(qz::UIEffect("UI_choujiang_01"));
-  chest.SetScale(kChestScale);
-  chest.PlayAni("animation_02", false).OnComplete([&chest](const std::string& clip) {
-    if (clip == "animation_02") chest.PlayAni("animation_01", true);
+  Node& picture = Find("Image_chest");
+  picture.Run(BurstChest(picture.GetScale()));
+  auto& light = Find("Node_chest").Add<SkeletonUnit>(qz::UIEffect("UI_choujiang_01"));
+  light.SetScale(kChestScale);
+  light.PlayAni("animation_02", false).OnComplete([&light](const std::string& clip) {
+    if (clip == "animation_02") light.PlayAni("animation_01", true);
   });
   After(kShineSeconds, [this] { FadeToWhite(); });
 }
 
+// The white stays over the reveal, which comes in beneath it, and clears from it: it does not give
+// way to the screen below in one frame.
 void ArenaEndPanel::FadeToWhite() {
   Find("Node_chest").AddChild(ParticleManager::CreateParticle("Effect/baiping_01.plist"));
   AddChild(Make<Panel>(GetSize(), qz::WHITE), kWhiteZ)
       .SetOpacity(0)
-      .Run(Sequence(FadeIn(kWhiteSeconds), Call(onOpened_)));
+      .Run(Sequence(FadeIn(kWhiteSeconds),
+                    CallWith([size = GetSize(), opened = onOpened_](Node& white) {
+                      opened();
+                      white.SetVisible(false);  // the veil takes its place while this screen goes
+                      Owned<Panel> veil = Make<Panel>(size, qz::WHITE);
+                      veil->Run(Sequence(FadeOut(kClearSeconds), RemoveSelf()));
+                      qz::AddToRunningScene(std::move(veil), qz::ZORDER::Pause);
+                    })));
 }
 
 }  // namespace client
