@@ -18,6 +18,7 @@
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
 #include "engine/text/RichText.h"
+#include "engine/widget/EditBox.h"
 #include "support/Folders.h"
 #include "support/client/Battles.h"
 #include "support/client/Pupil.h"
@@ -376,6 +377,31 @@ TEST(TutorialSpeech, ATapWhileTheGuideTypesShowsTheRestAndOnlyTheNextEndsIt) {
   ann.game.TapAt({8, 300});
   ann.game.Advance(1);
   EXPECT_NE(ann.pupil.GetStep(), step);
+}
+
+// A newcomer who taps the name field while the guide greets them, and types at once, keeps the
+// name: the tap shows the rest of the greeting and gives the field the keyboard, and the tap that
+// ends the greeting leaves the name as it was typed.
+TEST(TutorialSpeech, ANameTypedWhileTheGuideGreetsIsKept) {
+  Newcomer ann;
+  ASSERT_TRUE(ann.pupil.FollowTo("0/1"));
+  const auto typing = [&] {
+    const auto* text = ann.game.TryFind<engine::RichText>("Text_speech");
+    return text && !text->GetText().empty();
+  };
+  ASSERT_TRUE(ann.game.AdvanceUntil(typing, 5));
+  auto& field = ann.game.Find<engine::EditBox>("Edit_name");
+  ann.game.TapAt(field.GetWorldBox().Center());
+  ann.game.Type("Ann");
+  ann.game.Advance(1);
+  EXPECT_EQ(ann.pupil.GetStep(), "0/1");
+  EXPECT_EQ(field.GetText(), "Ann");
+
+  ASSERT_TRUE(ann.pupil.FollowTo(""));
+  EXPECT_EQ(ann.game.Find<engine::EditBox>("Edit_name").GetText(), "Ann");
+  ann.game.Tap("Button_1");
+  ASSERT_TRUE(ann.pupil.FollowTo("0.1/1"));
+  EXPECT_EQ(g_User->GetNickname(), "Ann");
 }
 
 TEST(TutorialChoice, TheLateAnswerToAnAbandonedChoiceChangesNothing) {

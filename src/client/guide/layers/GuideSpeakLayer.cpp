@@ -1,10 +1,13 @@
 #include "client/guide/layers/GuideSpeakLayer.h"
 
+#include <algorithm>
+
 #include "client/guide/BattleControls.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
 #include "client/ui/Toolkit.h"
 #include "engine/widget/ClippingNode.h"
+#include "engine/widget/EditBox.h"
 
 namespace client {
 namespace {
@@ -67,10 +70,21 @@ void GuideSpeakLayer::onEnter() {
   guide::PauseBattle(true);
   // What the battle just said, such as a purchase's receipt, would float over the bubble.
   qz::dismissAlerts();
-  SetTouchListener({.began = [this](const Touch& /*touch*/) {
+  // Every tap counts for the speech; one on a text field that it speaks of also reaches the field,
+  // so that what the player types at once is not lost.
+  SetTouchListener({.began = [this](const Touch& touch) {
     OnTouch();
-    return true;
+    return !IsOnTextField(touch.position);
   }});
+}
+
+bool GuideSpeakLayer::IsOnTextField(Vec2 position) const {
+  Node* scene = Director::Get().GetRunningScene();
+  if (!scene) return false;
+  return std::ranges::any_of(speech_.about, [&](const GuideTarget& target) {
+    const auto* field = dynamic_cast<const EditBox*>(qz::GetGuideTarget(target, *scene));
+    return field && field->IsShown() && field->HitTest(position);
+  });
 }
 
 void GuideSpeakLayer::CoverLayer(Node& dimming) {

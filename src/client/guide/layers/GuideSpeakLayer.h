@@ -25,6 +25,7 @@ class GuideSpeakLayer final : public GuideStepLayer {
   void onCreate() override;
   void onEnter() override;
 
+  bool IsOnTextField(Vec2 position) const;
   // The dimming stays over the whole screen, whatever shape the window takes.
   void CoverLayer(Node& dimming);
   void OpenSpotlight();
