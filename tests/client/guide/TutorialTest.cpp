@@ -99,6 +99,7 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   };
   if (const auto* speech = game.FindByType<GuideSpeakLayer>(); speech && speech->GetArea()) {
     subjects.emplace_back("the lit area", *speech->GetArea());
+    subjects.emplace_back("the spotlight's frame", speech->Find("spotlight").GetWorldBox());
   }
   const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
   const GuideStep& current = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1);

@@ -155,6 +155,8 @@ void GuideSpeakLayer::BringSpeaker() {
 std::vector<Rect> GuideSpeakLayer::GetSubjects() const {
   std::vector<Rect> subjects = guide::GetOwnArmy();
   if (GetArea()) subjects.push_back(*GetArea());
+  // The frame around the spotlight is part of what it lights up.
+  if (const Node* frame = TryFind("spotlight")) subjects.push_back(frame->GetWorldBox());
   const auto add = [this, &subjects](const GuideTarget& target) {
     std::ranges::copy(LocateOnScene(target), std::back_inserter(subjects));
   };
