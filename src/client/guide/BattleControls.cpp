@@ -13,6 +13,7 @@ namespace {
 
 // From the feet, in the map's space.
 constexpr Rect kBody{{-30, -20}, {60, 110}};
+constexpr Rect kFarmerBody{{-30, -15}, {60, 95}};
 
 // Between a place the player is asked to use and what stands over the field at the top.
 constexpr double kTopGap = 8;
@@ -34,6 +35,20 @@ void CollectOwnArmy(const Node& node, std::vector<Rect>& army) {
   }
 }
 
+// The farmers are figures of the map alone, standing where the battle puts its farmers.
+void CollectOwnFarmers(const MapView& map, std::vector<Rect>& army) {
+  const battle::GameDataManager& battle = *qz::gdMng;
+  if (!battle.room.playerId) return;
+  const int playerId = *battle.room.playerId;
+  for (int farmer = 1; farmer <= battle.economy[playerId].farmNum; ++farmer) {
+    const std::optional<battle::MapSpot> spot = battle.gameMap.GetFarmerPos(playerId, farmer);
+    if (!spot) continue;
+    const qz::Point low = spot->pos + qz::Point{kFarmerBody.Left(), kFarmerBody.Bottom()};
+    const qz::Point high = spot->pos + qz::Point{kFarmerBody.Right(), kFarmerBody.Top()};
+    army.push_back(Rect::Between(map.GetWorldPosFromMapPos(low), map.GetWorldPosFromMapPos(high)));
+  }
+}
+
 }  // namespace
 
 void PauseBattle(bool pause) {
@@ -47,7 +62,10 @@ MapView* GetBattleMap() {
 
 std::vector<Rect> GetOwnArmy() {
   std::vector<Rect> army;
-  if (const MapView* map = GetBattleMap()) CollectOwnArmy(*map, army);
+  if (const MapView* map = GetBattleMap()) {
+    CollectOwnArmy(*map, army);
+    CollectOwnFarmers(*map, army);
+  }
   return army;
 }
 

@@ -2,6 +2,8 @@
 
 #include "client/guide/BattleControls.h"
 #include "client/ui/toolkit/Scaling.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 
 namespace qz {
 namespace {
@@ -13,6 +15,20 @@ constexpr engine::Size kDefaultSize{100, 100};
 engine::Rect Around(Vec2 centre, engine::Size designSize) {
   const engine::Size size = designSize * GetAutoScale();
   return {centre - size.Center(), size};
+}
+
+// Those within `part`, when given.
+void CollectWords(const Node& node, const std::optional<engine::Rect>& part,
+                  std::vector<engine::Rect>& words) {
+  for (const Node* child : node.GetChildren()) {
+    if (!child->IsShown()) continue;
+    const bool isWord =
+        dynamic_cast<const engine::Label*>(child) || dynamic_cast<const engine::RichText*>(child);
+    if (isWord && (!part || child->GetWorldBox().Intersects(*part))) {
+      words.push_back(child->GetWorldBox());
+    }
+    CollectWords(*child, part, words);
+  }
 }
 
 }  // namespace
@@ -33,6 +49,17 @@ std::optional<engine::Rect> GetGuideArea(const GuideTarget& target, Node& root) 
   if (!node) return std::nullopt;
   return Around(node->GetParent()->ToWorld(node->GetPosition() + target.offset),
                 target.size.value_or(node->GetBoundingBox().size));
+}
+
+std::vector<engine::Rect> GetGuideWords(const GuideTarget& target, Node& root) {
+  std::vector<engine::Rect> words;
+  if (target.nodeName.empty()) return words;
+  const Node* node = GetGuideTarget(target, root);
+  if (!node || !node->IsShown()) return words;
+  // A step that sizes its target points at a part of the control, such as one item of a page.
+  const std::optional<engine::Rect> part = target.size ? GetGuideArea(target, root) : std::nullopt;
+  CollectWords(*node, part, words);
+  return words;
 }
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "client/guide/GuideStep.h"
 
@@ -13,5 +14,10 @@ engine::Node* GetGuideTarget(const client::GuideTarget& target, engine::Node& ro
 // In world space, centred on the target's position. Nothing when the control is not there, or for
 // a map point outside a battle.
 std::optional<engine::Rect> GetGuideArea(const client::GuideTarget& target, engine::Node& root);
+
+// In world space: the words and figures that the target's control carries, such as the price under
+// a button, which may lie outside its area; of a target sized by its step, those on its area. None
+// for a map point.
+std::vector<engine::Rect> GetGuideWords(const client::GuideTarget& target, engine::Node& root);
 
 }  // namespace qz

@@ -1,11 +1,13 @@
 // The shipped tutorial, played from outside by a player who taps where it points.
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <regex>
 
 #include "battle/GameDataManager.h"
 #include "battle/actor/ActorBase.h"
 #include "client/app/LocalDataUtil.h"
+#include "client/battle/BattleSession.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
 #include "client/battle/view/BattleTargetUI.h"
@@ -17,7 +19,10 @@
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "engine/animation/SkeletonUnit.h"
+#include "engine/text/Label.h"
 #include "engine/text/RichText.h"
+#include "engine/widget/EditBox.h"
 #include "support/Folders.h"
 #include "support/client/Battles.h"
 #include "support/client/Pupil.h"
@@ -44,36 +49,67 @@ struct Newcomer {
   test::Pupil pupil;
 };
 
-// Where a target shows; nothing for a control still hidden.
-std::optional<engine::Rect> Showing(const GuideTarget& target, test::Game& game) {
+// Where a target shows, with the words and figures its control carries, such as a price under a
+// button; nothing for a control still hidden.
+std::vector<engine::Rect> Showing(const GuideTarget& target, test::Game& game) {
+  const auto area = qz::GetGuideArea(target, game.GetScene());
+  if (target.nodeName.empty()) return area ? std::vector{*area} : std::vector<engine::Rect>{};
   const engine::Node* control = qz::GetGuideTarget(target, game.GetScene());
-  if (!target.nodeName.empty() && !(control && control->IsShown())) return std::nullopt;
-  return qz::GetGuideArea(target, game.GetScene());
+  if (!control || !control->IsShown() || !area) return {};
+  std::vector<engine::Rect> parts{*area};
+  // Of a part of a control, such as one item of a page, only the words on that part.
+  const auto addWords = [&](const engine::Node& node, const auto& self) -> void {
+    for (const engine::Node* child : node.GetChildren()) {
+      if (!child->IsShown()) continue;
+      const bool isWord =
+          dynamic_cast<const engine::Label*>(child) || dynamic_cast<const engine::RichText*>(child);
+      if (isWord && (!target.size || child->GetWorldBox().Intersects(*area)))
+        parts.push_back(child->GetWorldBox());
+      self(*child, self);
+    }
+  };
+  addWords(*control, addWords);
+  return parts;
+}
+
+// Where the player's farmers stand, from the feet, in map space.
+std::vector<engine::Rect> OwnFarmers() {
+  const auto* scene = BattleSceneBase::GetRunning();
+  if (!scene) return {};
+  const battle::GameDataManager& battle = *qz::gdMng;
+  const int playerId = *battle.room.playerId;
+  std::vector<engine::Rect> farmers;
+  for (int farmer = 1; farmer <= battle.economy[playerId].farmNum; ++farmer) {
+    const auto spot = battle.gameMap.GetFarmerPos(playerId, farmer);
+    if (!spot) continue;
+    farmers.push_back(engine::Rect::Between(
+        scene->GetMap().GetWorldPosFromMapPos(spot->pos + qz::Point{-25, -10}),
+        scene->GetMap().GetWorldPosFromMapPos(spot->pos + qz::Point{25, 80})));
+  }
+  return farmers;
 }
 
 // What a speech speaks of: the area it lights up, the controls it is about, what the guide points
-// at next when that is on the screen already, and in a battle the wave's reward and the player's
-// own people.
+// at next when that is on the screen already, each with its words and prices, and in a battle the
+// wave's reward and the player's own people.
 std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   std::vector<std::pair<std::string, engine::Rect>> subjects;
+  const auto add = [&](const std::string& name, const GuideTarget& target) {
+    for (const engine::Rect& part : Showing(target, game)) subjects.emplace_back(name, part);
+  };
   if (const auto* speech = game.FindByType<GuideSpeakLayer>(); speech && speech->GetArea()) {
     subjects.emplace_back("the lit area", *speech->GetArea());
+    subjects.emplace_back("the spotlight's frame", speech->Find("spotlight").GetWorldBox());
   }
   const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
   const GuideStep& current = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1);
+  if (current.uiId) add("the lit control", current.target);
   for (const GuideTarget& part : std::get<step::Speak>(current.type).about) {
-    if (auto area = Showing(part, game)) {
-      subjects.emplace_back(part.nodeName, *area);
-    }
+    add(part.nodeName, part);
   }
   if (const auto idx = static_cast<size_t>(g_Guide->GetCurGuideIdx()); idx < steps.size()) {
     const GuideStep& next = steps[idx];
-    const bool isPointer = std::holds_alternative<step::UI>(next.type);
-    if (isPointer) {
-      if (auto area = Showing(next.target, game)) {
-        subjects.emplace_back("the next pointer's target", *area);
-      }
-    }
+    if (std::holds_alternative<step::UI>(next.type)) add("the next pointer's target", next.target);
   }
   for (const char* line : {"Text_reward", "Text_bonus"}) {  // of a wave's end
     if (game.IsShown(line)) subjects.emplace_back(line, game.Find(line).GetWorldBox());
@@ -87,6 +123,7 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
                                       qz::ToInt(view->GetActor().GetType())),
                           view->GetWorldTransform().Bounds(kBody));
   }
+  for (const engine::Rect& farmer : OwnFarmers()) subjects.emplace_back("a farmer", farmer);
   return subjects;
 }
 
@@ -98,29 +135,65 @@ std::vector<std::pair<std::string, engine::Rect>> SpeakerOf(test::Game& game) {
   const engine::Rect figure{{0.05 * size.width, 0}, {0.65 * size.width, 0.78 * size.height}};
   return {
       {"the speaker", icon.GetWorldTransform().Bounds(figure)},
-      {"the name badge", game.Find("Text_name").GetParent()->GetWorldBox()},
+      {"the name badge", game.Find("Node_speaker/Text_name").GetParent()->GetWorldBox()},
       {"the speech box", game.Find("Node_speaker/Image_box").GetWorldBox()},
   };
 }
 
-// Reads every speech, and expects that its speaker, the name badge and the box leave what it
-// speaks of in sight.
-std::function<void(test::Game&, const std::string&)> Reader(const std::string& album) {
-  return [album](test::Game& game, const std::string& step) {
-    const engine::Rect screen{{}, engine::SceneSize()};
-    const std::vector<std::pair<std::string, engine::Rect>> speaker = SpeakerOf(game);
-    bool isHidden = false;
-    for (const auto& [subject, box] : SubjectsOf(game)) {
-      if (!box.Intersects(screen)) continue;
-      for (const auto& [part, cover] : speaker) {
-        EXPECT_FALSE(cover.Intersects(box)) << step << ": " << part << " covers " << subject;
-        isHidden = isHidden || cover.Intersects(box);
-      }
+// Expects that the speaker, its name badge and its box leave what the speech speaks of in sight.
+void ExpectInSight(test::Game& game, const std::string& album, const std::string& when) {
+  const engine::Rect screen{{}, engine::SceneSize()};
+  const std::vector<std::pair<std::string, engine::Rect>> speaker = SpeakerOf(game);
+  bool isHidden = false;
+  for (const auto& [subject, box] : SubjectsOf(game)) {
+    if (!box.Intersects(screen)) continue;
+    for (const auto& [part, cover] : speaker) {
+      EXPECT_FALSE(cover.Intersects(box)) << when << ": " << part << " covers " << subject;
+      isHidden = isHidden || cover.Intersects(box);
     }
-    if (isHidden)
-      game.Screenshot(
-          fmt::format("{}-covered-{}", album, std::regex_replace(step, std::regex("/"), "-")));
+  }
+  // The figure may lean on the screen's edge; its words are read whole.
+  for (const auto& [part, cover] : speaker | std::views::drop(1)) {
+    EXPECT_TRUE(screen.Intersection(cover) == cover)
+        << when << ": " << part << " leaves the screen";
+  }
+  if (isHidden)
+    game.Screenshot(
+        fmt::format("{}-covered-{}", album, std::regex_replace(when, std::regex("[/ ]"), "-")));
+}
+
+// Reads every speech at its own screen shape, then after the window has taken the next shape and
+// after it has come back, and expects each time that its subject stays in sight.
+std::function<void(test::Game&, const std::string&)> Reader(const std::string& album,
+                                                            const test::ScreenShape& shape) {
+  return [album, shape](test::Game& game, const std::string& step) {
+    const auto other = std::ranges::find_if(
+        test::kScreenShapes, [&](const auto& one) { return one.pixels != shape.pixels; });
+    ExpectInSight(game, album, step);
+    game.GetDirector().SetFrameSize(other->pixels);
+    game.Advance(0.5);
+    ExpectInSight(game, album, fmt::format("{} at {}", step, other->name));
+    game.GetDirector().SetFrameSize(shape.pixels);
+    game.Advance(0.5);
+    ExpectInSight(game, album, fmt::format("{} back at {}", step, shape.name));
   };
+}
+
+// Expects that the finger leaves the words and prices of what it points at in sight.
+void ExpectFingerClear(test::Game& game, const std::string& step) {
+  const auto* pointer = game.FindByType<GuideLayer>();
+  const auto* finger = pointer ? pointer->TryFind<engine::SkeletonUnit>("finger") : nullptr;
+  if (!finger) return;
+  const engine::Rect hand = finger->GetWorldTransform().Bounds(finger->GetBounds());
+  const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
+  const GuideTarget& target = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1).target;
+  const std::vector<engine::Rect> parts = Showing(target, game);
+  if (parts.empty()) return;
+  // The first is the area that it points into; the words on it are what the finger taps.
+  for (const engine::Rect& word : parts | std::views::drop(1)) {
+    if (parts[0].Contains(word.Center())) continue;
+    EXPECT_FALSE(hand.Intersects(word)) << step << ": the finger covers a word of its target";
+  }
 }
 
 class Tutorial : public testing::TestWithParam<test::ScreenShape> {
@@ -129,7 +202,8 @@ class Tutorial : public testing::TestWithParam<test::ScreenShape> {
     const std::string album = std::string("tutorial-") + GetParam().name;
     return {.album = album,
             .pictured = {"2.1/2", "101/11", "102/5", "103/2"},
-            .reading = Reader(album)};
+            .reading = Reader(album, GetParam()),
+            .pointing = ExpectFingerClear};
   }
 };
 
@@ -317,7 +391,10 @@ class TutorialModes : public testing::TestWithParam<test::ScreenShape> {
  protected:
   static test::Pupil::Manner Manner(const char* mode) {
     const std::string album = fmt::format("tutorial-{}-{}", mode, GetParam().name);
-    return {.album = album, .pictured = {"2.2/3", "3.2/1", "3.3/3"}, .reading = Reader(album)};
+    return {.album = album,
+            .pictured = {"2.2/3", "3.2/1", "3.3/3"},
+            .reading = Reader(album, GetParam()),
+            .pointing = ExpectFingerClear};
   }
 };
 
@@ -376,6 +453,31 @@ TEST(TutorialSpeech, ATapWhileTheGuideTypesShowsTheRestAndOnlyTheNextEndsIt) {
   ann.game.TapAt({8, 300});
   ann.game.Advance(1);
   EXPECT_NE(ann.pupil.GetStep(), step);
+}
+
+// A newcomer who taps the name field while the guide greets them, and types at once, keeps the
+// name: the tap shows the rest of the greeting and gives the field the keyboard, and the tap that
+// ends the greeting leaves the name as it was typed.
+TEST(TutorialSpeech, ANameTypedWhileTheGuideGreetsIsKept) {
+  Newcomer ann;
+  ASSERT_TRUE(ann.pupil.FollowTo("0/1"));
+  const auto typing = [&] {
+    const auto* text = ann.game.TryFind<engine::RichText>("Text_speech");
+    return text && !text->GetText().empty();
+  };
+  ASSERT_TRUE(ann.game.AdvanceUntil(typing, 5));
+  auto& field = ann.game.Find<engine::EditBox>("Edit_name");
+  ann.game.TapAt(field.GetWorldBox().Center());
+  ann.game.Type("Ann");
+  ann.game.Advance(1);
+  EXPECT_EQ(ann.pupil.GetStep(), "0/1");
+  EXPECT_EQ(field.GetText(), "Ann");
+
+  ASSERT_TRUE(ann.pupil.FollowTo(""));
+  EXPECT_EQ(ann.game.Find<engine::EditBox>("Edit_name").GetText(), "Ann");
+  ann.game.Tap("Button_1");
+  ASSERT_TRUE(ann.pupil.FollowTo("0.1/1"));
+  EXPECT_EQ(g_User->GetNickname(), "Ann");
 }
 
 TEST(TutorialChoice, TheLateAnswerToAnAbandonedChoiceChangesNothing) {

@@ -72,6 +72,8 @@ std::string Pupil::GetStep() {
 void Pupil::Act() {
   if (const auto* pointer = game_.FindByType<GuideLayer>(); pointer && !pointer->IsDone()) {
     Photograph();
+    if (manner_.pointing && std::exchange(pointed_, GetStep()) != GetStep())
+      manner_.pointing(game_, pointed_);
     const Vec2 spot = AimAt(*pointer->GetArea());
     EXPECT_TRUE((Rect{{}, SceneSize()}.Contains(spot))) << GetStep() << " points off the screen";
     game_.TapAt(lastSpot_ = spot);

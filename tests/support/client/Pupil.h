@@ -25,6 +25,8 @@ class Pupil {
     std::set<std::string> pictured;
     // Called once for each speech, such as "101/8", when its whole text is shown.
     std::function<void(Game& game, const std::string& step)> reading;
+    // Called once for each pointer, when it shows.
+    std::function<void(Game& game, const std::string& step)> pointing;
     // With a seed, the player aims badly, and also taps, drags and presses the back key at random.
     std::optional<unsigned> restless;
   };
@@ -59,6 +61,7 @@ class Pupil {
   std::vector<std::string> groups_;
   std::string photographed_;
   std::string read_;
+  std::string pointed_;
   engine::Vec2 lastSpot_;  // where the guide last pointed
 };
 

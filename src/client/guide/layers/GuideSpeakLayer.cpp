@@ -1,10 +1,14 @@
 #include "client/guide/layers/GuideSpeakLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "client/guide/BattleControls.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
 #include "client/ui/Toolkit.h"
 #include "engine/widget/ClippingNode.h"
+#include "engine/widget/EditBox.h"
 
 namespace client {
 namespace {
@@ -34,6 +38,7 @@ constexpr double kHopHeight = 6;
 constexpr double kCloseDelay = 0.1;
 constexpr double kAnnouncementPoll = 0.1;
 constexpr std::string_view kStandPrefix = "Stand_";  // the layout's stands, in their order
+constexpr const char* kBoxMark = "Box";              // a stand's own place for the box
 
 constexpr double kFigureLeft = 0.05;  // of the portrait's width
 constexpr double kFigureWidth = 0.65;
@@ -67,10 +72,21 @@ void GuideSpeakLayer::onEnter() {
   guide::PauseBattle(true);
   // What the battle just said, such as a purchase's receipt, would float over the bubble.
   qz::dismissAlerts();
-  SetTouchListener({.began = [this](const Touch& /*touch*/) {
+  // Every tap counts for the speech; one on a text field that it speaks of also reaches the field,
+  // so that what the player types at once is not lost.
+  SetTouchListener({.began = [this](const Touch& touch) {
     OnTouch();
-    return true;
+    return !IsOnTextField(touch.position);
   }});
+}
+
+bool GuideSpeakLayer::IsOnTextField(Vec2 position) const {
+  Node* scene = Director::Get().GetRunningScene();
+  if (!scene) return false;
+  return std::ranges::any_of(speech_.about, [&](const GuideTarget& target) {
+    const auto* field = dynamic_cast<const EditBox*>(qz::GetGuideTarget(target, *scene));
+    return field && field->IsShown() && field->HitTest(position);
+  });
 }
 
 void GuideSpeakLayer::CoverLayer(Node& dimming) {
@@ -118,6 +134,7 @@ void GuideSpeakLayer::BringSpeaker() {
   stage_->Find<Label>("Text_name")
       .SetText((speech_.name.empty() ? kGuideName : qz::w(speech_.name)) + ":");
   speaker_ = &stage_->Find("Node_speaker");
+  besideSpeaker_ = speaker_->Find("Image_box").GetPosition();
   // Taken again when the window changes shape, and when what it speaks of moves under it: the
   // camera may still be on its way, and the soldier slots coming up.
   qz::KeepPlaced(*stage_, [this] { TakeStand(); });
@@ -138,27 +155,30 @@ void GuideSpeakLayer::BringSpeaker() {
 std::vector<Rect> GuideSpeakLayer::GetSubjects() const {
   std::vector<Rect> subjects = guide::GetOwnArmy();
   if (GetArea()) subjects.push_back(*GetArea());
-  for (const GuideTarget& target : speech_.about) {
-    if (auto area = LocateOnScene(target)) subjects.push_back(*area);
-  }
+  // The frame around the spotlight is part of what it lights up.
+  if (const Node* frame = TryFind("spotlight")) subjects.push_back(frame->GetWorldBox());
+  const auto add = [this, &subjects](const GuideTarget& target) {
+    std::ranges::copy(LocateOnScene(target), std::back_inserter(subjects));
+  };
+  if (guideInfo_.uiId) add(guideInfo_.target);
+  std::ranges::for_each(speech_.about, add);
   const GuideStep* next = g_Guide->GetNextStep();
-  if (next && std::holds_alternative<step::UI>(next->type)) {
-    if (auto area = LocateOnScene(next->target)) subjects.push_back(*area);
-  }
+  if (next && std::holds_alternative<step::UI>(next->type)) add(next->target);
   return subjects;
 }
 
-std::optional<Rect> GuideSpeakLayer::LocateOnScene(const GuideTarget& target) const {
+std::vector<Rect> GuideSpeakLayer::LocateOnScene(const GuideTarget& target) const {
   Node* scene = Director::Get().GetRunningScene();
-  if (!scene) return std::nullopt;
+  if (!scene) return {};
   // A control still hidden, such as a button that a lesson pops in later, is not yet in the way.
   if (!target.nodeName.empty()) {
     const Node* control = qz::GetGuideTarget(target, *scene);
-    if (!control || !control->IsShown()) return std::nullopt;
+    if (!control || !control->IsShown()) return {};
   }
-  const std::optional<Rect> area = qz::GetGuideArea(target, *scene);
-  if (!area || !area->Intersects({{}, GetSize()})) return std::nullopt;
-  return area;
+  std::vector<Rect> found = qz::GetGuideWords(target, *scene);
+  if (const std::optional<Rect> area = qz::GetGuideArea(target, *scene)) found.push_back(*area);
+  std::erase_if(found, [this](const Rect& part) { return !part.Intersects({{}, GetSize()}); });
+  return found;
 }
 
 void GuideSpeakLayer::TakeStand() {
@@ -172,8 +192,9 @@ void GuideSpeakLayer::TakeStand() {
   double bestCover = 0;
   for (const Node* mark : stage_->GetChildren()) {
     if (!mark->GetName().starts_with(kStandPrefix)) continue;
+    const Node* box = mark->TryFind(kBoxMark);
     for (const Side side : {preferred, other}) {
-      const Stand stand{side, mark->GetPosition()};
+      const Stand stand{side, mark->GetPosition(), box ? box->GetPosition() : besideSpeaker_};
       PutOn(stand);
       const double cover = GetCover(subjects);
       if (!best || cover < bestCover) {
@@ -190,6 +211,7 @@ void GuideSpeakLayer::PutOn(const Stand& stand) {
   const double mirror = stand.side == Side::Right ? -1 : 1;
   stage_->SetScale(qz::GetAutoScale() * mirror, qz::GetAutoScale());
   for (const char* text : {"Text_name", "Text_speech"}) stage_->Find(text).SetScaleX(mirror);
+  speaker_->Find("Image_box").SetPosition(stand.box);
   // One sliding in ends at the stand it set out for.
   if (!sliding_) speaker_->SetPosition(stand.place);
 }

@@ -20,18 +20,22 @@ class GuideSpeakLayer final : public GuideStepLayer {
   struct Stand {
     Side side;
     Vec2 place;  // of the speaker on the unmirrored stage
+    Vec2 box;    // of the speech box, from the speaker
   };
 
   void onCreate() override;
   void onEnter() override;
 
+  bool IsOnTextField(Vec2 position) const;
   // The dimming stays over the whole screen, whatever shape the window takes.
   void CoverLayer(Node& dimming);
   void OpenSpotlight();
   void BringSpeaker();
-  // In world space: what the speech is about, what the guide points at next, and the own army.
+  // In world space: what the speech lights up and is about, what the guide points at next, with the
+  // words and prices they carry, and the own army.
   std::vector<Rect> GetSubjects() const;
-  std::optional<Rect> LocateOnScene(const GuideTarget& target) const;
+  // The target's area and its words where they show on the screen.
+  std::vector<Rect> LocateOnScene(const GuideTarget& target) const;
   // The first of the stands that covers nothing of the subjects, or else the one covering least.
   void TakeStand();
   void PutOn(const Stand& stand);
@@ -48,6 +52,7 @@ class GuideSpeakLayer final : public GuideStepLayer {
   Phase phase_ = Phase::Entering;
   Node* stage_ = nullptr;  // null for a speech without text
   Node* speaker_ = nullptr;
+  Vec2 besideSpeaker_;  // where the box stands at a stand that does not place it
   bool sliding_ = false;
 };
 

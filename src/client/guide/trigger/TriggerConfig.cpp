@@ -14,9 +14,6 @@ using Conditions = std::vector<ConditionRow>;
 using enum qz::ConditionType;
 
 constexpr qz::Point kBuildingGround{1010, 955};
-// The first lesson's army grows across the middle of the screen; stood left of it, it leaves the
-// guide a side to speak from.
-constexpr qz::Point kDefenceGround{1130, 955};
 constexpr double kZoomSeconds = 0.5;
 
 // ---- The words in which the rules are written ----
@@ -96,7 +93,7 @@ Rows DefenceLesson() {
       Whenever(107, TroopTrigger{},
                {step.End("lancer"), step.End("aura"), step.End("lastEvolution")}),
       Once(108, ShowTargetTrigger{BattleTargetUI::Goal::ProtectKing}, {step.End("waves")}),
-      Whenever(109, PanTo(kDefenceGround), {step.End("king"), WaveEnds(1), WaveEnds(2)}),
+      Whenever(109, PanTo(kBuildingGround), {step.End("king"), WaveEnds(1), WaveEnds(2)}),
       Once(110, Dispatch(qz::GUIDE_SOLDIER{}), {step.End("clock")}),
       Once(111, Dispatch(qz::GUIDE_GOLD{}), {step.End("coins")}),
       Once(112, Dispatch(qz::GUIDE_HERO{}), {step.End("hero")}),
