@@ -105,7 +105,10 @@ void OpponentSeat::Expect(qz::BattleCommand command, int from, int reach) {
   for (const AwaySpan& span : away_) {
     if (span.to < from || span.from > expected.deadline) continue;
     expected.deadline = std::max(expected.deadline + span.to - span.from, span.to + reach);
-    expected.mayBeMissing = expected.mayBeMissing || from <= span.from;
+    if (!expected.mayBeMissing && from <= span.from) {
+      expected.mayBeMissing = true;
+      expected.closedAt = span.from;
+    }
   }
   expected_.push_back(std::move(expected));
 }
@@ -121,6 +124,10 @@ std::optional<std::string> OpponentSeat::Judge(const qz::BattleCommand& command)
   const auto found = std::ranges::find_if(
       expected_, [&](const Expected& expected) { return IsSame(expected.command, command); });
   if (found != expected_.end()) {
+    // What the game sent before it, on the same link, has arrived too.
+    for (Expected& earlier : expected_) {
+      if (earlier.from < found->from && Turn() <= earlier.closedAt) earlier.mayBeMissing = false;
+    }
     expected_.erase(found);
     return std::nullopt;
   }

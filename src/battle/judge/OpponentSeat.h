@@ -18,7 +18,8 @@
 // those turns as it catches up once it is back, so a command due within the usual reach before the
 // link closed, or while the game was away, may run late by up to the span's length, and in any case
 // until the usual reach after the game was back. One made before the link closed may have been on
-// its way then, and is never sent again, so it may be missing too.
+// its way then, and is never sent again, so it may be missing too; but the link delivers in order,
+// so not once a command made after it has arrived before the link closed.
 #pragma once
 
 #include <deque>
@@ -67,6 +68,7 @@ class OpponentSeat {
     int from = 0;      // the turn in which the game made it
     int deadline = 0;  // the last turn in which it may run
     bool mayBeMissing = false;
+    int closedAt = 0;  // while it may be missing: the first span's start at or after `from`
   };
 
   OpponentSeat(GameDataManager& battle, qz::RoomType playedAs, const AIScript* script,

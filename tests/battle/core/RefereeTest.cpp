@@ -259,9 +259,10 @@ TEST_F(AgainstTheComputer, TheMirrorCopiesEachPlacementUpgradeAndSaleOfThePerson
 // closed.
 TEST_F(AgainstTheComputer, AGameThatWasAwaySendsTheComputersCommandsLateOrLosesOneOnItsWay) {
   const auto made = FirstWave();
-  ASSERT_FALSE(made.empty());
+  ASSERT_GT(made.size(), 1u);
   constexpr int kReach = FairPlay::kViewTurns;
   const int first = made.front().first;
+  const int second = std::next(made.begin())->first;
   const int last = made.back().first;
   // Away for 25 s, closing while the first wave is being built.
   const AwaySpan away{1, first + 1, first + 1 + 100};
@@ -293,6 +294,10 @@ TEST_F(AgainstTheComputer, AGameThatWasAwaySendsTheComputersCommandsLateOrLosesO
       {"left out though made while the game was away",
        sent(away.to + 5, last),
        {{1, first - 1, away.to}},
+       "leaves out"},
+      {"left out, though one made after it arrived before the link closed",
+       sent(second + 1, first),
+       {{1, second + 2, away.to}},
        "leaves out"},
       {"left out long before the link closed",
        sent(1, first),
