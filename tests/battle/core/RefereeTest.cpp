@@ -19,6 +19,15 @@ using Log = std::map<int, std::vector<qz::BattleCommand::Data>>;
 // Commands of any seat, by the turn in which they run.
 using SeatLog = std::map<int, std::vector<qz::BattleCommand>>;
 
+// Nothing when a case expects no foul, or else a foul that says so.
+void ExpectSaid(const std::string& said, const std::string& foul) {
+  if (foul.empty()) {
+    EXPECT_EQ(said, "");
+  } else {
+    EXPECT_THAT(said, HasSubstr(foul));
+  }
+}
+
 class Referee : public testing::Test {
  protected:
   Referee() {
@@ -102,11 +111,7 @@ TEST_F(Referee, JudgesEachCommandAsAFairGameWouldHaveSentIt) {
   };
   for (const auto& [what, log, foul] : cases) {
     SCOPED_TRACE(what);
-    if (foul.empty()) {
-      EXPECT_EQ(FirstFoul(log), "");
-    } else {
-      EXPECT_THAT(FirstFoul(log), HasSubstr(foul));
-    }
+    ExpectSaid(FirstFoul(log), foul);
   }
 }
 
@@ -210,11 +215,7 @@ TEST_F(AgainstTheComputer, EachCommandOfTheActionFileRunsForTheComputerOnTimeAnd
   for (const auto& [what, log, foul] : cases) {
     SCOPED_TRACE(what);
     const std::string found = Fouls(JudgeIn(qz::RoomType::AI, log, end));
-    if (foul.empty()) {
-      EXPECT_EQ(found, "");
-    } else {
-      EXPECT_THAT(found, HasSubstr(foul));
-    }
+    ExpectSaid(found, foul);
   }
 }
 
@@ -246,11 +247,7 @@ TEST_F(AgainstTheComputer, TheMirrorCopiesEachPlacementUpgradeAndSaleOfThePerson
     SCOPED_TRACE(what);
     const std::string found =
         Fouls(JudgeIn(qz::RoomType::Mirror, log, 2 + OpponentSeat::kCopyTurns + 1));
-    if (foul.empty()) {
-      EXPECT_EQ(found, "");
-    } else {
-      EXPECT_THAT(found, HasSubstr(foul));
-    }
+    ExpectSaid(found, foul);
   }
 }
 
@@ -308,11 +305,7 @@ TEST_F(AgainstTheComputer, AGameThatWasAwaySendsTheComputersCommandsLateOrLosesO
   for (const auto& [what, log, spans, foul] : cases) {
     SCOPED_TRACE(what);
     const std::string found = Fouls(JudgeIn(qz::RoomType::AI, log, end, spans));
-    if (foul.empty()) {
-      EXPECT_EQ(found, "");
-    } else {
-      EXPECT_THAT(found, HasSubstr(foul));
-    }
+    ExpectSaid(found, foul);
   }
 }
 
