@@ -2,6 +2,7 @@
 // breaks costs it the battle.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
 #include <thread>
 
@@ -216,6 +217,43 @@ class CheatOpponent : public testing::Test {
     }
   }
 
+  // A game's link closes as the turn `at` starts, and it comes back `away` later: it plays no turn
+  // meanwhile, and once back it catches up, sending the computer's commands as it makes them. One
+  // that it had sent as the link closed may be `lost` on the way. With `linkUp` the game only holds
+  // the commands back.
+  struct Outage {
+    int at = 0;
+    std::chrono::milliseconds away{};
+    bool lost = false;
+    bool linkUp = false;
+  };
+  void PlayForTheComputer(const std::map<int, qz::BattleCommand::Data>& made,
+                          const Outage& outage) {
+    const auto sendMadeIn = [&](int turn) {
+      if (const auto* command = qz::FindIn(made, turn)) ann->Command(*command, 2);
+    };
+    int turn = 0;
+    for (; turn < outage.at; ++turn) {
+      sendMadeIn(turn);
+      server->Advance(250ms);
+    }
+    if (outage.lost) ++turn;  // made and sent, but gone with the link
+    if (!outage.linkUp) ann->Disconnect();
+    server->Advance(outage.away);
+    if (!outage.linkUp) {
+      ann->Connect();
+      ann->Join(account, false);
+      ann->Ask<GameReconnect>();
+    }
+    // Played on until any command left out is overdue.
+    const int back = outage.at + static_cast<int>(outage.away / 250ms);
+    const int end = std::max({made.rbegin()->first, back, outage.at}) + FairPlay::kViewTurns + 1;
+    for (; turn <= end; ++turn) {
+      sendMadeIn(turn);
+      if (turn >= back) server->Advance(250ms);
+    }
+  }
+
   // What the server logs as it rules.
   std::string End(bool won) {
     server->Advance(1s);
@@ -286,6 +324,37 @@ TEST_F(CheatOpponent, AFairGameIsRuledAsItsBattleEnds) {
   ann->Command(unit);
   ann->Command(unit, 2);
   EXPECT_THAT(End(false), Not(HasSubstr("breaks a rule")));
+}
+
+// Its link down longer than a game's view may lag, or with one of the computer's commands on its
+// way, a fair game sends them late or not at all; the same held back with the link up is called.
+TEST_F(CheatOpponent, AGameWhoseLinkFellIsHeldToWhatItCouldSend) {
+  const struct {
+    const char* what;
+    std::chrono::milliseconds away;
+    bool lost;
+    bool linkUp;
+    bool fouls;
+  } cases[] = {
+      {"away for 20 s", 20s, false, false, false},
+      {"a command on its way when the link closed", 2s, true, false, false},
+      {"the commands held back as long with the link up", 20s, false, true, true},
+  };
+  for (const auto& [what, away, lost, linkUp, fouls] : cases) {
+    SCOPED_TRACE(what);
+    Enter(server::LoneOpponent::AI);
+    const auto made = FirstWave();
+    ASSERT_GT(made.size(), 1u);
+    PlayForTheComputer(made, {std::next(made.begin())->first, away, lost, linkUp});
+    const std::string log = End(false);
+    if (fouls) {
+      EXPECT_THAT(log, HasSubstr("leaves out what the computer's action file has it send"));
+      ExpectNothingPaid();
+    } else {
+      EXPECT_THAT(log, Not(HasSubstr("breaks a rule")));
+      EXPECT_EQ(server->Record(account).single_stats().num(), 1);
+    }
+  }
 }
 
 // The others are paid as winners: the cheat's partner too, whose King stood with the cheat's.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/GameDataManager.h"
 #include "battle/actor/Troop.h"
@@ -54,14 +55,19 @@ bool IsMirrored(const GameDataManager& battle, const qz::BattleCommand& command)
 }
 
 std::optional<OpponentSeat> OpponentSeat::For(GameDataManager& battle, qz::RoomType playedAs,
-                                              const AIScript* script) {
+                                              const AIScript* script, AwaySpans away) {
   if (!qz::IsComputerSeat(playedAs, qz::RIGHT_SIDE_PLAYER_ID)) return std::nullopt;
-  return OpponentSeat(battle, playedAs, script);
+  return OpponentSeat(battle, playedAs, script, away);
 }
 
-OpponentSeat::OpponentSeat(GameDataManager& battle, qz::RoomType playedAs, const AIScript* script)
+OpponentSeat::OpponentSeat(GameDataManager& battle, qz::RoomType playedAs, const AIScript* script,
+                           AwaySpans away)
     : battle_(battle), playedAs_(playedAs) {
   if (playedAs == qz::RoomType::AI) computer_.emplace(battle, script ? *script : AIScript{});
+  const int person = qz::GetSenderPlayerId(playedAs, qz::RIGHT_SIDE_PLAYER_ID);
+  std::ranges::copy_if(away, std::back_inserter(away_),
+                       [person](const AwaySpan& span) { return span.seat == person; });
+  std::ranges::sort(away_, {}, &AwaySpan::from);
 }
 
 int OpponentSeat::Turn() const { return battle_.turns.GetLockStepTurnID(); }
@@ -69,8 +75,11 @@ int OpponentSeat::Turn() const { return battle_.turns.GetLockStepTurnID(); }
 std::vector<OpponentSeat::Missing> OpponentSeat::BeginTurn() {
   const int turn = Turn() + 1;
   std::vector<Missing> missing;
-  while (!expected_.empty() && expected_.front().deadline < turn) {
-    Expected& overdue = expected_.front();
+  // Spans may leave the deadlines out of order.
+  const auto kept = std::stable_partition(expected_.begin(), expected_.end(),
+                                          [turn](const Expected& e) { return e.deadline < turn; });
+  for (Expected& overdue : std::ranges::subrange(expected_.begin(), kept)) {
+    if (overdue.mayBeMissing) continue;
     missing.push_back({std::move(overdue.command),
                        computer_ ? fmt::format("leaves out what the computer's action file has "
                                                "it send in turn {}",
@@ -78,27 +87,47 @@ std::vector<OpponentSeat::Missing> OpponentSeat::BeginTurn() {
                                  : fmt::format("leaves out the mirror's copy of its command of "
                                                "turn {}",
                                                overdue.from)});
-    expected_.pop_front();
   }
+  expected_.erase(expected_.begin(), kept);
   if (computer_) {
     if (auto command = computer_->Next(battle_.waves.GetUpcomingWave(), turn)) {
-      expected_.push_back({std::move(*command), turn, turn + FairPlay::kViewTurns});
+      Expect(std::move(*command), turn, FairPlay::kViewTurns);
     }
   }
   return missing;
+}
+
+// A span that begins before the command is due to have run delays it: while away, the game plays
+// no turn and sends nothing; back, it catches up and sends what it makes as it goes. One made
+// before the link closed it sent then, and does not send again when that went astray.
+void OpponentSeat::Expect(qz::BattleCommand command, int from, int reach) {
+  Expected expected{std::move(command), from, from + reach};
+  for (const AwaySpan& span : away_) {
+    if (span.to < from || span.from > expected.deadline) continue;
+    expected.deadline = std::max(expected.deadline + span.to - span.from, span.to + reach);
+    if (!expected.mayBeMissing && from <= span.from) {
+      expected.mayBeMissing = true;
+      expected.closedAt = span.from;
+    }
+  }
+  expected_.push_back(std::move(expected));
 }
 
 std::optional<std::string> OpponentSeat::Judge(const qz::BattleCommand& command) {
   if (IsJudgedElsewhere(command)) return std::nullopt;
   if (!qz::IsComputerSeat(playedAs_, command.playerId)) {
     if (!computer_ && IsMirrored(battle_, command)) {
-      expected_.push_back({{qz::RIGHT_SIDE_PLAYER_ID, command.data}, Turn(), Turn() + kCopyTurns});
+      Expect({qz::RIGHT_SIDE_PLAYER_ID, command.data}, Turn(), kCopyTurns);
     }
     return std::nullopt;
   }
   const auto found = std::ranges::find_if(
       expected_, [&](const Expected& expected) { return IsSame(expected.command, command); });
   if (found != expected_.end()) {
+    // What the game sent before it, on the same link, has arrived too.
+    for (Expected& earlier : expected_) {
+      if (earlier.from < found->from && Turn() <= earlier.closedAt) earlier.mayBeMissing = false;
+    }
     expected_.erase(found);
     return std::nullopt;
   }

@@ -13,7 +13,13 @@
 // must follow within `kCopyTurns`, and the mirror's seat sends no army or economy command besides
 // the copies.
 //
-// A command that is missing, altered or extra is the person's foul.
+// A command that is missing, altered or extra is the person's foul, with one allowance for a link
+// that fell (AwaySpan): a game plays no turn while it is away, and makes the opponent's commands of
+// those turns as it catches up once it is back, so a command due within the usual reach before the
+// link closed, or while the game was away, may run late by up to the span's length, and in any case
+// until the usual reach after the game was back. One made before the link closed may have been on
+// its way then, and is never sent again, so it may be missing too; but the link delivers in order,
+// so not once a command made after it has arrived before the link closed.
 #pragma once
 
 #include <deque>
@@ -23,6 +29,7 @@
 
 #include "battle/ai/AIAction.h"
 #include "battle/ai/AIManager.h"
+#include "battle/judge/AwaySpan.h"
 #include "rules/BattleCommand.h"
 #include "rules/enums/BattleEnums.h"
 
@@ -45,9 +52,10 @@ class OpponentSeat {
   };
 
   // Nothing for a room without such a seat. `script` is the computer's, for a room against one;
-  // without it the computer is held to an empty file.
+  // without it the computer is held to an empty file. `away` may name any seat; only the person's
+  // count.
   static std::optional<OpponentSeat> For(GameDataManager& battle, qz::RoomType playedAs,
-                                         const AIScript* script);
+                                         const AIScript* script, AwaySpans away = {});
 
   // At the start of every turn, before its commands run: what should have run by now and has not.
   std::vector<Missing> BeginTurn();
@@ -59,16 +67,22 @@ class OpponentSeat {
     qz::BattleCommand command;
     int from = 0;      // the turn in which the game made it
     int deadline = 0;  // the last turn in which it may run
+    bool mayBeMissing = false;
+    int closedAt = 0;  // while it may be missing: the first span's start at or after `from`
   };
 
-  OpponentSeat(GameDataManager& battle, qz::RoomType playedAs, const AIScript* script);
+  OpponentSeat(GameDataManager& battle, qz::RoomType playedAs, const AIScript* script,
+               AwaySpans away);
 
   int Turn() const;
+  // Due from `from`, to run within `reach` turns, or later for a game that was away meanwhile.
+  void Expect(qz::BattleCommand command, int from, int reach);
 
   GameDataManager& battle_;
   const qz::RoomType playedAs_;
   std::optional<AIManager> computer_;  // the referee's own play of the action file
   std::deque<Expected> expected_;      // oldest first
+  std::vector<AwaySpan> away_;         // the person's, in order
 };
 
 }  // namespace battle

@@ -34,11 +34,12 @@ int Ruling::WoodEarned(int playerId) const {
 }
 
 Referee::Referee(GameDataManager& battle, qz::RoomType playedAs, FairPlay::Seats judged,
-                 const AIScript* opponent)
+                 const AIScript* opponent, AwaySpans away)
     : battle_(battle),
       rules_(battle, playedAs, judged),
-      opponent_(judged == FairPlay::Seats::OfPeople ? OpponentSeat::For(battle, playedAs, opponent)
-                                                    : std::nullopt) {
+      opponent_(judged == FairPlay::Seats::OfPeople
+                    ? OpponentSeat::For(battle, playedAs, opponent, away)
+                    : std::nullopt) {
   battle_.SetObserver(this);
 }
 
@@ -88,7 +89,7 @@ void Referee::OnMonsterKilled(qz::WorldType world, double gold, std::optional<in
 
 Ruling JudgeRecording(const Content& content, const qz::Constants& constants,
                       const war::MatchSuccessResponse& match, war::ReconnectedResponse turns,
-                      int lastTurn) {
+                      int lastTurn, AwaySpans away) {
   if (turns.id() < lastTurn) {
     return {fmt::format("the turns end at {}, before turn {}", turns.id(), lastTurn)};
   }
@@ -98,7 +99,7 @@ Ruling JudgeRecording(const Content& content, const qz::Constants& constants,
   LoadedBattle loaded = LoadBattle(content, constants, *params, std::nullopt);
   if (!loaded.battle) return {loaded.error};
   return Referee(*loaded.battle, static_cast<qz::RoomType>(match.type()), FairPlay::Seats::OfPeople,
-                 &opponent)
+                 &opponent, away)
       .Run(lastTurn);
 }
 

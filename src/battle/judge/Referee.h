@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/BattleObserver.h"
+#include "battle/judge/AwaySpan.h"
 #include "battle/judge/FairPlay.h"
 #include "battle/judge/OpponentSeat.h"
 
@@ -55,9 +56,10 @@ class Referee : protected BattleObserver {
 
   // Takes a battle that has been loaded but not built. `playedAs` is the kind of room the battle
   // was played in, which a replay does not keep; `opponent`, in a room against the computer, the
-  // script of its action file.
+  // script of its action file; `away`, the spans in which a person's game was away from it.
   Referee(GameDataManager& battle, qz::RoomType playedAs,
-          FairPlay::Seats judged = FairPlay::Seats::OfPeople, const AIScript* opponent = nullptr);
+          FairPlay::Seats judged = FairPlay::Seats::OfPeople, const AIScript* opponent = nullptr,
+          AwaySpans away = {});
   ~Referee() override;
 
   // Builds the battle and plays it until a King falls, to the end of `lastTurn` if there is one, or
@@ -83,10 +85,10 @@ class Referee : protected BattleObserver {
 };
 
 // Plays a battle from its room and its turns, as a viewer of its replay would, to the end of
-// `lastTurn` at most. The ruling has an error when the content lacks what the battle needs, or the
-// turns end before `lastTurn`.
+// `lastTurn` at most, knowing when each person's game was away. The ruling has an error when the
+// content lacks what the battle needs, or the turns end before `lastTurn`.
 Ruling JudgeRecording(const Content& content, const qz::Constants& constants,
                       const war::MatchSuccessResponse& match, war::ReconnectedResponse turns,
-                      int lastTurn);
+                      int lastTurn, AwaySpans away = {});
 
 }  // namespace battle

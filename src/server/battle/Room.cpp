@@ -137,6 +137,7 @@ void Room::OnLeft(int player) {
   Seat& seat = SeatOf(player);
   if (seat.link == Link::Done) return;
   if (seat.link != Link::Away) SetLink(seat, Link::Away);
+  if (!IsOver()) turns_.NoteAway(seat.stand);
   seat.toldVerdict = false;  // it may have gone down with the link
 }
 
@@ -165,6 +166,7 @@ void Room::SetLink(Seat& seat, Link link) {
 
 void Room::Play(Seat& seat, int fromTurn) {
   SetLink(seat, Link::Playing);
+  turns_.NoteBack(seat.stand);
   seat.sentTurn = fromTurn;
   Stream(seat);
   if (IsOver()) {
@@ -231,15 +233,16 @@ bool Room::IsDeserted() const {
   });
 }
 
-// The referee plays the log on a thread of its own, which reads it while no turn is added.
+// The referee plays the log on a thread of its own, which reads it while no turn is added. A game
+// may still come and go meanwhile, so it has the away spans as they stand now.
 void Room::Judge(const Claim& claim) {
   phase_ = Phase::Judging;
   const auto self = std::static_pointer_cast<const Room>(shared_from_this());
   const Content& content = game_.content;
   const bool taken = game_.referees.Take(
-      [self, &content, lastTurn = claim.lastTurn] {
+      [self, &content, lastTurn = claim.lastTurn, away = turns_.AwaySpans()] {
         return battle::JudgeRecording(*content.battle, content.constants, self->Match(),
-                                      self->Turns().Everything(), lastTurn);
+                                      self->Turns().Everything(), lastTurn, away);
       },
       [room = shared_from_this(), claim](const battle::Ruling& ruling) {
         room->OnRuling(claim, ruling);

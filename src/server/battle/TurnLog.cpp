@@ -37,6 +37,20 @@ war::ReconnectedResponse TurnLog::LatestTurns() const {
   return Collect(first, LastTurn());
 }
 
+void TurnLog::NoteAway(int seat) {
+  if (open_.try_emplace(seat, away_.size()).second) away_.push_back({seat, LastTurn(), LastTurn()});
+}
+
+void TurnLog::NoteBack(int seat) {
+  if (const auto open = open_.extract(seat)) away_[open.mapped()].to = LastTurn();
+}
+
+std::vector<battle::AwaySpan> TurnLog::AwaySpans() const {
+  std::vector<battle::AwaySpan> spans = away_;
+  for (const auto& [seat, index] : open_) spans[index].to = LastTurn();
+  return spans;
+}
+
 war::ReconnectedResponse TurnLog::Collect(int first, int last) const {
   war::ReconnectedResponse history;
   history.set_id(last);

@@ -1,10 +1,13 @@
-// Every turn of a battle, kept as the frames that carried it: compact, and ready to send again.
+// Every turn of a battle, kept as the frames that carried it: compact, and ready to send again;
+// and the spans in which a seat's game was away from it, for the referee.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "battle/judge/AwaySpan.h"
 #include "protocol/pb/BattleProto.pb.h"
 
 namespace server {
@@ -26,6 +29,13 @@ class TurnLog {
   // As many as fit one frame, up to the last turn.
   war::ReconnectedResponse LatestTurns() const;
 
+  // The seat's link has closed: a span opens at the last turn, unless one is open already.
+  void NoteAway(int seat);
+  // The seat's game is sent turns again.
+  void NoteBack(int seat);
+  // Those still open end at the last turn.
+  std::vector<battle::AwaySpan> AwaySpans() const;
+
  private:
   war::ReconnectedResponse Collect(int first, int last) const;
   // The room that a turn takes in a history, at most.
@@ -34,6 +44,8 @@ class TurnLog {
 
   std::string frames_;
   std::vector<std::uint32_t> ends_{0};  // where each turn's frame ends; turn 0 has none
+  std::vector<battle::AwaySpan> away_;
+  std::map<int, std::size_t> open_;  // by seat, the span that has no end yet
 };
 
 }  // namespace server

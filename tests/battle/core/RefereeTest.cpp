@@ -19,6 +19,15 @@ using Log = std::map<int, std::vector<qz::BattleCommand::Data>>;
 // Commands of any seat, by the turn in which they run.
 using SeatLog = std::map<int, std::vector<qz::BattleCommand>>;
 
+// Nothing when a case expects no foul, or else a foul that says so.
+void ExpectSaid(const std::string& said, const std::string& foul) {
+  if (foul.empty()) {
+    EXPECT_EQ(said, "");
+  } else {
+    EXPECT_THAT(said, HasSubstr(foul));
+  }
+}
+
 class Referee : public testing::Test {
  protected:
   Referee() {
@@ -42,7 +51,8 @@ class Referee : public testing::Test {
     return JudgeSeats(seats, lastTurn, rules);
   }
 
-  Ruling JudgeSeats(const SeatLog& log, int lastTurn, const qz::Constants& rules = Rules()) const {
+  Ruling JudgeSeats(const SeatLog& log, int lastTurn, const qz::Constants& rules = Rules(),
+                    AwaySpans away = {}) const {
     war::ReconnectedResponse turns;
     turns.set_id(lastTurn);
     for (const auto& [turn, commands] : log) {
@@ -50,7 +60,7 @@ class Referee : public testing::Test {
       played.set_id(turn);
       for (const auto& command : commands) *played.add_actionproto() = qz::MakeAction(command);
     }
-    return JudgeRecording(test::ShippedContent(), rules, match, turns, lastTurn);
+    return JudgeRecording(test::ShippedContent(), rules, match, turns, lastTurn, away);
   }
 
   // What the referee says of the first foul, or "" for none.
@@ -101,11 +111,7 @@ TEST_F(Referee, JudgesEachCommandAsAFairGameWouldHaveSentIt) {
   };
   for (const auto& [what, log, foul] : cases) {
     SCOPED_TRACE(what);
-    if (foul.empty()) {
-      EXPECT_EQ(FirstFoul(log), "");
-    } else {
-      EXPECT_THAT(FirstFoul(log), HasSubstr(foul));
-    }
+    ExpectSaid(FirstFoul(log), foul);
   }
 }
 
@@ -141,9 +147,9 @@ TEST_F(Referee, KeepsTheKingWithinHisTopLevel) {
 // The person's game sends the commands of the opponent's seat too.
 class AgainstTheComputer : public Referee {
  protected:
-  Ruling JudgeIn(qz::RoomType type, const SeatLog& log, int lastTurn) {
+  Ruling JudgeIn(qz::RoomType type, const SeatLog& log, int lastTurn, AwaySpans away = {}) {
     match.set_type(qz::ToInt(type));
-    return JudgeSeats(log, lastTurn);
+    return JudgeSeats(log, lastTurn, Rules(), away);
   }
 
   // The first wave of the computer's action file, and the turn in which its game makes each.
@@ -209,11 +215,7 @@ TEST_F(AgainstTheComputer, EachCommandOfTheActionFileRunsForTheComputerOnTimeAnd
   for (const auto& [what, log, foul] : cases) {
     SCOPED_TRACE(what);
     const std::string found = Fouls(JudgeIn(qz::RoomType::AI, log, end));
-    if (foul.empty()) {
-      EXPECT_EQ(found, "");
-    } else {
-      EXPECT_THAT(found, HasSubstr(foul));
-    }
+    ExpectSaid(found, foul);
   }
 }
 
@@ -245,12 +247,76 @@ TEST_F(AgainstTheComputer, TheMirrorCopiesEachPlacementUpgradeAndSaleOfThePerson
     SCOPED_TRACE(what);
     const std::string found =
         Fouls(JudgeIn(qz::RoomType::Mirror, log, 2 + OpponentSeat::kCopyTurns + 1));
-    if (foul.empty()) {
-      EXPECT_EQ(found, "");
-    } else {
-      EXPECT_THAT(found, HasSubstr(foul));
-    }
+    ExpectSaid(found, foul);
   }
+}
+
+// A game plays no turn while its link is down: back, it catches up and sends the computer's
+// commands of those turns as it makes them, and never again one that was on its way when the link
+// closed.
+TEST_F(AgainstTheComputer, AGameThatWasAwaySendsTheComputersCommandsLateOrLosesOneOnItsWay) {
+  const auto made = FirstWave();
+  ASSERT_GT(made.size(), 1u);
+  constexpr int kReach = FairPlay::kViewTurns;
+  const int first = made.front().first;
+  const int second = std::next(made.begin())->first;
+  const int last = made.back().first;
+  // Away for 25 s, closing while the first wave is being built.
+  const AwaySpan away{1, first + 1, first + 1 + 100};
+  const AwaySpan otherSeat{2, away.from, away.to};
+  // Each command in the turn after it was made, or at `back` for one made by then; `lost`, when
+  // given, is left out.
+  const auto sent = [&](int back, std::optional<int> lost = std::nullopt) {
+    SeatLog log;
+    for (const auto& [turn, command] : made) {
+      if (lost != turn) log[std::max(turn + 1, back)].push_back(command);
+    }
+    return log;
+  };
+  const struct {
+    const char* what;
+    SeatLog log;
+    std::vector<AwaySpan> away;
+    std::string foul;
+  } cases[] = {
+      {"sent as the game catches up once it is back", sent(away.to + 5), {away}, ""},
+      {"sent as late as the reach after the game is back", sent(away.to + kReach), {away}, ""},
+      {"on its way when the link closed", sent(away.to + 5, first), {away}, ""},
+      {"held back as long with the link up", sent(away.to + 5), {}, "leaves out"},
+      {"held back while another seat was away", sent(away.to + 5), {otherSeat}, "leaves out"},
+      {"past the reach after the game is back",
+       sent(away.to + kReach + 1),
+       {away},
+       "does not have it send"},
+      {"left out though made while the game was away",
+       sent(away.to + 5, last),
+       {{1, first - 1, away.to}},
+       "leaves out"},
+      {"left out, though one made after it arrived before the link closed",
+       sent(second + 1, first),
+       {{1, second + 2, away.to}},
+       "leaves out"},
+      {"left out long before the link closed",
+       sent(1, first),
+       {{1, last + kReach + 1, last + kReach + 100}},
+       "leaves out"},
+  };
+  const int end = away.to + 2 * kReach + 100;
+  for (const auto& [what, log, spans, foul] : cases) {
+    SCOPED_TRACE(what);
+    const std::string found = Fouls(JudgeIn(qz::RoomType::AI, log, end, spans));
+    ExpectSaid(found, foul);
+  }
+}
+
+TEST_F(AgainstTheComputer, AMirrorsCopyOnItsWayWhenTheLinkClosedMayBeMissing) {
+  const qz::BattleCommand own{1, AddUnit{cost, unit, 1}};
+  const int end = 40;
+  EXPECT_EQ(
+      Fouls(JudgeIn(qz::RoomType::Mirror, {{1, {own}}}, end, std::vector{AwaySpan{1, 1, 20}})), "");
+  EXPECT_THAT(Fouls(JudgeIn(qz::RoomType::Mirror, {{1, {own}}}, end,
+                            std::vector{AwaySpan{1, 2 + OpponentSeat::kCopyTurns, 20}})),
+              HasSubstr("leaves out the mirror's copy"));
 }
 
 // Neither sends what only a person sends for the opponent's seat.

@@ -232,6 +232,29 @@ TEST_P(ComputerRejoin, KeepsTheOpponentAndTheFiguresOfTheBattle) {
   }
 }
 
+// The link falls as the computer builds its first wave, and the server plays on for longer than a
+// game's view may lag; back in the battle scene, the game catches up and sends the opponent's
+// commands of those turns late, and the referee holds none of it against the game.
+TEST_P(ComputerRejoin, AGameAwayForLongIsRuledWithoutAFoul) {
+  ann.Join();
+  g_MC->OpenModule(screen::BattleReady{});
+  ASSERT_TRUE(test::EntersBattle(ann));
+  world.server.DropLink(ann.account);
+  world.server.Advance(std::chrono::seconds(20));
+  ann.Advance(10);
+  ASSERT_FALSE(test::BattleOf(ann).seat.bIsChasingFrame) << "the game has caught up";
+
+  test::ResultCatcher results(ann);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  test::Concede(ann);
+  const bool ruled = test::Eventually(ann, [&] { return results.count > 0; });
+  const std::string log =
+      testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(ruled);
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("breaks a rule")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Opponents, ComputerRejoin,
                          testing::Values(server::LoneOpponent::AI, server::LoneOpponent::Mirror),
                          [](const auto& info) {
