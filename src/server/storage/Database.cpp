@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "server/Failure.h"
 
@@ -11,9 +15,9 @@ namespace server {
 namespace {
 
 // With a write-ahead log, NORMAL loses nothing when the process dies, and spares the turn clock
-// a wait for the disk at every commit.
+// a wait for the disk at every commit: the disk is synced only when the journal is copied back,
+// which the checkpointer does.
 constexpr const char* kSchema = R"(
-PRAGMA locking_mode = EXCLUSIVE;
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = NORMAL;
 BEGIN EXCLUSIVE;
@@ -70,9 +74,6 @@ void Check(sqlite3_stmt* statement, int result) {
 void KeepToOwner(const std::filesystem::path& file) {
   namespace fs = std::filesystem;
   constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
-  if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
-    ::close(made);
-  }
   for (const char* journal : {"", "-wal", "-shm", "-journal"}) {
     std::error_code error;
     fs::path part = file;
@@ -81,7 +82,27 @@ void KeepToOwner(const std::filesystem::path& file) {
   }
 }
 
+[[noreturn]] void InUse(const std::filesystem::path& file) {
+  throw Failure(fmt::format("{} is in use by another server", file.string()));
+}
+
 }  // namespace
+
+// A lock of the whole file, apart from SQLite's own, which it shares with the checkpointer's
+// connection. Closed only after every connection, since closing any descriptor of the file drops
+// the process's SQLite locks on it.
+Database::OwnLock::OwnLock(const std::filesystem::path& file)
+    : descriptor(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+  if (descriptor < 0) {
+    throw Failure(fmt::format("cannot open {}: {}", file.string(), std::strerror(errno)));
+  }
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    ::close(descriptor);
+    InUse(file);
+  }
+}
+
+Database::OwnLock::~OwnLock() { ::close(descriptor); }
 
 void Rows::Rewind::operator()(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
 
@@ -119,19 +140,20 @@ void Rows::Bind(int index, Blob blob) {
 void Database::Release::operator()(sqlite3* handle) const { sqlite3_close(handle); }
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : lock_(file) {
   KeepToOwner(file);
   sqlite3* handle = nullptr;
   int result = sqlite3_open(file.c_str(), &handle);
   handle_.reset(handle);
   if (result == SQLITE_OK) result = sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr);
-  if (result == SQLITE_BUSY) {
-    throw Failure(fmt::format("{} is in use by another server", file.string()));
-  }
+  if (result == SQLITE_BUSY) InUse(file);
   if (result != SQLITE_OK) {
     throw Failure(fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(handle)));
   }
+  checkpointer_ = std::make_unique<Checkpointer>(file, handle);
 }
+
+Database::~Database() = default;
 
 void Database::Rollback() noexcept {
   sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/storage/Checkpointer.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -43,8 +45,10 @@ class Rows {
 
 class Database {
  public:
-  // Opens or makes the file, for this process alone, and brings its tables into being.
+  // Opens or makes the file, for this process alone, and brings its tables into being. Throws
+  // Failure.
   explicit Database(const std::filesystem::path& file);
+  ~Database();
 
   template <typename... Values>
   Rows Query(std::string_view sql, const Values&... values) {
@@ -70,16 +74,32 @@ class Database {
   void Commit() { Run("COMMIT"); }
   void Rollback() noexcept;
 
+  // How many times the whole journal has been copied back into the file; for tests.
+  int JournalCopies() { return checkpointer_->WholeCopies(); }
+
  private:
   struct Release {
     void operator()(sqlite3* handle) const;
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  // Keeps every other server off the file while it lives.
+  struct OwnLock {
+    explicit OwnLock(const std::filesystem::path& file);
+    ~OwnLock();
+    OwnLock(const OwnLock&) = delete;
+    OwnLock& operator=(const OwnLock&) = delete;
+
+    int descriptor;
+  };
+
   sqlite3_stmt* Prepare(std::string_view sql);
 
+  // In the order that they are made and, backwards, closed.
+  OwnLock lock_;
   std::unique_ptr<sqlite3, Release> handle_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>, std::less<>> statements_;
+  std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace server
