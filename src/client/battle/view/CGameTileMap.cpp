@@ -61,6 +61,15 @@ Vec2 CGameTileMap::GetWorldPosFromMapPos(qz::Point mapPoint) const {
   return tileMap_.ToWorld(ToVec2(mapPoint));
 }
 
+Vec2 CGameTileMap::GetWorldPosAt(qz::Point mapPoint, qz::Point centre) const {
+  return ToWorld(GetSize().Center() + ToVec2(mapPoint - KeepInside(centre)) * GetZoom());
+}
+
+Rect CGameTileMap::GetViewAt(qz::Point centre) const {
+  const Size shown = GetSize() * (1 / GetZoom());
+  return {ToVec2(KeepInside(centre)) - Vec2{shown.width, shown.height} * 0.5, shown};
+}
+
 bool CGameTileMap::IsOnScreen(qz::Point mapPoint) const {
   return Rect{{}, GetSize()}.Contains(GetWorldPosFromMapPos(mapPoint));
 }

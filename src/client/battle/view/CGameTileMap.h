@@ -25,6 +25,10 @@ class CGameTileMap : public Layer {
 
   qz::Point GetMapPosFromWorldPos(Vec2 screenPoint) const;
   Vec2 GetWorldPosFromMapPos(qz::Point mapPoint) const;
+  // Where the map point would show with the camera brought to `centre`, as far as the edges allow.
+  Vec2 GetWorldPosAt(qz::Point mapPoint, qz::Point centre) const;
+  // The part of the map, in map pixels, that the screen shows with the camera there.
+  Rect GetViewAt(qz::Point centre) const;
   bool IsOnScreen(qz::Point mapPoint) const;
 
   // ---- The camera. It stops at the map's edges. ----
