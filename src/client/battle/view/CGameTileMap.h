@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "client/battle/view/MapPoint.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +53,24 @@ class CGameTileMap : public Layer {
   // Zooms over time, while the map point `anchor` keeps its place on the screen.
   void ZoomTo(double zoom, double seconds, qz::Point anchor, std::function<void()> callback = {});
 
+  // Screen units around what is framed: at the top, where the interface is deepest, and elsewhere.
+  struct Insets {
+    double top;
+    double side;
+  };
+  struct Framing {
+    double zoom;
+    qz::Point centre;
+  };
+  // The nearest view, no nearer than the usual zoom and no further out than `least`, that shows the
+  // boxes (in map pixels) whole within `margin` of the screen's edges. Where they cannot all show
+  // whole at `least`, each loses as little as the others at the view's edges.
+  Framing Frame(const std::vector<Rect>& boxes, double least, const Insets& margin) const;
+  // Zooms and pans together over time to frame the boxes so, and frames them again whenever the
+  // window changes its shape, until the camera is moved otherwise.
+  void FrameOver(const std::vector<Rect>& boxes, double least, const Insets& margin, double seconds,
+                 std::function<void()> callback = {});
+
   // Whether the player may drag the map.
   bool IsTouchable() const { return touchable_; }
   void SetIsTouchable(bool touchable) { touchable_ = touchable; }
@@ -73,6 +93,12 @@ class CGameTileMap : public Layer {
   Vec2 dragged_;   // since the last frame, in screen units
   Vec2 velocity_;  // of the glide after a drag, in screen units a second
   std::function<void()> onArrival_;
+  struct Framed {
+    std::vector<Rect> boxes;
+    double least;
+    Insets margin;
+  };
+  std::optional<Framed> framed_;
 };
 
 }  // namespace client

@@ -35,6 +35,8 @@ constexpr engine::Rect kKingReach{{-130, -100}, {260, 400}};
 // In map pixels: between two places tried for a board, and between a board and the view's edges.
 constexpr double kBoardStep = 10;
 constexpr double kBoardMargin = 8;
+// Above its tile, in map pixels, what a figure standing there shows of itself.
+constexpr double kFigureHeight = 90;
 // A board shrinks until a clear place holds it, while its names stay readable.
 constexpr double kBoardScales[] = {1, 0.9, 0.8, 0.75};
 
@@ -54,6 +56,28 @@ MapView::MapView(battle::GameDataManager& battle)
 }
 
 qz::Point MapView::GetHomeView(qz::WorldType world) { return kHomeViews[world]; }
+
+std::vector<engine::Rect> MapView::GetArmies() const {
+  constexpr double kHalf = battle::TroopTile::kSize / 2;
+  std::vector<engine::Rect> armies;
+  for (const qz::WorldType world : qz::kWorlds) {
+    std::optional<engine::Rect> army;
+    for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
+      if (qz::GetWorldByPlayerId(playerId) != world) continue;
+      for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
+        if (!tile.actorTag) continue;
+        const Vec2 low = ToVec2(tile.centre) - Vec2{kHalf, kHalf};
+        const Vec2 high = ToVec2(tile.centre) + Vec2{kHalf, kHalf + kFigureHeight};
+        army = !army ? engine::Rect::Between(low, high)
+                     : engine::Rect::Between(
+                           {std::min(army->Left(), low.x), std::min(army->Bottom(), low.y)},
+                           {std::max(army->Right(), high.x), std::max(army->Top(), high.y)});
+      }
+    }
+    if (army) armies.push_back(*army);
+  }
+  return armies;
+}
 
 void MapView::SetTroopTileVisible(bool visible) { tileNode_->SetVisible(visible); }
 

@@ -33,6 +33,10 @@ class MapView final : public CGameTileMap {
   Node& GetUINode() const { return *uiNode_; }
   Stage& GetStage() const { return *stage_; }
 
+  // In map pixels, each world's army: the build tiles in use and the figures that stand on them.
+  // None for a world that has built nothing.
+  std::vector<engine::Rect> GetArmies() const;
+
   // The markers on the own player's build tiles.
   void SetTroopTileVisible(bool visible);
   // Pans to a King or to the centre. MapMoveType::Pos does nothing, and does not call back.
