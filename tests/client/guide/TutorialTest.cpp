@@ -345,10 +345,7 @@ battle::PerWorld<std::optional<engine::Rect>> ArmiesOnScreen(test::Game& game) {
       continue;
     const engine::Rect box = view->GetWorldTransform().Bounds(kBody);
     std::optional<engine::Rect>& army = armies[actor.GetWorldType()];
-    army = !army ? box
-                 : engine::Rect::Between(
-                       {std::min(army->Left(), box.Left()), std::min(army->Bottom(), box.Bottom())},
-                       {std::max(army->Right(), box.Right()), std::max(army->Top(), box.Top())});
+    army = army ? army->Union(box) : box;
   }
   return armies;
 }

@@ -133,10 +133,7 @@ CGameTileMap::Framing CGameTileMap::Frame(const std::vector<Rect>& boxes, double
                                           const Insets& margin) const {
   if (boxes.empty()) return {GetZoom(), GetCentre()};
   Rect all = boxes.front();
-  for (const Rect& box : boxes) {
-    all = Rect::Between({std::min(all.Left(), box.Left()), std::min(all.Bottom(), box.Bottom())},
-                        {std::max(all.Right(), box.Right()), std::max(all.Top(), box.Top())});
-  }
+  for (const Rect& box : boxes) all = all.Union(box);
   const Size room{GetSize().width - 2 * margin.side, GetSize().height - margin.top - margin.side};
   const double fit = std::min(room.width / all.size.width, room.height / all.size.height);
   const double zoom = std::clamp(fit, least, GetDefaultZoom());

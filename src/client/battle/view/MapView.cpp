@@ -68,10 +68,8 @@ std::vector<engine::Rect> MapView::GetArmies() const {
         if (!tile.actorTag) continue;
         const Vec2 low = ToVec2(tile.centre) - Vec2{kHalf, kHalf};
         const Vec2 high = ToVec2(tile.centre) + Vec2{kHalf, kHalf + kFigureHeight};
-        army = !army ? engine::Rect::Between(low, high)
-                     : engine::Rect::Between(
-                           {std::min(army->Left(), low.x), std::min(army->Bottom(), low.y)},
-                           {std::max(army->Right(), high.x), std::max(army->Top(), high.y)});
+        const engine::Rect box = engine::Rect::Between(low, high);
+        army = army ? army->Union(box) : box;
       }
     }
     if (army) armies.push_back(*army);

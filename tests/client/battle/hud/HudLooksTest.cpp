@@ -322,11 +322,7 @@ engine::Rect DrawnBox(const engine::Node& control) {
     if (!dynamic_cast<const engine::Sprite*>(node) && !dynamic_cast<const engine::Label*>(node))
       continue;
     const engine::Rect box = node->GetWorldBox();
-    drawn =
-        !drawn ? box
-               : engine::Rect::Between(
-                     {std::min(drawn->Left(), box.Left()), std::min(drawn->Bottom(), box.Bottom())},
-                     {std::max(drawn->Right(), box.Right()), std::max(drawn->Top(), box.Top())});
+    drawn = drawn ? drawn->Union(box) : box;
   }
   return drawn.value_or(engine::Rect{});
 }
