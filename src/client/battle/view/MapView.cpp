@@ -173,14 +173,17 @@ std::optional<qz::Point> MapView::FindBoardPlace(qz::WorldType world, Size board
                                                  const std::vector<engine::Rect>& covered) const {
   const auto king = battle_.gameMap.GetPlaces(world).king;
   const qz::Point home = GetHomeView(world);
-  const std::vector<engine::Rect> inSight = KeptInSight();
   const engine::Rect view = GetViewAt(home);
+  std::vector<engine::Rect> inSight = KeptInSight();
+  std::erase_if(inSight, [&view](const engine::Rect& box) { return !box.Intersects(view); });
   std::optional<qz::Point> best;
   double nearest = std::numeric_limits<double>::infinity();
   for (double y = view.Bottom() + kBoardMargin; y + board.height <= view.Top() - kBoardMargin;
        y += kBoardStep) {
     for (double x = view.Left() + kBoardMargin + board.width / 2;
          x + board.width / 2 <= view.Right() - kBoardMargin; x += kBoardStep) {
+      const double distance = king ? qz::Distance({x, y}, *king) : 0;
+      if (distance >= nearest) continue;
       const engine::Rect box{{x - board.width / 2, y}, board};
       const auto overlaps = [](const engine::Rect& one) {
         return [&one](const engine::Rect& other) { return one.Intersects(other); };
@@ -189,11 +192,8 @@ std::optional<qz::Point> MapView::FindBoardPlace(qz::WorldType world, Size board
       const engine::Rect shown = engine::Rect::Between(
           GetWorldPosAt(ToPoint(box.origin), home), GetWorldPosAt(ToPoint(box.At({1, 1})), home));
       if (std::ranges::any_of(covered, overlaps(shown))) continue;
-      const double distance = king ? qz::Distance({x, y}, *king) : 0;
-      if (distance < nearest) {
-        nearest = distance;
-        best = qz::Point{x, y};
-      }
+      nearest = distance;
+      best = qz::Point{x, y};
     }
   }
   return best;
