@@ -73,6 +73,11 @@ struct Rect {
                    {std::min(Right(), other.Right()), std::min(Top(), other.Top())});
   }
   constexpr bool Intersects(const Rect& other) const { return !Intersection(other).size.IsEmpty(); }
+  // The least box that holds both.
+  constexpr Rect Union(const Rect& other) const {
+    return Between({std::min(Left(), other.Left()), std::min(Bottom(), other.Bottom())},
+                   {std::max(Right(), other.Right()), std::max(Top(), other.Top())});
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -333,20 +333,67 @@ TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
   EXPECT_GT(pointed, 10);
 }
 
-// The second lesson shows its first wave from further out, but near enough that soldiers and
-// monsters keep most of their size.
-TEST_P(Tutorial, TheAttackLessonsWideViewKeepsItsFiguresReadable) {
+// Where each world's army shows on the screen: its soldiers and heroes, from the feet up.
+battle::PerWorld<std::optional<engine::Rect>> ArmiesOnScreen(test::Game& game) {
+  constexpr engine::Rect kBody{{-30, -20}, {60, 110}};  // in map space
+  battle::PerWorld<std::optional<engine::Rect>> armies;
+  for (engine::Node* node : game.GetShownNodes()) {
+    const auto* view = dynamic_cast<ActorView*>(node);
+    if (!view) continue;
+    const battle::ActorBase& actor = view->GetActor();
+    if (actor.GetType() != qz::ActorType::Soldier && actor.GetType() != qz::ActorType::Hero)
+      continue;
+    const engine::Rect box = view->GetWorldTransform().Bounds(kBody);
+    std::optional<engine::Rect>& army = armies[actor.GetWorldType()];
+    army = army ? army->Union(box) : box;
+  }
+  return armies;
+}
+
+// The second lesson shows its first wave from further out, near enough that soldiers and monsters
+// keep most of their size: both armies below the top of the interface, each whole with room around
+// it where the screen is wide enough at that zoom and otherwise cut by the same at either edge,
+// also once the window has changed its shape.
+TEST_P(Tutorial, TheAttackLessonsWideViewShowsBothArmiesReadable) {
+  constexpr double kMargin = 24;
   test::World world;
   test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
   test::Pupil pupil(ann, {});
   ann.Join();
   const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
   ASSERT_TRUE(pupil.FollowUntil([&] { return !test::BattleOf(ann).IsPreparing(); }, 60));
-  ann.Look(fmt::format("attack-lesson-wide-{}", GetParam().name));
 
-  const double zoom = scene.GetMap().GetZoom();
-  EXPECT_LT(zoom, MapView::GetDefaultZoom());
-  EXPECT_GE(zoom, 0.6 * MapView::GetDefaultZoom() - 1e-9);
+  std::vector<test::ScreenShape> shapes{GetParam()};
+  for (const test::ScreenShape& shape : test::kScreenShapes) {
+    if (shape.name != GetParam().name) shapes.push_back(shape);
+  }
+  for (const test::ScreenShape& shape : shapes) {
+    ann.GetDirector().SetFrameSize(shape.pixels);
+    ann.Advance(0.5);
+    const std::string seen = fmt::format("{} from {}", shape.name, GetParam().name);
+    ann.Screenshot(fmt::format("attack-lesson-wide-{}-from-{}", shape.name, GetParam().name));
+    const double zoom = scene.GetMap().GetZoom();
+    EXPECT_LT(zoom, MapView::GetDefaultZoom()) << seen;
+    EXPECT_GE(zoom, 0.6 * MapView::GetDefaultZoom() - 1e-9) << seen;
+
+    const engine::Size screen = engine::SceneSize();
+    const double top = std::min(ann.Find("Node_strip").GetWorldBox().Bottom(),
+                                ann.Find("Image_display").GetWorldBox().Bottom());
+    const auto armies = ArmiesOnScreen(ann);
+    ASSERT_TRUE(armies.left && armies.right) << seen;
+    const double span = armies.right->Right() - armies.left->Left();
+    for (const engine::Rect& army : {*armies.left, *armies.right}) {
+      EXPECT_LE(army.Top(), top) << seen << ": an army under the top of the interface";
+      EXPECT_GE(army.Bottom(), kMargin) << seen;
+    }
+    if (span + 2 * kMargin <= screen.width) {
+      EXPECT_GE(armies.left->Left(), kMargin) << seen;
+      EXPECT_LE(armies.right->Right(), screen.width - kMargin) << seen;
+    } else {
+      EXPECT_NEAR(-armies.left->Left(), armies.right->Right() - screen.width, 2)
+          << seen << ": one army loses more than the other";
+    }
+  }
 }
 
 // The guide asks which kind of player one is beside the three cards, leaving each card's title,

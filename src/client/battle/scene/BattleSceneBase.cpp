@@ -19,9 +19,10 @@ namespace {
 
 constexpr int kHudZOrder = 101;
 constexpr int kFlashZOrder = 102;
-constexpr battle::PerWorld<qz::Point> kStartingViews{{0, 950}, {3800, 650}};
 constexpr double kFastPanSpeed = 1500;
 constexpr double kTourRestSeconds = 1;
+// In screen units, between what stands on the map for a while and the interface around it.
+constexpr double kHudClearance = 12;
 
 }  // namespace
 
@@ -73,6 +74,7 @@ void BattleSceneBase::onCreate() {
   battle::BuildBattle(battle_);
   AddFirstFarmers();
   InitUI();
+  qz::KeepPlaced(*this, [this] { map_->PlaceBillboards(CoveredByHud()); });
   if (battle_.IsPreparing()) OnWaveEnd();
   map_->GetStage().Present(0, 0);
 }
@@ -97,7 +99,7 @@ void BattleSceneBase::Update(double dt) {
 }
 
 qz::Point BattleSceneBase::GetStartingView() const {
-  return kStartingViews[battle_.room.selfWorld.value_or(qz::WorldType::Left)];
+  return MapView::GetHomeView(battle_.room.selfWorld.value_or(qz::WorldType::Left));
 }
 
 void BattleSceneBase::AddFirstFarmers() { AddFarmer(*battle_.room.playerId); }
@@ -110,6 +112,28 @@ void BattleSceneBase::InitUI() {
   if (Owned<Node> hud = MakeHud()) {
     uiLayer_ = dynamic_cast<BattleHud*>(&AddChild(std::move(hud), kHudZOrder));
   }
+}
+
+// Each picture and word of the interface, but for the bands and veils that cross the whole screen
+// for a moment. What reaches below the bottom edge, as the soldier slots do while they wait or
+// slide in, counts from that edge, where they come to rest.
+std::vector<Rect> BattleSceneBase::CoveredByHud() const {
+  std::vector<Rect> boxes;
+  if (!uiLayer_) return boxes;
+  const double widest = GetSize().width / 2;
+  std::vector<const Node*> nodes{uiLayer_};
+  while (!nodes.empty()) {
+    const Node* node = nodes.back();
+    nodes.pop_back();
+    for (const Node* child : node->GetChildren()) nodes.push_back(child);
+    const bool draws = dynamic_cast<const Sprite*>(node) || dynamic_cast<const Label*>(node);
+    Rect box = node->GetWorldBox();
+    if (!draws || box.size.width > widest) continue;
+    box.origin.y = std::max(box.origin.y, 0.0);
+    boxes.push_back({box.origin - Vec2{kHudClearance, kHudClearance},
+                     {box.size.width + 2 * kHudClearance, box.size.height + 2 * kHudClearance}});
+  }
+  return boxes;
 }
 
 bool BattleSceneBase::ShowsWorld(qz::WorldType world) const {

@@ -78,6 +78,8 @@ class BattleSceneBase : public GameSceneBase {
   void AddFarmer(int playerId);
   void OnWaveEnd();
   void ShowKingsFall(battle::King& king);
+  // In screen units: what the interface draws over the map.
+  std::vector<Rect> CoveredByHud() const;
 
   std::unique_ptr<BattleAnnouncer> announcer_;
   MapView* map_ = nullptr;

@@ -44,6 +44,12 @@ void CGameTileMap::onResize() {
   const qz::Point centre = ToPoint((shown_.Center() - tileMap_.GetPosition()) / GetZoom());
   const Size was = shown_ * (1 / GetZoom());
   shown_ = GetSize();
+  if (framed_) {
+    const Framing framing = Frame(framed_->boxes, framed_->least, framed_->margin);
+    tileMap_.SetScale(framing.zoom);
+    LookAt(framing.centre);
+    return;
+  }
   LookAt({KeepAtEdge(centre.x, was.width, GetPiexlSize().width),
           KeepAtEdge(centre.y, was.height, GetPiexlSize().height)});
 }
@@ -59,6 +65,15 @@ qz::Point CGameTileMap::GetMapPosFromWorldPos(Vec2 screenPoint) const {
 
 Vec2 CGameTileMap::GetWorldPosFromMapPos(qz::Point mapPoint) const {
   return tileMap_.ToWorld(ToVec2(mapPoint));
+}
+
+Vec2 CGameTileMap::GetWorldPosAt(qz::Point mapPoint, qz::Point centre) const {
+  return ToWorld(GetSize().Center() + ToVec2(mapPoint - KeepInside(centre)) * GetZoom());
+}
+
+Rect CGameTileMap::GetViewAt(qz::Point centre) const {
+  const Size shown = GetSize() * (1 / GetZoom());
+  return {ToVec2(KeepInside(centre)) - Vec2{shown.width, shown.height} * 0.5, shown};
 }
 
 bool CGameTileMap::IsOnScreen(qz::Point mapPoint) const {
@@ -81,6 +96,7 @@ void CGameTileMap::HighlightPos(qz::Point mapPoint, double speed, std::function<
     if (const auto arrived = std::exchange(onArrival_, {})) arrived();
   };
   velocity_ = {};
+  framed_.reset();
   StopAction(kPanTag);
   Run(Sequence(Ease(Tween(GetHighlightTime(from, to, speed), pan), ease::SineInOut), Call(arrive)),
       kPanTag);
@@ -94,6 +110,7 @@ double CGameTileMap::GetHighlightTime(qz::Point from, qz::Point to, double speed
 double CGameTileMap::GetDefaultZoom() { return kZoomOfDesign * qz::GetAutoScale(); }
 
 void CGameTileMap::SetZoom(double zoom) {
+  framed_.reset();
   const qz::Point centre = GetCentre();
   tileMap_.SetScale(zoom);
   LookAt(centre);
@@ -101,6 +118,7 @@ void CGameTileMap::SetZoom(double zoom) {
 
 void CGameTileMap::ZoomTo(double zoom, double seconds, qz::Point anchor,
                           std::function<void()> callback) {
+  framed_.reset();
   const qz::Point fromCentre = ToPoint(GetWorldPosFromMapPos(anchor) - GetSize().Center());
   const auto apply = [=, this, from = GetZoom()](double progress) {
     tileMap_.SetScale(Lerp(from, zoom, progress));
@@ -109,6 +127,35 @@ void CGameTileMap::ZoomTo(double zoom, double seconds, qz::Point anchor,
   Run(Sequence(Tween(seconds, apply), Call([callback = std::move(callback)] {
                  if (callback) callback();
                })));
+}
+
+CGameTileMap::Framing CGameTileMap::Frame(const std::vector<Rect>& boxes, double least,
+                                          const Insets& margin) const {
+  if (boxes.empty()) return {GetZoom(), GetCentre()};
+  Rect all = boxes.front();
+  for (const Rect& box : boxes) all = all.Union(box);
+  const Size room{GetSize().width - 2 * margin.side, GetSize().height - margin.top - margin.side};
+  const double fit = std::min(room.width / all.size.width, room.height / all.size.height);
+  const double zoom = std::clamp(fit, least, GetDefaultZoom());
+  // The middle of the room, which lies lower than the screen's by half the top's extra margin.
+  const double lower = (margin.top - margin.side) / 2 / zoom;
+  return {zoom, ToPoint(all.At({0.5, 0.5})) + qz::Point{0, lower}};
+}
+
+void CGameTileMap::FrameOver(const std::vector<Rect>& boxes, double least, const Insets& margin,
+                             double seconds, std::function<void()> callback) {
+  const Framing framing = Frame(boxes, least, margin);
+  const auto apply = [=, this, fromZoom = GetZoom(), fromCentre = GetCentre()](double progress) {
+    tileMap_.SetScale(Lerp(fromZoom, framing.zoom, progress));
+    LookAt(Lerp(fromCentre, framing.centre, progress));
+  };
+  const auto arrive = [this, framed = Framed{boxes, least, margin},
+                       callback = std::move(callback)] {
+    framed_ = framed;
+    if (callback) callback();
+  };
+  framed_.reset();
+  Run(Sequence(Ease(Tween(seconds, apply), ease::SineInOut), Call(arrive)));
 }
 
 // The listener lies over the actors, so that a drag may begin on one; it is then no tap on it.
@@ -136,7 +183,9 @@ void CGameTileMap::ListenForDrags() {
 bool CGameTileMap::CanBeDragged() const { return touchable_ && !HasActions(); }
 
 void CGameTileMap::Drag(Vec2 screenOffset) {
-  if (CanBeDragged()) LookAt(GetCentre() - ToPoint(screenOffset / GetZoom()));
+  if (!CanBeDragged()) return;
+  framed_.reset();
+  LookAt(GetCentre() - ToPoint(screenOffset / GetZoom()));
 }
 
 void CGameTileMap::Glide(double seconds) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "client/battle/view/MapPoint.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +27,10 @@ class CGameTileMap : public Layer {
 
   qz::Point GetMapPosFromWorldPos(Vec2 screenPoint) const;
   Vec2 GetWorldPosFromMapPos(qz::Point mapPoint) const;
+  // Where the map point would show with the camera brought to `centre`, as far as the edges allow.
+  Vec2 GetWorldPosAt(qz::Point mapPoint, qz::Point centre) const;
+  // The part of the map, in map pixels, that the screen shows with the camera there.
+  Rect GetViewAt(qz::Point centre) const;
   bool IsOnScreen(qz::Point mapPoint) const;
 
   // ---- The camera. It stops at the map's edges. ----
@@ -46,6 +52,24 @@ class CGameTileMap : public Layer {
   void SetZoom(double zoom);
   // Zooms over time, while the map point `anchor` keeps its place on the screen.
   void ZoomTo(double zoom, double seconds, qz::Point anchor, std::function<void()> callback = {});
+
+  // Screen units around what is framed: at the top, where the interface is deepest, and elsewhere.
+  struct Insets {
+    double top;
+    double side;
+  };
+  struct Framing {
+    double zoom;
+    qz::Point centre;
+  };
+  // The nearest view, no nearer than the usual zoom and no further out than `least`, that shows the
+  // boxes (in map pixels) whole within `margin` of the screen's edges. Where they cannot all show
+  // whole at `least`, each loses as little as the others at the view's edges.
+  Framing Frame(const std::vector<Rect>& boxes, double least, const Insets& margin) const;
+  // Zooms and pans together over time to frame the boxes so, and frames them again whenever the
+  // window changes its shape, until the camera is moved otherwise.
+  void FrameOver(const std::vector<Rect>& boxes, double least, const Insets& margin, double seconds,
+                 std::function<void()> callback = {});
 
   // Whether the player may drag the map.
   bool IsTouchable() const { return touchable_; }
@@ -69,6 +93,12 @@ class CGameTileMap : public Layer {
   Vec2 dragged_;   // since the last frame, in screen units
   Vec2 velocity_;  // of the glide after a drag, in screen units a second
   std::function<void()> onArrival_;
+  struct Framed {
+    std::vector<Rect> boxes;
+    double least;
+    Insets margin;
+  };
+  std::optional<Framed> framed_;
 };
 
 }  // namespace client

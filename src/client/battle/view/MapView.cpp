@@ -1,5 +1,8 @@
 #include "client/battle/view/MapView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle/GameDataManager.h"
 #include "battle/map/MapSkin.h"
 #include "client/battle/view/AnimationComponent.h"
@@ -26,6 +29,17 @@ struct Fog {
 constexpr battle::PerWorld<Fog> kFog{{{1300, 950}, {2, 1.7}}, {{2500, 700}, {-2, -1.7}}};
 constexpr double kFogLiftSeconds = 0.6;
 
+constexpr battle::PerWorld<qz::Point> kHomeViews{{0, 950}, {3800, 650}};
+// From a King's feet, in map pixels: his figure and seat, and the plate that names him.
+constexpr engine::Rect kKingReach{{-130, -100}, {260, 400}};
+// In map pixels: between two places tried for a board, and between a board and the view's edges.
+constexpr double kBoardStep = 10;
+constexpr double kBoardMargin = 8;
+// Above its tile, in map pixels, what a figure standing there shows of itself.
+constexpr double kFigureHeight = 90;
+// A board shrinks until a clear place holds it, while its names stay readable.
+constexpr double kBoardScales[] = {1, 0.9, 0.8, 0.75};
+
 }  // namespace
 
 MapView::MapView(battle::GameDataManager& battle)
@@ -39,6 +53,28 @@ MapView::MapView(battle::GameDataManager& battle)
   const battle::BattleInitParams& room = battle.room;
   if (room.bShowFog && room.selfWorld) ShowFog(qz::GetOtherWorld(*room.selfWorld));
   ShowPlayerInfo();
+}
+
+qz::Point MapView::GetHomeView(qz::WorldType world) { return kHomeViews[world]; }
+
+std::vector<engine::Rect> MapView::GetArmies() const {
+  constexpr double kHalf = battle::TroopTile::kSize / 2;
+  std::vector<engine::Rect> armies;
+  for (const qz::WorldType world : qz::kWorlds) {
+    std::optional<engine::Rect> army;
+    for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
+      if (qz::GetWorldByPlayerId(playerId) != world) continue;
+      for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
+        if (!tile.actorTag) continue;
+        const Vec2 low = ToVec2(tile.centre) - Vec2{kHalf, kHalf};
+        const Vec2 high = ToVec2(tile.centre) + Vec2{kHalf, kHalf + kFigureHeight};
+        const engine::Rect box = engine::Rect::Between(low, high);
+        army = army ? army->Union(box) : box;
+      }
+    }
+    if (army) armies.push_back(*army);
+  }
+  return armies;
 }
 
 void MapView::SetTroopTileVisible(bool visible) { tileNode_->SetVisible(visible); }
@@ -110,9 +146,73 @@ void MapView::ShowPlayerInfo() {
   const battle::MapSkin* skin = battle::FindMapSkin(battle_.room.skinId.value_or(0));
   for (const qz::WorldType world : qz::kWorlds) {
     const auto& place = battle_.gameMap.GetPlaces(world).billboard;
-    if (skin && place)
-      Stand(MakeBillboard(*skin, battle_.players, world), *place).SetName("Billboard");
+    if (skin && place) {
+      boards_[world] =
+          Stand(MakeBillboard(*skin, battle_.players, world), *place).SetName("Billboard");
+    }
   }
+}
+
+void MapView::PlaceBillboards(const std::vector<engine::Rect>& covered) {
+  for (const qz::WorldType world : qz::kWorlds) {
+    Node* board = boards_[world].Get();
+    if (!board) continue;
+    for (const double scale : kBoardScales) {
+      if (const auto place = FindBoardPlace(world, board->GetSize() * scale, covered)) {
+        board->SetScale(scale)
+            .SetPosition(ToVec2(*place))
+            .SetZOrder(static_cast<int>(GetPiexlSize().height - place->y));
+        break;
+      }
+    }
+  }
+}
+
+// Tries places over the whole home view, row by row, and keeps the clear one nearest the King.
+std::optional<qz::Point> MapView::FindBoardPlace(qz::WorldType world, Size board,
+                                                 const std::vector<engine::Rect>& covered) const {
+  const auto king = battle_.gameMap.GetPlaces(world).king;
+  const qz::Point home = GetHomeView(world);
+  const engine::Rect view = GetViewAt(home);
+  std::vector<engine::Rect> inSight = KeptInSight();
+  std::erase_if(inSight, [&view](const engine::Rect& box) { return !box.Intersects(view); });
+  std::optional<qz::Point> best;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (double y = view.Bottom() + kBoardMargin; y + board.height <= view.Top() - kBoardMargin;
+       y += kBoardStep) {
+    for (double x = view.Left() + kBoardMargin + board.width / 2;
+         x + board.width / 2 <= view.Right() - kBoardMargin; x += kBoardStep) {
+      const double distance = king ? qz::Distance({x, y}, *king) : 0;
+      if (distance >= nearest) continue;
+      const engine::Rect box{{x - board.width / 2, y}, board};
+      const auto overlaps = [](const engine::Rect& one) {
+        return [&one](const engine::Rect& other) { return one.Intersects(other); };
+      };
+      if (std::ranges::any_of(inSight, overlaps(box))) continue;
+      const engine::Rect shown = engine::Rect::Between(
+          GetWorldPosAt(ToPoint(box.origin), home), GetWorldPosAt(ToPoint(box.At({1, 1})), home));
+      if (std::ranges::any_of(covered, overlaps(shown))) continue;
+      nearest = distance;
+      best = qz::Point{x, y};
+    }
+  }
+  return best;
+}
+
+std::vector<engine::Rect> MapView::KeptInSight() const {
+  constexpr double kHalf = battle::TroopTile::kSize / 2;
+  std::vector<engine::Rect> boxes;
+  for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
+    for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
+      boxes.push_back({ToVec2(tile.centre) - Vec2{kHalf, kHalf}, {2 * kHalf, 2 * kHalf}});
+    }
+  }
+  for (const qz::WorldType world : qz::kWorlds) {
+    if (const auto king = battle_.gameMap.GetPlaces(world).king) {
+      boxes.push_back({ToVec2(*king) + kKingReach.origin, kKingReach.size});
+    }
+  }
+  return boxes;
 }
 
 }  // namespace client

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "battle/Sides.h"
 #include "client/battle/view/CGameTileMap.h"
 #include "rules/enums/BattleEnums.h"
 
@@ -24,9 +26,16 @@ class MapView final : public CGameTileMap {
 
   explicit MapView(battle::GameDataManager& battle);
 
+  // Where a seat of the world looks as its battle opens: at its King's edge of the map.
+  static qz::Point GetHomeView(qz::WorldType world);
+
   // Over the actors and effects, in map pixels.
   Node& GetUINode() const { return *uiNode_; }
   Stage& GetStage() const { return *stage_; }
+
+  // In map pixels, each world's army: the build tiles in use and the figures that stand on them.
+  // None for a world that has built nothing.
+  std::vector<engine::Rect> GetArmies() const;
 
   // The markers on the own player's build tiles.
   void SetTroopTileVisible(bool visible);
@@ -42,6 +51,11 @@ class MapView final : public CGameTileMap {
   void CreateTroopTip(qz::WorldType world);
   // The fog hides the other side only while there is a battle to fight.
   void LiftFog();
+  // Stands each world's board where the home view of that world shows it whole, off every build
+  // tile and King and clear of `covered` (what the interface draws, in screen units), as near its
+  // King as that allows, a little smaller where the view is crowded. Where no place is clear it
+  // stays at the map's own point for it.
+  void PlaceBillboards(const std::vector<engine::Rect>& covered);
 
  private:
   // Puts a figure among the actors.
@@ -49,6 +63,10 @@ class MapView final : public CGameTileMap {
   void ShowWoodGain(int playerId, qz::Point farm);
   void ShowFog(qz::WorldType world);
   void ShowPlayerInfo();
+  std::optional<qz::Point> FindBoardPlace(qz::WorldType world, Size board,
+                                          const std::vector<engine::Rect>& covered) const;
+  // In map pixels: what stands on the field and must stay in sight.
+  std::vector<engine::Rect> KeptInSight() const;
 
   battle::GameDataManager& battle_;
   Node* tileNode_;
@@ -56,6 +74,7 @@ class MapView final : public CGameTileMap {
   Stage* stage_;
   std::vector<NodeRef<>> buyMonsterAni_;
   NodeRef<> fog_;
+  battle::PerWorld<NodeRef<>> boards_;
 };
 
 }  // namespace client

@@ -10,6 +10,7 @@
 #include "client/guide/GuideManager.h"
 #include "client/guide/trigger/TriggerBase.h"
 #include "client/guide/trigger/TriggerManager.h"
+#include "client/ui/toolkit/Scaling.h"
 #include "engine/scene/Director.h"
 #include "rules/Players.h"
 
@@ -38,12 +39,18 @@ void RunCameraMove(TriggerBase& trigger, double preDelay, bool autoPause, Camera
 // and the player can no longer tell whose they are.
 constexpr double kLeastReadableZoom = 0.6;
 
+// Around the armies in a view of the whole battle, in design units: below the top strip and the
+// figures under it, and elsewhere.
+constexpr CGameTileMap::Insets kArmyMargin{140, 40};
+
+double LeastReadableZoom() { return kLeastReadableZoom * MapView::GetDefaultZoom(); }
+
 // A view of the whole map's height or width, on a screen of any shape, as far as the figures stay
 // readable.
 double ZoomOf(ViewPortScaleTrigger::ScaleType type, Size map) {
   using enum ViewPortScaleTrigger::ScaleType;
   const double usual = MapView::GetDefaultZoom();
-  const double readable = kLeastReadableZoom * usual;
+  const double readable = LeastReadableZoom();
   if (type == MaxHeight) return std::max(SceneSize().height / map.height, readable);
   if (type == MaxWidth) return std::max(SceneSize().width / map.width, readable);
   return usual;
@@ -96,6 +103,14 @@ void ViewPortMoveTrigger::Active(TriggerBase& trigger) const {
 
 void ViewPortScaleTrigger::Active(TriggerBase& trigger) {
   RunCameraMove(trigger, preDelay, autoPause, [this](MapView& map, const auto& onArrival) {
+    // The whole height is there to show the battle: every army on the map, from the nearest view
+    // that holds them, on a screen of any shape.
+    if (const auto armies = map.GetArmies(); scaleType == ScaleType::MaxHeight && !armies.empty()) {
+      const double scale = qz::GetAutoScale();
+      map.FrameOver(armies, LeastReadableZoom(),
+                    {kArmyMargin.top * scale, kArmyMargin.side * scale}, time, onArrival);
+      return;
+    }
     if (!anchor) anchor = map.GetCentre();
     map.ZoomTo(ZoomOf(scaleType, map.GetPiexlSize()), time, *anchor, onArrival);
   });

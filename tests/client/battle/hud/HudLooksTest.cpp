@@ -310,11 +310,63 @@ TEST_P(HudLooks, TheUnitCardLeavesTheBuildTilesFree) {
   }
 }
 
-// In a team battle, on either map and at every seat, as the battle opens: the team's board and
-// the card of an armed slot leave the build tiles of both seats of the side free.
+// Where the pictures and words of the control lie on the screen.
+engine::Rect DrawnBox(const engine::Node& control) {
+  std::optional<engine::Rect> drawn;
+  std::vector<const engine::Node*> nodes{&control};
+  while (!nodes.empty()) {
+    const engine::Node* node = nodes.back();
+    nodes.pop_back();
+    if (!node->IsVisible()) continue;
+    for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
+    if (!dynamic_cast<const engine::Sprite*>(node) && !dynamic_cast<const engine::Label*>(node))
+      continue;
+    const engine::Rect box = node->GetWorldBox();
+    drawn = drawn ? drawn->Union(box) : box;
+  }
+  return drawn.value_or(engine::Rect{});
+}
+
+// The own side's board shows whole in the window, on no build tile of either side and under no
+// control of the interface.
+void ExpectTheBoardWholeAndClear(Game& game, const std::string& battle) {
+  const engine::Rect screen{{}, game.GetScene().GetSize()};
+  std::vector<engine::Rect> tiles;
+  for (int playerId = 1; playerId <= BattleOf(game).players.size(); ++playerId) {
+    std::ranges::copy(TileBoxes(game, playerId), std::back_inserter(tiles));
+  }
+  std::vector<std::pair<std::string, engine::Rect>> controls;
+  for (const char* name :
+       {"Node_display", "Button_change", "Node_head_1", "Node_head_2", "Node_head_3", "Node_head_4",
+        "Image_left_hp", "Image_right_hp", "Button_chat", "Button_pause", "Image_network",
+        "CoinLabelNode", "WoodLabelNode", "Button_monster", "Button_hero", "Button_tech",
+        "SoldierBtn_1", "SoldierBtn_6"}) {
+    if (game.IsShown(name)) controls.emplace_back(name, DrawnBox(game.Find(name)));
+  }
+  controls.emplace_back("the wave box", game.Find("Text_time").GetParent()->GetWorldBox());
+  const std::vector<engine::Rect> boards = BoxesOnMap(game, "Billboard");
+  ASSERT_EQ(boards.size(), 1) << battle << (boards.empty() ? "" : ": " + Describe(boards.back()));
+  const engine::Rect& board = boards.front();
+  EXPECT_TRUE(board.Left() >= 0 && board.Bottom() >= 0 && board.Right() <= screen.Right() &&
+              board.Top() <= screen.Top())
+      << battle << ": the board " << Describe(board);
+  for (const engine::Rect& tile : tiles) {
+    EXPECT_FALSE(board.Intersects(tile))
+        << battle << ": the board " << Describe(board) << " over a tile " << Describe(tile);
+  }
+  for (const auto& [name, box] : controls) {
+    EXPECT_FALSE(board.Intersects(box))
+        << battle << ": the board " << Describe(board) << " under " << name << " " << Describe(box);
+  }
+}
+
+// In a team battle, on either map and at every seat, as the battle opens and after the window
+// changes its shape: the team's board shows whole and the card of an armed slot leaves the build
+// tiles of both seats of the side free.
 TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
   std::vector<ScreenShape> shapes{GetParam()};
   if (GetParam().name == kScreenShapes[1].name) shapes.push_back({"1024x576", {1024, 576}});
+  const ScreenShape resizes[] = {{"1280x800", {1280, 800}}, kScreenShapes[2], kScreenShapes[0]};
   for (const ScreenShape& shape : shapes) {
     for (const int skin : {50002, 50004}) {
       World world;
@@ -329,13 +381,17 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
         game.Advance(1);
         const std::string battle =
             fmt::format("{} map {} seat {}", shape.name, skin, *BattleOf(game).room.playerId);
-        for (const engine::Rect& board : BoxesOnMap(game, "Billboard")) {
-          for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
-            EXPECT_FALSE(board.Intersects(tile))
-                << battle << ": the board " << Describe(board) << " over a tile " << Describe(tile);
-          }
-        }
+        ExpectTheBoardWholeAndClear(game, battle);
         ExpectTheCardsLeaveTheTilesFree(game, battle);
+      }
+      if (shape.name != GetParam().name) continue;
+      OnlineGame& ann = games.front();
+      for (const ScreenShape& resized : resizes) {
+        ann.GetDirector().SetFrameSize(resized.pixels);
+        ann.Advance(0.5);
+        ann.Look(fmt::format("hud-board-{}-{}-from-{}", skin, resized.name, shape.name), 0);
+        ExpectTheBoardWholeAndClear(
+            ann, fmt::format("{} resized to {} map {}", shape.name, resized.name, skin));
       }
     }
   }
