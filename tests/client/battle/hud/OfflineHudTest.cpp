@@ -195,6 +195,42 @@ TEST_F(OfflineHud, AnOfferWithoutAUnitShutsItsSlot) {
   EXPECT_FALSE(game.IsShown("Button_monster") || game.IsShown("Button_chat"));
 }
 
+// The armed hero button keeps its mode through a second tap on it and through a wave's start; the
+// next tap on the map ends it, on the field or off it, and the slots come and go with the waves.
+TEST_F(OfflineHud, TheNextMapTapEndsTheAltarModeAndTheSlotsKeepToTheWaves) {
+  StartMission(game);
+  game.Advance(3);
+  const auto armed = [&] { return player.Battle().focus.GetFocusNode() != nullptr; };
+  const auto slotsUp = [&] {
+    return game.Find("SoldierBtn_1/Image_head").GetWorldBox().Bottom() >= 0;
+  };
+  game.Tap("Button_hero");
+  EXPECT_TRUE(armed() && game.Shows(qz::w("gu1042")));
+  player.TapOutside();
+  EXPECT_TRUE(game.Shows(qz::w("兵力不足，需要达到%d", player.Battle().constants.ADD_HERO_POWER)));
+  EXPECT_FALSE(armed() || game.IsShown("Text_msg"));
+
+  game.Tap("Button_hero");
+  game.Tap("Button_hero");
+  EXPECT_TRUE(armed());
+  player.Battle().waves.SetTimeInterval(client::kCountdownSeconds + 0.1);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !player.Battle().IsPreparing(); }));
+  game.Advance(3);
+  EXPECT_TRUE(armed() && game.IsShown("Text_msg"));
+  EXPECT_FALSE(slotsUp());
+  player.TapOutside();
+  EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  EXPECT_FALSE(armed() || game.IsShown("Text_msg"));
+
+  game.Tap("Button_hero");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().IsPreparing(); }, 200));
+  game.Advance(3);
+  EXPECT_TRUE(armed() && slotsUp());
+  player.Place(1, kTile);
+  EXPECT_NE(player.TroopOn(kTile), nullptr);
+  EXPECT_FALSE(armed() || game.IsShown("Text_msg"));
+}
+
 TEST_F(OfflineHud, ARingOffersOnlyTheFirstTwoBranchesAndNoneWithoutARow) {
   constexpr int kNoSuchUnit = 1;
   Start(kDebugBattle);

@@ -153,6 +153,21 @@ TEST_F(Login, RegistrationChecksTheFormInOrder) {
   EXPECT_EQ(g_LD->GetWXUId(), "");
 }
 
+// The account name takes any letter a name may hold, emoji too: nothing typed is dropped.
+TEST_F(Login, RegistersAnAccountNameWithAnEmojiAsTyped) {
+  ShowForm(game);
+  game.Tap("Button_regist");
+  game.Advance(1);
+  const std::string name = "Cat😀👍🏽";
+  game.TypeInto("Edit_name", name);
+  EXPECT_EQ(game.Find<EditBox>("Edit_name").GetText(), name);
+  game.TypeInto("Edit_password", "secret");
+  game.TypeInto("Edit_repeat", "secret");
+  game.Tap("Button_register");
+  ASSERT_TRUE(game.WaitUntil([&] { return g_LD->GetWXUId() != ""; }));
+  EXPECT_EQ(g_LD->GetAccount().userName, name);
+}
+
 TEST_F(Login, TheRegistrationFieldsAndTheNoticeStandWhereTheirFramesSay) {
   ShowForm(game);
   game.Tap("Button_regist");
