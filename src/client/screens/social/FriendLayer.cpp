@@ -112,6 +112,8 @@ void FriendLayer::onEnter() {
   });
   OnListsChanged();
   tabs_->Select(qz::ToInt(FriendType::Mine));
+  // A status that changed while no word of it could come shows as the server has it now.
+  RequestFriends();
 }
 
 // The main menu's mark was hidden while the screen showed; applications that were never looked at
