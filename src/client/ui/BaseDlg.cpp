@@ -19,7 +19,7 @@ constexpr double kPopDip = 0.9;
 constexpr double kExitSeconds = 0.2;
 constexpr double kRemoveSeconds = 0.1;
 constexpr double kTitleDepth = 40;
-// Between a title and the toasts that pass above or below it, and between it and the screen's top.
+// Between a title and the toasts above it, and between its panel and the screen's bottom.
 constexpr double kTitleClearance = 8;
 constexpr const char* kTitleNames[] = {"Image_ribbon", "Image_title"};
 
@@ -91,9 +91,10 @@ Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
   return *uiRoot;
 }
 
-// Toasts and banners stand where they stand on every screen, so a dialog whose title lies in their
-// way moves down below them when its panel fits there, the notices then coming up above it all;
-// else it rises until its title is clear of them, as far as the screen lets it.
+// Toasts and banners stand where they stand on every screen, and a dialog stands where it is laid.
+// Only a dialog whose title lies in the toasts' way and whose panel fits below them moves, down
+// and just clear of them, the notices then coming up above it all. A dialog too tall for that
+// keeps its place: it never rises over what the screen shows along its top edge.
 void BaseDlg::KeepTitleClearOfToasts() {
   const Node* title = nullptr;
   for (const char* name : kTitleNames) {
@@ -107,17 +108,8 @@ void BaseDlg::KeepTitleClearOfToasts() {
   const double clearance = kTitleClearance * qz::GetAutoScale();
   // A title on the layout itself heads the whole design box.
   const Rect panel = title->GetParent()->GetWorldBox();
-  const double barHeight = topBar ? CommonTopBar::kHeight * qz::GetAutoScale() : 0;
-  const double highest = SceneSize().height - barHeight - clearance;
   const double down = box.Top() - band.bottom + clearance;
-  const double up = band.top + clearance - box.Bottom();
-  const double roomBelow = panel.Bottom() - clearance;
-  const double roomAbove = std::max(highest - std::max(box.Top(), panel.Top()), 0.0);
-  if (down <= roomBelow) {
-    uiRoot->SetY(uiRoot->GetPosition().y - down);
-  } else {
-    uiRoot->SetY(uiRoot->GetPosition().y + std::min(up, roomAbove));
-  }
+  if (down <= panel.Bottom() - clearance) uiRoot->SetY(uiRoot->GetPosition().y - down);
 }
 
 void BaseDlg::AddCommonBar() {

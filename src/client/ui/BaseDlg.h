@@ -60,7 +60,8 @@ class BaseDlg : public Listening<Layer> {
 
   // Loads the layout as `uiRoot` and pins its 1136 x 640 box to the screen. The top bar takes 70
   // design pixels off the height in which that box is placed. A title ("Image_title", or a ribbon)
-  // that would lie under the toasts lifts the box clear of them. Call it from onCreate.
+  // that would lie under the toasts moves the box down clear of them when its panel fits there.
+  // Call it from onCreate.
   Widget& LoadUI(std::string_view layout,
                  qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
                  qz::UIPosVertical vertical = qz::UIPosVertical::Center,

@@ -7,6 +7,7 @@
 #include "client/screens/collection/common/CommonEvoDlg.h"
 #include "client/screens/login/RegisterDlg.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
+#include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
 #include "client/ui/popups/InformationManager.h"
@@ -38,6 +39,12 @@ bool Overlap(const Rect& one, const Rect& other) {
          other.Bottom() < one.Top();
 }
 
+bool Inside(const Rect& outer, const Rect& inner) {
+  constexpr double kTolerance = 0.5;
+  return inner.Left() >= outer.Left() - kTolerance && inner.Right() <= outer.Right() + kTolerance &&
+         inner.Bottom() >= outer.Bottom() - kTolerance && inner.Top() <= outer.Top() + kTolerance;
+}
+
 bool IsToast(const Node& node) {
   for (const Node* part = &node; part; part = part->GetParent()) {
     if (part->GetName() == "Toast" || dynamic_cast<const AchievementToast*>(part)) return true;
@@ -49,8 +56,10 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
  protected:
   ToastPlaces() : Game(GetParam()) {}
 
-  // The texts of the screen that some toast covers at that moment, and those of the named pictures.
-  std::set<std::string> CoveredTexts(const std::vector<std::string>& pictures = {}) const {
+  // The texts of the screen that some toast covers at that moment, and those of the named pictures,
+  // but for what lies on the given title.
+  std::set<std::string> CoveredTexts(const std::vector<std::string>& pictures,
+                                     const std::optional<Rect>& title) const {
     std::vector<Rect> toasts;
     for (const Node* node : GetShownNodes()) {
       if (node->GetName() == "Toast" || dynamic_cast<const AchievementToast*>(node)) {
@@ -63,6 +72,7 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
       if (std::ranges::count(pictures, node->GetName())) {
         shown = ShownText{node->GetName(), node->GetWorldBox()};
       }
+      if (shown && title && Inside(*title, shown->box)) continue;
       for (const Rect& toast : toasts) {
         if (shown && Overlap(shown->box, toast)) covered.insert(shown->text);
       }
@@ -70,13 +80,24 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
     return covered;
   }
 
-  // A dialog too tall to stand below the notices rises until its title is clear of them; then an
-  // achievement's banner, which is rare and brief, may stand over its first row.
+  // The box of the dialog's title, when it keeps its place in the toasts' way.
+  std::optional<Rect> TitleInTheToastsWay() const {
+    const auto* dialog = FindByType<BaseDlg>();
+    const Node* title = dialog ? dialog->TryFind("Image_ribbon") : nullptr;
+    if (dialog && !title) title = dialog->TryFind("Image_title");
+    if (!title) return std::nullopt;
+    const Rect box = title->GetWorldBox();
+    if (!qz::GetToastBand().Meets(box.Bottom(), box.Top())) return std::nullopt;
+    return box;
+  }
+
+  // An achievement's banner, which is rare and brief, may stand over the first row of a dialog too
+  // tall to stand below the notices.
   enum class Rows { Clear, FirstMayGoUnderBanners };
 
-  // A toast and an achievement banner over the screen, through their lives. No title and nothing
-  // that the player reads or uses next goes under them. A stranger's chat brings a toast of its
-  // own.
+  // A toast and an achievement banner over the screen, through their lives. Nothing that the player
+  // reads or uses next goes under them; only the title of a dialog too tall to stand below them,
+  // which keeps its place, may. A stranger's chat brings a toast of its own.
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
                                  Rows rows = Rows::Clear,
                                  const std::vector<std::string>& pictures = {}) {
@@ -94,10 +115,11 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
       }
       std::vector<std::string> shown = pictures;
       shown.insert(shown.end(), {"Image_ribbon", "Image_title"});
+      const std::optional<Rect> title = TitleInTheToastsWay();
       std::set<std::string> covered;
       for (const double step : {0.3, 0.7, 0.7}) {
         Advance(step);
-        covered.merge(CoveredTexts(shown));
+        covered.merge(CoveredTexts(shown, title));
       }
       if (achievement && rows == Rows::FirstMayGoUnderBanners) {
         std::erase_if(covered,

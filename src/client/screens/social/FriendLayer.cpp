@@ -112,6 +112,8 @@ void FriendLayer::onEnter() {
   });
   OnListsChanged();
   tabs_->Select(qz::ToInt(FriendType::Mine));
+  // A status that changed while no word of it could come shows as the server has it now.
+  RequestFriends();
 }
 
 // The main menu's mark was hidden while the screen showed; applications that were never looked at
@@ -180,7 +182,11 @@ void FriendLayer::SlideOut(FriendType type, const std::string& fid) {
   if (const Node* row = panel.Find<ListView>("List").GetContent().GetChildByName(fid)) {
     row->Find("Panel_content").Run(Ease(MoveBy(kRowExitSeconds, kRowExit), ease::SineIn));
   }
-  panel.After(kRowExitSeconds, [this, type] { Rebuild(type); });
+  panel.After(kRowExitSeconds, [this, type] {
+    Rebuild(type);
+    // The last suggestion or the one found was asked: new ones take its place.
+    if (type == FriendType::Recommend && g_User->GetFriendData(type).empty()) RequestRecommended();
+  });
 }
 
 void FriendLayer::ShowCount() {

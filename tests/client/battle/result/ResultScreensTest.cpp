@@ -357,6 +357,12 @@ TEST(PauseDlg, LeavesAnOfflineBattleThatGoesOnBehindIt) {
   OpenPause(ann);
   ann.Look("pause");
   EXPECT_FALSE(test::BattleOf(ann).IsPause());
+  // The dialog has no close button: a touch beside its panel, as in the menu's settings, closes it.
+  ann.TapAt({4, 4});
+  ann.Advance(1);
+  EXPECT_FALSE(g_MC->IsModuleShowing(qz::UIModule::Pause));
+  EXPECT_TRUE(IsInBattle(ann));
+  OpenPause(ann);
   ann.Tap("Button_action");
   EXPECT_TRUE(ann.AdvanceUntil([&] { return !IsInBattle(ann); }));
 }

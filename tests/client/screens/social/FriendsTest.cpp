@@ -64,6 +64,8 @@ TEST_F(Friends, APlayerIsFoundAddedAndDuelled) {
   Search("bob");
   TapAndSettle(ann, "Button_apply");
   EXPECT_TRUE(ann.Shows(qz::w("pvp_request_sent")));
+  // The one found was asked, and suggestions take its place.
+  EXPECT_TRUE(ann.Shows("齿轮工匠"));
 
   EXPECT_TRUE(bob.IsShown("Tab_3/RedPoint"));
   bob.Tap("Tab_3");

@@ -71,6 +71,9 @@ void TeamReadyLayer::onEnter() {
     close();
   });
   AddCustomEvent<qz::UPDATE_FRIEND_STATUS>([this] { friendsChanged_ = true; });
+  // The friends' statuses as the server has them now, not as last told.
+  Hold(g_Net->Register<RequestID::GetFriends>([this] { friendsChanged_ = true; }));
+  g_Net->Send<RequestID::GetFriends>();
   Every(kFriendRefreshSeconds, [this] {
     if (std::exchange(friendsChanged_, false) && room_.isMaster) ShowFriendList();
   });
