@@ -126,6 +126,7 @@ TEST_F(Social, AnArenaRunGoesFromTicketThroughDraftAndBattleToItsChest) {
   server.Advance(250ms);
   ann.ReportResult(true);
   EXPECT_EQ(ann.Ask<GetArenaData>().payarena().max_win(), 1);
+  EXPECT_EQ(ann.Ask<SelLogs>().battlelog(0).room_type(), qz::ToInt(RoomType::Arena));
   EXPECT_EQ(Record().single_stats().num(), 0);
   EXPECT_EQ(bob.StartMatch(RoomType::Arena), ErrorCode::FAIL) << "that was his third loss";
 

@@ -61,6 +61,8 @@ class BattleRecords {
   // Both hold until the server sends the run again. Positions count from 1.
   void SetArenaPick(int position, int unitId);
   void SetArenaLosses(int count) { arena_.lost = count; }
+  // A bought ticket begins a run with nothing picked, won or lost, whatever the last run left.
+  void BeginArenaRun() { arena_ = {.max_win = arena_.max_win}; }
 
  protected:
   void Reset();

@@ -150,6 +150,7 @@ void Log(Game& game, const Room& room, const BattleEnd& outcome, std::int64_t en
          const std::string& replay) {
   BattleLog log{.roomId = room.Match().room_id()};
   log.battle.set_path(replay);
+  log.battle.set_room_type(qz::ToInt(room.Type()));
   // The start is put back from the end by the turns played, so that the list of recorded battles
   // shows the length that the result screen showed, without the loading before the first turn.
   const auto length = static_cast<std::int64_t>(std::ceil(room.EndTurn() * qz::TurnLength));

@@ -83,6 +83,7 @@ war::BattleLogProto ViewSingleLog(const BattleLog& log) {
   view.set_c_time(log.battle.c_time());
   view.set_e_time(log.battle.e_time());
   view.set_result(first.result());
+  if (log.battle.has_room_type()) view.set_room_type(log.battle.room_type());
 
   view.set_u_uid(first.uid());
   view.set_u_name(first.name());

@@ -11,9 +11,11 @@ void CollectionTest::Hold(const std::vector<qz::ItemAmount>& items) {
   });
 }
 
-void CollectionTest::LogBattle(const std::vector<test::Account>& players, qz::TimeStamp end) {
+void CollectionTest::LogBattle(const std::vector<test::Account>& players, qz::TimeStamp end,
+                               std::optional<qz::RoomType> room) {
   server::BattleLog log;
   log.battle.set_path("missing.bin");
+  if (room) log.battle.set_room_type(qz::ToInt(*room));
   log.battle.set_c_time(end - 754);
   log.battle.set_e_time(end);
   for (int stand = 1; const test::Account& account : players) {

@@ -22,7 +22,9 @@ class CollectionTest : public testing::Test {
   // Makes the wallet hold exactly these amounts.
   void Hold(const std::vector<qz::ItemAmount>& items);
   // Records a battle of these players, in the order of their seats, that the first side won.
-  void LogBattle(const std::vector<test::Account>& players, qz::TimeStamp end);
+  // Without a room, as logs kept from before logs named it.
+  void LogBattle(const std::vector<test::Account>& players, qz::TimeStamp end,
+                 std::optional<qz::RoomType> room = std::nullopt);
 
   template <class Request>
   void Open(const Request& request) {

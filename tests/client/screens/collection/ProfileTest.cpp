@@ -6,6 +6,7 @@
 #include "client/screens/collection/profile/HistoryRow.h"
 #include "client/screens/collection/profile/ProfilePage.h"
 #include "protocol/pb/RankProto.pb.h"
+#include "rules/Players.h"
 #include "server/player/Player.h"
 #include "server/player/Views.h"
 
@@ -104,6 +105,29 @@ TEST_F(Profile, TheHistoryHasNineteenRowsOfWhichOneIsOpen) {
   }
   TapRow(1);
   EXPECT_FALSE(Row(1).IsOpen());
+}
+
+// The caption that the battle's result showed, by its room; kept logs that name none were ranked.
+TEST_F(Profile, TheHistoryNamesEachBattlesModeAsItsResultDid) {
+  using enum qz::RoomType;
+  const auto bob = world.server.CreatePlayer("Bob");
+  const std::vector pair{game.account, bob};
+  const std::vector team{game.account, bob, world.server.CreatePlayer("Cy"),
+                         world.server.CreatePlayer("Dee")};
+  const std::vector<std::pair<std::optional<qz::RoomType>, std::string_view>> rooms{
+      {Arena, "1V1竞技"},  {Friend, "1V1切磋"},      {AI, "1V1排位"},
+      {Single, "1V1排位"}, {Mirror, "1V1排位"},      {std::nullopt, "1V1排位"},
+      {Double, "2V2合作"}, {std::nullopt, "2V2合作"}};
+  for (int age = 1; const auto& [room, caption] : rooms) {
+    const bool isTeam = caption == qz::GetRoomTypeStr(Double);
+    LogBattle(isTeam ? team : pair, world.server.Now() - 600 * age++, room);
+  }
+  game.Join();
+  Open(screen::RoleDetails{});
+  Tap("Tab_2");
+  for (int row = 0; const auto& [room, caption] : rooms) {
+    EXPECT_EQ(Row(row++).Find<Label>("Text_type").GetText(), caption) << row;
+  }
 }
 
 TEST_F(Profile, AnotherPlayersHasOneTabAndIgnoresOtherAnswers) {

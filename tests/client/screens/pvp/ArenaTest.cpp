@@ -117,6 +117,91 @@ TEST_F(Arena, TheTicketNeedsItsPriceAndGoesWithTheScreen) {
   EXPECT_TRUE(test::Closes(ann, UIModule::Arena)) << "its close control declines, as outside";
 }
 
+// A ticket bought with one button, the war gold and diamonds held, and what the button lacks.
+struct TicketCase {
+  const char* button;
+  int warGold;
+  int diamonds;
+  std::optional<qz::ErrorCode> shortage;
+};
+
+void PrintTo(const TicketCase& test, std::ostream* out) {
+  *out << fmt::format("{} with {} war gold and {} diamonds", test.button, test.warGold,
+                      test.diamonds);
+}
+
+class ArenaTicket : public testing::TestWithParam<TicketCase> {
+ protected:
+  test::World world;
+  test::OnlineGame bea{world, "Bea"};
+};
+
+// Each button pays in its own currency, also when the other would pay too, and the wallet then
+// reads what the server holds.
+TEST_P(ArenaTicket, IsPaidInTheCurrencyOfTheButtonTapped) {
+  const qz::Constants& rules = qz::Rules();
+  const TicketCase& test = GetParam();
+  world.server.Edit(bea.account, [&](server::Player& player) {
+    (*player.record.mutable_items())[qz::ItemID::WarGold] = test.warGold;
+    (*player.record.mutable_items())[qz::ItemID::Diamond] = test.diamonds;
+  });
+  bea.Join();
+  g_MC->OpenModule(screen::Arena{});
+  bea.Advance(1);
+  bea.Tap(fmt::format("Image_bg/{}", test.button));
+  if (test.shortage) {
+    EXPECT_TRUE(test::ComesToShow(bea, *test.shortage));
+  }
+  bea.Advance(1);
+
+  const server::PlayerRecord record = world.server.Record(bea.account);
+  const bool paysWarGold = !test.shortage && test.button == std::string_view("Button_1");
+  const bool paysDiamonds = !test.shortage && !paysWarGold;
+  EXPECT_EQ(record.items().at(qz::ItemID::WarGold),
+            test.warGold - (paysWarGold ? rules.ARENA_WAR_NUM : 0));
+  EXPECT_EQ(record.items().at(qz::ItemID::Diamond),
+            test.diamonds - (paysDiamonds ? rules.ARENA_COST_NUM : 0));
+  EXPECT_EQ(record.user().pay_arena(), test.shortage ? 0 : 1);
+  EXPECT_EQ(bea.FindByType<ArenaLayer>()->GetStage(),
+            test.shortage ? ArenaStage::No : ArenaStage::New);
+
+  bea.Advance(2);
+  EXPECT_EQ(bea.GetText("Button_strength/Text_count"),
+            std::to_string(record.items().at(qz::ItemID::WarGold)));
+  EXPECT_EQ(g_User->GetItemNum(qz::ItemID::Diamond), record.items().at(qz::ItemID::Diamond));
+}
+
+// With the prices of the shipped constants: 100 war gold or 50 diamonds.
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, ArenaTicket,
+    testing::Values(TicketCase{"Button_1", 100, 50}, TicketCase{"Button_2", 100, 50},
+                    TicketCase{"Button_1", 99, 500, qz::ErrorCode::WARGOLD_NOT_ENOUGH},
+                    TicketCase{"Button_2", 1000, 49, qz::ErrorCode::DIAMOND_NOT_ENOUGH}));
+
+// The ticket's answer comes before the server's fresh record of the run.
+TEST_F(Arena, ANewRunShowsNoneOfTheLastRunsPicks) {
+  world.server.SetArenaRun(ann.account, qz::kArenaWinsToFinish, 0);
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  Open();
+  ASSERT_TRUE(Reaches(ArenaStage::Complete));
+  ann.Tap("Button_claim");
+  ann.Advance(2);
+  ann.TapAt(kOutside);
+  ASSERT_TRUE(test::Closes(ann, UIModule::Arena));
+  ASSERT_EQ(std::ranges::count_if(g_User->GetArenaData().position, [](int id) { return id != 0; }),
+            qz::kUnitSlots);
+
+  g_MC->OpenModule(screen::Arena{});
+  ann.Advance(1);
+  test::TapAndSettle(ann, "Image_bg/Button_2");
+  ann.Look("arena-new-run");
+  ASSERT_EQ(ann.FindByType<ArenaLayer>()->GetStage(), ArenaStage::New);
+  EXPECT_EQ(ann.GetText("Text_draft"), qz::w("pvp_arena_draft"));
+  for (int position = 1; position <= qz::kUnitSlots; ++position) {
+    EXPECT_FALSE(ann.IsShown(fmt::format("Node_{}/Panel_unit", position))) << position;
+  }
+}
+
 TEST_F(Arena, ThePickIsTheOfferThatWasSentAndTheDraftResumes) {
   world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
   Open();

@@ -10,6 +10,11 @@
 namespace client {
 namespace {
 
+// A log kept from before logs named their room was of a ranked battle of its size.
+qz::RoomType RoomOf(const auto& log, qz::RoomType kept) {
+  return log.has_room_type() ? static_cast<qz::RoomType>(log.room_type()) : kept;
+}
+
 PastPlayer ReadPlayer(const std::string& name, int star, int rank, const std::string& roles) {
   PastPlayer player{.name = name, .star = star, .rank = rank};
   for (const auto& [id, unit] : qz::ParserRecord(roles)) {
@@ -25,6 +30,7 @@ PastPlayer ReadPlayer(const std::string& name, int star, int rank, const std::st
 
 PastBattle ReadBattle(const war::BattleLogProto& log, int ownId) {
   PastBattle battle{
+      .room = RoomOf(log, qz::RoomType::Single),
       .path = log.path(),
       .c_time = log.c_time(),
       .e_time = log.e_time(),
@@ -41,6 +47,7 @@ PastBattle ReadBattle(const war::BattleLogProto& log, int ownId) {
 // Nothing when the player is not in it.
 std::optional<PastBattle> ReadBattle(const war::DoubleArenaPathProto& log, int ownId) {
   PastBattle battle{.type = qz::BattleKind::Double,
+                    .room = RoomOf(log, qz::RoomType::Double),
                     .path = log.path(),
                     .c_time = log.c_time(),
                     .e_time = log.e_time(),

@@ -6,6 +6,7 @@
 
 #include "rules/BattleRecord.h"
 #include "rules/Calendar.h"
+#include "rules/enums/BattleEnums.h"
 #include "rules/enums/SocialEnums.h"
 
 namespace war {
@@ -25,7 +26,8 @@ struct PastPlayer {
 
 struct PastBattle {
   qz::BattleKind type = qz::BattleKind::Single;
-  std::string path;  // of the replay
+  qz::RoomType room = qz::RoomType::Single;  // which names the mode
+  std::string path;                          // of the replay
   qz::TimeStamp c_time = 0;
   qz::TimeStamp e_time = 0;
   bool won = false;

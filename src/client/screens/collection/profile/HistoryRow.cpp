@@ -4,6 +4,7 @@
 #include "client/screens/pvp/Modes.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
+#include "rules/Players.h"
 
 namespace client {
 namespace {
@@ -46,8 +47,7 @@ HistoryRow::HistoryRow(PastBattle battle)
   ShowArmy(summary_.Find<ListView>("List_army"), "Image_", battle_.players[battle_.selfIndex - 1],
            Levels::Hidden);
   summary_.Find<Label>("Text_historical_time").SetText(DescribeTime(battle_.e_time));
-  summary_.Find<Label>("Text_type")
-      .SetText(qz::w(battle_.type == BattleKind::Single ? "a00171" : "a00241"));
+  summary_.Find<Label>("Text_type").SetText(std::string(qz::GetRoomTypeStr(battle_.room)));
 }
 
 void HistoryRow::SetOpen(bool open) {

@@ -162,6 +162,7 @@ void ArenaLayer::BuyDlg() {
 void ArenaLayer::OnTicketReply(const war::JoinArenaResponse& reply) {
   if (qz::IsSuccess(reply.state())) {
     g_User->SetPayArena(true);
+    g_User->BeginArenaRun();
     SetStage(ArenaStage::New);
   } else {
     SetStage(ArenaStage::No);
