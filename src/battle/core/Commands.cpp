@@ -37,12 +37,14 @@ class Executor {
     return true;
   }
 
+  // An upgrade is chosen for the unit as it stood: one sent again before the first came back
+  // finds it raised already, and would raise it once more at the first step's price.
   bool operator()(const cmd::UpUnit& upgrade) {
     if (!HasTile(upgrade.pos)) return false;
+    Troop* troop = FindTroopOnTile(battle_, playerId_, upgrade.pos);
+    if (troop && troop->GetLevel() != upgrade.level) return false;
     Pay(upgrade.coin);
-    if (Troop* troop = FindTroopOnTile(battle_, playerId_, upgrade.pos)) {
-      troop->LevelUp(upgrade.branch);
-    }
+    if (troop) troop->LevelUp(upgrade.branch);
     return true;
   }
 

@@ -26,6 +26,10 @@ TEST(Commands, BuildingUpgradingAndSellingKeepTheBooks) {
   EXPECT_EQ(purse.coinNum, 250);
   EXPECT_EQ(purse.iTotalPower, 150);
 
+  arena.Execute(1, UpUnit{50, 2, 1, 1});
+  EXPECT_EQ(purse.coinNum, 250) << "an upgrade sent again for the unit as it stood does nothing";
+  EXPECT_EQ(purse.iTotalPower, 150);
+
   arena.Execute(1, SellUnit{2});
   EXPECT_EQ(purse.coinNum, 400) << "all of it, in the wave it was built";
   EXPECT_EQ(purse.vUnitNum.at(kRecruit), 0);
