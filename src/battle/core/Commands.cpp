@@ -29,7 +29,7 @@ class Executor {
         actors_(battle.ActorMng(world_)) {}
 
   bool operator()(const cmd::AddUnit& unit) {
-    if (!HasTile(unit.pos) || !tables_.actors.GetSoldierInfo(unit.id)) return false;
+    if (!IsFree(unit.pos) || !tables_.actors.GetSoldierInfo(unit.id)) return false;
     ++economy_[playerId_].vUnitNum[unit.id];
     Pay(unit.coin);
     const BattleUnitData* owned = battle_.players.GetUnitData(playerId_, unit.id);
@@ -63,7 +63,7 @@ class Executor {
   }
 
   bool operator()(const cmd::HeroBuild& altar) {
-    if (!HasTile(altar.pos)) return false;
+    if (!IsFree(altar.pos)) return false;
     Unveil(*PlaceHeroAltar(battle_, playerId_, altar.pos));
     return true;
   }
@@ -157,6 +157,9 @@ class Executor {
   bool HasTile(int tile) const {
     return battle_.gameMap.GetTroopTilePos(playerId_, tile).has_value();
   }
+
+  // A placement sent again before the first came back finds its tile taken: one tile, one actor.
+  bool IsFree(int tile) const { return battle_.gameMap.CheckPosCanTroop(playerId_, tile).IsFree(); }
 
   void Pay(double coins) { economy_.UpdateCoin(-coins, playerId_); }
 

@@ -42,6 +42,18 @@ TEST(Commands, BuildingUpgradingAndSellingKeepTheBooks) {
   EXPECT_EQ(purse.iTotalPower, 0);
 }
 
+// A placement sent again before the first came back: the units would stack, past the tiles' count.
+TEST(Commands, PlaceOneActorOnATile) {
+  Arena arena;
+  const PlayerBattleData& purse = arena->economy[1];
+  arena.Execute(1, AddUnit{100, kRecruit, 2});
+  arena.Execute(1, AddUnit{100, kRecruit, 2});
+  arena.Execute(1, HeroBuild{2});
+  EXPECT_EQ(arena.world().GetAllActors().size(), 1u);
+  EXPECT_EQ(purse.coinNum, 300);
+  EXPECT_EQ(purse.vUnitNum.at(kRecruit), 1);
+}
+
 TEST(Commands, AreTrustedWithTheirPrices) {
   Arena arena({.kings = true});
   const PlayerBattleData& purse = arena->economy[2];
