@@ -116,6 +116,19 @@ TEST_F(Cheat, KillsThatNobodyMadeLoseTheBattleThatItWouldHaveWon) {
   ExpectBobWon();
 }
 
+// Whoever leaves first loses a battle that everyone has left, unless a King has fallen by then.
+TEST_F(Cheat, AKingThatFellLosesItsBattleThoughItsPlayerLeftLastWithoutAWord) {
+  bob.Disconnect();
+  server.Advance(1s);
+  ann.Surrender();  // as the monsters would have it, and her game says nothing of it
+  server.Advance(1s);
+  ann.Disconnect();
+  server.Advance(3min);
+  server.Step();
+  EXPECT_EQ(server.Record(annAccount).single_stats().win(), 0);
+  EXPECT_EQ(server.Record(bobAccount).single_stats().win(), 1);
+}
+
 // As a hostile player found it paid: a made-up army, kills and a win on turn 0, twenty times.
 TEST(CheatAlone, GainsNothingAgainstTheComputer) {
   TestServer server([](auto& settings) { settings.loneOpponent = server::LoneOpponent::AI; });

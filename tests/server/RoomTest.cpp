@@ -283,9 +283,10 @@ TEST_F(Battle, AGameThatHasMovedOnIsSentNothingOfTheBattleWhenItRejoins) {
   EXPECT_THAT(bob.TakeIds(), IsEmpty());
 }
 
+// While both Kings stand: a fallen King loses (CheatTest).
 TEST_F(Battle, WhenEveryoneHasLeftTheFirstToLeaveLoses) {
   ann.Disconnect();
-  server.Advance(5min);
+  server.Advance(10s);
   bob.Disconnect();
   EXPECT_EQ(server.Record(bobAccount).single_stats().num(), 0);
   server.Advance(2min);

@@ -124,11 +124,15 @@ RandomPlayer::Command RandomPlayer::Build(const battle::GameDataManager& shown, 
   if (!shown.gameMap.CheckPosCanTroop(playerId_, tile).IsFree()) return std::nullopt;
   const battle::ActorManager& actors = shown.ActorMng(qz::GetWorldByPlayerId(playerId_));
   // Now and then an altar, while there is neither one nor a hero.
+  const bool hasAltarOrHero = actors.FindHeroAltar(playerId_) || actors.FindHero(playerId_);
+  altarShown_ = altarShown_ || hasAltarOrHero;
+  if (altarShown_ && !hasAltarOrHero) altarSent_ = altarShown_ = false;
   if (OneIn(4)) {
-    if (actors.FindHeroAltar(playerId_) || actors.FindHero(playerId_) ||
+    if (hasAltarOrHero || altarSent_ ||
         !Passes(battle::CheckBuild(shown.IsPreparing(), shown.economy[playerId_], {}))) {
       return std::nullopt;
     }
+    altarSent_ = true;
     return cmd::HeroBuild{tile};
   }
   const auto& units = shown.players.GetUnitData(playerId_);

@@ -53,6 +53,10 @@ class RandomPlayer {
   const int playerId_;
   battle::Random dice_;
   int turnsPerCommand_;  // on average
+  // The altar's button hides when it is used, and shows again once the game shows the altar or
+  // hero gone: while `altarSent_`, `altarShown_` says whether the game has shown them yet.
+  bool altarSent_ = false;
+  bool altarShown_ = false;
 };
 
 }  // namespace sim

@@ -29,7 +29,7 @@ class Executor {
         actors_(battle.ActorMng(world_)) {}
 
   bool operator()(const cmd::AddUnit& unit) {
-    if (!HasTile(unit.pos) || !tables_.actors.GetSoldierInfo(unit.id)) return false;
+    if (!IsFree(unit.pos) || !tables_.actors.GetSoldierInfo(unit.id)) return false;
     ++economy_[playerId_].vUnitNum[unit.id];
     Pay(unit.coin);
     const BattleUnitData* owned = battle_.players.GetUnitData(playerId_, unit.id);
@@ -37,12 +37,14 @@ class Executor {
     return true;
   }
 
+  // An upgrade is chosen for the unit as it stood: one sent again before the first came back
+  // finds it raised already, and would raise it once more at the first step's price.
   bool operator()(const cmd::UpUnit& upgrade) {
     if (!HasTile(upgrade.pos)) return false;
+    Troop* troop = FindTroopOnTile(battle_, playerId_, upgrade.pos);
+    if (troop && troop->GetLevel() != upgrade.level) return false;
     Pay(upgrade.coin);
-    if (Troop* troop = FindTroopOnTile(battle_, playerId_, upgrade.pos)) {
-      troop->LevelUp(upgrade.branch);
-    }
+    if (troop) troop->LevelUp(upgrade.branch);
     return true;
   }
 
@@ -61,7 +63,7 @@ class Executor {
   }
 
   bool operator()(const cmd::HeroBuild& altar) {
-    if (!HasTile(altar.pos)) return false;
+    if (!IsFree(altar.pos)) return false;
     Unveil(*PlaceHeroAltar(battle_, playerId_, altar.pos));
     return true;
   }
@@ -155,6 +157,9 @@ class Executor {
   bool HasTile(int tile) const {
     return battle_.gameMap.GetTroopTilePos(playerId_, tile).has_value();
   }
+
+  // A placement sent again before the first came back finds its tile taken: one tile, one actor.
+  bool IsFree(int tile) const { return battle_.gameMap.CheckPosCanTroop(playerId_, tile).IsFree(); }
 
   void Pay(double coins) { economy_.UpdateCoin(-coins, playerId_); }
 

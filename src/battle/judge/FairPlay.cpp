@@ -93,14 +93,16 @@ std::vector<FairPlay::Occupant> FairPlay::Seen(const Slot& slot) const {
   return seen;
 }
 
-bool FairPlay::WasFree(const Slot& slot) const {
-  const auto found = occupants_.find(slot);
-  if (found == occupants_.end()) return true;
-  for (int turn = std::max(0, Turn() - kViewTurns); turn < Turn(); ++turn) {
+bool FairPlay::WasFree(std::initializer_list<Slot> slots, int since) const {
+  for (int turn = std::max(since, Turn() - kViewTurns); turn < Turn(); ++turn) {
     const auto standsThen = [turn](const Occupant& occupant) {
       return occupant.from <= turn && turn < occupant.until;
     };
-    if (std::ranges::none_of(found->second, standsThen)) return true;
+    const auto isFree = [&](const Slot& slot) {
+      const auto found = occupants_.find(slot);
+      return found == occupants_.end() || std::ranges::none_of(found->second, standsThen);
+    };
+    if (std::ranges::all_of(slots, isFree)) return true;
   }
   return false;
 }
@@ -139,7 +141,10 @@ void FairPlay::Note(const qz::BattleCommand& command) {
   if (const auto* unit = std::get_if<cmd::AddUnit>(&command.data)) tile = unit->pos;
   if (const auto* upgrade = std::get_if<cmd::UpUnit>(&command.data)) tile = upgrade->pos;
   if (const auto* sale = std::get_if<cmd::SellUnit>(&command.data)) tile = sale->pos;
-  if (const auto* altar = std::get_if<cmd::HeroBuild>(&command.data)) tile = altar->pos;
+  if (const auto* altar = std::get_if<cmd::HeroBuild>(&command.data)) {
+    tile = altar->pos;
+    altarTurns_[playerId] = Turn();
+  }
   const bool isHero = std::holds_alternative<cmd::AddHero>(command.data) ||
                       std::holds_alternative<cmd::UpHero>(command.data);
   if (tile || isHero) RefreshArmy(playerId, tile);
@@ -197,7 +202,7 @@ std::optional<std::string> FairPlay::JudgeTile(int playerId, int tile) const {
   if (!battle_.gameMap.GetTroopTilePos(playerId, tile)) {
     return fmt::format("builds on tile {}, which is not theirs", tile);
   }
-  if (battle_.gameMap.CheckPosCanTroop(playerId, tile).IsFree() || WasFree({playerId, tile})) {
+  if (battle_.gameMap.CheckPosCanTroop(playerId, tile).IsFree() || WasFree({{playerId, tile}})) {
     return std::nullopt;
   }
   return fmt::format("builds on tile {}, which is taken", tile);
@@ -232,6 +237,12 @@ std::optional<std::string> FairPlay::JudgeArmy(const qz::BattleCommand& command)
   }
   if (std::holds_alternative<cmd::SellUnit>(command.data)) return JudgeBuild(playerId, {});
   if (const auto* altar = std::get_if<cmd::HeroBuild>(&command.data)) {
+    // The altar's button hides once it is used, and shows again when the game shows neither an
+    // altar nor a hero of the player's.
+    const int* last = qz::FindIn(altarTurns_, playerId);
+    if (last && !WasFree({{playerId, kAltarSlot}, {playerId, kHeroSlot}}, *last + 1)) {
+      return "builds a second altar or one beside its hero";
+    }
     if (auto foul = JudgeTile(playerId, altar->pos)) return foul;
     return JudgeBuild(playerId, {});
   }

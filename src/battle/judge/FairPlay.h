@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,7 +87,8 @@ class FairPlay {
   bool IsJudged(int playerId) const;
   // Those who stood in the slot at the end of a recent turn.
   std::vector<Occupant> Seen(const Slot& slot) const;
-  bool WasFree(const Slot& slot) const;
+  // Whether all of the slots stood empty at the end of one recent turn, from `since` on.
+  bool WasFree(std::initializer_list<Slot> slots, int since = 0) const;
   void Refresh(const Slot& slot, std::optional<Occupant> now);
   void RefreshArmy(int playerId, std::optional<int> tile);
   double ShareOf(int playerId, std::optional<int> killerId) const;
@@ -105,6 +107,7 @@ class FairPlay {
   std::map<int, std::deque<View>> views_;  // by player, oldest first
   bool preparingThisTurn_ = true;
   std::map<Slot, std::vector<Occupant>> occupants_;
+  std::map<int, int> altarTurns_;   // by player: the turn of the last altar built
   std::map<int, Earned> earned_;    // by player: what the battle has paid for kills
   std::map<int, Earned> reported_;  // by player: what the reports have claimed
 };

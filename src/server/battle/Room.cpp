@@ -218,7 +218,7 @@ void Room::PlayTurn() {
 void Room::EndIfDone() {
   if (phase_ != Phase::Running) return;
   if (IsDeserted()) {
-    // Whoever left first has lost.
+    // Whoever left first has lost, unless the turns show another King fallen.
     const int first = std::ranges::min_element(seats_, {}, &Seat::since)->stand;
     endTurn_ = turns_.LastTurn();
     Judge({qz::GetWorldByPlayerId(first + 1), std::nullopt, endTurn_});
@@ -287,7 +287,8 @@ void Room::OnRuling(const Claim& claim, const battle::Ruling& ruling) {
     cheats.insert(*claim.reporter);
   }
   if (!cheats.empty()) return End(BattleEnd::AgainstCheats(match_, std::move(cheats)));
-  End(BattleEnd::ByWorld(match_, claim.winner));
+  // A fallen King decides, also where no game has said so.
+  End(BattleEnd::ByWorld(match_, ruling.loser ? qz::GetOtherWorld(*ruling.loser) : claim.winner));
 }
 
 // Without an end the battle counts for nothing.

@@ -26,6 +26,10 @@ TEST(Commands, BuildingUpgradingAndSellingKeepTheBooks) {
   EXPECT_EQ(purse.coinNum, 250);
   EXPECT_EQ(purse.iTotalPower, 150);
 
+  arena.Execute(1, UpUnit{50, 2, 1, 1});
+  EXPECT_EQ(purse.coinNum, 250) << "an upgrade sent again for the unit as it stood does nothing";
+  EXPECT_EQ(purse.iTotalPower, 150);
+
   arena.Execute(1, SellUnit{2});
   EXPECT_EQ(purse.coinNum, 400) << "all of it, in the wave it was built";
   EXPECT_EQ(purse.vUnitNum.at(kRecruit), 0);
@@ -36,6 +40,18 @@ TEST(Commands, BuildingUpgradingAndSellingKeepTheBooks) {
   arena.Execute(1, SellUnit{2});
   EXPECT_EQ(purse.coinNum, 350) << "half, later";
   EXPECT_EQ(purse.iTotalPower, 0);
+}
+
+// A placement sent again before the first came back: the units would stack, past the tiles' count.
+TEST(Commands, PlaceOneActorOnATile) {
+  Arena arena;
+  const PlayerBattleData& purse = arena->economy[1];
+  arena.Execute(1, AddUnit{100, kRecruit, 2});
+  arena.Execute(1, AddUnit{100, kRecruit, 2});
+  arena.Execute(1, HeroBuild{2});
+  EXPECT_EQ(arena.world().GetAllActors().size(), 1u);
+  EXPECT_EQ(purse.coinNum, 300);
+  EXPECT_EQ(purse.vUnitNum.at(kRecruit), 1);
 }
 
 TEST(Commands, AreTrustedWithTheirPrices) {

@@ -1,6 +1,7 @@
 // The referee on short logs of the shipped content: what a fair game may send, and what not.
 #include <gmock/gmock.h>
 
+#include "battle/GameDataManager.h"
 #include "battle/judge/Referee.h"
 #include "battle/setup/LoadBattle.h"
 #include "protocol/pb/BattleProto.pb.h"
@@ -142,6 +143,38 @@ TEST_F(Referee, KeepsTheKingWithinHisTopLevel) {
       << "a game that has not yet seen its first upgrade may send a second";
   EXPECT_EQ(foulOf({{1, {attack}}, {FairPlay::kViewTurns + 10, {attack}}}),
             "raises the King beyond his top level");
+}
+
+// An altar stands where no altar and no hero of the player's do: each altar takes a hero.
+TEST_F(Referee, KeepsOneAltarOrHeroToAPlayer) {
+  qz::Constants rules = Rules();
+  rules.INIT_COIN = 100'000;
+  rules.ADD_HERO_POWER = 0;
+  const auto params = MakeReplayParams(test::ShippedContent(), match, {});
+  ASSERT_TRUE(params);
+  const LoadedBattle loaded = LoadBattle(test::ShippedContent(), rules, *params, std::nullopt);
+  ASSERT_TRUE(loaded.battle);
+  const int hero = match.arenaprotos(0).heroproto(0).hid();
+  const auto call = AddHero{loaded.battle->players.GetHeroData(1, hero)->info.cost, hero};
+  constexpr int kLater = FairPlay::kViewTurns + 10;
+  const auto foulOf = [&](const Log& log) {
+    const Ruling ruling = Judge(log, log.rbegin()->first + 1, rules);
+    EXPECT_EQ(ruling.error, "");
+    return ruling.fouls.empty() ? "" : ruling.fouls.front().what;
+  };
+  EXPECT_EQ(foulOf(Log{{1, {HeroBuild{1}}}, {2, {call}}}), "");
+  EXPECT_EQ(foulOf(Log{{1, {HeroBuild{1}, HeroBuild{2}}}}),
+            "builds a second altar or one beside its hero")
+      << "the altar's button hides as soon as it is used";
+  EXPECT_EQ(foulOf(Log{{1, {HeroBuild{1}}}, {kLater, {HeroBuild{2}}}}),
+            "builds a second altar or one beside its hero");
+  EXPECT_EQ(
+      foulOf(Log{{1, {HeroBuild{1}}}, {2, {call}}, {kLater, {HeroBuild{2}}}, {kLater + 1, {call}}}),
+      "builds a second altar or one beside its hero");
+  EXPECT_EQ(
+      foulOf(Log{{1, {HeroBuild{1}}}, {2, {call}}, {3, {SellUnit{1}}}, {kLater, {HeroBuild{2}}}}),
+      "")
+      << "a sold hero gives the altar's button back";
 }
 
 // The person's game sends the commands of the opponent's seat too.
