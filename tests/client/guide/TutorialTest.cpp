@@ -35,6 +35,11 @@ using Groups = std::vector<std::string>;
 // The menu goes on to its usual first visit once the tutorial has let go of the player.
 bool IsFree() { return !g_MC->IsFirstEnter(qz::UIModule::MainMenu); }
 
+GuideStep CurrentStep() {
+  return guide_config(*g_Guide->GetCurGuideGroup())
+      ->steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1);
+}
+
 // A new account at the game's first start.
 struct Newcomer {
   explicit Newcomer(test::Pupil::Manner manner = {},
@@ -307,6 +312,8 @@ TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
   int pointed = 0;
   bool goalUp = false;
   std::string last;
+  std::optional<GuideTarget> soldier;
+  int rings = 0;
   ASSERT_TRUE(pupil.FollowUntil(
       [&] {
         if (!client::BattleSceneBase::GetRunning()) return goalUp;
@@ -326,11 +333,35 @@ TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
         const engine::Rect& area = *pointer->GetArea();
         EXPECT_LE(area.Top(), lowest) << step << ": the finger's place reaches " << area.Top()
                                       << ", what stands over the field " << lowest;
+        // A ring opens on the soldier last pointed at, whole on the screen, and stays there when
+        // the window takes another shape.
+        const qz::UIModule screen = *CurrentStep().uiId;
+        const auto expectOnSoldier = [&](const std::string& when) {
+          const engine::Rect box = ann.Find("CircleMenu").GetWorldBox();
+          const auto feet = qz::GetGuideArea(*soldier, ann.GetScene());
+          ASSERT_TRUE(feet);
+          EXPECT_TRUE(feet->Contains(box.Center())) << when << ": the ring is off its soldier";
+          EXPECT_TRUE(engine::Rect({}, engine::SceneSize()).Intersection(box) == box)
+              << when << ": the ring leaves the screen";
+        };
+        if (ann.IsShown("CircleMenu") && soldier && screen == qz::UIModule::CircleMenu) {
+          expectOnSoldier(step);
+          if (++rings == 1) {
+            ann.GetDirector().SetFrameSize(test::kScreenShapes[0].pixels);
+            ann.Advance(0.2);
+            expectOnSoldier(step + " at 4x3");
+            ann.GetDirector().SetFrameSize(GetParam().pixels);
+            ann.Advance(0.2);
+          }
+        } else if (screen == qz::UIModule::BattleScene) {
+          soldier = CurrentStep().target;
+        }
         return false;
       },
       300));
   EXPECT_TRUE(goalUp);
   EXPECT_GT(pointed, 10);
+  EXPECT_GE(rings, 4);
 }
 
 // The second lesson shows its first wave from further out, but near enough that soldiers and
