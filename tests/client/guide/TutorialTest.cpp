@@ -194,6 +194,12 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   const GuideTarget& target = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1).target;
   const std::vector<engine::Rect> parts = Showing(target, game);
   if (parts.empty()) return;
+  // The hand lies beside what it points into, its fingertip on the edge; what it covers of its
+  // target is the little that its tap sways behind the fingertip.
+  const auto areaOf = [](const engine::Rect& box) { return box.size.width * box.size.height; };
+  const engine::Rect& pointed = *pointer->GetArea();
+  EXPECT_LT(areaOf(hand.Intersection(pointed)), 0.3 * areaOf(pointed))
+      << step << ": the hand covers its target";
   // The first is the area that it points into; the words on it are what the finger taps.
   for (const engine::Rect& word : parts | std::views::drop(1)) {
     if (parts[0].Contains(word.Center())) continue;
