@@ -3,6 +3,7 @@
 #include "battle/GameDataManager.h"
 #include "battle/actor/ActorBase.h"
 #include "client/battle/BattleSession.h"
+#include "client/battle/hud/menus/RingMenu.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
 #include "client/battle/view/BattleTargetUI.h"
@@ -69,20 +70,26 @@ std::vector<Rect> GetOwnArmy() {
   return army;
 }
 
-void KeepBelowTheTop(qz::Point mapPoint, Size size) {
+void KeepInTheField(qz::Point mapPoint, Size size) {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (!scene) return;
-  const std::optional<double> lowest = FreeFieldTop();
-  if (!lowest) return;
+  const std::optional<double> ceiling = FreeFieldTop();
+  if (!ceiling) return;
   MapView& map = scene->GetMap();
-  const double top = map.GetWorldPosFromMapPos(mapPoint).y + size.height / 2 * qz::GetAutoScale();
-  const double over = top + kTopGap * qz::GetAutoScale() - *lowest;
-  if (over <= 0) return;
+  const double scale = qz::GetAutoScale();
+  const double centre = map.GetWorldPosFromMapPos(mapPoint).y;
+  const double top = centre + size.height / 2 * scale;
+  const double bottom = centre - size.height / 2 * scale;
+  // Up against both, the top wins: a ring opens to the sides below it.
+  const double over = top + kTopGap * scale - *ceiling;
+  const double under = RingMenu::GetLowestCentre() - bottom;
+  const double shift = over > 0 ? over : std::min(under, -over);
+  if (shift <= 0) return;
   // The screen's distance for one step of the map's height.
   const double perStep = map.GetWorldPosFromMapPos(mapPoint + qz::Point{0, 1}).y -
                          map.GetWorldPosFromMapPos(mapPoint).y;
   if (perStep <= 0) return;
-  map.LookAt(map.GetCentre() + qz::Point{0, over / perStep});
+  map.LookAt(map.GetCentre() + qz::Point{0, (over > 0 ? shift : -shift) / perStep});
 }
 
 bool IsAnnouncing() {

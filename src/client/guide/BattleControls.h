@@ -17,8 +17,9 @@ MapView* GetBattleMap();
 std::vector<Rect> GetOwnArmy();
 
 // Moves the view of the map, no further than it must, so that a place on the map that the player
-// is asked to use stands below the interface's top strip and the goal banners that hang from it.
-void KeepBelowTheTop(qz::Point mapPoint, Size size);
+// is asked to use stands below the interface's top strip and the goal banners that hang from it,
+// and high enough for the ring that opens on whoever stands there to open around them.
+void KeepInTheField(qz::Point mapPoint, Size size);
 
 // The battle's interface is announcing a wave, its start or its reward.
 bool IsAnnouncing();

@@ -117,6 +117,13 @@ const GuideStep* GuideManager::GetNextStep() const {
   return &curGuideInfo_->steps[curGuideIdx_];
 }
 
+const GuideTarget* GuideManager::GetPointedTarget(qz::UIModule screen) const {
+  if (!IsGuiding() || bIsPause_) return nullptr;
+  const GuideStep& step = GetCurStep();
+  const bool isPointer = std::holds_alternative<step::UI>(step.type);
+  return isPointer && step.uiId == screen ? &step.target : nullptr;
+}
+
 void GuideManager::DoNextGuide() {
   if (!IsGuiding()) return;
   didGuide_ = false;

@@ -20,6 +20,7 @@ namespace client {
 struct ConditionRow;
 struct GuideGroup;
 struct GuideStep;
+struct GuideTarget;
 
 // How much teaching the player has asked for.
 enum class GuideMode { NotChosen = 0, NewPlayer = 1, MidPlayer = 2, OldPlayer = 3 };
@@ -76,6 +77,9 @@ class GuideManager final : public GameControl {
   int GetCurGuideIdx() const { return curGuideIdx_; }
   // The step that follows the current one in its group; null at the last, or while idle.
   const GuideStep* GetNextStep() const;
+  // What the current pointer lets the player touch on that screen, while it holds the screen; a
+  // screen keeps its other controls from looking live meanwhile.
+  const GuideTarget* GetPointedTarget(qz::UIModule screen) const;
 
   void ClearValue(qz::GameControlType /*level*/) override { Init(); }
 

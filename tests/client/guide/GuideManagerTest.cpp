@@ -108,16 +108,21 @@ TEST_F(Guide, APointerLetsOnlyItsTargetBeTappedAndEachTapEndsOneStep) {
   EXPECT_EQ(otherTaps, 0);
 }
 
-TEST_F(Guide, APointerWaitsForAMissingTargetAndIsMirroredAtTheRightEdge) {
+// The hand reaches up and to the left of its fingertip, and turns where that would leave the
+// screen.
+TEST_F(Guide, APointerWaitsForAMissingTargetAndTurnsItsHandToWhereThereIsRoom) {
   Run({At({.type = step::UI{}}, "late")});
   EXPECT_EQ(game.FindByType<GuideLayer>(), nullptr);
 
   game.Find("other").SetName("late");
   qz::dispatchEvent(qz::CHECK_GUIDE{});
-  EXPECT_GT(game.Find("finger").GetScaleX(), 0);
-  game.Find("late").SetX(1100);
+  const auto& finger = game.Find("finger");
+  EXPECT_GT(finger.GetScaleX(), 0);
+  EXPECT_GT(finger.GetScaleY(), 0);
+  game.Find("late").SetPosition({10, engine::SceneSize().height - 10});
   game.Step();
-  EXPECT_LT(game.Find("finger").GetScaleX(), 0);
+  EXPECT_LT(finger.GetScaleX(), 0);
+  EXPECT_LT(finger.GetScaleY(), 0);
 }
 
 TEST_F(Guide, AContinueCountsOnlyWhileTheGuideWaits) {

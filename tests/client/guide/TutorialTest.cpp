@@ -35,6 +35,11 @@ using Groups = std::vector<std::string>;
 // The menu goes on to its usual first visit once the tutorial has let go of the player.
 bool IsFree() { return !g_MC->IsFirstEnter(qz::UIModule::MainMenu); }
 
+GuideStep CurrentStep() {
+  return guide_config(*g_Guide->GetCurGuideGroup())
+      ->steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1);
+}
+
 // A new account at the game's first start.
 struct Newcomer {
   explicit Newcomer(test::Pupil::Manner manner = {},
@@ -189,6 +194,12 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   const GuideTarget& target = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1).target;
   const std::vector<engine::Rect> parts = Showing(target, game);
   if (parts.empty()) return;
+  // The hand lies beside what it points into, its fingertip on the edge; what it covers of its
+  // target is the little that its tap sways behind the fingertip.
+  const auto areaOf = [](const engine::Rect& box) { return box.size.width * box.size.height; };
+  const engine::Rect& pointed = *pointer->GetArea();
+  EXPECT_LT(areaOf(hand.Intersection(pointed)), 0.3 * areaOf(pointed))
+      << step << ": the hand covers its target";
   // The first is the area that it points into; the words on it are what the finger taps.
   for (const engine::Rect& word : parts | std::views::drop(1)) {
     if (parts[0].Contains(word.Center())) continue;
@@ -307,6 +318,8 @@ TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
   int pointed = 0;
   bool goalUp = false;
   std::string last;
+  std::optional<GuideTarget> soldier;
+  int rings = 0;
   ASSERT_TRUE(pupil.FollowUntil(
       [&] {
         if (!client::BattleSceneBase::GetRunning()) return goalUp;
@@ -326,11 +339,35 @@ TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
         const engine::Rect& area = *pointer->GetArea();
         EXPECT_LE(area.Top(), lowest) << step << ": the finger's place reaches " << area.Top()
                                       << ", what stands over the field " << lowest;
+        // A ring opens on the soldier last pointed at, whole on the screen, and stays there when
+        // the window takes another shape.
+        const qz::UIModule screen = *CurrentStep().uiId;
+        const auto expectOnSoldier = [&](const std::string& when) {
+          const engine::Rect box = ann.Find("CircleMenu").GetWorldBox();
+          const auto feet = qz::GetGuideArea(*soldier, ann.GetScene());
+          ASSERT_TRUE(feet);
+          EXPECT_TRUE(feet->Contains(box.Center())) << when << ": the ring is off its soldier";
+          EXPECT_TRUE(engine::Rect({}, engine::SceneSize()).Intersection(box) == box)
+              << when << ": the ring leaves the screen";
+        };
+        if (ann.IsShown("CircleMenu") && soldier && screen == qz::UIModule::CircleMenu) {
+          expectOnSoldier(step);
+          if (++rings == 1) {
+            ann.GetDirector().SetFrameSize(test::kScreenShapes[0].pixels);
+            ann.Advance(0.2);
+            expectOnSoldier(step + " at 4x3");
+            ann.GetDirector().SetFrameSize(GetParam().pixels);
+            ann.Advance(0.2);
+          }
+        } else if (screen == qz::UIModule::BattleScene) {
+          soldier = CurrentStep().target;
+        }
         return false;
       },
       300));
   EXPECT_TRUE(goalUp);
   EXPECT_GT(pointed, 10);
+  EXPECT_GE(rings, 4);
 }
 
 // Where each world's army shows on the screen: its soldiers and heroes, from the feet up.
@@ -566,6 +603,54 @@ TEST(TutorialResuming, StartsTheUnfinishedLessonAgainAndNoEarlierOne) {
   playUntil("101/11", "Button_new");
   EXPECT_EQ(playUntil("102/2"), (Groups{"1", "101", "2.1", "102"}));
   EXPECT_EQ(playUntil("102/1"), (Groups{"2.1", "102"}));
+}
+
+// How lit the claim of an entry of the training camp is: its glow, and its stamp's colour.
+struct ClaimLook {
+  bool glows = false;
+  bool bright = false;
+  bool operator==(const ClaimLook&) const = default;
+};
+ClaimLook LookOfClaim(test::Game& game, int entry) {
+  const engine::Node& button = game.Find(fmt::format("Button_{}", entry));
+  return {.glows = !button.Find("Panel/Node_claim").GetChildren().empty(),
+          .bright = button.Find("Image_claim").GetColor() == engine::kWhite};
+}
+
+// After the second lesson the guide leads through the camp's claims to ranked play. A claim that
+// the finger lets no one touch does not glow; the one it points at does. The farewell's end lets
+// the menu's first visit of the login open the activity centre, and once that is closed the
+// battle button starts ranked play with nothing of the guide left over it.
+TEST(TutorialFarewell, LeadsThroughTheClaimsAndTheActivityCentreToRankedPlay) {
+  Newcomer ann;
+  ann.pupil.Enrol("Ann", "Button_new");
+  ASSERT_TRUE(ann.pupil.FollowTo("2.1/5"));
+  ann.game.Advance(1);
+  EXPECT_EQ(LookOfClaim(ann.game, 1), (ClaimLook{.glows = false, .bright = false}));
+
+  ASSERT_TRUE(ann.pupil.FollowTo("3.1/2"));
+  ann.game.Advance(1);
+  EXPECT_EQ(LookOfClaim(ann.game, 1), (ClaimLook{.glows = true, .bright = true}));
+  EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = false, .bright = false}));
+  ASSERT_TRUE(ann.pupil.FollowTo("3.1/3"));
+  ann.game.Advance(1);
+  EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = true, .bright = true}));
+
+  ASSERT_TRUE(ann.pupil.FollowTo("3.1/5"));
+  const auto isOver = [&] { return ann.pupil.GetStep().empty(); };
+  ASSERT_TRUE(ann.pupil.FollowUntil(isOver, 30));
+  ASSERT_TRUE(ann.game.AdvanceUntil([] { return g_MC->IsModuleShowing(qz::UIModule::Activity); }));
+  ann.game.Look("tutorial-farewell-activity-centre");
+  ann.game.TapAt({4, 4});  // beside the centre
+  ASSERT_TRUE(ann.game.AdvanceUntil([] { return g_MC->IsAllModuleClose(); }));
+
+  EXPECT_FALSE(ann.game.FindByType<GuideLayer>());
+  EXPECT_FALSE(ann.game.FindByType<GuideSpeakLayer>());
+  EXPECT_TRUE(g_MC->GetEnableUI());
+  ann.game.Look("tutorial-farewell-free");
+  ann.game.Tap("Button_battle");
+  EXPECT_TRUE(
+      ann.game.AdvanceUntil([] { return g_MC->IsModuleShowing(qz::UIModule::BattleReady); }));
 }
 
 // A game closed while the last group leads through the claims starts that group again before the

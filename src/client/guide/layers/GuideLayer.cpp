@@ -12,7 +12,10 @@ namespace {
 using Style = step::UI::Style;
 
 constexpr double kFingerScale = 0.6;
-constexpr double kMirrorFrom = 0.9;  // of the screen's width
+// Of the target's half size: how far in from its edge the fingertip rests.
+constexpr double kTipInset = 0.15;
+
+double AreaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
 constexpr const char* kTapClip = "animation_02";
 constexpr const char* kHoldClip = "animation_01";
 
@@ -56,13 +59,7 @@ bool GuideLayer::AddFinger() {
 
   auto& finger = Add<SkeletonUnit>(qz::UIEffect("UI_shouzhi_01"));
   finger.SetName("finger");
-  FollowTarget([this, &finger](const Rect& area) {
-    const double scale = kFingerScale * qz::GetAutoScale();
-    const bool mirrored = area.Center().x > kMirrorFrom * GetWidth();
-    // The hand rises above its fingertip; at the top edge it hangs below it instead.
-    const bool hanging = area.Center().y > kMirrorFrom * GetHeight();
-    finger.SetPosition(area.Center()).SetScale(mirrored ? -scale : scale, hanging ? -scale : scale);
-  });
+  FollowTarget([this, &finger](const Rect& area) { PointAt(finger, area); });
 
   finger.PlayAni(kTapClip, pointer_.style != Style::Slide);
   if (pointer_.style == Style::Slide) {
@@ -71,6 +68,32 @@ bool GuideLayer::AddFinger() {
     });
   }
   return true;
+}
+
+// The fingertip rests just inside the target's edge and the hand lies outside it, so that the
+// target's words and price stay in sight: of the four ways the hand can turn, the first that keeps
+// it whole on the screen, or else the one that keeps most of it there.
+void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
+  const double scale = kFingerScale * qz::GetAutoScale();
+  const Rect screen{{}, GetSize()};
+  const Vec2 reach = finger.GetBounds().Center();
+  Vec2 bestTip;
+  Vec2 bestTurn;
+  double bestShown = -1;
+  for (const Vec2 turn : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+    const Vec2 toHand{turn.x * reach.x >= 0 ? 1.0 : -1.0, turn.y * reach.y >= 0 ? 1.0 : -1.0};
+    const Vec2 half = area.size.At({0.5, 0.5});
+    const Vec2 tip = area.Center() + Vec2{toHand.x * half.x, toHand.y * half.y} * (1 - kTipInset);
+    const Rect hand = Affine::Compose(tip, 0, turn * scale).Bounds(finger.GetBounds());
+    const double shown = AreaOf(screen.Intersection(hand)) / AreaOf(hand);
+    if (shown > bestShown + 1e-9) {
+      bestShown = shown;
+      bestTip = tip;
+      bestTurn = turn;
+    }
+    if (shown >= 1) break;
+  }
+  finger.SetPosition(bestTip).SetScale(bestTurn.x * scale, bestTurn.y * scale);
 }
 
 void GuideLayer::Slide(SkeletonUnit& finger, Vec2 to) {

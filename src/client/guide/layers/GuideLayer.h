@@ -25,6 +25,7 @@ class GuideLayer final : public GuideStepLayer {
   void onEnter() override;
 
   bool AddFinger();
+  void PointAt(SkeletonUnit& finger, const Rect& area);
   bool AddBubbles();
   void Slide(SkeletonUnit& finger, Vec2 to);
   bool ClaimsTouch(Vec2 position);

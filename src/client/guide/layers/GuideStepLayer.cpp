@@ -9,7 +9,7 @@ namespace client {
 GuideStepLayer::GuideStepLayer(Node* root, GuideStep step)
     : guideInfo_(std::move(step)), guideUiRoot_(root) {
   const GuideTarget& target = guideInfo_.target;
-  if (target.nodeName.empty() && target.size) guide::KeepBelowTheTop(target.pos, *target.size);
+  if (target.nodeName.empty() && target.size) guide::KeepInTheField(target.pos, *target.size);
   area_ = Locate(target);
 }
 

@@ -1,5 +1,7 @@
 #include "client/screens/missions/DungeonLayer.h"
 
+#include "client/guide/GuideManager.h"
+#include "client/guide/GuideStep.h"
 #include "client/screens/missions/TrainingEntry.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/InformationManager.h"
@@ -33,6 +35,7 @@ void DungeonLayer::DidEnter() {
 }
 
 void DungeonLayer::CheckGuide() {
+  ShowClaims();
   if (InformationManager::GetInstance().IsShowingReward()) {
     After(
         kRewardPollSeconds, [this] { CheckGuide(); }, "guide");
@@ -46,20 +49,29 @@ void DungeonLayer::DrawEntries() {
     Button& button = FindEntryButton(*uiRoot, number);
     Node& holder = button.Find("Panel");
     entry.ShowAward(holder, kStampStagger * number++);
-    Node& claimLight = holder.Find("Node_claim");
-    claimLight.RemoveAllChildren();
 
-    const TrainingEntry::State state = entry.GetState();
-    const bool locked = state == TrainingEntry::State::Forbidden;
-    if (state == TrainingEntry::State::Complete) {
-      qz::CreateUIEffect(claimLight, qz::UIEffect("UI_shengjitishi_02"), {.loop = true});
-    }
+    const bool locked = entry.GetState() == TrainingEntry::State::Forbidden;
     // The caption and the padlock stay bright.
     const Color tint = locked ? qz::BTN_PRESSED_COLOR : kWhite;
     button.SetDimmed(locked).SetCascadeColor(false).SetColor(tint);
     holder.SetColor(tint);
     button.Find("Image_lock").SetVisible(locked);
-    button.Find("Image_claim").SetVisible(state == TrainingEntry::State::Complete);
+  }
+  ShowClaims();
+}
+
+void DungeonLayer::ShowClaims() {
+  const GuideTarget* pointed = g_Guide->GetPointedTarget(qz::UIModule::Dungeon);
+  for (int number = 1; const TrainingEntry& entry : kEntries) {
+    Button& button = FindEntryButton(*uiRoot, number++);
+    const bool waits = entry.GetState() == TrainingEntry::State::Complete;
+    const bool open = !pointed || pointed->nodeName == button.GetName();
+    Node& claimLight = button.Find("Panel/Node_claim");
+    claimLight.RemoveAllChildren();
+    if (waits && open) {
+      qz::CreateUIEffect(claimLight, qz::UIEffect("UI_shengjitishi_02"), {.loop = true});
+    }
+    button.Find("Image_claim").SetVisible(waits).SetColor(open ? kWhite : qz::BTN_PRESSED_COLOR);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "client/battle/BattleSession.h"
+#include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/BattleTargetUI.h"
 #include "client/guide/GuideManager.h"
 #include "client/ui/Toolkit.h"
@@ -12,6 +13,7 @@
 namespace client {
 namespace {
 
+constexpr const char* kRingPicture = "UI/battle/huan.png";
 constexpr int kOpenSound = 54;
 constexpr double kFoldedScale = 0.01;
 constexpr double kGrowSeconds = 0.3;
@@ -22,7 +24,8 @@ constexpr double kHalfTurn = 180;
 constexpr double kClosingTurn = -270;
 constexpr double kFloorMargin = 1.5;  // in ring heights: room for the actor's details
 constexpr double kTipDistance = 250;
-constexpr double kBodyHeight = 26;  // from an actor's feet to its middle
+constexpr double kBodyHeight = 26;    // from an actor's feet to its middle
+constexpr double kStillDistance = 1;  // on the screen: what the map's rounding may move the feet
 
 void MarkSelected(Node& button, bool selected) {
   button.Find("Image_icon").SetVisible(!selected);
@@ -32,7 +35,7 @@ void MarkSelected(Node& button, bool selected) {
 }  // namespace
 
 RingMenu::RingMenu(const Kind& kind)
-    : uiId(kind.uiId), kind_(kind), bg_(Add<Sprite>("UI/battle/huan.png")) {
+    : uiId(kind.uiId), kind_(kind), bg_(Add<Sprite>(kRingPicture)) {
   bg_.SetName(kind.ringName).SetScale(kFoldedScale);
   SetTouchListener({.ended = [this](const Touch&) {
     if (bIsAniOver_ && !closing_) RequestClose();
@@ -79,12 +82,34 @@ double RingMenu::GetButtonsTop() const {
   return top - bg_.GetHeight() / 2;
 }
 
+double RingMenu::GetLowestCentre() {
+  static const double ringHeight = Make<Sprite>(kRingPicture)->GetHeight();
+  return kFloorMargin * ringHeight * qz::GetAutoScale();
+}
+
 void RingMenu::PlaceNear(Vec2 feet) {
+  feet_ = feet;
+  if (const BattleSceneBase* scene = BattleSceneBase::GetRunning()) {
+    feetOnMap_ = scene->GetMap().GetMapPosFromWorldPos(feet);
+  }
+  Place(feet);
+}
+
+void RingMenu::FollowFeet() {
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (closing_ || !feetOnMap_ || !scene) return;
+  const Vec2 feet = scene->GetMap().GetWorldPosFromMapPos(*feetOnMap_);
+  if ((feet - feet_).Length() < kStillDistance) return;
+  feet_ = feet;
+  Place(feet);
+}
+
+void RingMenu::Place(Vec2 feet) {
   const double scale = qz::GetAutoScale();
   const Vec2 point = feet + Vec2{0, kBodyHeight * scale};
   const Size ring = bg_.GetSize() * scale;
   bg_.SetPosition(std::clamp(point.x, ring.width, GetWidth() - ring.width),
-                  std::clamp(point.y, kFloorMargin * ring.height, GetHeight() - ring.height));
+                  std::clamp(point.y, GetLowestCentre(), GetHeight() - ring.height));
 
   // Up against the top strip or a goal banner, the buttons open to the sides, and the ring stays
   // on its actor.
@@ -92,7 +117,9 @@ void RingMenu::PlaceNear(Vec2 feet) {
   const auto ReachesStrip = [&] {
     return fieldTop && ToWorld(bg_.GetPosition() + Vec2{0, GetButtonsTop() * scale}).y > *fieldTop;
   };
-  if (buttons_.empty() || !ReachesStrip()) return;
+  if (buttons_.empty()) return;
+  LayButtons(0);
+  if (!ReachesStrip()) return;
   const double before = GetButtonsTop();
   LayButtons(kHalfTurn / static_cast<double>(buttons_.size()));
   if (GetButtonsTop() >= before) LayButtons(0);
@@ -100,6 +127,7 @@ void RingMenu::PlaceNear(Vec2 feet) {
 
 void RingMenu::onEnter() {
   G_SoundUtil->PlaySound(kOpenSound);
+  EveryFrame([this](double /*seconds*/) { FollowFeet(); });
   std::vector<Action> opening{ScaleTo(kGrowSeconds, qz::GetAutoScale())};
   if (kind_.guided)
     opening.push_back(Sequence(Call([this] { StartGuide(); }), Delay(kGuideSeconds)));

@@ -9,14 +9,18 @@
 #include "client/app/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
+#include "rules/Point.h"
 #include "rules/enums/InterfaceEnums.h"
 
 namespace client {
 
 class RingMenu : public Listening<Layer> {
  public:
-  // Puts the ring around whoever stands at this point of the screen, as far as it shows whole.
+  // Puts the ring around whoever stands at this point of the screen, as far as it shows whole, and
+  // keeps it there when the map moves under it or the window takes another shape.
   void PlaceNear(Vec2 feet);
+  // On the screen, the lowest a ring's centre stands, leaving room below for the actor's details.
+  static double GetLowestCentre();
   // Spins away and clears the focus. From now on it only swallows touches.
   void Disapear();
 
@@ -61,6 +65,8 @@ class RingMenu : public Listening<Layer> {
   NodeRef<> pTip;
 
  private:
+  void Place(Vec2 feet);
+  void FollowFeet();
   void AddButton(const Entry& entry);
   void LayButtons(double turn);
   // How far the buttons reach above the ring's centre, unscaled.
@@ -71,6 +77,8 @@ class RingMenu : public Listening<Layer> {
   const Kind kind_;
   Node& bg_;
   std::vector<Button*> buttons_;
+  Vec2 feet_;
+  std::optional<qz::Point> feetOnMap_;  // outside a battle the ring stays where it was put
   Button* iSeleBtn_ = nullptr;
   bool bIsAniOver_ = false;
   bool closing_ = false;
