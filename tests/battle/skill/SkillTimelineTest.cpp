@@ -163,7 +163,7 @@ TEST_F(SkillTimelineTest, ASoldierThatEvolvesInMidAttackFightsOn) {
   const Actor& soldier = *arena->world().GetSelfVec().at(0)->AsActor();
   const Actor& foe = Foe(soldier.GetPosition() + qz::Point{50, 0}, {.attack = 0});
   ASSERT_TRUE(arena->RunUntil([&] { return soldier.GetCurSkill()->IsExecuting(); }));
-  arena->Execute(1, qz::command::UpUnit{.pos = 1, .branch = 1});
+  arena->Execute(1, qz::command::UpUnit{.pos = 1, .level = 1, .branch = 1});
   ASSERT_EQ(soldier.GetID(), row::kVeteran);
   EXPECT_TRUE(arena->RunUntil([&] { return Lost(foe) == 50; }, 2));
 }
