@@ -121,7 +121,8 @@ void BaseDlg::AddCommonBar() {
 }
 
 void BaseDlg::setAutoScale(Node& node, qz::UIPosHorizontal horizontal, qz::UIPosVertical vertical) {
-  qz::SetAutoScale(node, horizontal, vertical, qz::kDesignSize, topBar ? CommonTopBar::kHeight : 0);
+  qz::SetAutoScale(node, horizontal, vertical, qz::kDesignSize,
+                   topBar ? topBar->GetStripHeight() : 0);
 }
 
 void BaseDlg::OnItemUpdate() {

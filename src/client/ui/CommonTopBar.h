@@ -11,9 +11,10 @@ class RollNumberLabel;
 
 class CommonTopBar final : public Layer {
  public:
-  static constexpr double kHeight = 70;
-
   CommonTopBar();
+
+  // The bar's height in design units, as its layout draws it.
+  double GetStripHeight() const { return Find("Image_bg").GetSize().height; }
 
   Button& GetBackButton() const { return Find<Button>("Button_back"); }
   // Rolls the counters to what the player has now.

@@ -59,7 +59,7 @@ TEST_P(TopBarScreens, LieWholeBelowTheBar) {
     const std::vector<Node*> content = ContentOf(*bar);
     const auto lookAt = [&](const std::string& shape) {
       const engine::Size scene = SceneSize();
-      const double barFoot = scene.height - CommonTopBar::kHeight * qz::GetAutoScale();
+      const double barFoot = bar->Find("Image_bg").GetWorldBox().Bottom();
       std::vector<Node*> frames;
       for (Node* part : content) ListFrames(*part, scene.width, frames);
       EXPECT_FALSE(frames.empty()) << name;

@@ -40,6 +40,13 @@ constexpr double kFigureHeight = 90;
 // A board shrinks until a clear place holds it, while its names stay readable.
 constexpr double kBoardScales[] = {1, 0.9, 0.8, 0.75};
 
+// A build tile's square on the map, reaching `above` map pixels higher for what stands on it.
+engine::Rect TileBox(const battle::TroopTile& tile, double above = 0) {
+  constexpr double kHalf = battle::TroopTile::kSize / 2;
+  return engine::Rect::Between(ToVec2(tile.centre) - Vec2{kHalf, kHalf},
+                               ToVec2(tile.centre) + Vec2{kHalf, kHalf + above});
+}
+
 }  // namespace
 
 MapView::MapView(battle::GameDataManager& battle)
@@ -58,7 +65,6 @@ MapView::MapView(battle::GameDataManager& battle)
 qz::Point MapView::GetHomeView(qz::WorldType world) { return kHomeViews[world]; }
 
 std::vector<engine::Rect> MapView::GetArmies() const {
-  constexpr double kHalf = battle::TroopTile::kSize / 2;
   std::vector<engine::Rect> armies;
   for (const qz::WorldType world : qz::kWorlds) {
     std::optional<engine::Rect> army;
@@ -66,9 +72,7 @@ std::vector<engine::Rect> MapView::GetArmies() const {
       if (qz::GetWorldByPlayerId(playerId) != world) continue;
       for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
         if (!tile.actorTag) continue;
-        const Vec2 low = ToVec2(tile.centre) - Vec2{kHalf, kHalf};
-        const Vec2 high = ToVec2(tile.centre) + Vec2{kHalf, kHalf + kFigureHeight};
-        const engine::Rect box = engine::Rect::Between(low, high);
+        const engine::Rect box = TileBox(tile, kFigureHeight);
         army = army ? army->Union(box) : box;
       }
     }
@@ -200,11 +204,10 @@ std::optional<qz::Point> MapView::FindBoardPlace(qz::WorldType world, Size board
 }
 
 std::vector<engine::Rect> MapView::KeptInSight() const {
-  constexpr double kHalf = battle::TroopTile::kSize / 2;
   std::vector<engine::Rect> boxes;
   for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
     for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
-      boxes.push_back({ToVec2(tile.centre) - Vec2{kHalf, kHalf}, {2 * kHalf, 2 * kHalf}});
+      boxes.push_back(TileBox(tile));
     }
   }
   for (const qz::WorldType world : qz::kWorlds) {
