@@ -45,7 +45,9 @@ void Gateway::OnClosed(Peer& peer) {
 
 void Gateway::OnFrame(Peer& peer, const protocol::Frame& frame) {
   const bool isJoin = frame.id == RequestID::JoinGame;
-  if (!isJoin && !visitors_.at(&peer).player) return Hold(peer, frame);
+  const std::optional<int> player = visitors_.at(&peer).player;
+  if (!isJoin && !player) return Hold(peer, frame);
+  if (player) game_.rooms.OnHeard(*player);
 
   const protocol::Decoded request = protocol::DecodeRequest(frame);
   if (!request.message) return qz::LogDebug("dropped: {}", request.error);

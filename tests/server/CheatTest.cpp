@@ -233,12 +233,15 @@ class CheatOpponent : public testing::Test {
   // A game's link closes as the turn `at` starts, and it comes back `away` later: it plays no turn
   // meanwhile, and once back it catches up, sending the computer's commands as it makes them. One
   // that it had sent as the link closed may be `lost` on the way. With `linkUp` the game only holds
-  // the commands back.
+  // the commands back. A link that `dies` does not close: the server sees it go only as the game
+  // joins again on another, and a game that `pings` meanwhile has kept its heartbeats going.
   struct Outage {
     int at = 0;
     std::chrono::milliseconds away{};
     bool lost = false;
     bool linkUp = false;
+    bool dies = false;
+    bool pings = false;
   };
   void PlayForTheComputer(const std::map<int, qz::BattleCommand::Data>& made,
                           const Outage& outage) {
@@ -251,10 +254,13 @@ class CheatOpponent : public testing::Test {
       server->Advance(250ms);
     }
     if (outage.lost) ++turn;  // made and sent, but gone with the link
-    if (!outage.linkUp) ann->Disconnect();
-    server->Advance(outage.away);
+    if (!outage.linkUp && !outage.dies) ann->Disconnect();
+    for (auto waited = 0ms; waited < outage.away; waited += 2s) {
+      if (outage.pings) ann->Send<qz::RequestID::Heartbeat>();
+      server->Advance(std::min<std::chrono::milliseconds>(2s, outage.away - waited));
+    }
     if (!outage.linkUp) {
-      ann->Connect();
+      outage.dies ? ann->Reconnect() : ann->Connect();
       ann->Join(account, false);
       ann->Ask<GameReconnect>();
     }
@@ -340,25 +346,34 @@ TEST_F(CheatOpponent, AFairGameIsRuledAsItsBattleEnds) {
 }
 
 // Its link down longer than a game's view may lag, or with one of the computer's commands on its
-// way, a fair game sends them late or not at all; the same held back with the link up is called.
+// way, a fair game sends them late or not at all; the same held back with the link up is called,
+// and so is a game that keeps pinging on a link that it then drops without closing.
 TEST_F(CheatOpponent, AGameWhoseLinkFellIsHeldToWhatItCouldSend) {
   const struct {
     const char* what;
     std::chrono::milliseconds away;
     bool lost;
     bool linkUp;
+    bool dies;
+    bool pings;
     bool fouls;
   } cases[] = {
-      {"away for 20 s", 20s, false, false, false},
-      {"a command on its way when the link closed", 2s, true, false, false},
-      {"the commands held back as long with the link up", 20s, false, true, true},
+      {"away for 20 s", 20s, false, false, false, false, false},
+      {"a command on its way when the link closed", 2s, true, false, false, false, false},
+      {"silent for 20 s on a link that died without closing", 20s, false, false, true, false,
+       false},
+      {"a command gone with a link that died without closing", 20s, true, false, true, false,
+       false},
+      {"the commands held back as long with the link up", 20s, false, true, false, true, true},
+      {"the commands held back as long, pinging, on a link dropped without closing", 20s, false,
+       false, true, true, true},
   };
-  for (const auto& [what, away, lost, linkUp, fouls] : cases) {
+  for (const auto& [what, away, lost, linkUp, dies, pings, fouls] : cases) {
     SCOPED_TRACE(what);
     Enter(server::LoneOpponent::AI);
     const auto made = FirstWave();
     ASSERT_GT(made.size(), 1u);
-    PlayForTheComputer(made, {std::next(made.begin())->first, away, lost, linkUp});
+    PlayForTheComputer(made, {std::next(made.begin())->first, away, lost, linkUp, dies, pings});
     const std::string log = End(false);
     if (fouls) {
       EXPECT_THAT(log, HasSubstr("leaves out what the computer's action file has it send"));

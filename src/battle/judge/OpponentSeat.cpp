@@ -99,15 +99,17 @@ std::vector<OpponentSeat::Missing> OpponentSeat::BeginTurn() {
 
 // A span that begins before the command is due to have run delays it: while away, the game plays
 // no turn and sends nothing; back, it catches up and sends what it makes as it goes. One made
-// before the link closed it sent then, and does not send again when that went astray.
+// before the link closed it sent then, and does not send again when that went astray, as all that
+// it sent on a link that had died before it was seen to close did.
 void OpponentSeat::Expect(qz::BattleCommand command, int from, int reach) {
   Expected expected{std::move(command), from, from + reach};
   for (const AwaySpan& span : away_) {
     if (span.to < from || span.from > expected.deadline) continue;
     expected.deadline = std::max(expected.deadline + span.to - span.from, span.to + reach);
-    if (!expected.mayBeMissing && from <= span.from) {
+    const int closedAt = std::max(span.from, span.seenClosed);
+    if (!expected.mayBeMissing && from <= closedAt) {
       expected.mayBeMissing = true;
-      expected.closedAt = span.from;
+      expected.closedAt = closedAt;
     }
   }
   expected_.push_back(std::move(expected));

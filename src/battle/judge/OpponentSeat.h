@@ -68,7 +68,7 @@ class OpponentSeat {
     int from = 0;      // the turn in which the game made it
     int deadline = 0;  // the last turn in which it may run
     bool mayBeMissing = false;
-    int closedAt = 0;  // while it may be missing: the first span's start at or after `from`
+    int closedAt = 0;  // while it may be missing: the first span's close at or after `from`
   };
 
   OpponentSeat(GameDataManager& battle, qz::RoomType playedAs, const AIScript* script,

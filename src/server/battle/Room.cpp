@@ -27,6 +27,9 @@ constexpr Millis kBattleLimit = 2h;
 constexpr Millis kSceneDelay = 2s;
 // Before a battle that found the referees' queue full offers itself again.
 constexpr Millis kRefereeRetry = 1s;
+// Beyond the gap between a battling game's pings, the silence of a game means that its link had
+// died before the server saw it close.
+constexpr Millis kSilenceMargin = 2s;
 
 }  // namespace
 
@@ -133,11 +136,23 @@ const std::vector<int>& Room::Offer(int player, bool refresh) {
   return seat.offer;
 }
 
+void Room::OnHeard(int player) {
+  Seat& seat = SeatOf(player);
+  seat.heardAt = game_.scheduler.Now();
+  seat.heardTurn = turns_.LastTurn();
+}
+
+// A link that dies without closing is seen to close only when the game joins again, or later: a
+// game in its battle that has been silent for longer than it lets pass between its pings was away
+// from the last frame heard from it.
 void Room::OnLeft(int player) {
   Seat& seat = SeatOf(player);
   if (seat.link == Link::Done) return;
+  const Millis silenceLimit{static_cast<int>(game_.content.constants.HB_GAP_BATTLE * 1000)};
+  const bool wasSilent = seat.link == Link::Playing &&
+                         game_.scheduler.Now() - seat.heardAt > silenceLimit + kSilenceMargin;
   if (seat.link != Link::Away) SetLink(seat, Link::Away);
-  if (!IsOver()) turns_.NoteAway(seat.stand);
+  if (!IsOver()) turns_.NoteAway(seat.stand, wasSilent ? seat.heardTurn : turns_.LastTurn());
   seat.toldVerdict = false;  // it may have gone down with the link
 }
 
@@ -167,6 +182,8 @@ void Room::SetLink(Seat& seat, Link link) {
 void Room::Play(Seat& seat, int fromTurn) {
   SetLink(seat, Link::Playing);
   turns_.NoteBack(seat.stand);
+  seat.heardAt = seat.since;
+  seat.heardTurn = turns_.LastTurn();
   seat.sentTurn = fromTurn;
   Stream(seat);
   if (IsOver()) {

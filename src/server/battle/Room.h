@@ -35,6 +35,8 @@ class Room : public std::enable_shared_from_this<Room> {
   void Report(int player, const war::BattleResultRequest& report);
   const std::vector<int>& Offer(int player, bool refresh);
 
+  // A frame has come from the player's game.
+  void OnHeard(int player);
   void OnLeft(int player);
   void OnRejoined(int player);
   // The player's game has logged in afresh or gone into an offline battle.
@@ -83,6 +85,8 @@ class Room : public std::enable_shared_from_this<Room> {
     Millis since{};     // of the last change of link
     int entryTurn = 0;  // the last turn that the game had when it began to load
     int sentTurn = 0;
+    Millis heardAt{};   // of the last frame from its game, or of the last time it was sent turns
+    int heardTurn = 0;  // the last turn played by then
     bool toldVerdict = false;
     std::vector<int> offer;
     int refreshes = 0;

@@ -42,6 +42,10 @@ qz::BattleState Rooms::StateOf(int player) const {
   return room ? room->State() : qz::BattleState::Idle;
 }
 
+void Rooms::OnHeard(int player) {
+  if (Room* room = Find(player)) room->OnHeard(player);
+}
+
 void Rooms::OnLeft(int player) {
   if (Room* room = Find(player)) room->OnLeft(player);
 }

@@ -24,6 +24,8 @@ class Rooms {
   bool IsPlaying(int player) const { return StateOf(player) != qz::BattleState::Idle; }
   qz::BattleState StateOf(int player) const;
 
+  // A frame has come from the player's game.
+  void OnHeard(int player);
   void OnLeft(int player);
   void OnRejoined(int player);
   void OnMovedOn(int player);

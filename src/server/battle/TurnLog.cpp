@@ -1,5 +1,7 @@
 #include "server/battle/TurnLog.h"
 
+#include <algorithm>
+
 #include "server/Sessions.h"
 
 namespace server {
@@ -37,8 +39,10 @@ war::ReconnectedResponse TurnLog::LatestTurns() const {
   return Collect(first, LastTurn());
 }
 
-void TurnLog::NoteAway(int seat) {
-  if (open_.try_emplace(seat, away_.size()).second) away_.push_back({seat, LastTurn(), LastTurn()});
+void TurnLog::NoteAway(int seat, int from) {
+  from = std::min(from, LastTurn());
+  if (open_.try_emplace(seat, away_.size()).second)
+    away_.push_back({seat, from, LastTurn(), LastTurn()});
 }
 
 void TurnLog::NoteBack(int seat) {

@@ -29,8 +29,9 @@ class TurnLog {
   // As many as fit one frame, up to the last turn.
   war::ReconnectedResponse LatestTurns() const;
 
-  // The seat's link has closed: a span opens at the last turn, unless one is open already.
-  void NoteAway(int seat);
+  // The seat's link has closed: a span opens at `from` (the last turn played as it closed, or as
+  // the game was last heard if it had fallen silent before), unless one is open already.
+  void NoteAway(int seat, int from);
   // The seat's game is sent turns again.
   void NoteBack(int seat);
   // Those still open end at the last turn.

@@ -39,7 +39,17 @@ Bot::Bot(TestServer& server, const Account& account) : Bot(server) {
   TakeIds();
 }
 
-Bot::~Bot() { close(socket_); }
+Bot::~Bot() {
+  close(socket_);
+  for (const int dead : deadSockets_) close(dead);
+}
+
+void Bot::Reconnect() {
+  deadSockets_.push_back(std::exchange(socket_, -1));
+  reader_.Reset();
+  inbox_.clear();
+  Connect();
+}
 
 void Bot::Connect() {
   if (socket_ >= 0) Disconnect();

@@ -37,6 +37,8 @@ class Bot {
   war::UserLoginRequest MakeJoin(const Account& account, bool isLogin = true);
   void Disconnect();
   void Connect();
+  // Connects afresh, leaving the old link open and silent, as one that died without closing.
+  void Reconnect();
   bool IsClosed();
 
   // Requests are written in the text format of protocol buffers: Ask<BuyStore>("id: 7").
@@ -104,6 +106,7 @@ class Bot {
   int port_;
   protocol::PulibcFunc signer_;
   int socket_ = -1;
+  std::vector<int> deadSockets_;
   bool closed_ = false;
   protocol::FrameReader reader_{protocol::FrameReader::Delivery::AtOnce};
   std::deque<protocol::Frame> inbox_;
