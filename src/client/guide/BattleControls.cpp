@@ -70,6 +70,18 @@ std::vector<Rect> GetOwnArmy() {
   return army;
 }
 
+std::vector<Rect> GetGoals() {
+  std::vector<Rect> goals;
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (!scene || !scene->GetHud()) return goals;
+  for (const Node* child : scene->GetHud()->GetTopPanel().GetChildren()) {
+    if (const auto* goal = dynamic_cast<const BattleTargetUI*>(child)) {
+      goals.push_back(goal->GetRowsBox());
+    }
+  }
+  return goals;
+}
+
 void KeepInTheField(qz::Point mapPoint, Size size) {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (!scene) return;

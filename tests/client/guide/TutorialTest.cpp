@@ -95,8 +95,8 @@ std::vector<engine::Rect> OwnFarmers() {
 }
 
 // What a speech speaks of: the area it lights up, the controls it is about, what the guide points
-// at next when that is on the screen already, each with its words and prices, and in a battle the
-// wave's reward and the player's own people.
+// at next when that is on the screen already, each with its words and prices, the toasts that show,
+// and in a battle the goal, the wave's reward and the player's own people.
 std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   std::vector<std::pair<std::string, engine::Rect>> subjects;
   const auto add = [&](const std::string& name, const GuideTarget& target) {
@@ -118,6 +118,14 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   }
   for (const char* line : {"Text_reward", "Text_bonus"}) {  // of a wave's end
     if (game.IsShown(line)) subjects.emplace_back(line, game.Find(line).GetWorldBox());
+  }
+  // The goal stays up for the whole lesson; a toast is read as it rises.
+  for (engine::Node* node : game.GetShownNodes()) {
+    if (const auto* goal = dynamic_cast<BattleTargetUI*>(node)) {
+      subjects.emplace_back("the goal", goal->GetRowsBox());
+    } else if (node->GetName() == "Toast") {
+      subjects.emplace_back("a toast", node->GetWorldBox());
+    }
   }
   constexpr engine::Rect kBody{{-30, -20}, {60, 110}};  // from the feet, in map space
   for (engine::Node* node : game.GetShownNodes()) {

@@ -65,13 +65,17 @@ bool GuideSpeakLayer::AddToScene(Node* root, const GuideStep& step) {
 void GuideSpeakLayer::onCreate() {
   if (GetArea()) return OpenSpotlight();
   CoverLayer(Add<Panel>(GetSize(), qz::WIN_COLOR));
-  BringSpeaker();
+  // After the receipt has been sent away.
+  After(
+      0, [this] { BringSpeaker(); }, "announcement");
 }
 
 void GuideSpeakLayer::onEnter() {
   guide::PauseBattle(true);
-  // What the battle just said, such as a purchase's receipt, would float over the bubble.
-  qz::dismissAlerts();
+  // What the battle just said, such as a purchase's receipt, would float over the bubble. The tap
+  // that ended the last step may still be bringing it, so it goes on the next frame.
+  After(
+      0, [] { qz::dismissAlerts(); }, "receipt");
   // Every tap counts for the speech; one on a text field that it speaks of also reaches the field,
   // so that what the player types at once is not lost.
   SetTouchListener({.began = [this](const Touch& touch) {
@@ -120,8 +124,8 @@ void GuideSpeakLayer::BringSpeaker() {
     phase_ = Phase::Shown;
     return;
   }
-  // What the battle is announcing would lie under the speech.
-  if (guide::IsAnnouncing()) {
+  // What the battle is announcing would lie under the speech, as would a toast while it fades.
+  if (guide::IsAnnouncing() || !qz::GetToastWays().empty()) {
     After(
         kAnnouncementPoll, [this] { BringSpeaker(); }, "announcement");
     return;
@@ -154,6 +158,9 @@ void GuideSpeakLayer::BringSpeaker() {
 
 std::vector<Rect> GuideSpeakLayer::GetSubjects() const {
   std::vector<Rect> subjects = guide::GetOwnArmy();
+  // What is read whatever the speech says: the lesson's goal, and a toast until it has faded.
+  std::ranges::copy(guide::GetGoals(), std::back_inserter(subjects));
+  std::ranges::copy(qz::GetToastWays(), std::back_inserter(subjects));
   if (GetArea()) subjects.push_back(*GetArea());
   // The frame around the spotlight is part of what it lights up.
   if (const Node* frame = TryFind("spotlight")) subjects.push_back(frame->GetWorldBox());

@@ -1,5 +1,7 @@
 #include "client/ui/toolkit/Toast.h"
 
+#include <algorithm>
+
 #include "client/app/ModuleControl.h"
 #include "client/app/Services.h"
 #include "client/ui/popups/AchievementToast.h"
@@ -59,6 +61,20 @@ ToastBand GetToastBand() {
   const ToastBand banner = client::AchievementToast::GetBand();
   return {.bottom = std::min(middle - height / 2, banner.bottom),
           .top = std::max(middle + height / 2 + height * kRise, banner.top)};
+}
+
+std::vector<Rect> GetToastWays() {
+  std::vector<Rect> ways;
+  Scene* scene = Director::Get().GetRunningScene();
+  const ToastBand band = GetToastBand();
+  for (int tag = ZORDER::Info; scene && tag < ZORDER::Info + kSlots; ++tag) {
+    if (const Node* toast = scene->GetChildByTag(tag)) {
+      const Rect box = toast->GetWorldBox();
+      ways.push_back(Rect::Between({box.Left(), std::min(box.Bottom(), band.bottom)},
+                                   {box.Right(), std::max(box.Top(), band.top)}));
+    }
+  }
+  return ways;
 }
 
 void alert(const std::string& text, bool isError) {

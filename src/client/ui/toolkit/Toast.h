@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Geometry.h"
 #include "rules/enums/ErrorCode.h"
 
 namespace qz {
@@ -19,6 +21,9 @@ struct ToastBand {
 // The heights that a toast of one line passes through in its life, and that an achievement's
 // banner covers: a dialog keeps its title out of them.
 ToastBand GetToastBand();
+// In world space, each toast that shows across the heights it passes through in its life: what
+// stays clear of these leaves it readable until it has faded.
+std::vector<engine::Rect> GetToastWays();
 
 // The toasts that show fade at once, for what needs its place on the screen.
 void dismissAlerts();
