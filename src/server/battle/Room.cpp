@@ -27,8 +27,10 @@ constexpr Millis kBattleLimit = 2h;
 constexpr Millis kSceneDelay = 2s;
 // Before a battle that found the referees' queue full offers itself again.
 constexpr Millis kRefereeRetry = 1s;
-// Beyond the gap between a battling game's pings, the silence of a game means that its link had
-// died before the server saw it close.
+// A game whose link closes after a silence longer than a battling game's ping gap and this is
+// taken to have lost its link when it fell silent. A fair game that only watches is often that
+// quiet (it pings only when it hears nothing, and a battle sends it a turn every quarter second),
+// so the rule can only ever be more lenient with it.
 constexpr Millis kSilenceMargin = 2s;
 
 }  // namespace
