@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "battle/GameDataManager.h"
 #include "client/battle/BattleScreens.h"
 #include "client/battle/result/ExpRow.h"
@@ -191,6 +193,53 @@ TEST(ResultScreens, ARankedWinLeadsToTheRankAnimationAndALossToTheMenu) {
 
   bob.Tap("Button_next");
   EXPECT_TRUE(bob.AdvanceUntil([&] { return !IsInBattle(bob); }));
+}
+
+// Each seat rolls what it built itself, whichever its window's shape; a seat that built nothing
+// has nothing to roll, and its best players stand alone.
+TEST(ResultScreens, EverySeatOfATeamBattleRollsItsOwnExperienceAtItsShape) {
+  test::World world;
+  std::deque<test::OnlineGame> games;
+  std::vector<test::OnlineGame*> all;
+  const test::ScreenShape low{"1024x576", {1024, 576}};
+  for (const test::ScreenShape& shape :
+       {test::kScreenShapes[0], test::kScreenShapes[1], test::kScreenShapes[2], low}) {
+    all.push_back(&games.emplace_back(world, shape.name, test::TestSettings(shape)));
+    games.back().Join();
+  }
+  test::StartNetworkBattle(all, qz::RoomType::Double);
+  const auto seat = [&](int playerId) -> test::OnlineGame& {
+    return **std::ranges::find(
+        all, playerId, [](test::Game* game) { return test::BattleOf(*game).room.playerId; });
+  };
+  // Seats 1 and 3 hold the left, which gives up; a loss earns one a unit, a win ten.
+  const std::map<int, std::vector<int>> built{{2, {1000}}, {3, {1000, 1003}}, {4, {1003, 1003}}};
+  const std::map<int, std::vector<std::string>> gains{
+      {1, {}}, {2, {"10"}}, {3, {"1", "1"}}, {4, {"20"}}};
+  for (const auto& [playerId, units] : built) {
+    int tile = 0;
+    for (const int unitId : units) Build(seat(playerId), unitId, ++tile);
+  }
+  seat(1).Advance(2);
+  test::Concede(seat(1));
+
+  for (const auto& [playerId, expected] : gains) {
+    test::OnlineGame& game = seat(playerId);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.IsShown("Button_next"); }, 30)) << playerId;
+    game.Look(fmt::format("result-team-seat{}", playerId), 0);
+    std::vector<std::string> shown;
+    const ListView& list = game.Find<ListView>("List_exp");
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+      shown.push_back(list.GetItem(row)->Find<Label>("text_add").GetText());
+    }
+    EXPECT_EQ(shown, expected) << playerId;
+    EXPECT_EQ(game.IsShown("Panel_exp"), !expected.empty()) << playerId;
+    const Rect screen{{}, game.GetDirector().GetSceneSize()};
+    const Rect panel = game.Find("Panel_exp").GetWorldBox();
+    if (!expected.empty()) {
+      EXPECT_EQ(panel.Intersection(screen), panel) << playerId;
+    }
+  }
 }
 
 TEST(ResultScreens, AnArenaWonByASurrenderEndsOverItsBattle) {
