@@ -226,5 +226,42 @@ TEST(ChestReveal, AnItemAloneKeepsItsSizeAndTheTopRowItsHeight) {
   EXPECT_FALSE(game.FindByType<OpenBoxLayer>());
 }
 
+// The richest chest holds two currencies and eight kinds of card: two full rows, each centred on
+// the screen, with no name over another; the look fails on any caption that the screen cuts.
+class ChestRevealShapes : public testing::TestWithParam<test::ScreenShape> {};
+
+TEST_P(ChestRevealShapes, AFullChestLiesWholeAndApartOnTheScreen) {
+  test::Game game(GetParam());
+  game.RunEmptyScene();
+  std::vector<qz::ItemAmount> items{{20002, 648}, {20001, 35}};
+  for (const int card : {30140, 30120, 30110, 32002, 32010, 32001, 32003, 32005}) {
+    items.push_back({card, 12});
+  }
+  g_MC->PopUp(screen::BoxReveal{items});
+  game.Advance(0.7);
+  for (std::size_t touch = 0; touch < items.size(); ++touch) game.TapAt({5, 5});
+  game.Look(fmt::format("chest_reveal_full_{}", GetParam().name), 2);
+
+  const Rect screen{{}, game.GetDirector().GetSceneSize()};
+  std::vector<Rect> names;
+  std::map<double, std::vector<double>> rows;  // the icons' centres, by height
+  for (const Node* icon : game.Find("Panel_items").GetChildren()) {
+    const Rect box = icon->GetWorldBox();
+    rows[box.Center().y].push_back(box.Center().x);
+    const Rect name = icon->Find("Text_name").GetWorldBox();
+    for (const Rect& other : names) EXPECT_FALSE(name.Intersects(other));
+    names.push_back(name);
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& [height, centres] : rows) {
+    ASSERT_EQ(centres.size(), 5u) << height;
+    const auto [left, right] = std::ranges::minmax(centres);
+    EXPECT_NEAR((left + right) / 2, screen.Center().x, 1) << height;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, ChestRevealShapes, testing::ValuesIn(test::kScreenShapes),
+                         testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace client
