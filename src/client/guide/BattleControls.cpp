@@ -1,5 +1,7 @@
 #include "client/guide/BattleControls.h"
 
+#include <limits>
+
 #include "battle/GameDataManager.h"
 #include "battle/actor/ActorBase.h"
 #include "client/battle/BattleSession.h"
@@ -18,6 +20,9 @@ constexpr Rect kFarmerBody{{-30, -15}, {60, 95}};
 
 // Between a place the player is asked to use and what stands over the field at the top.
 constexpr double kTopGap = 8;
+
+// Of the usual zoom.
+constexpr double kLeastReadableZoom = 0.6;
 
 // Each wave banner holds all of its groups, from its opening to its removal.
 constexpr const char* kAnnouncement = "Node_reward";
@@ -48,6 +53,58 @@ void CollectOwnFarmers(const MapView& map, std::vector<Rect>& army) {
     const qz::Point high = spot->pos + qz::Point{kFarmerBody.Right(), kFarmerBody.Top()};
     army.push_back(Rect::Between(map.GetWorldPosFromMapPos(low), map.GetWorldPosFromMapPos(high)));
   }
+}
+
+// How far up the screen, in screen units, the map may move: the least and the most for the place
+// pointed at, and the most for what was built; and how much nearer a zoom should be for both.
+struct Leeway {
+  double least;
+  double most;
+  double mostForBuilt = std::numeric_limits<double>::infinity();
+  double shrink = 1;
+};
+
+std::optional<Leeway> Measure(const MapView& map, qz::Point mapPoint, Size size,
+                              const std::optional<MapView::TroopPlace>& place,
+                              const std::vector<Rect>& built) {
+  const double scale = qz::GetAutoScale();
+  const auto onScreen = [&map](const Rect& box) {
+    return Rect::Between(map.GetWorldPosFromMapPos(ToPoint(box.origin)),
+                         map.GetWorldPosFromMapPos(ToPoint(box.At({1, 1}))));
+  };
+  const Vec2 centre = map.GetWorldPosFromMapPos(mapPoint);
+  const Rect pointed =
+      place ? onScreen(place->box)
+            : Rect{centre - Vec2{size.width, size.height} * (scale / 2), size * scale};
+  // Of the feet, or of the area where no one stands, which keeps above the floor of a ring's
+  // middle.
+  const double feet = place ? map.GetWorldPosFromMapPos(place->feet).y : pointed.Bottom();
+  const double floor = place ? RingMenu::GetLowestFeet() : RingMenu::GetLowestCentre();
+  const auto ceiling = [scale](const Rect& box) -> std::optional<double> {
+    const std::optional<double> top = FreeFieldTop(box);
+    return top ? std::optional(*top - kTopGap * scale) : std::nullopt;
+  };
+  const std::optional<double> top = ceiling(pointed);
+  if (!top) return std::nullopt;
+  Leeway leeway{.least = floor - feet, .most = *top - pointed.Top()};
+  for (const Rect& box : built) {
+    const Rect shown = onScreen(box);
+    const double over = *ceiling(shown);
+    leeway.mostForBuilt = std::min(leeway.mostForBuilt, over - shown.Top());
+    if (shown.Top() > feet)
+      leeway.shrink = std::min(leeway.shrink, (over - floor) / (shown.Top() - feet));
+  }
+  return leeway;
+}
+
+// By `distance` screen units, as far as the map's edges allow.
+void MoveUp(MapView& map, qz::Point mapPoint, double distance) {
+  if (distance == 0) return;
+  // The screen's distance for one step of the map's height.
+  const double perStep = map.GetWorldPosFromMapPos(mapPoint + qz::Point{0, 1}).y -
+                         map.GetWorldPosFromMapPos(mapPoint).y;
+  if (perStep <= 0) return;
+  map.LookAt(map.GetCentre() - qz::Point{0, distance / perStep});
 }
 
 }  // namespace
@@ -82,26 +139,28 @@ std::vector<Rect> GetGoals() {
   return goals;
 }
 
+double LeastReadableZoom() { return kLeastReadableZoom * MapView::GetDefaultZoom(); }
+
 void KeepInTheField(qz::Point mapPoint, Size size) {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
-  if (!scene) return;
-  const std::optional<double> ceiling = FreeFieldTop();
-  if (!ceiling) return;
+  if (!scene || !qz::gdMng->room.playerId || !qz::gdMng->room.selfWorld) return;
   MapView& map = scene->GetMap();
-  const double scale = qz::GetAutoScale();
-  const double centre = map.GetWorldPosFromMapPos(mapPoint).y;
-  const double top = centre + size.height / 2 * scale;
-  const double bottom = centre - size.height / 2 * scale;
-  // Up against both, the top wins: a ring opens to the sides below it.
-  const double over = top + kTopGap * scale - *ceiling;
-  const double under = RingMenu::GetLowestCentre() - bottom;
-  const double shift = over > 0 ? over : std::min(under, -over);
-  if (shift <= 0) return;
-  // The screen's distance for one step of the map's height.
-  const double perStep = map.GetWorldPosFromMapPos(mapPoint + qz::Point{0, 1}).y -
-                         map.GetWorldPosFromMapPos(mapPoint).y;
-  if (perStep <= 0) return;
-  map.LookAt(map.GetCentre() + qz::Point{0, (over > 0 ? shift : -shift) / perStep});
+  const std::optional<MapView::TroopPlace> place =
+      map.GetTroopPlace(*qz::gdMng->room.playerId, mapPoint);
+  // What was built counts where the player is asked to build more.
+  const std::vector<Rect> built =
+      place ? map.GetArmy(*qz::gdMng->room.selfWorld) : std::vector<Rect>{};
+  std::optional<Leeway> leeway = Measure(map, mapPoint, size, place, built);
+  if (!leeway) return;
+  // Up against the top, the top wins: a ring opens to the sides below it.
+  if (leeway->least > leeway->most) return MoveUp(map, mapPoint, leeway->most);
+  if (leeway->least > leeway->mostForBuilt && leeway->shrink < 1) {
+    map.SetZoom(
+        std::max(map.GetZoom() * leeway->shrink, std::min(LeastReadableZoom(), map.GetZoom())));
+    leeway = Measure(map, mapPoint, size, place, built);
+  }
+  const double most = std::max(leeway->least, std::min(leeway->most, leeway->mostForBuilt));
+  MoveUp(map, mapPoint, std::clamp(0.0, leeway->least, most));
 }
 
 bool IsAnnouncing() {

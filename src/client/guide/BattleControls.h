@@ -20,9 +20,16 @@ std::vector<Rect> GetOwnArmy();
 // battle.
 std::vector<Rect> GetGoals();
 
-// Moves the view of the map, no further than it must, so that a place on the map that the player
-// is asked to use stands below the interface's top strip and the goal banners that hang from it,
-// and high enough for the ring that opens on whoever stands there to open around them.
+// The furthest out a lesson's view of the map goes: further, soldiers and monsters shrink to blobs
+// under their health bars, and the player can no longer tell whose they are.
+double LeastReadableZoom();
+
+// Moves the view of the map once, no further than it must, so that a place on the map that the
+// player is asked to use stands below the interface's top strip and the goal banners over it, with
+// the whole figure of whoever stands or will stand there, and high enough for the ring that opens
+// on him to open around him; and so that what the player has built stays below them too. Where the
+// screen is too low for both, the view zooms out as far as it takes, but no further than the
+// readable zoom, and what was built gives way for the rest.
 void KeepInTheField(qz::Point mapPoint, Size size);
 
 // The battle's interface is announcing a wave, its start or its reward.

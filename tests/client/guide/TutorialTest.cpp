@@ -315,67 +315,132 @@ TEST_P(Tutorial, EachLessonBringsItsSlotsUpAtTheStepThatBringsThem) {
   }
 }
 
+// How high a box on the screen may reach: below the top strip, and below each goal banner over its
+// columns.
+double CeilingOver(test::Game& game, const engine::Rect& box) {
+  double lowest = game.Find("Node_strip").GetWorldBox().Bottom();
+  for (engine::Node* node : game.GetShownNodes()) {
+    const auto* goal = dynamic_cast<BattleTargetUI*>(node);
+    if (!goal) continue;
+    const engine::Rect row = goal->GetRowsBox();
+    if (row.Left() < box.Right() && row.Right() > box.Left())
+      lowest = std::min(lowest, row.Bottom());
+  }
+  return lowest;
+}
+
+// On the screen, each of the player's own soldiers and heroes, from the feet up.
+std::vector<std::pair<int, engine::Rect>> OwnFigures(test::Game& game) {
+  constexpr engine::Rect kBody{{-30, -20}, {60, 110}};  // in map space
+  std::vector<std::pair<int, engine::Rect>> figures;
+  for (engine::Node* node : game.GetShownNodes()) {
+    const auto* view = dynamic_cast<ActorView*>(node);
+    if (!view || !view->GetActor().IsLocalPlayers()) continue;
+    const qz::ActorType type = view->GetActor().GetType();
+    if (type != qz::ActorType::Soldier && type != qz::ActorType::Hero) continue;
+    figures.emplace_back(view->GetActor().GetID(), view->GetWorldTransform().Bounds(kBody));
+  }
+  return figures;
+}
+
 // All through the first lesson its goal stays up; the finger points only at what stands below the
-// top strip and the goal, the tiles and the soldiers on them among it.
+// top strip and the goal over it, the tiles and the soldiers on them among it, and what the player
+// has built stays whole below them too. A tile's step already brings the soldier who will stand
+// there into view, so the camera moves at most once for each place. So too when the window has
+// changed its shape in the middle of the lesson.
 TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
-  test::World world;
-  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
-  test::Pupil pupil(ann, {});
-  ann.Join();
-  test::StartGuideBattle(ann, 101);
-  int pointed = 0;
-  bool goalUp = false;
-  std::string last;
-  std::optional<GuideTarget> soldier;
-  int rings = 0;
-  ASSERT_TRUE(pupil.FollowUntil(
-      [&] {
-        if (!client::BattleSceneBase::GetRunning()) return goalUp;
-        if (test::BattleOf(ann).IsGameOver()) return false;  // the result puts the interface away
-        const auto* goal = ann.FindByType<client::BattleTargetUI>();
-        if (goalUp) {
-          EXPECT_NE(goal, nullptr) << "the goal went at " << pupil.GetStep();
-        }
-        goalUp = goalUp || goal;
-        const auto* pointer = ann.FindByType<client::GuideLayer>();
-        if (!pointer || pointer->IsDone() || !pointer->GetArea()) return false;
-        double lowest = ann.Find("Node_strip").GetWorldBox().Bottom();
-        if (goal) lowest = std::min(lowest, goal->GetRowsBox().Bottom());
-        const std::string step = pupil.GetStep();
-        if (step != last) ++pointed;
-        last = step;
-        const engine::Rect& area = *pointer->GetArea();
-        EXPECT_LE(area.Top(), lowest) << step << ": the finger's place reaches " << area.Top()
-                                      << ", what stands over the field " << lowest;
-        // A ring opens on the soldier last pointed at, whole on the screen, and stays there when
-        // the window takes another shape.
-        const qz::UIModule screen = *CurrentStep().uiId;
-        const auto expectOnSoldier = [&](const std::string& when) {
-          const engine::Rect box = ann.Find("CircleMenu").GetWorldBox();
-          const auto feet = qz::GetGuideArea(*soldier, ann.GetScene());
-          ASSERT_TRUE(feet);
-          EXPECT_TRUE(feet->Contains(box.Center())) << when << ": the ring is off its soldier";
-          EXPECT_TRUE(engine::Rect({}, engine::SceneSize()).Intersection(box) == box)
-              << when << ": the ring leaves the screen";
-        };
-        if (ann.IsShown("CircleMenu") && soldier && screen == qz::UIModule::CircleMenu) {
-          expectOnSoldier(step);
-          if (++rings == 1) {
-            ann.GetDirector().SetFrameSize(test::kScreenShapes[0].pixels);
-            ann.Advance(0.2);
-            expectOnSoldier(step + " at 4x3");
+  std::vector<test::ScreenShape> begins{GetParam()};
+  if (GetParam().pixels != test::kScreenShapes[0].pixels) begins.push_back(test::kScreenShapes[0]);
+  for (const test::ScreenShape& begun : begins) {
+    const std::string run = fmt::format("begun at {}", begun.name);
+    SCOPED_TRACE(run);
+    test::World world;
+    test::OnlineGame ann(world, "Ann", test::TutorialSettings(begun));
+    test::Pupil pupil(ann, {});
+    ann.Join();
+    const BattleSceneBase& scene = test::StartGuideBattle(ann, 101);
+    int pointed = 0;
+    bool goalUp = false;
+    std::string last;
+    std::optional<GuideTarget> soldier;
+    int rings = 0;
+    struct View {
+      qz::Point place;
+      qz::Point centre;
+      double zoom;
+    };
+    std::optional<View> lastPlace;
+    bool resized = false;
+    ASSERT_TRUE(pupil.FollowUntil(
+        [&] {
+          if (!client::BattleSceneBase::GetRunning()) return goalUp;
+          if (test::BattleOf(ann).IsGameOver()) return false;  // the result puts the interface away
+          if (pupil.GetStep() == "101/22" && !resized) {
+            resized = true;
             ann.GetDirector().SetFrameSize(GetParam().pixels);
             ann.Advance(0.2);
           }
-        } else if (screen == qz::UIModule::BattleScene) {
-          soldier = CurrentStep().target;
-        }
-        return false;
-      },
-      300));
-  EXPECT_TRUE(goalUp);
-  EXPECT_GT(pointed, 10);
-  EXPECT_GE(rings, 4);
+          const auto* goal = ann.FindByType<client::BattleTargetUI>();
+          if (goalUp) {
+            EXPECT_NE(goal, nullptr) << "the goal went at " << pupil.GetStep();
+          }
+          goalUp = goalUp || goal;
+          const auto* pointer = ann.FindByType<client::GuideLayer>();
+          if (!pointer || pointer->IsDone() || !pointer->GetArea()) return false;
+          const std::string step = pupil.GetStep();
+          const bool isNew = step != last;
+          if (isNew) ++pointed;
+          last = step;
+          const engine::Rect& area = *pointer->GetArea();
+          EXPECT_LE(area.Top(), CeilingOver(ann, area))
+              << step << ": the finger's place reaches " << area.Top();
+          const qz::UIModule screen = *CurrentStep().uiId;
+          if (screen == qz::UIModule::BattleScene && isNew) {
+            for (const auto& [id, figure] : OwnFigures(ann)) {
+              EXPECT_LE(figure.Top(), CeilingOver(ann, figure))
+                  << step << ": soldier " << id << " stands under the top of the interface";
+              EXPECT_GE(figure.Bottom(), 0) << step << ": soldier " << id;
+            }
+            // A tile's step and the step on the soldier who now stands there share one view.
+            const View view{CurrentStep().target.pos, scene.GetMap().GetCentre(),
+                            scene.GetMap().GetZoom()};
+            if (lastPlace && lastPlace->place.x == view.place.x &&
+                std::abs(lastPlace->place.y - view.place.y) <= 40) {
+              EXPECT_NEAR(view.centre.y, lastPlace->centre.y, 1) << step << ": the map moved again";
+              EXPECT_NEAR(view.zoom, lastPlace->zoom, 1e-9) << step << ": the map zoomed again";
+            }
+            lastPlace = view;
+          }
+          // A ring opens on the soldier last pointed at, whole on the screen, and stays there when
+          // the window takes another shape.
+          const auto expectOnSoldier = [&](const std::string& when) {
+            const engine::Rect box = ann.Find("CircleMenu").GetWorldBox();
+            const auto feet = qz::GetGuideArea(*soldier, ann.GetScene());
+            ASSERT_TRUE(feet);
+            EXPECT_TRUE(feet->Contains(box.Center())) << when << ": the ring is off its soldier";
+            EXPECT_TRUE(engine::Rect({}, engine::SceneSize()).Intersection(box) == box)
+                << when << ": the ring leaves the screen";
+          };
+          if (ann.IsShown("CircleMenu") && soldier && screen == qz::UIModule::CircleMenu) {
+            expectOnSoldier(step);
+            if (++rings == 1) {
+              ann.GetDirector().SetFrameSize(test::kScreenShapes[0].pixels);
+              ann.Advance(0.2);
+              expectOnSoldier(step + " at 4x3");
+              ann.GetDirector().SetFrameSize(begun.pixels);
+              ann.Advance(0.2);
+            }
+          } else if (screen == qz::UIModule::BattleScene) {
+            soldier = CurrentStep().target;
+          }
+          return false;
+        },
+        300));
+    ann.Screenshot(fmt::format("defence-lesson-end-{}-begun-{}", GetParam().name, begun.name));
+    EXPECT_TRUE(goalUp);
+    EXPECT_GT(pointed, 10);
+    EXPECT_GE(rings, 4);
+  }
 }
 
 // Where each world's army shows on the screen: its soldiers and heroes, from the feet up.

@@ -1,6 +1,7 @@
 #include "client/battle/view/BattleTargetUI.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "client/battle/BattleSession.h"
 #include "client/battle/scene/BattleSceneBase.h"
@@ -49,11 +50,21 @@ void BattleTargetUI::Hide() {
 
 Rect BattleTargetUI::GetRowsBox() const { return row_.GetWorldBox(); }
 
+Rect BattleTargetUI::GetRestingBox() const {
+  Rect box = GetRowsBox();
+  const double toScreen = row_.GetWidth() > 0 ? box.size.width / row_.GetWidth() : 1;
+  box.origin.x += (kParkedX + kSlide - row_.GetPosition().x) * toScreen;
+  return box;
+}
+
 void BattleTargetUI::onEnter() {
   row_.Run(Ease(MoveBy(kSlideSeconds, {kSlide, 0}), ease::BackOut));
 }
 
-std::optional<double> FreeFieldTop() {
+namespace {
+
+// Of the strip and the banners that count: all of them, or those that pass `counts`.
+std::optional<double> LowestOverField(const std::function<bool(const BattleTargetUI&)>& counts) {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (!scene || !scene->GetHud()) return std::nullopt;
   const Node& top = scene->GetHud()->GetTopPanel();
@@ -61,11 +72,24 @@ std::optional<double> FreeFieldTop() {
   if (!strip) return std::nullopt;
   double lowest = strip->GetWorldBox().Bottom();
   for (const Node* child : top.GetChildren()) {
-    if (const auto* goal = dynamic_cast<const BattleTargetUI*>(child)) {
+    if (const auto* goal = dynamic_cast<const BattleTargetUI*>(child); goal && counts(*goal)) {
       lowest = std::min(lowest, goal->GetRowsBox().Bottom());
     }
   }
   return lowest;
+}
+
+}  // namespace
+
+std::optional<double> FreeFieldTop() {
+  return LowestOverField([](const BattleTargetUI&) { return true; });
+}
+
+std::optional<double> FreeFieldTop(const Rect& under) {
+  return LowestOverField([&under](const BattleTargetUI& goal) {
+    const Rect rest = goal.GetRestingBox();
+    return rest.Left() < under.Right() && rest.Right() > under.Left();
+  });
 }
 
 }  // namespace client

@@ -21,6 +21,8 @@ class BattleTargetUI final : public Node {
   void Hide();
   // On the screen; its height holds throughout the slide.
   Rect GetRowsBox() const;
+  // On the screen, where the row stands once it has slid in.
+  Rect GetRestingBox() const;
 
  private:
   void onEnter() override;
@@ -32,5 +34,8 @@ class BattleTargetUI final : public Node {
 // and the goal banners that hang from it, which count across the whole width, as they slide in
 // along it. Nothing outside a battle.
 std::optional<double> FreeFieldTop();
+// The same over the columns of a box on the screen, where only the banners that stand, or come to
+// rest, over those columns count.
+std::optional<double> FreeFieldTop(const Rect& under);
 
 }  // namespace client

@@ -64,21 +64,23 @@ MapView::MapView(battle::GameDataManager& battle)
 
 qz::Point MapView::GetHomeView(qz::WorldType world) { return kHomeViews[world]; }
 
-std::vector<engine::Rect> MapView::GetArmies() const {
-  std::vector<engine::Rect> armies;
-  for (const qz::WorldType world : qz::kWorlds) {
-    std::optional<engine::Rect> army;
-    for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
-      if (qz::GetWorldByPlayerId(playerId) != world) continue;
-      for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
-        if (!tile.actorTag) continue;
-        const engine::Rect box = TileBox(tile, kFigureHeight);
-        army = army ? army->Union(box) : box;
-      }
+std::vector<engine::Rect> MapView::GetArmy(qz::WorldType world) const {
+  std::vector<engine::Rect> army;
+  for (int playerId = 1; playerId <= battle_.players.size(); ++playerId) {
+    if (qz::GetWorldByPlayerId(playerId) != world) continue;
+    for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
+      if (tile.actorTag) army.push_back(TileBox(tile, kFigureHeight));
     }
-    if (army) armies.push_back(*army);
   }
-  return armies;
+  return army;
+}
+
+std::optional<MapView::TroopPlace> MapView::GetTroopPlace(int playerId, qz::Point mapPoint) const {
+  for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
+    const engine::Rect box = TileBox(tile, kFigureHeight);
+    if (box.Contains(ToVec2(mapPoint))) return TroopPlace{box, tile.centre};
+  }
+  return std::nullopt;
 }
 
 void MapView::SetTroopTileVisible(bool visible) { tileNode_->SetVisible(visible); }

@@ -33,9 +33,15 @@ class MapView final : public CGameTileMap {
   Node& GetUINode() const { return *uiNode_; }
   Stage& GetStage() const { return *stage_; }
 
-  // In map pixels, each world's army: the build tiles in use and the figures that stand on them.
-  // None for a world that has built nothing.
-  std::vector<engine::Rect> GetArmies() const;
+  // In map pixels, a world's army: each build tile in use with the figure that stands on it.
+  std::vector<engine::Rect> GetArmy(qz::WorldType world) const;
+  // In map pixels: a build tile with the figure that stands or will stand on it, and his feet.
+  struct TroopPlace {
+    engine::Rect box;
+    qz::Point feet;
+  };
+  // The player's build tile that the map point lies on, or on its figure.
+  std::optional<TroopPlace> GetTroopPlace(int playerId, qz::Point mapPoint) const;
 
   // The markers on the own player's build tiles.
   void SetTroopTileVisible(bool visible);

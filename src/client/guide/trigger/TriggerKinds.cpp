@@ -1,6 +1,7 @@
 #include "client/guide/trigger/TriggerKinds.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "battle/GameDataManager.h"
 #include "client/app/EventDispatcher.h"
@@ -35,25 +36,32 @@ void RunCameraMove(TriggerBase& trigger, double preDelay, bool autoPause, Camera
   });
 }
 
-// Of the usual zoom. Further out, soldiers and monsters shrink to blobs under their health bars,
-// and the player can no longer tell whose they are.
-constexpr double kLeastReadableZoom = 0.6;
-
 // Around the armies in a view of the whole battle, in design units: below the top strip and the
 // figures under it, and elsewhere.
 constexpr CGameTileMap::Insets kArmyMargin{140, 40};
-
-double LeastReadableZoom() { return kLeastReadableZoom * MapView::GetDefaultZoom(); }
 
 // A view of the whole map's height or width, on a screen of any shape, as far as the figures stay
 // readable.
 double ZoomOf(ViewPortScaleTrigger::ScaleType type, Size map) {
   using enum ViewPortScaleTrigger::ScaleType;
   const double usual = MapView::GetDefaultZoom();
-  const double readable = LeastReadableZoom();
+  const double readable = guide::LeastReadableZoom();
   if (type == MaxHeight) return std::max(SceneSize().height / map.height, readable);
   if (type == MaxWidth) return std::max(SceneSize().width / map.width, readable);
   return usual;
+}
+
+// Each world's army whole, as one box.
+std::vector<Rect> ArmiesToWatch(const MapView& map) {
+  std::vector<Rect> armies;
+  for (const qz::WorldType world : qz::kWorlds) {
+    const std::vector<Rect> army = map.GetArmy(world);
+    if (army.empty()) continue;
+    armies.push_back(
+        std::accumulate(army.begin(), army.end(), army.front(),
+                        [](const Rect& all, const Rect& one) { return all.Union(one); }));
+  }
+  return armies;
 }
 
 }  // namespace
@@ -105,9 +113,10 @@ void ViewPortScaleTrigger::Active(TriggerBase& trigger) {
   RunCameraMove(trigger, preDelay, autoPause, [this](MapView& map, const auto& onArrival) {
     // The whole height is there to show the battle: every army on the map, from the nearest view
     // that holds them, on a screen of any shape.
-    if (const auto armies = map.GetArmies(); scaleType == ScaleType::MaxHeight && !armies.empty()) {
+    if (const auto armies = ArmiesToWatch(map);
+        scaleType == ScaleType::MaxHeight && !armies.empty()) {
       const double scale = qz::GetAutoScale();
-      map.FrameOver(armies, LeastReadableZoom(),
+      map.FrameOver(armies, guide::LeastReadableZoom(),
                     {kArmyMargin.top * scale, kArmyMargin.side * scale}, time, onArrival);
       return;
     }

@@ -87,6 +87,8 @@ double RingMenu::GetLowestCentre() {
   return kFloorMargin * ringHeight * qz::GetAutoScale();
 }
 
+double RingMenu::GetLowestFeet() { return GetLowestCentre() - kBodyHeight * qz::GetAutoScale(); }
+
 void RingMenu::PlaceNear(Vec2 feet) {
   feet_ = feet;
   if (const BattleSceneBase* scene = BattleSceneBase::GetRunning()) {

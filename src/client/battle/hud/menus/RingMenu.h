@@ -21,6 +21,8 @@ class RingMenu : public Listening<Layer> {
   void PlaceNear(Vec2 feet);
   // On the screen, the lowest a ring's centre stands, leaving room below for the actor's details.
   static double GetLowestCentre();
+  // On the screen, the lowest an actor's feet stand for his ring to open around him.
+  static double GetLowestFeet();
   // Spins away and clears the focus. From now on it only swallows touches.
   void Disapear();
 
