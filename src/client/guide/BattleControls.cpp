@@ -56,7 +56,7 @@ void CollectOwnFarmers(const MapView& map, std::vector<Rect>& army) {
 }
 
 // How far up the screen, in screen units, the map may move: the least and the most for the place
-// pointed at, and the most for what was built; and how much nearer a zoom should be for both.
+// pointed at, and the most for what was built; and the share of the zoom that holds both.
 struct Leeway {
   double least;
   double most;
@@ -158,6 +158,7 @@ void KeepInTheField(qz::Point mapPoint, Size size) {
     map.SetZoom(
         std::max(map.GetZoom() * leeway->shrink, std::min(LeastReadableZoom(), map.GetZoom())));
     leeway = Measure(map, mapPoint, size, place, built);
+    if (!leeway) return;
   }
   const double most = std::max(leeway->least, std::min(leeway->most, leeway->mostForBuilt));
   MoveUp(map, mapPoint, std::clamp(0.0, leeway->least, most));
