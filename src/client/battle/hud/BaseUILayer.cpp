@@ -151,7 +151,8 @@ void BaseUILayer::ShowActorDetail(const qz::SHOW_ACTOR_DETAIL& event) {
   actorDetailDlg_.Remove();
   if (!event.selection) return;
   const qz::ActorSelection& actor = *event.selection;
-  if (!qz::gdMng->ActorMng(actor.world).FindFighter(actor.tag)) return;
+  const battle::Actor* fighter = qz::gdMng->ActorMng(actor.world).FindFighter(actor.tag);
+  if (!fighter || fighter->IsDead()) return;
 
   Owned<ActorDetailDlg> panel =
       actor.type == qz::ActorType::Hero ? Make<HeroDetailDlg>() : Make<ActorDetailDlg>();
