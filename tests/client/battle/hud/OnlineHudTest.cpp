@@ -59,6 +59,23 @@ TEST_F(LoneOnlineHud, RerollsAtARisingPriceUntilTheLimit) {
   EXPECT_TRUE(player.SeesRefusal(CHANCE_NOT_ENOUGH));
 }
 
+// A slot armed in the countdown is taken back by the wave before its tile is tapped: the player is
+// told why, as during the wave, where the hero button's placement is refused in the same words.
+TEST_F(LoneOnlineHud, APlacementThatTheWaveCutsOffSaysWhy) {
+  ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().waves.GetTimeInterval() < 3; }, 120));
+  player.ArmSlot(1);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !player.Battle().IsPreparing(); }));
+  player.TapTile(kTile);
+  EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  EXPECT_EQ(player.TroopOn(kTile), nullptr);
+
+  game.Advance(3);
+  ASSERT_FALSE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  player.PlaceAltar(kTile);
+  EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  EXPECT_EQ(player.TroopOn(kTile), nullptr);
+}
+
 TEST_F(LoneOnlineHud, APurchaseLocksTheTechButton) {
   player.OpenTechMenu();
   player.SelectAndConfirm("bg", HudPlayer::kFarmer);

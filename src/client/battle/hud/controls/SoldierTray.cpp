@@ -60,8 +60,11 @@ void SoldierTray::ShowOffer() {
 }
 
 void SoldierTray::HideSoldierBtns() {
+  // The wave takes back an armed slot before its tap on a tile: that placement is refused, and the
+  // player is told why, as a tap during the wave would be.
   if (std::ranges::any_of(soldierBtns_, &SoldierButton::IsActive)) {
     qz::gdMng->focus.SetFocusNode(nullptr);
+    own::Allows(qz::ErrorCode::FORBIDDEN_IN_BATTLE);
   }
   --balance_;
   if (balance_ < 0) Slide(kSlideDown, ease::BackIn);

@@ -22,6 +22,7 @@ class SoldierTray final : public Listening<Node> {
   void Update();
   // The seat's offer has changed.
   void ShowOffer();
+  // At a wave's start. A slot armed then is disarmed, with the refusal of a placement in a wave.
   void HideSoldierBtns();
   void ShowSoldierBtns();
 
