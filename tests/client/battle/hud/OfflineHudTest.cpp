@@ -119,7 +119,8 @@ TEST_F(OfflineHud, OneTapOnTheMapClosesAPanelOverTheSlots) {
 }
 
 // A panel follows its actor while it lives. A fallen body lies on the map a while, or waits there
-// for the next wave; its panel closes as it falls, gives up the focus, and a tap on it opens none.
+// for the next wave; its panel and its ring close as it falls, it gives up the focus, and a tap on
+// it opens no panel.
 TEST_F(OfflineHud, AnActorsPanelClosesAsItFalls) {
   Start(kMirrorBattle);
   player.Place(1, kTile);
@@ -127,7 +128,7 @@ TEST_F(OfflineHud, AnActorsPanelClosesAsItFalls) {
     battle::Actor& fighter = *actor.AsActor();
     fighter.ChangeHp(-fighter.GetMaxHp() * 2);
     ASSERT_TRUE(game.AdvanceUntil([&] { return fighter.IsDead(); }));
-    game.Advance(0.1);
+    game.Advance(0.5);
   };
   const auto ShowsPanel = [&] { return game.IsShown("Text_hp"); };
 
@@ -135,7 +136,7 @@ TEST_F(OfflineHud, AnActorsPanelClosesAsItFalls) {
   ASSERT_TRUE(ShowsPanel());
   Fell(*player.TroopOn(kTile));
   EXPECT_FALSE(ShowsPanel()) << "a unit";
-  player.TapOutside();
+  EXPECT_FALSE(game.IsShown("CircleMenu")) << "a unit's ring";
   player.TapActorOn(kTile);
   EXPECT_FALSE(ShowsPanel()) << "a unit's body";
   player.TapOutside();
