@@ -10,6 +10,7 @@
 #include "battle/actor/Troop.h"
 #include "battle/core/Placement.h"
 #include "client/battle/BattleEvents.h"
+#include "client/battle/hud/controls/SoldierButton.h"
 #include "client/battle/hud/controls/SoldierTray.h"
 #include "client/battle/hud/panels/MagicBannerLayer.h"
 #include "client/battle/hud/panels/WaveBanners.h"
@@ -167,7 +168,8 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   EXPECT_TRUE(game.Shows(qz::w("a00091")));
   EXPECT_EQ(game.GetText("Text_time"), qz::w("a00219"));
   EXPECT_FALSE(game.IsShown("SoldierBtn_1"));
-  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+  EXPECT_EQ(dynamic_cast<client::SoldierButton*>(player.Battle().focus.GetFocusNode()), nullptr);
+  EXPECT_TRUE(player.Battle().focus.GetActorCanTouch());
 
   ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().IsPreparing(); }, 120));
   game.Advance(1);

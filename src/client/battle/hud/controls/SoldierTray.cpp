@@ -51,6 +51,8 @@ void SoldierTray::onEnter() {
   AddCustomEvent<qz::UPDATE_REFRESH_UNIT>([this] { ShowRefreshCost(); });
 }
 
+void SoldierTray::onExit() { qz::gdMng->focus.Forget(*this); }
+
 void SoldierTray::Update() {
   for (SoldierButton* slot : soldierBtns_) slot->Update();
 }
@@ -60,19 +62,22 @@ void SoldierTray::ShowOffer() {
 }
 
 void SoldierTray::HideSoldierBtns() {
-  // The wave takes back an armed slot before its tap on a tile: that placement is refused, and the
-  // player is told why, as a tap during the wave would be.
   if (std::ranges::any_of(soldierBtns_, &SoldierButton::IsActive)) {
-    qz::gdMng->focus.SetFocusNode(nullptr);
-    own::Allows(qz::ErrorCode::FORBIDDEN_IN_BATTLE);
+    qz::gdMng->focus.SetFocusNode(this);
   }
   --balance_;
   if (balance_ < 0) Slide(kSlideDown, ease::BackIn);
 }
 
 void SoldierTray::ShowSoldierBtns() {
+  if (qz::gdMng->focus.GetFocusNode() == this) qz::gdMng->focus.SetFocusNode(nullptr);
   ++balance_;
   if (balance_ >= 0) Slide({}, ease::BackOut);
+}
+
+void SoldierTray::DoFocus(qz::Point screenPoint) {
+  qz::gdMng->focus.SetFocusNode(nullptr);
+  if (own::IsOnBuildTile(screenPoint)) own::Allows(qz::ErrorCode::FORBIDDEN_IN_BATTLE);
 }
 
 // To a place in each holder, not by a distance: the holders follow the window, and a show or a
