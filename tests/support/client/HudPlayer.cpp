@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actor/ActorBase.h"
 #include "battle/core/Placement.h"
 #include "client/app/Services.h"
 
@@ -47,6 +48,8 @@ void HudPlayer::PlaceAltar(int tile) {
 void HudPlayer::TapActorOn(int tile) {
   TapBodyAt(Battle().gameMap.GetTroopTilePos(*Battle().room.playerId, tile).value());
 }
+
+void HudPlayer::TapActor(const battle::ActorBase& actor) { TapBodyAt(actor.GetPosition()); }
 
 void HudPlayer::TapKing(qz::WorldType world) {
   TapBodyAt(Battle().gameMap.GetPlaces(world).king.value());

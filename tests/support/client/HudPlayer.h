@@ -7,6 +7,7 @@
 #include "support/client/Battles.h"
 
 namespace battle {
+class ActorBase;
 class Troop;
 }  // namespace battle
 
@@ -35,6 +36,7 @@ class HudPlayer {
   void PlaceAltar(int tile);
   // Taps the actor, and lets its ring open.
   void TapActorOn(int tile);
+  void TapActor(const battle::ActorBase& actor);
   void TapKing(qz::WorldType world);
   void OpenTechMenu();
   // `menu` is "CircleMenu", "HeroMenu", "KingMenu" or, for the tech menu, "bg".

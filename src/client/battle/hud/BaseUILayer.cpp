@@ -151,14 +151,19 @@ void BaseUILayer::ShowActorDetail(const qz::SHOW_ACTOR_DETAIL& event) {
   actorDetailDlg_.Remove();
   if (!event.selection) return;
   const qz::ActorSelection& actor = *event.selection;
-  if (!qz::gdMng->ActorMng(actor.world).FindFighter(actor.tag)) return;
+  const battle::Actor* fighter = qz::gdMng->ActorMng(actor.world).FindFighter(actor.tag);
+  if (!fighter || fighter->IsDead()) return;
 
   Owned<ActorDetailDlg> panel =
       actor.type == qz::ActorType::Hero ? Make<HeroDetailDlg>() : Make<ActorDetailDlg>();
   panel->SetData(actor.tag, actor.world);
-  const double scale = qz::GetAutoScale();
-  panel->SetScale(scale).SetPosition(GetWidth() / 2, kDetailHeight * scale);
-  actorDetailDlg_ = uiRoot->AddChild(std::move(panel), kMenuZ);
+  Node& shown = uiRoot->AddChild(std::move(panel), kMenuZ);
+  // In the middle of the bottom edge of whatever shape the window takes while it is open.
+  qz::KeepPlaced(shown, [&shown] {
+    const double scale = qz::GetAutoScale();
+    shown.SetScale(scale).SetPosition(SceneSize().width / 2, kDetailHeight * scale);
+  });
+  actorDetailDlg_ = shown;
 }
 
 }  // namespace client

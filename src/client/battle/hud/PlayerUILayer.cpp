@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/actor/ActorBase.h"
 #include "battle/actor/ActorManager.h"
 #include "client/app/PlatformUtils.h"
 #include "client/battle/hud/command/OwnSeat.h"
@@ -115,6 +116,7 @@ void PlayerUILayer::Update(double dt) {
   checkNetworkTime_ += dt;
   if (checkNetworkTime_ >= kSignalSeconds) UpdateNetwork();
   soldierTray->Update();
+  CloseRingOfFallen();
 }
 
 void PlayerUILayer::UpdateCountdown() {
@@ -181,6 +183,13 @@ void PlayerUILayer::ShowRing(const std::optional<qz::ActorMenuRequest>& request)
   Owned<RingMenu> menu = Make<Menu>(*actor);
   menu->PlaceNear(request->pos);
   circleMenu_ = uiRoot->AddChild(std::move(menu), kMenuZ);
+  ringActorTag_ = request->tag;
+}
+
+void PlayerUILayer::CloseRingOfFallen() {
+  if (!circleMenu_) return;
+  const battle::ActorBase* actor = own::Actors().FindActorByTag(ringActorTag_);
+  if (!actor || actor->IsDead()) std::exchange(circleMenu_, nullptr)->Disapear();
 }
 
 void PlayerUILayer::ShowTechMenu() {

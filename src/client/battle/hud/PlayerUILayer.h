@@ -43,11 +43,14 @@ class PlayerUILayer : public BaseUILayer {
   void ShowUIMessage(const qz::SHOW_UI_MSG& event);
   template <class Menu>
   void ShowRing(const std::optional<qz::ActorMenuRequest>& request);
+  // A ring goes as its actor falls or leaves, as the actor's panel does.
+  void CloseRingOfFallen();
   void ShowTechMenu();
   void OnChatBtnClicked();
 
   HitWarning* hitEffect_ = nullptr;
   NodeRef<RingMenu> circleMenu_;
+  int ringActorTag_ = 0;  // in the own world
   double checkNetworkTime_ = 0;
   bool bShowingStart_ = false;  // the countdown of this preparation has begun
 };

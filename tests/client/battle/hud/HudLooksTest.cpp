@@ -421,16 +421,21 @@ TEST_P(HudLooks, TheGoalStaysUntilTheBattleIsLeft) {
   }
 }
 
-// The panel of a tapped King, unit or hero leaves the counters and the buttons around it whole.
+// The panel of a tapped King, unit or hero stands whole in the middle of the bottom edge and leaves
+// the counters and the buttons around it whole, also after the window has taken other shapes.
 TEST_P(HudLooks, TheActorPanelLeavesTheCountersAndButtonsFree) {
   Game game(GetParam());
   StartBuilding(game);
   HudPlayer player(game);
   player.Place(2, 13);
   player.PlaceAltar(15);
-  const auto expectClear = [&](const std::string& actor) {
+  const auto expectPlaced = [&](const std::string& actor) {
     game.Advance(0.6);
     const engine::Rect panel = game.Find("Text_2_0").GetParent()->GetWorldBox();
+    const engine::Size scene = engine::SceneSize();
+    EXPECT_TRUE(panel.Left() >= 0 && panel.Right() <= scene.width && panel.Bottom() >= 0)
+        << actor << "'s panel " << Describe(panel) << " off the screen";
+    EXPECT_NEAR(panel.Center().x, scene.width / 2, 1) << actor;
     for (const char* control :
          {"CoinLabelNode", "WoodLabelNode", "Button_tech", "Button_monster", "Button_hero"}) {
       if (!game.IsShown(control)) continue;
@@ -438,18 +443,28 @@ TEST_P(HudLooks, TheActorPanelLeavesTheCountersAndButtonsFree) {
       EXPECT_FALSE(panel.Intersects(box))
           << actor << "'s panel " << Describe(panel) << " over " << control << " " << Describe(box);
     }
+  };
+  const auto expectPlacedAtEveryShape = [&](const std::string& actor) {
+    expectPlaced(actor);
+    for (const ScreenShape& shape : kScreenShapes) {
+      if (shape.name == GetParam().name) continue;
+      game.GetDirector().SetFrameSize(shape.pixels);
+      expectPlaced(fmt::format("{}, resized to {}", actor, shape.name));
+    }
+    game.GetDirector().SetFrameSize(GetParam().pixels);
+    expectPlaced(actor + ", back");
     player.TapOutside();
   };
   player.TapKing(qz::WorldType::Left);
-  expectClear("the King");
+  expectPlacedAtEveryShape("the King");
   player.TapActorOn(13);
   player.Select("CircleMenu", 1);
-  expectClear("a unit");
+  expectPlacedAtEveryShape("a unit");
   player.TapActorOn(15);
   player.SelectAndConfirm("HeroMenu", HudPlayer::kSummon);
   player.TapActorOn(15);
   player.Select("HeroMenu", HudPlayer::kRaiseHero);
-  expectClear("a hero");
+  expectPlacedAtEveryShape("a hero");
 }
 
 // At its highest on either edge of the screen, the marker of a wave whose gate is out of sight

@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/actor/Actor.h"
 #include "battle/actor/ActorManager.h"
 #include "battle/actor/King.h"
 #include "battle/actor/Troop.h"
 #include "battle/core/Placement.h"
 #include "client/battle/BattleEvents.h"
+#include "client/battle/hud/controls/SoldierButton.h"
 #include "client/battle/hud/controls/SoldierTray.h"
 #include "client/battle/hud/panels/MagicBannerLayer.h"
 #include "client/battle/hud/panels/WaveBanners.h"
@@ -103,6 +105,55 @@ TEST_F(OfflineHud, RefusedPlacementsSayWhyAndDisarmTheSlot) {
   EXPECT_TRUE(player.Battle().focus.GetActorCanTouch());
 }
 
+// The panel stands over the slots; one tap on the map closes it with its ring, and the slots take
+// taps again.
+TEST_F(OfflineHud, OneTapOnTheMapClosesAPanelOverTheSlots) {
+  Start(kMirrorBattle);
+  player.TapKing(WorldType::Left);
+  ASSERT_TRUE(game.IsShown("Text_hp"));
+  const engine::Rect panel = game.Find("Text_2_0").GetParent()->GetWorldBox();
+  EXPECT_TRUE(panel.Intersects(game.Find("SoldierBtn_3/Image_frame").GetWorldBox()));
+  player.TapOutside();
+  EXPECT_FALSE(game.IsShown("Text_hp"));
+  player.Place(3, kTile);
+  EXPECT_NE(player.TroopOn(kTile), nullptr);
+}
+
+// A panel follows its actor while it lives. A fallen body lies on the map a while, or waits there
+// for the next wave; its panel and its ring close as it falls, it gives up the focus, and a tap on
+// it opens no panel.
+TEST_F(OfflineHud, AnActorsPanelClosesAsItFalls) {
+  Start(kMirrorBattle);
+  player.Place(1, kTile);
+  const auto Fell = [&](battle::ActorBase& actor) {
+    battle::Actor& fighter = *actor.AsActor();
+    fighter.ChangeHp(-fighter.GetMaxHp() * 2);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return fighter.IsDead(); }));
+    game.Advance(0.5);
+  };
+  const auto ShowsPanel = [&] { return game.IsShown("Text_hp"); };
+
+  player.TapActorOn(kTile);
+  ASSERT_TRUE(ShowsPanel());
+  Fell(*player.TroopOn(kTile));
+  EXPECT_FALSE(ShowsPanel()) << "a unit";
+  EXPECT_FALSE(game.IsShown("CircleMenu")) << "a unit's ring";
+  player.TapActorOn(kTile);
+  EXPECT_FALSE(ShowsPanel()) << "a unit's body";
+  player.TapOutside();
+
+  StartWave();
+  const auto& own = player.Battle().ActorMng(WorldType::Left);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !own.GetEnemyVec().empty(); }, 60));
+  battle::ActorBase& monster = *own.GetEnemyVec().front();
+  player.TapActor(monster);
+  ASSERT_TRUE(ShowsPanel());
+  Fell(monster);
+  EXPECT_FALSE(ShowsPanel()) << "a monster";
+  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+  EXPECT_NE(own.FindActorByTag(monster.GetTag()), nullptr) << "its body has left already";
+}
+
 TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   Start(kMirrorBattle);
   for (int tile = 1; tile <= 4; ++tile) player.Place(1, tile);
@@ -117,7 +168,8 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   EXPECT_TRUE(game.Shows(qz::w("a00091")));
   EXPECT_EQ(game.GetText("Text_time"), qz::w("a00219"));
   EXPECT_FALSE(game.IsShown("SoldierBtn_1"));
-  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+  EXPECT_EQ(dynamic_cast<client::SoldierButton*>(player.Battle().focus.GetFocusNode()), nullptr);
+  EXPECT_TRUE(player.Battle().focus.GetActorCanTouch());
 
   ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().IsPreparing(); }, 120));
   game.Advance(1);

@@ -59,6 +59,26 @@ TEST_F(LoneOnlineHud, RerollsAtARisingPriceUntilTheLimit) {
   EXPECT_TRUE(player.SeesRefusal(CHANCE_NOT_ENOUGH));
 }
 
+// A slot armed in the countdown is taken back by the wave before its tile is tapped. That tap is
+// refused with the words of every placement in a wave, the hero button's too.
+TEST_F(LoneOnlineHud, APlacementThatTheWaveCutsOffSaysWhy) {
+  ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().waves.GetTimeInterval() < 3; }, 120));
+  player.ArmSlot(1);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !player.Battle().IsPreparing(); }));
+  game.Advance(2);
+  ASSERT_FALSE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  player.TapTile(kTile);
+  EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  EXPECT_EQ(player.TroopOn(kTile), nullptr);
+  EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+
+  game.Advance(3);
+  ASSERT_FALSE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  player.PlaceAltar(kTile);
+  EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));
+  EXPECT_EQ(player.TroopOn(kTile), nullptr);
+}
+
 TEST_F(LoneOnlineHud, APurchaseLocksTheTechButton) {
   player.OpenTechMenu();
   player.SelectAndConfirm("bg", HudPlayer::kFarmer);

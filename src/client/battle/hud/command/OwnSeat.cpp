@@ -11,6 +11,11 @@ namespace {
 
 MapView& Map() { return BattleSceneBase::GetRunning()->GetMap(); }
 
+battle::TroopCheck CheckTileAt(qz::Point screenPoint) {
+  const qz::Point mapPoint = Map().GetMapPosFromWorldPos(ToVec2(screenPoint));
+  return qz::gdMng->gameMap.CheckPosCanTroop(PlayerId(), mapPoint);
+}
+
 }  // namespace
 
 battle::ActorManager& Actors() { return qz::gdMng->ActorMng(qz::GetWorldByPlayerId(PlayerId())); }
@@ -51,9 +56,12 @@ bool CoversBuildTile(const engine::Rect& screenBox) {
 }
 
 std::optional<int> PickBuildTile(qz::Point screenPoint) {
-  const qz::Point mapPoint = Map().GetMapPosFromWorldPos(ToVec2(screenPoint));
-  const battle::TroopCheck tile = qz::gdMng->gameMap.CheckPosCanTroop(PlayerId(), mapPoint);
+  const battle::TroopCheck tile = CheckTileAt(screenPoint);
   return Allows(tile.result) ? std::optional(tile.index) : std::nullopt;
+}
+
+bool IsOnBuildTile(qz::Point screenPoint) {
+  return CheckTileAt(screenPoint).result != qz::ErrorCode::POS_INVALID;
 }
 
 bool Issue(const qz::BattleCommand::Data& command, Mirrored mirrored) {

@@ -28,6 +28,8 @@ void ShowBuildTiles(bool show);
 bool CoversBuildTile(const engine::Rect& screenBox);
 // The free build tile under a point of the screen. When there is none, the player is told why.
 std::optional<int> PickBuildTile(qz::Point screenPoint);
+// Whether a point of the screen lies on one of the player's build tiles, free or taken.
+bool IsOnBuildTile(qz::Point screenPoint);
 
 // Whether a mirror opponent repeats the command.
 enum class Mirrored { No, Yes };

@@ -51,6 +51,8 @@ void SoldierTray::onEnter() {
   AddCustomEvent<qz::UPDATE_REFRESH_UNIT>([this] { ShowRefreshCost(); });
 }
 
+void SoldierTray::onExit() { qz::gdMng->focus.Forget(*this); }
+
 void SoldierTray::Update() {
   for (SoldierButton* slot : soldierBtns_) slot->Update();
 }
@@ -61,15 +63,21 @@ void SoldierTray::ShowOffer() {
 
 void SoldierTray::HideSoldierBtns() {
   if (std::ranges::any_of(soldierBtns_, &SoldierButton::IsActive)) {
-    qz::gdMng->focus.SetFocusNode(nullptr);
+    qz::gdMng->focus.SetFocusNode(this);
   }
   --balance_;
   if (balance_ < 0) Slide(kSlideDown, ease::BackIn);
 }
 
 void SoldierTray::ShowSoldierBtns() {
+  if (qz::gdMng->focus.GetFocusNode() == this) qz::gdMng->focus.SetFocusNode(nullptr);
   ++balance_;
   if (balance_ >= 0) Slide({}, ease::BackOut);
+}
+
+void SoldierTray::DoFocus(qz::Point screenPoint) {
+  qz::gdMng->focus.SetFocusNode(nullptr);
+  if (own::IsOnBuildTile(screenPoint)) own::Allows(qz::ErrorCode::FORBIDDEN_IN_BATTLE);
 }
 
 // To a place in each holder, not by a distance: the holders follow the window, and a show or a

@@ -47,7 +47,7 @@ void ActorDetailDlg::SetData(int tag, qz::WorldType world) {
   ShowStats(*actor);
   ShowLevel(*actor);
   ShowSkills(*actor);
-  Update();
+  ShowHp(*actor);
 }
 
 void ActorDetailDlg::ShowStats(const battle::Actor& actor) {
@@ -67,10 +67,25 @@ void ActorDetailDlg::ShowStats(const battle::Actor& actor) {
 
 void ActorDetailDlg::Update() {
   const battle::Actor* actor = FindActor();
-  if (!actor) return;
+  if (actor && !actor->IsDead()) return ShowHp(*actor);
+  LetGo(actor);
+}
+
+void ActorDetailDlg::ShowHp(const battle::Actor& actor) {
   Find<Label>("Text_hp").SetText(
-      fmt::format("{}/{}", Whole(actor->GetCurHp()), Whole(actor->GetMaxHp())));
-  Find<ProgressBar>("Image_hp").SetPercent(actor->GetHpPercentage());
+      fmt::format("{}/{}", Whole(actor.GetCurHp()), Whole(actor.GetMaxHp())));
+  Find<ProgressBar>("Image_hp").SetPercent(actor.GetHpPercentage());
+}
+
+// A fallen actor lies on the map a while before it leaves, or waits there for the next wave; its
+// panel closes as it falls, and it gives up the focus with it.
+void ActorDetailDlg::LetGo(const battle::Actor* fallen) {
+  battle::Focus& focus = qz::gdMng->focus;
+  if (fallen && focus.GetFocusNode() == fallen) {
+    focus.SetFocusNode(nullptr);
+  } else {
+    qz::dispatchEvent(qz::SHOW_ACTOR_DETAIL{});
+  }
 }
 
 void ActorDetailDlg::ShowLevel(const battle::Actor& actor) {

@@ -1,4 +1,5 @@
-// The panel of a tapped actor, which follows it while it lives: health, stats and skills.
+// The panel of a tapped actor, which follows it while it lives: health, stats and skills. It
+// closes when the actor falls, is sold or leaves its world.
 #pragma once
 
 #include <string_view>
@@ -42,7 +43,10 @@ class ActorDetailDlg : public Listening<Widget> {
   // Null once it has left its world.
   const battle::Actor* FindActor() const;
   void ShowStats(const battle::Actor& actor);
+  void ShowHp(const battle::Actor& actor);
+  // Shows the hit points while the actor lives, and closes the panel once it has fallen or left.
   void Update();
+  void LetGo(const battle::Actor* fallen);
   void OnSkillClicked(Node& button, int skillId, int star);
 
   int actorTag_ = 0;
