@@ -1,6 +1,7 @@
 #include "client/battle/view/MapView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "battle/GameDataManager.h"
@@ -37,8 +38,10 @@ constexpr double kBoardStep = 10;
 constexpr double kBoardMargin = 8;
 // Above its tile, in map pixels, what a figure standing there shows of itself.
 constexpr double kFigureHeight = 90;
-// A board shrinks until a clear place holds it, while its names stay readable.
+// A board shrinks, while its names stay readable, where that lets it stand nearer its King: by at
+// least this many map pixels for each step, so that it does not shrink for a hair.
 constexpr double kBoardScales[] = {1, 0.9, 0.8, 0.75};
+constexpr double kWorthShrinking = 40;
 
 // A build tile's square on the map, reaching `above` map pixels higher for what stands on it.
 engine::Rect TileBox(const battle::TroopTile& tile, double above = 0) {
@@ -163,43 +166,82 @@ void MapView::PlaceBillboards(const std::vector<engine::Rect>& covered) {
   for (const qz::WorldType world : qz::kWorlds) {
     Node* board = boards_[world].Get();
     if (!board) continue;
-    for (const double scale : kBoardScales) {
-      if (const auto place = FindBoardPlace(world, board->GetSize() * scale, covered)) {
-        board->SetScale(scale)
-            .SetPosition(ToVec2(*place))
-            .SetZOrder(static_cast<int>(GetPiexlSize().height - place->y));
-        break;
-      }
+    const Size size = board->GetSize();
+    const std::optional<BoardStand>& stand = boardStands_[world];
+    // A place that the window's new shape still shows clear is kept.
+    if (stand && IsClearForBoard(world, BoardBox(stand->place, size * stand->scale), covered,
+                                 KeptInSight())) {
+      continue;
     }
+    std::optional<BoardStand> best;
+    for (const double scale : kBoardScales) {
+      const auto found = FindBoardPlace(world, size, scale, covered);
+      if (found && (!best || found->distance < best->distance - kWorthShrinking)) best = found;
+    }
+    if (!best) continue;
+    boardStands_[world] = best;
+    board->SetScale(best->scale)
+        .SetPosition(ToVec2(best->place))
+        .SetZOrder(static_cast<int>(GetPiexlSize().height - best->place.y));
   }
 }
 
-// Tries places over the whole home view, row by row, and keeps the clear one nearest the King.
-std::optional<qz::Point> MapView::FindBoardPlace(qz::WorldType world, Size board,
-                                                 const std::vector<engine::Rect>& covered) const {
-  const auto king = battle_.gameMap.GetPlaces(world).king;
+std::vector<engine::Rect> MapView::GetBoardFaces() const {
+  std::vector<engine::Rect> faces;
+  const battle::MapSkin* skin = battle::FindMapSkin(battle_.room.skinId.value_or(0));
+  for (const qz::WorldType world : qz::kWorlds) {
+    const Node* board = boards_[world].Get();
+    if (!skin || !board) continue;
+    const qz::Rect& face = skin->billboardRect;
+    faces.push_back(
+        board->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}}));
+  }
+  return faces;
+}
+
+engine::Rect MapView::BoardBox(qz::Point place, Size board) {
+  return {{place.x - board.width / 2, place.y}, board};
+}
+
+// Whole within the home view, off the build tiles and Kings, and under nothing of the interface.
+bool MapView::IsClearForBoard(qz::WorldType world, const engine::Rect& box,
+                              const std::vector<engine::Rect>& covered,
+                              const std::vector<engine::Rect>& inSight) const {
   const qz::Point home = GetHomeView(world);
   const engine::Rect view = GetViewAt(home);
+  if (box.Left() < view.Left() + kBoardMargin || box.Right() > view.Right() - kBoardMargin ||
+      box.Bottom() < view.Bottom() + kBoardMargin || box.Top() > view.Top() - kBoardMargin) {
+    return false;
+  }
+  const auto overlaps = [](const engine::Rect& one) {
+    return [&one](const engine::Rect& other) { return one.Intersects(other); };
+  };
+  if (std::ranges::any_of(inSight, overlaps(box))) return false;
+  const engine::Rect shown = engine::Rect::Between(GetWorldPosAt(ToPoint(box.origin), home),
+                                                   GetWorldPosAt(ToPoint(box.At({1, 1})), home));
+  return std::ranges::none_of(covered, overlaps(shown));
+}
+
+// Tries places over the whole home view, row by row, and keeps the clear one nearest the King.
+std::optional<MapView::BoardStand> MapView::FindBoardPlace(
+    qz::WorldType world, Size size, double scale, const std::vector<engine::Rect>& covered) const {
+  const Size board = size * scale;
+  const auto king = battle_.gameMap.GetPlaces(world).king;
+  const engine::Rect view = GetViewAt(GetHomeView(world));
   std::vector<engine::Rect> inSight = KeptInSight();
   std::erase_if(inSight, [&view](const engine::Rect& box) { return !box.Intersects(view); });
-  std::optional<qz::Point> best;
-  double nearest = std::numeric_limits<double>::infinity();
-  for (double y = view.Bottom() + kBoardMargin; y + board.height <= view.Top() - kBoardMargin;
-       y += kBoardStep) {
-    for (double x = view.Left() + kBoardMargin + board.width / 2;
+  std::optional<BoardStand> best;
+  // On one grid of the map, so that views of any shape try the same places.
+  const auto onGrid = [](double least) { return std::ceil(least / kBoardStep) * kBoardStep; };
+  for (double y = onGrid(view.Bottom() + kBoardMargin);
+       y + board.height <= view.Top() - kBoardMargin; y += kBoardStep) {
+    for (double x = onGrid(view.Left() + kBoardMargin + board.width / 2);
          x + board.width / 2 <= view.Right() - kBoardMargin; x += kBoardStep) {
       const double distance = king ? qz::Distance({x, y}, *king) : 0;
-      if (distance >= nearest) continue;
-      const engine::Rect box{{x - board.width / 2, y}, board};
-      const auto overlaps = [](const engine::Rect& one) {
-        return [&one](const engine::Rect& other) { return one.Intersects(other); };
-      };
-      if (std::ranges::any_of(inSight, overlaps(box))) continue;
-      const engine::Rect shown = engine::Rect::Between(
-          GetWorldPosAt(ToPoint(box.origin), home), GetWorldPosAt(ToPoint(box.At({1, 1})), home));
-      if (std::ranges::any_of(covered, overlaps(shown))) continue;
-      nearest = distance;
-      best = qz::Point{x, y};
+      if (best && distance >= best->distance) continue;
+      if (IsClearForBoard(world, BoardBox({x, y}, board), covered, inSight)) {
+        best = BoardStand{{x, y}, scale, distance};
+      }
     }
   }
   return best;

@@ -59,9 +59,12 @@ class MapView final : public CGameTileMap {
   void LiftFog();
   // Stands each world's board where the home view of that world shows it whole, off every build
   // tile and King and clear of `covered` (what the interface draws, in screen units), as near its
-  // King as that allows, a little smaller where the view is crowded. Where no place is clear it
-  // stays at the map's own point for it.
+  // King as that allows, a little smaller where that brings it nearer. A board keeps its place
+  // while the window's shape still shows it there clear; where no place is clear it stays at the
+  // map's own point for it.
   void PlaceBillboards(const std::vector<engine::Rect>& covered);
+  // On the screen, the face of each board, where the names stand.
+  std::vector<engine::Rect> GetBoardFaces() const;
 
  private:
   // Puts a figure among the actors.
@@ -69,8 +72,18 @@ class MapView final : public CGameTileMap {
   void ShowWoodGain(int playerId, qz::Point farm);
   void ShowFog(qz::WorldType world);
   void ShowPlayerInfo();
-  std::optional<qz::Point> FindBoardPlace(qz::WorldType world, Size board,
-                                          const std::vector<engine::Rect>& covered) const;
+  struct BoardStand {
+    qz::Point place;  // the bottom centre, in map pixels
+    double scale;
+    double distance;  // from the King
+  };
+  static engine::Rect BoardBox(qz::Point place, Size board);
+  bool IsClearForBoard(qz::WorldType world, const engine::Rect& box,
+                       const std::vector<engine::Rect>& covered,
+                       const std::vector<engine::Rect>& inSight) const;
+  // The clear place nearest the King for a board of that size at that scale.
+  std::optional<BoardStand> FindBoardPlace(qz::WorldType world, Size size, double scale,
+                                           const std::vector<engine::Rect>& covered) const;
   // In map pixels: what stands on the field and must stay in sight.
   std::vector<engine::Rect> KeptInSight() const;
 
@@ -81,6 +94,7 @@ class MapView final : public CGameTileMap {
   std::vector<NodeRef<>> buyMonsterAni_;
   NodeRef<> fog_;
   battle::PerWorld<NodeRef<>> boards_;
+  battle::PerWorld<std::optional<BoardStand>> boardStands_;
 };
 
 }  // namespace client
