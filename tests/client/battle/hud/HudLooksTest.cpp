@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "battle/map/MapSkin.h"
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
@@ -261,8 +262,29 @@ std::vector<engine::Rect> OwnSideTileBoxes(Game& game) {
   return boxes;
 }
 
-// The card of an armed slot leaves every build tile free, the own and the teammate's.
-void ExpectTheCardsLeaveTheTilesFree(Game& game, const std::string& battle) {
+// On the screen, the face of each board that shows, where the names stand.
+std::vector<engine::Rect> BoardFaces(Game& game) {
+  const battle::MapSkin* skin = battle::FindMapSkin(BattleOf(game).room.skinId.value_or(0));
+  const engine::Rect screen{{}, game.GetScene().GetSize()};
+  std::vector<engine::Rect> faces;
+  std::vector<const engine::Node*> nodes{game.FindByType<client::CGameTileMap>()};
+  while (skin && !nodes.empty()) {
+    const engine::Node* node = nodes.back();
+    nodes.pop_back();
+    for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
+    if (node->GetName() != "Billboard") continue;
+    const qz::Rect& face = skin->billboardRect;
+    const engine::Rect box =
+        node->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
+    if (box.Intersects(screen)) faces.push_back(box);
+  }
+  return faces;
+}
+
+// The card of an armed slot leaves every build tile free, the own and the teammate's, and the
+// face of the side's board.
+void ExpectTheCardsLeaveTheTilesAndBoardFree(Game& game, const std::string& battle) {
+  const std::vector<engine::Rect> boards = BoardFaces(game);
   HudPlayer player(game);
   for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
     player.ArmSlot(slot);
@@ -272,6 +294,10 @@ void ExpectTheCardsLeaveTheTilesFree(Game& game, const std::string& battle) {
     for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
       EXPECT_FALSE(card.Intersects(tile))
           << battle << ": the card of slot " << slot << " over a tile " << Describe(tile);
+    }
+    for (const engine::Rect& board : boards) {
+      EXPECT_FALSE(card.Intersects(board))
+          << battle << ": the card of slot " << slot << " over the board " << Describe(board);
     }
     player.ArmSlot(slot);
   }
@@ -327,13 +353,36 @@ engine::Rect DrawnBox(const engine::Node& control) {
   return drawn.value_or(engine::Rect{});
 }
 
-// The own side's board shows whole in the window, on no build tile of either side and under no
-// control of the interface.
-void ExpectTheBoardWholeAndClear(Game& game, const std::string& battle) {
+// The board of the own world on the battle map.
+const engine::Node& OwnBoard(Game& game) {
+  const battle::GameDataManager& battle = BattleOf(game);
+  const qz::Point king = battle.gameMap.GetPlaces(*battle.room.selfWorld).king.value();
+  const engine::Node* own = nullptr;
+  std::vector<const engine::Node*> nodes{game.FindByType<client::CGameTileMap>()};
+  while (!nodes.empty()) {
+    const engine::Node* node = nodes.back();
+    nodes.pop_back();
+    for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
+    const auto nearer = [&](const engine::Node& one) {
+      return qz::Distance(client::ToPoint(one.GetPosition()), king);
+    };
+    if (node->GetName() == "Billboard" && (!own || nearer(*node) < nearer(*own))) own = node;
+  }
+  return *own;
+}
+
+// What keeps a board at that box of the screen from showing whole, on no build tile of either side
+// and under no control of the interface; empty when nothing does.
+std::string BoardFault(Game& game, const engine::Rect& board) {
   const engine::Rect screen{{}, game.GetScene().GetSize()};
-  std::vector<engine::Rect> tiles;
+  if (board.Left() < 0 || board.Bottom() < 0 || board.Right() > screen.Right() ||
+      board.Top() > screen.Top()) {
+    return "out of the window";
+  }
   for (int playerId = 1; playerId <= BattleOf(game).players.size(); ++playerId) {
-    std::ranges::copy(TileBoxes(game, playerId), std::back_inserter(tiles));
+    for (const engine::Rect& tile : TileBoxes(game, playerId)) {
+      if (board.Intersects(tile)) return "over a tile " + Describe(tile);
+    }
   }
   std::vector<std::pair<std::string, engine::Rect>> controls;
   for (const char* name :
@@ -344,29 +393,38 @@ void ExpectTheBoardWholeAndClear(Game& game, const std::string& battle) {
     if (game.IsShown(name)) controls.emplace_back(name, DrawnBox(game.Find(name)));
   }
   controls.emplace_back("the wave box", game.Find("Text_time").GetParent()->GetWorldBox());
+  for (const auto& [name, box] : controls) {
+    if (board.Intersects(box)) return "under " + name + " " + Describe(box);
+  }
+  return {};
+}
+
+// The own side's board shows whole and clear in the window, near its King: at the King's end of
+// the road, short of the middle of the build field.
+void ExpectTheBoardWholeAndClear(Game& game, const std::string& battle) {
   const std::vector<engine::Rect> boards = BoxesOnMap(game, "Billboard");
   ASSERT_EQ(boards.size(), 1) << battle << (boards.empty() ? "" : ": " + Describe(boards.back()));
-  const engine::Rect& board = boards.front();
-  EXPECT_TRUE(board.Left() >= 0 && board.Bottom() >= 0 && board.Right() <= screen.Right() &&
-              board.Top() <= screen.Top())
-      << battle << ": the board " << Describe(board);
-  for (const engine::Rect& tile : tiles) {
-    EXPECT_FALSE(board.Intersects(tile))
-        << battle << ": the board " << Describe(board) << " over a tile " << Describe(tile);
-  }
-  for (const auto& [name, box] : controls) {
-    EXPECT_FALSE(board.Intersects(box))
-        << battle << ": the board " << Describe(board) << " under " << name << " " << Describe(box);
-  }
+  const engine::Node& board = OwnBoard(game);
+  ASSERT_EQ(board.GetWorldBox(), boards.front()) << battle;
+  const std::string fault = BoardFault(game, board.GetWorldBox());
+  EXPECT_TRUE(fault.empty()) << battle << ": the board " << Describe(board.GetWorldBox()) << " "
+                             << fault;
+  constexpr double kNearKing = 600;  // map pixels
+  const battle::GameDataManager& state = BattleOf(game);
+  const qz::Point king = state.gameMap.GetPlaces(*state.room.selfWorld).king.value();
+  EXPECT_LT(std::abs(board.GetPosition().x - king.x), kNearKing)
+      << battle << ": the board at " << board.GetPosition().x << " far from the King at " << king.x;
 }
 
 // In a team battle, on either map and at every seat, as the battle opens and after the window
-// changes its shape: the team's board shows whole and the card of an armed slot leaves the build
-// tiles of both seats of the side free.
+// changes its shape: the team's board shows whole near its King and the card of an armed slot
+// leaves the build tiles of both seats of the side and the board free. A board whose place the new
+// shape still shows clear stays there.
 TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
   std::vector<ScreenShape> shapes{GetParam()};
   if (GetParam().name == kScreenShapes[1].name) shapes.push_back({"1024x576", {1024, 576}});
-  const ScreenShape resizes[] = {{"1280x800", {1280, 800}}, kScreenShapes[2], kScreenShapes[0]};
+  const ScreenShape resizes[] = {
+      {"1280x800", {1280, 800}}, kScreenShapes[2], kScreenShapes[0], kScreenShapes[1]};
   for (const ScreenShape& shape : shapes) {
     for (const int skin : {50002, 50004}) {
       World world;
@@ -382,16 +440,30 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
         const std::string battle =
             fmt::format("{} map {} seat {}", shape.name, skin, *BattleOf(game).room.playerId);
         ExpectTheBoardWholeAndClear(game, battle);
-        ExpectTheCardsLeaveTheTilesFree(game, battle);
+        ExpectTheCardsLeaveTheTilesAndBoardFree(game, battle);
       }
       if (shape.name != GetParam().name) continue;
       OnlineGame& ann = games.front();
       for (const ScreenShape& resized : resizes) {
+        const engine::Node& board = OwnBoard(ann);
+        const engine::Vec2 place = board.GetPosition();
+        const double scale = board.GetScale();
+        const engine::Rect onMap = board.GetBoundingBox();
         ann.GetDirector().SetFrameSize(resized.pixels);
         ann.Advance(0.5);
+        const std::string battle =
+            fmt::format("{} resized to {} map {}", shape.name, resized.name, skin);
         ann.Look(fmt::format("hud-board-{}-{}-from-{}", skin, resized.name, shape.name), 0);
-        ExpectTheBoardWholeAndClear(
-            ann, fmt::format("{} resized to {} map {}", shape.name, resized.name, skin));
+        ExpectTheBoardWholeAndClear(ann, battle);
+        const client::MapView& map = SceneOf(ann).GetMap();
+        const engine::Rect was =
+            engine::Rect::Between(map.GetWorldPosFromMapPos(client::ToPoint(onMap.origin)),
+                                  map.GetWorldPosFromMapPos(client::ToPoint(onMap.At({1, 1}))));
+        if (BoardFault(ann, was).empty()) {
+          EXPECT_EQ(board.GetPosition(), place) << battle << ": the board moved from a clear place";
+          EXPECT_EQ(board.GetScale(), scale) << battle;
+        }
+        ExpectTheCardsLeaveTheTilesAndBoardFree(ann, battle);
       }
     }
   }

@@ -40,19 +40,19 @@ bool AllowsBuild(const Price& price) {
 
 void ShowBuildTiles(bool show) { Map().SetTroopTileVisible(show); }
 
-bool CoversBuildTile(const engine::Rect& screenBox) {
+std::vector<std::vector<engine::Rect>> FieldInSight() {
   constexpr double kHalf = battle::TroopTile::kSize / 2;
+  std::vector<engine::Rect> tiles;
   const qz::WorldType side = qz::GetWorldByPlayerId(PlayerId());
   for (int playerId = 1; playerId <= qz::gdMng->players.size(); ++playerId) {
     if (qz::GetWorldByPlayerId(playerId) != side) continue;
     for (const auto& [index, tile] : qz::gdMng->gameMap.GetTroopTiles(playerId)) {
-      const engine::Rect box =
-          engine::Rect::Between(Map().GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
-                                Map().GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf}));
-      if (screenBox.Intersects(box)) return true;
+      tiles.push_back(engine::Rect::Between(
+          Map().GetWorldPosFromMapPos(tile.centre - qz::Point{kHalf, kHalf}),
+          Map().GetWorldPosFromMapPos(tile.centre + qz::Point{kHalf, kHalf})));
     }
   }
-  return false;
+  return {std::move(tiles), Map().GetBoardFaces()};
 }
 
 std::optional<int> PickBuildTile(qz::Point screenPoint) {

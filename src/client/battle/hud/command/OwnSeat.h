@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -23,9 +24,10 @@ bool Allows(qz::ErrorCode result);
 bool AllowsBuild(const Price& price);
 
 void ShowBuildTiles(bool show);
-// Whether a box of the screen lies over a build tile of the own side: the player's or the
-// teammate's.
-bool CoversBuildTile(const engine::Rect& screenBox);
+// What a card over the field leaves in sight, in boxes of the screen, the most needed first: the
+// build tiles of the own side (the player's and the teammate's), then the faces of the boards
+// that name the players.
+std::vector<std::vector<engine::Rect>> FieldInSight();
 // The free build tile under a point of the screen. When there is none, the player is told why.
 std::optional<int> PickBuildTile(qz::Point screenPoint);
 // Whether a point of the screen lies on one of the player's build tiles, free or taken.

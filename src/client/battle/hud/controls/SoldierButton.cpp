@@ -1,5 +1,8 @@
 #include "client/battle/hud/controls/SoldierButton.h"
 
+#include <algorithm>
+#include <span>
+
 #include "client/battle/hud/command/OwnSeat.h"
 #include "client/battle/hud/panels/ActorInfoTip.h"
 #include "client/ui/Toolkit.h"
@@ -12,9 +15,9 @@ constexpr int kSparkleZ = 10;
 constexpr int kTipOpacity = 225;  // the build tiles under it show through
 // Small and low enough to leave the rows of build tiles above the lowest one free.
 constexpr double kTipScale = 0.8;
-// The card moves along the slots in these steps, to the nearest place on the screen that leaves
-// every build tile of the own side free; it keeps clear of the hero and monster buttons at the
-// right edge.
+// The card moves in these steps along the slots, and higher only where their row has no room, to
+// the nearest place on the screen that leaves the field in sight: all of it where there is room,
+// else its more needed parts. It keeps clear of the hero and monster buttons at the right edge.
 constexpr double kTipStep = 8;
 constexpr double kRightControls = 110;
 
@@ -104,21 +107,33 @@ void SoldierButton::ShowDetail() {
   if (!info) return;
   pTip_ = Find("Node_tip").AddChild(MakeActorInfoTip(*info));
   pTip_->SetAnchor(anchor::kBottom).SetPosition(0, 0).SetScale(kTipScale).SetOpacity(kTipOpacity);
-  MoveTipOffBuildTiles(*pTip_);
+  MoveTipOffTheField(*pTip_);
 }
 
-void SoldierButton::MoveTipOffBuildTiles(Node& tip) {
+void SoldierButton::MoveTipOffTheField(Node& tip) {
+  const std::vector<std::vector<Rect>> field = own::FieldInSight();
   const double right = SceneSize().width - kRightControls * qz::GetAutoScale();
-  // Steps of the card's own scale, which is at most the screen's: these reach across the screen.
-  const int steps = static_cast<int>(SceneSize().width / kTipStep);
-  for (int step = 0; step <= steps; ++step) {
-    for (const int side : {-1, 1}) {
-      tip.SetX(side * step * kTipStep);
-      const Rect box = tip.GetWorldBox();
-      if (box.Left() >= 0 && box.Right() <= right && !own::CoversBuildTile(box)) return;
+  const auto clear = [&](const Rect& box, size_t parts) {
+    return std::ranges::none_of(std::span(field).first(parts), [&](const std::vector<Rect>& part) {
+      return std::ranges::any_of(part, [&](const Rect& one) { return box.Intersects(one); });
+    });
+  };
+  // Steps of the card's own scale, which is at most the screen's: these reach across the screen,
+  // and up to its middle.
+  const int across = static_cast<int>(SceneSize().width / kTipStep);
+  const int up = static_cast<int>(SceneSize().height / 2 / kTipStep);
+  for (size_t parts = field.size(); parts > 0; --parts) {
+    for (int rise = 0; rise <= up; ++rise) {
+      for (int step = 0; step <= across; ++step) {
+        for (const int side : {-1, 1}) {
+          tip.SetPosition(side * step * kTipStep, rise * kTipStep);
+          const Rect box = tip.GetWorldBox();
+          if (box.Left() >= 0 && box.Right() <= right && clear(box, parts)) return;
+        }
+      }
     }
   }
-  tip.SetX(0);
+  tip.SetPosition(0, 0);
 }
 
 void SoldierButton::AddSoldier(qz::Point screenPoint) {

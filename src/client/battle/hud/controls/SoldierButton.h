@@ -37,8 +37,8 @@ class SoldierButton final : public Widget, public battle::FocusNode {
   void Shut();
   void ShowUnit(const qz::ActorInfo& unit);
   void ShowDetail();
-  // Along the slots to the nearest place where it leaves every build tile free, if there is one.
-  void MoveTipOffBuildTiles(Node& tip);
+  // Along the slots to the nearest place where it leaves the field free, if there is one.
+  void MoveTipOffTheField(Node& tip);
   void AddSoldier(qz::Point screenPoint);
 
   const int index_;
