@@ -6,6 +6,7 @@
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
+#include "support/client/Battles.h"
 #include "support/client/OnlineGame.h"
 
 namespace client {
@@ -56,29 +57,42 @@ std::vector<ShownText> TextsOf(const test::Driver& driver, const Node& part, boo
 class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
  protected:
   // A dialog stays one piece: its title is clear of every text of the dialog, its panel holds all
-  // of them, and the whole stands in the window. Its title is clear of the toasts, or else the
-  // panel has no room below them and the dialog keeps its centred place, never rising above it.
+  // of them, and the whole stands in the window, at its centred place. While a toast passes, its
+  // title is clear of the toast's way, or else the panel has no room below and the dialog keeps
+  // its place; once the toast has gone it stands centred again.
   void ExpectWhole(std::string_view name) {
     const auto* dialog = game.FindByType<BaseDlg>();
     ASSERT_TRUE(dialog) << name;
     const Node* title = dialog->TryFind("Image_ribbon");
     if (!title) title = dialog->TryFind("Image_title");
     ASSERT_TRUE(title && title->GetParent()) << name;
-    const Rect titleBox = title->GetWorldBox();
-    const Rect whole = Around(title->GetParent()->GetWorldBox(), titleBox);
-    const qz::ToastBand band = qz::GetToastBand();
-    if (band.Meets(titleBox.Bottom(), titleBox.Top())) {
-      EXPECT_GT(titleBox.Top() - band.bottom, whole.Bottom()) << name << " had room below";
-    }
     const Node* layout = title;
     while (layout->GetParent() != dialog) layout = layout->GetParent();
     const double centred = (SceneSize().height - qz::kDesignSize.height * qz::GetAutoScale()) / 2;
-    EXPECT_LE(layout->GetPosition().y, centred + 0.5) << name << " rose";
+    EXPECT_NEAR(layout->GetPosition().y, centred, 0.5) << name << " stands off its place";
+    const Rect titleBox = title->GetWorldBox();
+    const Rect whole = Around(title->GetParent()->GetWorldBox(), titleBox);
     for (const ShownText& text : TextsOf(game, *dialog, true)) {
       EXPECT_TRUE(Contains(whole, text.box)) << name << ": " << text.text << " is on the panel";
       EXPECT_TRUE(Contains(titleBox, text.box) || !Overlap(titleBox, text.box))
           << name << ": " << text.text << " is clear of the title";
     }
+
+    qz::alert("金币不足");
+    game.Advance(0.5);
+    const std::vector<Rect> ways = qz::GetToastWays();
+    ASSERT_FALSE(ways.empty()) << name;
+    const Rect moved = title->GetWorldBox();
+    if (Overlap(ways.front(), titleBox) &&
+        titleBox.Top() - ways.front().Bottom() < whole.Bottom()) {
+      EXPECT_FALSE(Overlap(ways.front(), moved)) << name << " under the toast";
+      EXPECT_GT(whole.Bottom() - (titleBox.Top() - moved.Top()), 0) << name << " off the screen";
+    } else {
+      EXPECT_EQ(moved, titleBox) << name << " moved for a toast that leaves it free";
+    }
+    game.Screenshot(fmt::format("dialog-{}-toast-{}", name, GetParam().name));
+    game.Advance(3);
+    EXPECT_NEAR(layout->GetPosition().y, centred, 0.5) << name << " did not come back";
   }
 
   test::World world;
@@ -125,7 +139,26 @@ TEST_P(DialogPlaces, DialogsStayWholeAndOnlyMoveDownClearOfTheToasts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DialogPlaces, testing::ValuesIn(test::kScreenShapes));
+// The send-monsters dialog of a battle, over the battle's interface, as it opens and after the
+// window changes its shape.
+TEST_P(DialogPlaces, TheMonsterShopStandsCentredAndStepsDownForAToast) {
+  test::StartGuideBattle(game, 0);
+  game.Advance(3);
+  game.Tap("Button_monster");
+  game.Advance(1);
+  ExpectWhole("monster-shop");
+  for (const test::ScreenShape& shape : test::kScreenShapes) {
+    game.GetDirector().SetFrameSize(shape.pixels);
+    game.Advance(0.5);
+    ExpectWhole(fmt::format("monster-shop-resized-to-{}", shape.name));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogPlaces,
+                         testing::Values(test::kScreenShapes[0], test::kScreenShapes[1],
+                                         test::kScreenShapes[2],
+                                         test::ScreenShape{"1024x576", {1024, 576}}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace client
