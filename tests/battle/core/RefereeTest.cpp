@@ -145,6 +145,21 @@ TEST_F(Referee, KeepsTheKingWithinHisTopLevel) {
             "raises the King beyond his top level");
 }
 
+// Each player's wood grows with that player's own farmers: the result tables read it by seat.
+TEST_F(Referee, CountsEachPlayersWoodFromItsOwnFarmers) {
+  qz::Constants rules = Rules();
+  rules.FARMER_POWER = 0;
+  const Ruling even = Judge({}, 160, rules);
+  EXPECT_GT(even.WoodEarned(1), rules.INIT_WOOD) << "the first farmer cuts wood from the start";
+  EXPECT_EQ(even.WoodEarned(1), even.WoodEarned(2)) << "the same farmers earn the same wood";
+
+  const Ruling ruling = Judge({{1, {BuyFarmer{}}}}, 160, rules);
+  EXPECT_EQ(ruling.WoodEarned(2), even.WoodEarned(2));
+  const int bought = ruling.WoodEarned(1) - rules.INIT_WOOD;
+  EXPECT_NEAR(bought, 2 * (even.WoodEarned(2) - rules.INIT_WOOD), 2)
+      << "two farmers, twice the wood";
+}
+
 // An altar stands where no altar and no hero of the player's do: each altar takes a hero.
 TEST_F(Referee, KeepsOneAltarOrHeroToAPlayer) {
   qz::Constants rules = Rules();

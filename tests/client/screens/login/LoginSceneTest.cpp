@@ -168,6 +168,20 @@ TEST_F(Login, RegistersAnAccountNameWithAnEmojiAsTyped) {
   EXPECT_EQ(g_LD->GetAccount().userName, name);
 }
 
+// A new account reaches the servers as a remembered one does, and is shown their notice.
+TEST_F(Login, ARegistrationShowsTheNoticeOfTheServers) {
+  ShowForm(game);
+  game.Tap("Button_regist");
+  game.Advance(1);
+  game.TypeInto("Edit_name", "Newcomer");
+  game.TypeInto("Edit_password", "secret");
+  game.TypeInto("Edit_repeat", "secret");
+  game.Tap("Button_register");
+  AwaitServerList(game);
+  EXPECT_FALSE(game.IsShown("Button_register"));
+  EXPECT_TRUE(game.IsShown("Button_enter"));
+}
+
 TEST_F(Login, TheRegistrationFieldsAndTheNoticeStandWhereTheirFramesSay) {
   ShowForm(game);
   game.Tap("Button_regist");
