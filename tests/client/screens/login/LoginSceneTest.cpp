@@ -98,6 +98,30 @@ TEST_F(Login, TheLogoMakesWayToTheTopLeftOnceTheServersAreKnown) {
   EXPECT_NEAR(logo.y, game.FindByType<LoginScene>()->GetHeight() - 80, 0.5);
 }
 
+// The whole logo, crowns and wings, stays on screen in the corner at every shape.
+class LogoInCorner : public testing::TestWithParam<test::ScreenShape> {
+ protected:
+  test::World world;
+  test::OnlineGame game{world, "Ann", test::TestSettings(GetParam())};
+};
+
+TEST_P(LogoInCorner, IsWholeOnScreen) {
+  g_LD->SetWXUId(game.account.id);
+  g_LD->SetJoinKey(game.account.key);
+  g_MC->RunScene(screen::Login{});
+  AwaitServerList(game);
+  game.Advance(1.5);
+  const Node& scene = *game.FindByType<LoginScene>();
+  const Rect screen = scene.GetWorldBox();
+  const Rect logo = game.Find("Image_logo").GetWorldBox();
+  EXPECT_GE(logo.Left(), screen.Left());
+  EXPECT_LE(logo.Right(), screen.Right());
+  EXPECT_GE(logo.Bottom(), screen.Bottom());
+  EXPECT_LE(logo.Top(), screen.Top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LogoInCorner, testing::ValuesIn(test::kScreenShapes));
+
 TEST_F(Login, TheWayBackShowsATipThatFadesInAndTheLoadingCaptionBesideIt) {
   g_MC->RunScene(screen::Clear{.nextSceneType = qz::SceneType::Login});
   game.Advance(0.25);
