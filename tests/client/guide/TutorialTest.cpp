@@ -116,6 +116,19 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
     const GuideStep& next = steps[idx];
     if (std::holds_alternative<step::UI>(next.type)) add("the next pointer's target", next.target);
   }
+  // What is live whatever the step says: the soldier slots, the gold and the chest slots.
+  for (int slot = 1; slot <= 6; ++slot) {
+    for (const char* part : {"Image_head", "Text_cost"}) {
+      const std::string name = fmt::format("SoldierBtn_{}/{}", slot, part);
+      if (game.IsShown(name)) subjects.emplace_back(name, game.Find(name).GetWorldBox());
+    }
+  }
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string name = fmt::format("box{}", slot);
+    if (game.IsShown(name)) subjects.emplace_back(name, game.Find(name).GetWorldBox());
+  }
+  if (game.IsShown("CoinLabelNode"))
+    subjects.emplace_back("the gold", game.Find("CoinLabelNode").GetWorldBox());
   for (const char* line : {"Text_reward", "Text_bonus"}) {  // of a wave's end
     if (game.IsShown(line)) subjects.emplace_back(line, game.Find(line).GetWorldBox());
   }

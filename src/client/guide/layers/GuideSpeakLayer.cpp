@@ -1,6 +1,7 @@
 #include "client/guide/layers/GuideSpeakLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "client/guide/BattleControls.h"
@@ -43,6 +44,21 @@ constexpr const char* kBoxMark = "Box";              // a stand's own place for 
 constexpr double kFigureLeft = 0.05;  // of the portrait's width
 constexpr double kFigureWidth = 0.65;
 constexpr double kFigureHeight = 0.78;  // of its height, from the bottom
+
+// What the player reads and uses at every step while it shows, whatever the speech is about: the
+// soldier slots with their prices, the gold, and the menu's chest slots.
+constexpr std::array kLiveControls{
+    "SoldierBtn_1",  "SoldierBtn_2", "SoldierBtn_3", "SoldierBtn_4", "SoldierBtn_5", "SoldierBtn_6",
+    "CoinLabelNode", "box1",         "box2",         "box3",         "box4",
+};
+
+// The pictures and words that a control shows, each on its own.
+void CollectShown(const Node& control, std::vector<Rect>& parts) {
+  if (!control.GetSize().IsEmpty()) parts.push_back(control.GetWorldBox());
+  for (const Node* child : control.GetChildren()) {
+    if (child->IsShown()) CollectShown(*child, parts);
+  }
+}
 
 TextStyle Highlighted(TextStyle style) {
   style.color = qz::RED;
@@ -161,6 +177,12 @@ std::vector<Rect> GuideSpeakLayer::GetSubjects() const {
   // What is read whatever the speech says: the lesson's goal, and a toast until it has faded.
   std::ranges::copy(guide::GetGoals(), std::back_inserter(subjects));
   std::ranges::copy(qz::GetToastWays(), std::back_inserter(subjects));
+  if (const Node* scene = Director::Get().GetRunningScene()) {
+    for (const char* name : kLiveControls) {
+      const Node* control = scene->TryFind(name);
+      if (control && control->IsShown()) CollectShown(*control, subjects);
+    }
+  }
   if (GetArea()) subjects.push_back(*GetArea());
   // The frame around the spotlight is part of what it lights up.
   if (const Node* frame = TryFind("spotlight")) subjects.push_back(frame->GetWorldBox());

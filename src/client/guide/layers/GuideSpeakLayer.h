@@ -32,7 +32,8 @@ class GuideSpeakLayer final : public GuideStepLayer {
   void OpenSpotlight();
   void BringSpeaker();
   // In world space: what the speech lights up and is about, what the guide points at next, with the
-  // words and prices they carry, and the own army.
+  // words and prices they carry, the controls that the player reads and uses at every step, and
+  // the own army.
   std::vector<Rect> GetSubjects() const;
   // The target's area and its words where they show on the screen.
   std::vector<Rect> LocateOnScene(const GuideTarget& target) const;
