@@ -715,36 +715,38 @@ TEST(TutorialResuming, StartsTheUnfinishedLessonAgainAndNoEarlierOne) {
   EXPECT_EQ(playUntil("102/1"), (Groups{"2.1", "102"}));
 }
 
-// How lit the claim of an entry of the training camp is: its glow, and its stamp's colour.
+// How the claim of an entry of the training camp shows: its glow, and its green tag.
 struct ClaimLook {
   bool glows = false;
-  bool bright = false;
+  bool shown = false;
   bool operator==(const ClaimLook&) const = default;
 };
 ClaimLook LookOfClaim(test::Game& game, int entry) {
   const engine::Node& button = game.Find(fmt::format("Button_{}", entry));
   return {.glows = !button.Find("Panel/Node_claim").GetChildren().empty(),
-          .bright = button.Find("Image_claim").GetColor() == engine::kWhite};
+          .shown = button.Find("Image_claim").IsShown()};
 }
 
 // After the second lesson the guide leads through the camp's claims to ranked play. A claim that
-// the finger lets no one touch does not glow; the one it points at does. The farewell's end lets
-// the menu's first visit of the login open the activity centre, and once that is closed the
-// battle button starts ranked play with nothing of the guide left over it.
-TEST(TutorialFarewell, LeadsThroughTheClaimsAndTheActivityCentreToRankedPlay) {
-  Newcomer ann;
+// the finger lets no one touch neither glows nor shows its tag; the one it points at does both. The
+// farewell's end lets the menu's first visit of the login open the activity centre, and once that
+// is closed the battle button starts ranked play with nothing of the guide left over it.
+class TutorialFarewell : public testing::TestWithParam<test::ScreenShape> {};
+
+TEST_P(TutorialFarewell, LeadsThroughTheClaimsAndTheActivityCentreToRankedPlay) {
+  Newcomer ann({}, GetParam());
   ann.pupil.Enrol("Ann", "Button_new");
   ASSERT_TRUE(ann.pupil.FollowTo("2.1/5"));
   ann.game.Advance(1);
-  EXPECT_EQ(LookOfClaim(ann.game, 1), (ClaimLook{.glows = false, .bright = false}));
+  EXPECT_EQ(LookOfClaim(ann.game, 1), (ClaimLook{.glows = false, .shown = false}));
 
   ASSERT_TRUE(ann.pupil.FollowTo("3.1/2"));
   ann.game.Advance(1);
-  EXPECT_EQ(LookOfClaim(ann.game, 1), (ClaimLook{.glows = true, .bright = true}));
-  EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = false, .bright = false}));
+  EXPECT_EQ(LookOfClaim(ann.game, 1), (ClaimLook{.glows = true, .shown = true}));
+  EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = false, .shown = false}));
   ASSERT_TRUE(ann.pupil.FollowTo("3.1/3"));
   ann.game.Advance(1);
-  EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = true, .bright = true}));
+  EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = true, .shown = true}));
 
   ASSERT_TRUE(ann.pupil.FollowTo("3.1/5"));
   const auto isOver = [&] { return ann.pupil.GetStep().empty(); };
@@ -762,6 +764,9 @@ TEST(TutorialFarewell, LeadsThroughTheClaimsAndTheActivityCentreToRankedPlay) {
   EXPECT_TRUE(
       ann.game.AdvanceUntil([] { return g_MC->IsModuleShowing(qz::UIModule::BattleReady); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialFarewell, testing::ValuesIn(test::kScreenShapes),
+                         [](const auto& info) { return info.param.name; });
 
 // A game closed while the last group leads through the claims starts that group again before the
 // first claim, and lets the player go after it; in neither case does anything wait for ever.

@@ -71,7 +71,9 @@ void DungeonLayer::ShowClaims() {
     if (waits && open) {
       qz::CreateUIEffect(claimLight, qz::UIEffect("UI_shengjitishi_02"), {.loop = true});
     }
-    button.Find("Image_claim").SetVisible(waits).SetColor(open ? kWhite : qz::BTN_PRESSED_COLOR);
+    // A claim that the guide's finger keeps from the touch waits out of sight, rather than offer
+    // a tap that would be refused.
+    button.Find("Image_claim").SetVisible(waits && open);
   }
 }
 
