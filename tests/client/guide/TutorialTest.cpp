@@ -25,6 +25,7 @@
 #include "engine/widget/EditBox.h"
 #include "support/Folders.h"
 #include "support/client/Battles.h"
+#include "support/client/Hand.h"
 #include "support/client/Pupil.h"
 
 namespace client {
@@ -210,45 +211,19 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   const auto* pointer = game.FindByType<GuideLayer>();
   const auto* finger = pointer ? pointer->TryFind<engine::SkeletonUnit>("finger") : nullptr;
   if (!finger) return;
-  const engine::Rect bounds = finger->GetWorldTransform().Bounds(finger->GetBounds());
-  const engine::Vec2 tip = finger->ToWorld({});
-  // The hand is what reaches from the fingertip to the far corner of its bounds; around the tip
-  // plays the see-through ring of its tap.
-  const engine::Vec2 far{
-      std::abs(bounds.Left() - tip.x) > std::abs(bounds.Right() - tip.x) ? bounds.Left()
-                                                                         : bounds.Right(),
-      std::abs(bounds.Bottom() - tip.y) > std::abs(bounds.Top() - tip.y) ? bounds.Bottom()
-                                                                         : bounds.Top()};
-  const engine::Rect hand = engine::Rect::Between({std::min(tip.x, far.x), std::min(tip.y, far.y)},
-                                                  {std::max(tip.x, far.x), std::max(tip.y, far.y)});
   const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
   const GuideTarget& target = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1).target;
   const std::vector<engine::Rect> parts = Showing(target, game);
   if (parts.empty()) return;
-  // The hand lies beside what it points into, its fingertip inside the edge; what it covers of its
-  // target is the corner between the fingertip and the edge.
-  const auto areaOf = [](const engine::Rect& box) { return box.size.width * box.size.height; };
-  const engine::Rect& pointed = *pointer->GetArea();
-  EXPECT_LT(areaOf(hand.Intersection(pointed)), 0.3 * areaOf(pointed))
-      << step << ": the hand covers its target";
-  // The ring that the tap sends out lies on its target alone, where the target is larger than the
-  // ring, and a tap on it is taken: not on the seam with a neighbour in a row of buttons or tiles.
-  const double ring = 24 * qz::GetAutoScale();
-  const auto inner = [&](double low, double high) {
-    const double middle = (low + high) / 2;
-    return std::pair{std::min(middle, low + ring), std::max(middle, high - ring)};
-  };
-  const auto [left, right] = inner(pointed.Left(), pointed.Right());
-  const auto [bottom, top] = inner(pointed.Bottom(), pointed.Top());
-  EXPECT_TRUE(tip.x >= left - 1 && tip.x <= right + 1 && tip.y >= bottom - 1 && tip.y <= top + 1)
-      << step << ": the ring at " << fmt::format("({}, {})", tip.x, tip.y)
-      << " strays off its target at "
-      << fmt::format("({}, {}) {}x{}", pointed.Left(), pointed.Bottom(), pointed.size.width,
-                     pointed.size.height);
+  // The ring of the tap lies on the target alone, so that a tap on it is taken: not on the seam
+  // with a neighbour in a row of buttons or tiles, nor on the rim of a ring around an option.
+  const test::HandLook hand = test::LookOf(*finger);
+  test::ExpectOn(hand, *pointer->GetArea(), step);
   // The first is the area that it points into; the words on it are what the finger taps.
   for (const engine::Rect& word : parts | std::views::drop(1)) {
     if (parts[0].Contains(word.Center())) continue;
-    EXPECT_FALSE(bounds.Intersects(word)) << step << ": the finger covers a word of its target";
+    EXPECT_FALSE(hand.bounds.Intersects(word))
+        << step << ": the finger covers a word of its target";
   }
 }
 

@@ -1,7 +1,5 @@
 #include "client/guide/layers/GuideLayer.h"
 
-#include <algorithm>
-
 #include "client/guide/BattleControls.h"
 #include "client/guide/GuideManager.h"
 #include "client/guide/layers/GuideBubble.h"
@@ -13,15 +11,6 @@ namespace {
 
 using Style = step::UI::Style;
 
-constexpr double kFingerScale = 0.6;
-// Of the target's half size: how far in from its edge the fingertip rests at least.
-constexpr double kTipInset = 0.15;
-// The ring that a tap sends out from the fingertip, as the player sees it, in the hand's own units.
-// The fingertip rests that far inside its target, so that the ring lies on the target alone and not
-// on the seam with its neighbour.
-constexpr double kRingRadius = 40;
-
-double AreaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
 constexpr const char* kTapClip = "animation_02";
 constexpr const char* kHoldClip = "animation_01";
 
@@ -76,36 +65,7 @@ bool GuideLayer::AddFinger() {
   return true;
 }
 
-// The fingertip rests inside the target's edge, with its ring on the target, and the hand lies
-// outside it, so that the target's words and price stay in sight: of the four ways the hand can
-// turn, the first that keeps it whole on the screen, or else the one that keeps most of it there.
-// A target smaller than the ring has the fingertip at its centre.
-void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
-  const double scale = kFingerScale * qz::GetAutoScale();
-  const Rect screen{{}, GetSize()};
-  const Vec2 reach = finger.GetBounds().Center();
-  const Vec2 half = area.size.At({0.5, 0.5});
-  const auto toEdge = [ring = kRingRadius * scale](double halfSize) {
-    return halfSize - std::min(halfSize, std::max(kTipInset * halfSize, ring));
-  };
-  const Vec2 fromCentre{toEdge(half.x), toEdge(half.y)};
-  Vec2 bestTip;
-  Vec2 bestTurn;
-  double bestShown = -1;
-  for (const Vec2 turn : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-    const Vec2 toHand{turn.x * reach.x >= 0 ? 1.0 : -1.0, turn.y * reach.y >= 0 ? 1.0 : -1.0};
-    const Vec2 tip = area.Center() + Vec2{toHand.x * fromCentre.x, toHand.y * fromCentre.y};
-    const Rect hand = Affine::Compose(tip, 0, turn * scale).Bounds(finger.GetBounds());
-    const double shown = AreaOf(screen.Intersection(hand)) / AreaOf(hand);
-    if (shown > bestShown + 1e-9) {
-      bestShown = shown;
-      bestTip = tip;
-      bestTurn = turn;
-    }
-    if (shown >= 1) break;
-  }
-  finger.SetPosition(bestTip).SetScale(bestTurn.x * scale, bestTurn.y * scale);
-}
+void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) { qz::LayHand(finger, area); }
 
 void GuideLayer::Slide(SkeletonUnit& finger, Vec2 to) {
   finger.PlayAni(kHoldClip, true);

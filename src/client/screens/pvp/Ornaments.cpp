@@ -10,10 +10,17 @@ void TurnSlowly(Node& glow) {
   glow.Run(Forever(RotateBy(kSeconds, kDegrees)));
 }
 
-Node& PointAt(Node& target, Vec2 ratio) {
-  const Vec2 point{target.GetWidth() * ratio.x, target.GetHeight() * ratio.y};
-  return qz::CreateUIEffect(target, qz::UIEffect("UI_shouzhi_01"),
-                            {.pos = point, .ani = "animation_02", .loop = true});
+Node& PointAt(Node& target) {
+  auto& hand = qz::CreateUIEffect(target, qz::UIEffect("UI_shouzhi_01"),
+                                  {.ani = "animation_02", .loop = true});
+  // Laid again as the screen opens or changes its shape.
+  qz::LayHand(hand, target.GetWorldBox());
+  hand.EveryFrame([&hand, &target, laidOn = target.GetWorldBox()](double /*seconds*/) mutable {
+    if (const Rect box = target.GetWorldBox(); box != std::exchange(laidOn, box)) {
+      qz::LayHand(hand, box);
+    }
+  });
+  return hand;
 }
 
 }  // namespace client

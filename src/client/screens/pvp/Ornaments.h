@@ -8,8 +8,8 @@ namespace client {
 
 // For a glow behind a prize.
 void TurnSlowly(Node& glow);
-// Adds a finger that taps on the node at these fractions of its size, and gives it. The hand
-// reaches down from above and to the left of that point.
-Node& PointAt(Node& target, Vec2 ratio = {0.5, 0.5});
+// Adds a finger that taps on the node, laid as every pointing hand is, and gives it. It is laid
+// again whenever the node moves or grows.
+Node& PointAt(Node& target);
 
 }  // namespace client

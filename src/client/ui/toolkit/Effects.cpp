@@ -1,8 +1,12 @@
 #include "client/ui/toolkit/Effects.h"
 
+#include <algorithm>
+
 #include "client/ui/toolkit/Nodes.h"
+#include "client/ui/toolkit/Scaling.h"
 #include "client/ui/toolkit/Style.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 
 namespace qz {
 
@@ -14,6 +18,15 @@ constexpr const char* kRedPointName = "RedPoint";
 constexpr int kRedPointZ = 10;
 constexpr double kRedPointGrowSeconds = 0.5;
 constexpr double kRedPointStartShare = 0.01;
+
+// Of the interface's scale.
+constexpr double kHandScale = 0.6;
+// Of the target's half size: how far in from its edge the fingertip rests at least.
+constexpr double kTipInset = 0.15;
+// The ring that a tap sends out from the fingertip, as the player sees it, in the hand's own units.
+constexpr double kRingRadius = 40;
+
+double AreaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
 
 constexpr double kLateStartSeconds = 3;
 constexpr double kLingerSeconds = 0.05;
@@ -69,6 +82,37 @@ SkeletonUnit& CreateUIEffect(Node& parent, const std::string& file, UIEffectOpti
     PlayOnceAndLeave(effect, options.ani, std::move(options.cb));
   }
   return effect;
+}
+
+void LayHand(SkeletonUnit& hand, const Rect& target) {
+  const double scale = kHandScale * GetAutoScale();
+  const Rect screen{{}, SceneSize()};
+  const Vec2 reach = hand.GetBounds().Center();
+  const Vec2 half = target.size.At({0.5, 0.5});
+  const auto toEdge = [ring = kRingRadius * scale](double halfSize) {
+    return halfSize - std::min(halfSize, std::max(kTipInset * halfSize, ring));
+  };
+  const Vec2 fromCentre{toEdge(half.x), toEdge(half.y)};
+  Vec2 bestTip;
+  Vec2 bestTurn;
+  double bestShown = -1;
+  for (const Vec2 turn : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+    const Vec2 toHand{turn.x * reach.x >= 0 ? 1.0 : -1.0, turn.y * reach.y >= 0 ? 1.0 : -1.0};
+    const Vec2 tip = target.Center() + Vec2{toHand.x * fromCentre.x, toHand.y * fromCentre.y};
+    const Rect laid = Affine::Compose(tip, 0, turn * scale).Bounds(hand.GetBounds());
+    const double shown = AreaOf(screen.Intersection(laid)) / AreaOf(laid);
+    if (shown > bestShown + 1e-9) {
+      bestShown = shown;
+      bestTip = tip;
+      bestTurn = turn;
+    }
+    if (shown >= 1) break;
+  }
+  // Into the space of the hand's parent, which may be scaled itself.
+  const Node* parent = hand.GetParent();
+  const double parentScale = parent ? (parent->ToWorld({1, 0}) - parent->ToWorld({})).Length() : 1;
+  hand.SetPosition(parent ? parent->ToLocal(bestTip) : bestTip)
+      .SetScale(bestTurn.x * scale / parentScale, bestTurn.y * scale / parentScale);
 }
 
 void ProgressTo(ProgressBar& bar, double target, std::function<void()> onDone,

@@ -30,6 +30,14 @@ struct UIEffectOptions {
 engine::SkeletonUnit& CreateUIEffect(engine::Node& parent, const std::string& file,
                                      UIEffectOptions options = {});
 
+// Lays the pointing hand of "UI_shouzhi_01" on a target, given in the world, at the size that
+// every pointing hand has: its fingertip inside the target's edge, as deep as the ring of its tap
+// is wide, so that the ring lies on the target alone, and the hand outside it, so that the target's
+// picture, words and price stay in sight; of the four ways the hand can turn, the first that keeps
+// it whole on the screen, or else the one that keeps most of it there. A target smaller than the
+// ring has the fingertip at its centre.
+void LayHand(engine::SkeletonUnit& hand, const engine::Rect& target);
+
 // Fills the bar at `speed` percent a second. Each full hundred flashes, starts again from 0 and
 // calls `onWrap`. A target below the present value is shown at once.
 void ProgressTo(engine::ProgressBar& bar, double target, std::function<void()> onDone = {},

@@ -11,6 +11,7 @@
 #include "rules/Arena.h"
 #include "rules/GameTables.h"
 #include "server/Game.h"
+#include "support/client/Hand.h"
 #include "support/client/Lobby.h"
 
 namespace client {
@@ -20,6 +21,25 @@ using qz::UIModule;
 
 constexpr Vec2 kOutside{20, 300};
 constexpr int kUnknownUnit = 424242;
+
+// Expects a hand on the control that leaves it in sight, and whole on the screen.
+test::HandLook ExpectHandOn(test::Game& game, const std::string& control) {
+  const engine::Node& target = game.Find(control);
+  const engine::SkeletonUnit* finger = nullptr;
+  for (const engine::Node* child : target.GetChildren()) {
+    if (const auto* hand = dynamic_cast<const engine::SkeletonUnit*>(child)) finger = hand;
+  }
+  if (!finger) {
+    ADD_FAILURE() << "no hand on " << control;
+    return {};
+  }
+  const test::HandLook look = test::LookOf(*finger);
+  test::ExpectOn(look, target.GetWorldBox(), control);
+  const engine::Rect screen{{}, engine::SceneSize()};
+  EXPECT_TRUE(screen.Intersection(look.hand) == look.hand)
+      << control << ": the hand leaves the screen";
+  return look;
+}
 
 class Arena : public testing::Test {
  protected:
@@ -348,13 +368,7 @@ TEST_F(Arena, TheBackKeyLeavesTheQueueAndGivingUpEarnsTheChestSoFar) {
   test::Confirm(ann);
   ASSERT_TRUE(Reaches(ArenaStage::Complete));
   EXPECT_EQ(world.server.Record(ann.account).arena().lost(), 1);
-  const engine::Rect claim = ann.Find("Button_claim").GetWorldBox();
-  engine::Vec2 finger;
-  for (const engine::Node* child : ann.Find("Button_claim").GetChildren()) {
-    if (dynamic_cast<const engine::SkeletonUnit*>(child)) finger = child->GetWorldPosition();
-  }
-  EXPECT_GT(finger.y, claim.Top() - claim.size.height / 5) << "the finger leaves the words free";
-  EXPECT_NEAR(finger.x, claim.Center().x, 1);
+  ExpectHandOn(ann, "Button_claim");
   test::TapAndSettle(ann, "Button_claim");
   EXPECT_EQ(ann.Find<Sprite>("Image_boxName").GetPictureName(), "UI/arena/tier2.png");
 }
@@ -503,6 +517,23 @@ TEST_P(ArenaAtShape, ARunReopenedInMidDraftShowsItsPicks) {
   }
   EXPECT_FALSE(ann.IsShown("Node_4/Panel_unit"));
   EXPECT_TRUE(ann.IsShown("Node_4/Image_arrow"));
+}
+
+// At a run's end a hand points at the claim, and then at the run's chest, leaving each in sight
+// with the chest's name.
+TEST_P(ArenaAtShape, TheRunsEndPointsAtTheClaimAndTheChestLeavingThemInSight) {
+  world.server.SetArenaRun(ann.account, 12, 0);
+  ann.Join();
+  g_MC->OpenModule(screen::Arena{});
+  ASSERT_TRUE(test::Eventually(
+      ann, [&] { return ann.FindByType<ArenaLayer>()->GetStage() == ArenaStage::Complete; }));
+  ExpectHandOn(ann, "Button_claim");
+  ann.Tap("Button_claim");
+  ann.Advance(2);
+  ann.Look(fmt::format("arena-run-end-chest-{}", GetParam().name), 0);
+  const test::HandLook look = ExpectHandOn(ann, "Image_chest");
+  EXPECT_FALSE(look.bounds.Intersects(ann.Find("Image_boxName").GetWorldBox()))
+      << "the hand covers the chest's name";
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryShape, ArenaAtShape, testing::ValuesIn(test::kScreenShapes),

@@ -22,9 +22,6 @@ namespace {
 
 using qz::RequestID;
 
-// Where the finger taps the claim button, as a share of its height.
-constexpr double kFingerHeight = 0.85;
-
 enum class TicketPay { Diamonds = 1, WarGold = 2 };
 
 void BuyTicketx(TicketPay pay) {
@@ -148,8 +145,7 @@ void ArenaLayer::ShowControls() {
   Find<Button>("Button_start").SetDimmed(stage_ != Star).SetVisible(stage_ != Complete);
   auto& claim = Find<Button>("Button_claim").SetEnabled(true).SetVisible(stage_ == Complete);
   finger_.Remove();
-  // On the button's upper rim, so that the hand leaves the words on it readable.
-  if (stage_ == Complete) finger_ = PointAt(claim, {0.5, kFingerHeight});
+  if (stage_ == Complete) finger_ = PointAt(claim);
 }
 
 void ArenaLayer::BuyDlg() {
