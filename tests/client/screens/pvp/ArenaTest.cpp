@@ -519,8 +519,8 @@ TEST_P(ArenaAtShape, ARunReopenedInMidDraftShowsItsPicks) {
   EXPECT_TRUE(ann.IsShown("Node_4/Image_arrow"));
 }
 
-// At a run's end a hand points at the claim, and then at the run's chest, leaving each in sight
-// with the chest's name.
+// At a run's end a hand points at the claim, and then at the frame of the run's chest, leaving each
+// in sight with the chest's name.
 TEST_P(ArenaAtShape, TheRunsEndPointsAtTheClaimAndTheChestLeavingThemInSight) {
   world.server.SetArenaRun(ann.account, 12, 0);
   ann.Join();
@@ -531,7 +531,7 @@ TEST_P(ArenaAtShape, TheRunsEndPointsAtTheClaimAndTheChestLeavingThemInSight) {
   ann.Tap("Button_claim");
   ann.Advance(2);
   ann.Look(fmt::format("arena-run-end-chest-{}", GetParam().name), 0);
-  const test::HandLook look = ExpectHandOn(ann, "Image_chest");
+  const test::HandLook look = ExpectHandOn(ann, "Image_frame");
   EXPECT_FALSE(look.bounds.Intersects(ann.Find("Image_boxName").GetWorldBox()))
       << "the hand covers the chest's name";
 }

@@ -25,7 +25,7 @@ void ArenaEndPanel::onCreate() {
     Find<Sprite>("Image_boxName").SetPicture(qz::Png(tier->name));
     Find<Sprite>("Image_chest").SetPicture(qz::GetItemIcon(tier->item_id));
   }
-  finger_ = PointAt(Find("Image_chest"));
+  finger_ = PointAt(Find("Image_frame"));
   SetTouchListener({.began = [this](const Touch&) {
     if (finger_) PlayAniEnd();
     return true;
