@@ -105,13 +105,15 @@ Node* Stage::FindParent(const battle::EffectParent& parent) const {
   return nullptr;
 }
 
-// Of the actors under the finger, the one in front takes the touch.
+// Of the living actors under the finger, the one in front takes the touch. A body that lies on the
+// map until it leaves is no one to pick: the touch goes to what lies under it.
 bool Stage::OnTouchBegan(const Touch& touch) {
   const qz::Point point = ToPoint(map_.ToLocal(touch.position));
   touched_ = nullptr;
   for (const auto& [key, view] : actors_) {
+    const battle::ActorBase& actor = view->GetActor();
     const bool isInFront = !touched_ || view->GetZOrder() >= touched_->GetZOrder();
-    if (isInFront && view->GetActor().HitTest(point)) touched_ = view;
+    if (isInFront && !actor.IsDead() && actor.HitTest(point)) touched_ = view;
   }
   return static_cast<bool>(touched_);
 }

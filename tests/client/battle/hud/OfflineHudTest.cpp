@@ -121,10 +121,11 @@ TEST_F(OfflineHud, OneTapOnTheMapClosesAPanelOverTheSlots) {
 
 // A panel follows its actor while it lives. A fallen body lies on the map a while, or waits there
 // for the next wave; its panel and its ring close as it falls, it gives up the focus, and a tap on
-// it opens no panel.
+// it picks nothing.
 TEST_F(OfflineHud, AnActorsPanelClosesAsItFalls) {
   Start(kMirrorBattle);
   player.Place(1, kTile);
+  player.Place(1, kTile + 1);
   const auto Fell = [&](battle::ActorBase& actor) {
     battle::Actor& fighter = *actor.AsActor();
     fighter.ChangeHp(-fighter.GetMaxHp() * 2);
@@ -152,6 +153,13 @@ TEST_F(OfflineHud, AnActorsPanelClosesAsItFalls) {
   EXPECT_FALSE(ShowsPanel()) << "a monster";
   EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
   EXPECT_NE(own.FindActorByTag(monster.GetTag()), nullptr) << "its body has left already";
+
+  // A body is no longer anyone to pick, in a wave as in the countdown: the tap goes to whoever or
+  // whatever lies under it.
+  battle::Troop& troop = *player.TroopOn(kTile + 1);
+  Fell(troop);
+  player.TapActorOn(kTile + 1);
+  EXPECT_NE(player.Battle().focus.GetFocusNode(), &troop) << "a unit's body in a wave";
 }
 
 TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
