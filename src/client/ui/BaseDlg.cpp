@@ -21,8 +21,6 @@ constexpr double kRemoveSeconds = 0.1;
 constexpr double kTitleDepth = 40;
 // Between a title and the toasts above it, and between its panel and the screen's bottom.
 constexpr double kTitleClearance = 8;
-constexpr double kMakeRoomSeconds = 0.15;
-constexpr int kMakeRoomTag = 1;
 constexpr const char* kTitleNames[] = {"Image_ribbon", "Image_title"};
 
 MaskLayer::Look LookOf(BaseDlg::Backdrop backdrop) {
@@ -88,47 +86,31 @@ Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
     PlayTopBarAni();
   }
   setAutoScale(*uiRoot, horizontal, vertical);
-  qz::KeepPlaced(*uiRoot, [this] {
-    uiRoot->StopAction(kMakeRoomTag);
-    laidY_ = uiRoot->GetPosition().y;
-    movingTo_.reset();
-  });
-  EveryFrame([this](double) { KeepTitleClearOfToasts(); });
+  qz::KeepPlaced(*uiRoot, [this] { KeepTitleClearOfToasts(); });
   PrepareEnterAni();
   return *uiRoot;
 }
 
-// Toasts stand where they stand on every screen, and a dialog stands where it is laid. Only while a
-// toast passes over its title does a dialog step down, as far as it takes to clear that toast's
-// way, and only when its panel fits below; it goes back once the toasts have gone. A dialog too
+// Toasts stand where they stand on every screen, and a dialog does not move under a player who is
+// using it: its place is decided as it opens, and again only when the window changes its shape.
+// A dialog whose title lies where toasts pass in their life stands just below their way when its
+// panel fits there, so the notices its own buttons raise come up above its title. A dialog too
 // tall for that keeps its place: it never rises over what the screen shows along its top edge.
 void BaseDlg::KeepTitleClearOfToasts() {
-  const double target = laidY_ - RoomForToasts();
-  if (target == movingTo_.value_or(uiRoot->GetPosition().y)) return;
-  movingTo_ = target;
-  uiRoot->StopAction(kMakeRoomTag);
-  uiRoot->Run(Ease(MoveTo(kMakeRoomSeconds, {uiRoot->GetPosition().x, target}), ease::SineOut),
-              kMakeRoomTag);
-}
-
-double BaseDlg::RoomForToasts() const {
   const Node* title = nullptr;
   for (const char* name : kTitleNames) {
     if (!title) title = uiRoot->TryFind(name);
   }
-  if (!title || !title->GetParent()) return 0;
-  // Where the title and its panel stand at the laid place.
-  const Vec2 back{0, laidY_ - uiRoot->GetPosition().y};
-  Rect box = title->GetWorldBox();
-  box.origin += back;
-  // A title on the layout itself heads the whole design box.
-  const double panelBottom = title->GetParent()->GetWorldBox().Bottom() + back.y;
+  if (!title || !title->GetParent()) return;
+  const Rect box = title->GetWorldBox();
+  const qz::ToastBand band = qz::GetToastBand();
+  if (!band.Meets(box.Bottom(), box.Top())) return;
+
   const double clearance = kTitleClearance * qz::GetAutoScale();
-  double down = 0;
-  for (const Rect& way : qz::GetToastWays()) {
-    if (way.Intersects(box)) down = std::max(down, box.Top() - way.Bottom() + clearance);
-  }
-  return down <= panelBottom - clearance ? down : 0;
+  // A title on the layout itself heads the whole design box.
+  const Rect panel = title->GetParent()->GetWorldBox();
+  const double down = box.Top() - band.bottom + clearance;
+  if (down <= panel.Bottom() - clearance) uiRoot->SetY(uiRoot->GetPosition().y - down);
 }
 
 void BaseDlg::AddCommonBar() {

@@ -59,9 +59,10 @@ class BaseDlg : public Listening<Layer> {
   virtual void SetTitle(std::string_view picture);
 
   // Loads the layout as `uiRoot` and pins its 1136 x 640 box to the screen. The top bar takes 70
-  // design pixels off the height in which that box is placed. While a toast passes where the title
-  // ("Image_title", or a ribbon) stands, the box steps down clear of it when its panel fits there,
-  // and back when the toasts have gone. Call it from onCreate.
+  // design pixels off the height in which that box is placed. A title ("Image_title", or a ribbon)
+  // that lies where toasts pass moves the box down clear of them, as it opens and on a change of
+  // the window's shape, when its panel fits there; it never moves while it shows. Call it from
+  // onCreate.
   Widget& LoadUI(std::string_view layout,
                  qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
                  qz::UIPosVertical vertical = qz::UIPosVertical::Center,
@@ -85,8 +86,6 @@ class BaseDlg : public Listening<Layer> {
 
  private:
   void KeepTitleClearOfToasts();
-  // How far below its laid place the layout stands for the toasts that show now.
-  double RoomForToasts() const;
   void FadeInLayout();
   void PopPanel();
 
@@ -94,8 +93,6 @@ class BaseDlg : public Listening<Layer> {
   NodePath guidePath_;
   NodeRef<> foregroundMask_;
   bool closed_ = false;
-  double laidY_ = 0;  // where the layout is placed for the window's shape
-  std::optional<double> movingTo_;
 };
 
 }  // namespace client

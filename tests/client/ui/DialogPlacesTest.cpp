@@ -57,9 +57,9 @@ std::vector<ShownText> TextsOf(const test::Driver& driver, const Node& part, boo
 class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
  protected:
   // A dialog stays one piece: its title is clear of every text of the dialog, its panel holds all
-  // of them, and the whole stands in the window, at its centred place. While a toast passes, its
-  // title is clear of the toast's way, or else the panel has no room below and the dialog keeps
-  // its place; once the toast has gone it stands centred again.
+  // of them, and the whole stands in the window. It stands centred, or, where its title would lie
+  // in the toasts' way and its panel fits below, just below that way. A toast raised while it
+  // shows, as its own buttons raise them, moves it not at all, and passes clear of its title.
   void ExpectWhole(std::string_view name) {
     const auto* dialog = game.FindByType<BaseDlg>();
     ASSERT_TRUE(dialog) << name;
@@ -69,9 +69,18 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     const Node* layout = title;
     while (layout->GetParent() != dialog) layout = layout->GetParent();
     const double centred = (SceneSize().height - qz::kDesignSize.height * qz::GetAutoScale()) / 2;
-    EXPECT_NEAR(layout->GetPosition().y, centred, 0.5) << name << " stands off its place";
+    const double placed = layout->GetPosition().y;
     const Rect titleBox = title->GetWorldBox();
     const Rect whole = Around(title->GetParent()->GetWorldBox(), titleBox);
+    Rect laidTitle = titleBox;
+    laidTitle.origin.y += centred - placed;
+    const qz::ToastBand band = qz::GetToastBand();
+    if (band.Meets(laidTitle.Bottom(), laidTitle.Top()) && placed < centred - 0.5) {
+      EXPECT_FALSE(band.Meets(titleBox.Bottom(), titleBox.Top())) << name << " in the toasts' way";
+      EXPECT_GE(whole.Bottom(), 0) << name << " off the screen";
+    } else {
+      EXPECT_NEAR(placed, centred, 0.5) << name << " stands off its place";
+    }
     for (const ShownText& text : TextsOf(game, *dialog, true)) {
       EXPECT_TRUE(Contains(whole, text.box)) << name << ": " << text.text << " is on the panel";
       EXPECT_TRUE(Contains(titleBox, text.box) || !Overlap(titleBox, text.box))
@@ -79,20 +88,16 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     }
 
     qz::alert("金币不足");
-    game.Advance(0.5);
-    const std::vector<Rect> ways = qz::GetToastWays();
-    ASSERT_FALSE(ways.empty()) << name;
-    const Rect moved = title->GetWorldBox();
-    if (Overlap(ways.front(), titleBox) &&
-        titleBox.Top() - ways.front().Bottom() < whole.Bottom()) {
-      EXPECT_FALSE(Overlap(ways.front(), moved)) << name << " under the toast";
-      EXPECT_GT(whole.Bottom() - (titleBox.Top() - moved.Top()), 0) << name << " off the screen";
-    } else {
-      EXPECT_EQ(moved, titleBox) << name << " moved for a toast that leaves it free";
+    for (double shown = 0; shown < 2.5; shown += 0.25) {
+      game.Advance(0.25);
+      ASSERT_NEAR(layout->GetPosition().y, placed, 0.5) << name << " moved under the player";
+      if (placed < centred - 0.5) {
+        for (const Rect& way : qz::GetToastWays()) {
+          EXPECT_FALSE(Overlap(way, title->GetWorldBox())) << name << " under the toast";
+        }
+      }
     }
     game.Screenshot(fmt::format("dialog-{}-toast-{}", name, GetParam().name));
-    game.Advance(3);
-    EXPECT_NEAR(layout->GetPosition().y, centred, 0.5) << name << " did not come back";
   }
 
   test::World world;
@@ -116,7 +121,7 @@ TEST_P(DialogPlaces, TheNoticeLeavesTheLoginScreensEdgesInSight) {
   game.Screenshot(fmt::format("notice-on-login-{}", GetParam().name));
 }
 
-TEST_P(DialogPlaces, DialogsStayWholeAndOnlyMoveDownClearOfTheToasts) {
+TEST_P(DialogPlaces, DialogsStayWholeClearOfTheToastsAndStillWhileToastsPass) {
   const std::vector<std::pair<std::string_view, std::function<void()>>> dialogs{
       {"register", [] { qz::popView(Make<RegisterDlg>([](const servlets::AccountGrant&) {})); }},
       {"name", [] { g_MC->OpenModule(screen::Name{}); }},
@@ -141,7 +146,7 @@ TEST_P(DialogPlaces, DialogsStayWholeAndOnlyMoveDownClearOfTheToasts) {
 
 // The send-monsters dialog of a battle, over the battle's interface, as it opens and after the
 // window changes its shape.
-TEST_P(DialogPlaces, TheMonsterShopStandsCentredAndStepsDownForAToast) {
+TEST_P(DialogPlaces, TheMonsterShopStaysStillUnderItsOwnToasts) {
   test::StartGuideBattle(game, 0);
   game.Advance(3);
   game.Tap("Button_monster");

@@ -20,7 +20,8 @@ class Hall final : public BaseDlg {
 };
 
 // Whatever the window turns into, the screens that show take its shape in the same frame: no bars,
-// the top bar along the top edge, a dialog in the middle and whole, and its dimming over all of it.
+// the top bar along the top edge, a dialog in the middle and whole, its title clear of the toasts,
+// and its dimming over all of it.
 TEST(Resize, TheScreensThatShowTakeTheWindowsNewShapeAtOnce) {
   test::Game game(test::kScreenShapes[1]);
   g_MC->GetScreens().Add<screen::Store, Hall>();
@@ -39,7 +40,8 @@ TEST(Resize, TheScreensThatShowTakeTheWindowsNewShapeAtOnce) {
     const Rect panel = game.Find("Image_bg").GetWorldBox();
     EXPECT_NEAR(panel.Center().x, scene.Center().x, 1) << shape;
     EXPECT_TRUE(panel.Bottom() >= 0 && panel.Top() <= scene.Top()) << shape;
-    EXPECT_NEAR(panel.Center().y, scene.Center().y, 1) << shape;
+    const Rect title = game.Find("Image_ribbon").GetWorldBox();
+    EXPECT_FALSE(qz::GetToastBand().Meets(title.Bottom(), title.Top())) << shape;
     const Rect back = game.Find("Button_back").GetWorldBox();
     EXPECT_LT(back.Left(), 60) << shape;
     EXPECT_GT(back.Top(), scene.Top() - 60) << shape;
