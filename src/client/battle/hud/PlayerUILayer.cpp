@@ -181,7 +181,7 @@ void PlayerUILayer::ShowRing(const std::optional<qz::ActorMenuRequest>& request)
   battle::ActorBase* actor = own::Actors().FindActorByTag(request->tag);
   if (!actor) return;
   Owned<RingMenu> menu = Make<Menu>(*actor);
-  menu->PlaceNear(request->pos);
+  menu->PlaceNear(request->pos, request->tag);
   circleMenu_ = uiRoot->AddChild(std::move(menu), kMenuZ);
   ringActorTag_ = request->tag;
 }

@@ -364,7 +364,19 @@ TEST_F(OfflineHud, ARingLeftOpenIntoTheWaveRefusesAndStays) {
   Start(kDebugBattle);
   player.Place(2, kTile);
   player.TapActorOn(kTile);
+  battle::Troop& unit = *player.TroopOn(kTile);
+  const engine::Node& ring = game.Find("CircleMenu");
+  const auto RingFromFeet = [&] {
+    return ring.GetWorldPosition() -
+           SceneOf(game).GetMap().GetWorldPosFromMapPos(unit.GetPosition());
+  };
+  const engine::Vec2 opened = RingFromFeet();
   StartWave();
+  // The ring goes with its unit as he leaves his tile to fight.
+  unit.SetPosition(unit.GetPosition() + qz::Point{120, 40});
+  game.Advance(0.1);
+  EXPECT_NEAR(RingFromFeet().x, opened.x, 1);
+  EXPECT_NEAR(RingFromFeet().y, opened.y, 1);
   g_MC->SetEnableUI(false);  // which this ring ignores
   player.SelectAndConfirm("CircleMenu", HudPlayer::kSell);
   EXPECT_TRUE(player.SeesRefusal(FORBIDDEN_IN_BATTLE));

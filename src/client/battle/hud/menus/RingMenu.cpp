@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/actor/ActorBase.h"
+#include "battle/actor/ActorManager.h"
 #include "client/battle/BattleSession.h"
+#include "client/battle/hud/command/OwnSeat.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/BattleTargetUI.h"
 #include "client/guide/GuideManager.h"
@@ -89,8 +92,9 @@ double RingMenu::GetLowestCentre() {
 
 double RingMenu::GetLowestFeet() { return GetLowestCentre() - kBodyHeight * qz::GetAutoScale(); }
 
-void RingMenu::PlaceNear(Vec2 feet) {
+void RingMenu::PlaceNear(Vec2 feet, int actorTag) {
   feet_ = feet;
+  actorTag_ = actorTag;
   if (const BattleSceneBase* scene = BattleSceneBase::GetRunning()) {
     feetOnMap_ = scene->GetMap().GetMapPosFromWorldPos(feet);
   }
@@ -100,6 +104,9 @@ void RingMenu::PlaceNear(Vec2 feet) {
 void RingMenu::FollowFeet() {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (closing_ || !feetOnMap_ || !scene) return;
+  if (const battle::ActorBase* actor = own::Actors().FindActorByTag(actorTag_)) {
+    feetOnMap_ = actor->GetPosition();
+  }
   const Vec2 feet = scene->GetMap().GetWorldPosFromMapPos(*feetOnMap_);
   if ((feet - feet_).Length() < kStillDistance) return;
   feet_ = feet;

@@ -16,9 +16,10 @@ namespace client {
 
 class RingMenu : public Listening<Layer> {
  public:
-  // Puts the ring around whoever stands at this point of the screen, as far as it shows whole, and
-  // keeps it there when the map moves under it or the window takes another shape.
-  void PlaceNear(Vec2 feet);
+  // Puts the ring around the actor of this tag, whose feet stand at this point of the screen, as
+  // far as it shows whole, and keeps it on him as he walks, the map moves under him or the window
+  // takes another shape.
+  void PlaceNear(Vec2 feet, int actorTag);
   // On the screen, the lowest a ring's centre stands, leaving room below for the actor's details.
   static double GetLowestCentre();
   // On the screen, the lowest an actor's feet stand for his ring to open around him.
@@ -81,6 +82,7 @@ class RingMenu : public Listening<Layer> {
   std::vector<Button*> buttons_;
   Vec2 feet_;
   std::optional<qz::Point> feetOnMap_;  // outside a battle the ring stays where it was put
+  int actorTag_ = 0;
   Button* iSeleBtn_ = nullptr;
   bool bIsAniOver_ = false;
   bool closing_ = false;
