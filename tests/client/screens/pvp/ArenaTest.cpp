@@ -536,7 +536,41 @@ TEST_P(ArenaAtShape, TheRunsEndPointsAtTheClaimAndTheChestLeavingThemInSight) {
       << "the hand covers the chest's name";
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEveryShape, ArenaAtShape, testing::ValuesIn(test::kScreenShapes),
+// However the window is shaped, the run's track shows all its marks as the draft ends.
+TEST_P(ArenaAtShape, TheTrackShowsEveryMarkAsTheDraftEnds) {
+  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+  ann.Join();
+  g_MC->OpenModule(screen::Arena{});
+  ann.Advance(1);
+  test::TapAndSettle(ann, "Image_bg/Button_2");
+  ann.Tap("Button_new");
+  ann.Advance(2);
+  for (int pick = 1; pick <= qz::kUnitSlots; ++pick) {
+    ann.Tap("Button_arms_1");
+    ann.Tap("Button_Choice");
+    ann.Advance(3.5);
+  }
+  ASSERT_EQ(ann.FindByType<ArenaLayer>()->GetStage(), ArenaStage::Star);
+  ann.Advance(3);
+  ann.Look(fmt::format("arena-track-{}", GetParam().name));
+  constexpr int kWins = 0;
+  constexpr int kLosses = 0;
+  const auto ExpectMarks = [&](std::string_view row, int marks, int reached) {
+    for (int index = 1; index <= marks; ++index) {
+      const std::string name = fmt::format("Image_{}_{}", row, index);
+      const engine::Node& mark = ann.Find(name);
+      EXPECT_TRUE(ann.IsShown(name) && mark.GetWorldBox().size.width > 20) << name;
+      EXPECT_EQ(mark.Find("Image").IsVisible(), index <= reached) << name;
+    }
+  };
+  ExpectMarks("win", qz::kArenaWinsToFinish, kWins);
+  ExpectMarks("lost", qz::kArenaLossesToFinish, kLosses);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, ArenaAtShape,
+                         testing::Values(test::kScreenShapes[0], test::kScreenShapes[1],
+                                         test::kScreenShapes[2],
+                                         test::ScreenShape{"1024x576", {1024, 576}}),
                          testing::PrintToStringParamName());
 
 }  // namespace
