@@ -50,6 +50,16 @@ engine::Rect TileBox(const battle::TroopTile& tile, double above = 0) {
                                ToVec2(tile.centre) + Vec2{kHalf, kHalf + above});
 }
 
+// The box grown to hold every picture and word shown in this node and under it.
+engine::Rect WithDrawnParts(engine::Rect box, const Node& node) {
+  if (!node.IsVisible()) return box;
+  if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node)) {
+    box = box.Union(node.GetWorldBox());
+  }
+  for (const Node* child : node.GetChildren()) box = WithDrawnParts(box, *child);
+  return box;
+}
+
 }  // namespace
 
 MapView::MapView(battle::GameDataManager& battle)
@@ -193,8 +203,10 @@ std::vector<engine::Rect> MapView::GetBoardFaces() const {
     const Node* board = boards_[world].Get();
     if (!skin || !board) continue;
     const qz::Rect& face = skin->billboardRect;
-    faces.push_back(
-        board->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}}));
+    engine::Rect box =
+        board->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
+    for (const Node* part : board->GetChildren()) box = WithDrawnParts(box, *part);
+    faces.push_back(box);
   }
   return faces;
 }

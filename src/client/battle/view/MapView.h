@@ -63,7 +63,8 @@ class MapView final : public CGameTileMap {
   // while the window's shape still shows it there clear; where no place is clear it stays at the
   // map's own point for it.
   void PlaceBillboards(const std::vector<engine::Rect>& covered);
-  // On the screen, the face of each board, where the names stand.
+  // On the screen, the face of each board, where the names stand, with what stands on it, such as a
+  // portrait's rank badge reaching over its edge.
   std::vector<engine::Rect> GetBoardFaces() const;
 
  private:

@@ -262,7 +262,10 @@ std::vector<engine::Rect> OwnSideTileBoxes(Game& game) {
   return boxes;
 }
 
-// On the screen, the face of each board that shows, where the names stand.
+engine::Rect DrawnBox(const engine::Node& control);
+
+// On the screen, the face of each board that shows, where the names stand, with all that stands on
+// it, such as a portrait's rank badge reaching over its edge.
 std::vector<engine::Rect> BoardFaces(Game& game) {
   const battle::MapSkin* skin = battle::FindMapSkin(BattleOf(game).room.skinId.value_or(0));
   const engine::Rect screen{{}, game.GetScene().GetSize()};
@@ -274,8 +277,11 @@ std::vector<engine::Rect> BoardFaces(Game& game) {
     for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
     if (node->GetName() != "Billboard") continue;
     const qz::Rect& face = skin->billboardRect;
-    const engine::Rect box =
+    engine::Rect box =
         node->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
+    for (const engine::Node* part : node->GetChildren()) {
+      if (const engine::Rect drawn = DrawnBox(*part); !drawn.size.IsEmpty()) box = box.Union(drawn);
+    }
     if (box.Intersects(screen)) faces.push_back(box);
   }
   return faces;
