@@ -1,3 +1,5 @@
+#include <deque>
+
 #include <gmock/gmock.h>
 
 #include "client/player/UserDataManager.h"
@@ -226,6 +228,47 @@ TEST(Team, InvitationsAreSpacedAndTheListFollowsWhoIsOnline) {
   EXPECT_TRUE(ann.Shows(qz::w("pvp_nobody_online")));
   ann.Tap("Button_Explain");
   ann.Look("team-rules");
+}
+
+// The list keeps each friend's row where it was drawn when it is drawn again, so that a finger on
+// one friend's button invites that friend, whatever order the friends come in since.
+TEST(Team, AFriendsRowStaysUnderTheFingerAsTheListIsDrawnAgain) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann");
+  std::vector<test::Account> accounts;
+  std::deque<test::Bot> bots;
+  for (const char* name : {"Bob", "Cat", "Dee"}) {
+    accounts.push_back(world.server.CreatePlayer(name));
+    world.server.MakeFriends(ann.account, accounts.back());
+    bots.emplace_back(world.server, accounts.back());
+  }
+  const auto BotOf = [&](const std::string& uid) -> test::Bot& {
+    return bots[std::ranges::find(accounts, uid, &test::Account::uid) - accounts.begin()];
+  };
+  ann.EnterMainMenu();
+  test::TapAndSettle(ann, "Button_battle_2");
+  ann.Advance(5.5);
+  auto& list = ann.Find<ListView>("List_friends");
+  const auto Rows = [&] {
+    std::vector<std::string> rows;
+    for (const Node* row : list.GetItems()) rows.push_back(row->GetName());
+    return rows;
+  };
+  const std::vector<std::string> drawn = Rows();
+  ASSERT_THAT(drawn, testing::SizeIs(3));
+
+  // The first friend drawn goes into a team of his own, which moves him last among the friends.
+  EXPECT_NE(BotOf(drawn[0]).Ask<qz::RequestID::CreateTeam>().team_id(), 0);
+  ASSERT_TRUE(ann.AdvanceUntil(
+      [&] { return g_User->GetFriendForId(drawn[0])->status != qz::FriendStatus::OnLine; }));
+  g_User->SortFriends();
+  const Vec2 finger = list.GetItem(1)->Find("Button_invite").GetWorldBox().Center();
+  ann.TouchDown(finger);
+  ann.Advance(5.5);
+  EXPECT_EQ(Rows(), drawn);
+  ann.TouchUp(finger);
+  ann.Advance(0.5);
+  EXPECT_THAT(BotOf(drawn[1]).Take<qz::RequestID::InviteTeam>(), testing::SizeIs(1));
 }
 
 // Only the main menu can answer an invitation, so one that comes while the partner reads a result

@@ -120,22 +120,34 @@ void TeamReadyLayer::ShowPlayer(Node& place, const Seated& player) {
       .AddChild(CreateCentredRankIcon(player.star, player.rank, qz::BattleKind::Double));
 }
 
+// Each friend keeps his row where it was first drawn, and a friend who comes is added last, so that
+// a list drawn again moves no row under the finger.
 void TeamReadyLayer::ShowFriendList() {
   auto& list = Find<ListView>("List_friends");
-  list.RemoveAllItems();
+  std::vector<const FriendData*> listed;
   for (const FriendData& entry : g_User->GetFriendData(qz::FriendType::Mine)) {
-    if (entry.status == qz::FriendStatus::OffLine || std::ranges::count(members_, entry.id)) {
-      continue;
+    if (entry.status != qz::FriendStatus::OffLine && !std::ranges::count(members_, entry.id)) {
+      listed.push_back(&entry);
     }
-    auto& row = list.PushItem(CloneLayout(list.Find("Row")));
-    row.SetName(entry.fid);
-    row.Find<Sprite>("Image_head").SetPicture(qz::GetPortrait(entry.image_id));
-    row.Find<Label>("Text_name").SetText(entry.uname);
-    row.Find("Node_status")
-        .AddChild(qz::CreateStatusLabel(entry.status, kStatusSize))
-        .SetAnchor(anchor::kLeft);
-    auto& invite = row.Find<Button>("Button_invite").SetDimmed(justInvited_.contains(entry.fid));
-    qz::BtnAddTouch(invite, [this, fid = entry.fid] { Invite(fid); });
+  }
+  for (int index = list.GetItemCount() - 1; index >= 0; --index) {
+    const std::string& name = list.GetItem(index)->GetName();
+    if (std::ranges::none_of(listed, [&](const FriendData* entry) { return entry->fid == name; }))
+      list.RemoveItem(index);
+  }
+  for (const FriendData* entry : listed) {
+    Node* row = list.GetContent().GetChildByName(entry->fid);
+    if (!row) {
+      row = &list.PushItem(CloneLayout(list.Find("Row"))).SetName(entry->fid);
+      auto& invite = row->Find<Button>("Button_invite");
+      qz::BtnAddTouch(invite, [this, fid = entry->fid] { Invite(fid); });
+    }
+    row->Find<Sprite>("Image_head").SetPicture(qz::GetPortrait(entry->image_id));
+    row->Find<Label>("Text_name").SetText(entry->uname);
+    Node& status = row->Find("Node_status");
+    status.RemoveAllChildren();
+    status.AddChild(qz::CreateStatusLabel(entry->status, kStatusSize)).SetAnchor(anchor::kLeft);
+    row->Find<Button>("Button_invite").SetDimmed(justInvited_.contains(entry->fid));
   }
   Find<Label>("Text_empty").SetText(qz::w("pvp_nobody_online"));
   Find("Panel_empty").SetVisible(list.GetItemCount() == 0);
