@@ -488,23 +488,28 @@ TEST_F(Arena, ThePrizesAndTheRulesCanBeRead) {
 
 class ArenaAtShape : public testing::TestWithParam<test::ScreenShape> {
  protected:
+  // Buys a ticket and picks that many units, each the offer of that place in turn.
+  void Draft(int picks) {
+    world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
+    ann.Join();
+    g_MC->OpenModule(screen::Arena{});
+    ann.Advance(1);
+    test::TapAndSettle(ann, "Image_bg/Button_2");
+    ann.Tap("Button_new");
+    ann.Advance(2);
+    for (int pick = 1; pick <= picks; ++pick) {
+      ann.Tap(fmt::format("Button_arms_{}", (pick - 1) % 3 + 1));
+      ann.Tap("Button_Choice");
+      ann.Advance(3.5);
+    }
+  }
+
   test::World world;
   test::OnlineGame ann{world, "Ann", test::TestSettings(GetParam())};
 };
 
 TEST_P(ArenaAtShape, ARunReopenedInMidDraftShowsItsPicks) {
-  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
-  ann.Join();
-  g_MC->OpenModule(screen::Arena{});
-  ann.Advance(1);
-  test::TapAndSettle(ann, "Image_bg/Button_2");
-  ann.Tap("Button_new");
-  ann.Advance(2);
-  for (const int offer : {1, 2, 3}) {
-    ann.Tap(fmt::format("Button_arms_{}", offer));
-    ann.Tap("Button_Choice");
-    ann.Advance(3.5);
-  }
+  Draft(3);
   g_MC->CloseTopModule();
   ann.Advance(1);
 
@@ -538,18 +543,7 @@ TEST_P(ArenaAtShape, TheRunsEndPointsAtTheClaimAndTheChestLeavingThemInSight) {
 
 // However the window is shaped, the run's track shows all its marks as the draft ends.
 TEST_P(ArenaAtShape, TheTrackShowsEveryMarkAsTheDraftEnds) {
-  world.server.Grant(ann.account, {{qz::ItemID::Diamond, 500}});
-  ann.Join();
-  g_MC->OpenModule(screen::Arena{});
-  ann.Advance(1);
-  test::TapAndSettle(ann, "Image_bg/Button_2");
-  ann.Tap("Button_new");
-  ann.Advance(2);
-  for (int pick = 1; pick <= qz::kUnitSlots; ++pick) {
-    ann.Tap("Button_arms_1");
-    ann.Tap("Button_Choice");
-    ann.Advance(3.5);
-  }
+  Draft(qz::kUnitSlots);
   ASSERT_EQ(ann.FindByType<ArenaLayer>()->GetStage(), ArenaStage::Star);
   ann.Advance(3);
   ann.Look(fmt::format("arena-track-{}", GetParam().name));
