@@ -18,6 +18,7 @@
 #include "client/guide/layers/GuideLayer.h"
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/player/UserDataManager.h"
+#include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
 #include "engine/animation/SkeletonUnit.h"
 #include "engine/text/Label.h"
@@ -127,6 +128,17 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string name = fmt::format("box{}", slot);
     if (game.IsShown(name)) subjects.emplace_back(name, game.Find(name).GetWorldBox());
+  }
+  // The menu's buttons, with their words, while no dialog is open over the menu.
+  constexpr const char* kMenuButtons[] = {
+      "Panel_bottom/Button_6",     "Panel_center/Button_battle",   "Panel_center/Button_mission",
+      "Panel_center/Button_arena", "Panel_center/Button_battle_2", "Panel_center/Button_act",
+      "Panel_center/Button_task",  "Panel_center/Button_mail",     "Panel_center/Button_friend",
+      "Panel_bottom/Button_1",     "Panel_bottom/Button_2",        "Panel_bottom/Button_3",
+      "Panel_bottom/Button_4",     "Panel_bottom/Button_5"};
+  for (const char* button : kMenuButtons) {
+    if (!game.FindByType<BaseDlg>() && game.IsShown(button))
+      subjects.emplace_back(button, game.Find(button).GetWorldBox());
   }
   if (game.IsShown("CoinLabelNode"))
     subjects.emplace_back("the gold", game.Find("CoinLabelNode").GetWorldBox());
@@ -586,7 +598,12 @@ TEST_P(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
   EXPECT_TRUE(g_MC->GetEnableUI());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialModes, testing::ValuesIn(test::kScreenShapes),
+// The menu's tour also on a small wide screen, where the menu's buttons leave the least room.
+constexpr test::ScreenShape kTourShapes[] = {test::kScreenShapes[0],
+                                             test::kScreenShapes[1],
+                                             test::kScreenShapes[2],
+                                             {"1024x576", {1024, 576}}};
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialModes, testing::ValuesIn(kTourShapes),
                          [](const auto& info) { return info.param.name; });
 
 TEST(TutorialMidPlayer, KeepsTheLessonThroughABackPressInTheDungeon) {

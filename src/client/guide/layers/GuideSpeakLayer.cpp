@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 #include "client/guide/BattleControls.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
+#include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
 #include "engine/widget/ClippingNode.h"
 #include "engine/widget/EditBox.h"
@@ -45,12 +47,50 @@ constexpr double kFigureLeft = 0.05;  // of the portrait's width
 constexpr double kFigureWidth = 0.65;
 constexpr double kFigureHeight = 0.78;  // of its height, from the bottom
 
-// What the player reads and uses at every step while it shows, whatever the speech is about: the
-// soldier slots with their prices, the gold, and the menu's chest slots.
-constexpr std::array kLiveControls{
-    "SoldierBtn_1",  "SoldierBtn_2", "SoldierBtn_3", "SoldierBtn_4", "SoldierBtn_5", "SoldierBtn_6",
-    "CoinLabelNode", "box1",         "box2",         "box3",         "box4",
+// What the player reads and uses at every step while it shows, whatever the speech is about, in
+// rows from the most needed: the speaker stands clear of all of it where a stand allows, and
+// otherwise of as much of the first rows as it can. The soldier slots with their prices and the
+// gold; the menu's chest slots; the menu's ways on, to the training camp, ranked play and the other
+// modes; its side column; the rest of its bottom row; and its top strip.
+constexpr std::string_view kSoldiersAndGold[] = {
+    "SoldierBtn_1", "SoldierBtn_2", "SoldierBtn_3",  "SoldierBtn_4",
+    "SoldierBtn_5", "SoldierBtn_6", "CoinLabelNode",
 };
+constexpr std::string_view kChests[] = {"box1", "box2", "box3", "box4"};
+constexpr std::string_view kWaysOn[] = {
+    "Panel_bottom/Button_6",     "Panel_center/Button_battle",   "Panel_center/Button_mission",
+    "Panel_center/Button_arena", "Panel_center/Button_battle_2",
+};
+constexpr std::string_view kSideColumn[] = {
+    "Panel_center/Button_act",
+    "Panel_center/Button_task",
+    "Panel_center/Button_mail",
+    "Panel_center/Button_friend",
+};
+constexpr std::string_view kBottomRow[] = {
+    "Panel_bottom/Button_1", "Panel_bottom/Button_2", "Panel_bottom/Button_3",
+    "Panel_bottom/Button_4", "Panel_bottom/Button_5",
+};
+constexpr std::string_view kTopStrip[] = {
+    "Panel_top/Button_head",    "Panel_top/Button_strength", "Panel_top/Button_gold",
+    "Panel_top/Button_diamond", "Panel_top/Button_chat",     "Panel_top/Button_setting",
+};
+struct LiveRow {
+  std::span<const std::string_view> controls;
+  bool isMenu = false;  // out of reach while a dialog is open over the menu
+};
+constexpr LiveRow kLiveControls[] = {
+    {kSoldiersAndGold},  {kChests, true},    {kWaysOn, true},
+    {kSideColumn, true}, {kBottomRow, true}, {kTopStrip, true},
+};
+
+// Whether a dialog lies over the scene's own controls.
+bool IsDialogOpen(const Node& scene) {
+  return std::ranges::any_of(scene.GetChildren(), [](const Node* child) {
+    const auto* dialog = dynamic_cast<const BaseDlg*>(child);
+    return dialog && dialog->IsShown() && !dialog->IsClosed();
+  });
+}
 
 // The pictures and words that a control shows, each on its own.
 void CollectShown(const Node& control, std::vector<Rect>& parts) {
@@ -159,7 +199,7 @@ void GuideSpeakLayer::BringSpeaker() {
   // camera may still be on its way, and the soldier slots coming up.
   qz::KeepPlaced(*stage_, [this] { TakeStand(); });
   EveryFrame([this](double /*seconds*/) {
-    if (!bIsDone_ && GetCover(GetSubjects()) > 0) TakeStand();
+    if (!bIsDone_ && IsCovering(GetCover(GetSubjects()))) TakeStand();
   });
 
   const Vec2 stand = speaker_->GetPosition();
@@ -172,17 +212,13 @@ void GuideSpeakLayer::BringSpeaker() {
   G_SoundUtil->PlaySound(kSlideSound);
 }
 
-std::vector<Rect> GuideSpeakLayer::GetSubjects() const {
-  std::vector<Rect> subjects = guide::GetOwnArmy();
+GuideSpeakLayer::Subjects GuideSpeakLayer::GetSubjects() const {
+  Subjects rows(1 + std::size(kLiveControls));
+  std::vector<Rect>& subjects = rows.front();
+  subjects = guide::GetOwnArmy();
   // What is read whatever the speech says: the lesson's goal, and a toast until it has faded.
   std::ranges::copy(guide::GetGoals(), std::back_inserter(subjects));
   std::ranges::copy(qz::GetToastWays(), std::back_inserter(subjects));
-  if (const Node* scene = Director::Get().GetRunningScene()) {
-    for (const char* name : kLiveControls) {
-      const Node* control = scene->TryFind(name);
-      if (control && control->IsShown()) CollectShown(*control, subjects);
-    }
-  }
   if (GetArea()) subjects.push_back(*GetArea());
   // The frame around the spotlight is part of what it lights up.
   if (const Node* frame = TryFind("spotlight")) subjects.push_back(frame->GetWorldBox());
@@ -193,7 +229,18 @@ std::vector<Rect> GuideSpeakLayer::GetSubjects() const {
   std::ranges::for_each(speech_.about, add);
   const GuideStep* next = g_Guide->GetNextStep();
   if (next && std::holds_alternative<step::UI>(next->type)) add(next->target);
-  return subjects;
+
+  if (const Node* scene = Director::Get().GetRunningScene()) {
+    const bool isMenuCovered = IsDialogOpen(*scene);
+    for (size_t row = 0; row < std::size(kLiveControls); ++row) {
+      if (kLiveControls[row].isMenu && isMenuCovered) continue;
+      for (const std::string_view name : kLiveControls[row].controls) {
+        const Node* control = scene->TryFind(name);
+        if (control && control->IsShown()) CollectShown(*control, rows[row + 1]);
+      }
+    }
+  }
+  return rows;
 }
 
 std::vector<Rect> GuideSpeakLayer::LocateOnScene(const GuideTarget& target) const {
@@ -214,23 +261,23 @@ void GuideSpeakLayer::TakeStand() {
   const double scale = qz::GetAutoScale();
   stage_->SetSize({qz::kDesignSize.width, GetSize().height / scale});
   stage_->SetPosition(GetSize().Center());
-  const std::vector<Rect> subjects = GetSubjects();
+  const Subjects subjects = GetSubjects();
   const Side preferred = speech_.style;
   const Side other = preferred == Side::Left ? Side::Right : Side::Left;
   std::optional<Stand> best;
-  double bestCover = 0;
+  Cover bestCover;
   for (const Node* mark : stage_->GetChildren()) {
     if (!mark->GetName().starts_with(kStandPrefix)) continue;
     const Node* box = mark->TryFind(kBoxMark);
     for (const Side side : {preferred, other}) {
       const Stand stand{side, mark->GetPosition(), box ? box->GetPosition() : besideSpeaker_};
       PutOn(stand);
-      const double cover = GetCover(subjects);
+      Cover cover = GetCover(subjects);
+      if (!IsCovering(cover)) return;
       if (!best || cover < bestCover) {
         best = stand;
-        bestCover = cover;
+        bestCover = std::move(cover);
       }
-      if (cover == 0) return;
     }
   }
   PutOn(*best);
@@ -245,7 +292,7 @@ void GuideSpeakLayer::PutOn(const Stand& stand) {
   if (!sliding_) speaker_->SetPosition(stand.place);
 }
 
-double GuideSpeakLayer::GetCover(const std::vector<Rect>& subjects) const {
+GuideSpeakLayer::Cover GuideSpeakLayer::GetCover(const Subjects& subjects) const {
   const Node& icon = speaker_->Find("Image_icon");
   const Size size = icon.GetSize();
   // The figure fills the lower left of its portrait; the rest of the picture is clear.
@@ -256,14 +303,22 @@ double GuideSpeakLayer::GetCover(const std::vector<Rect>& subjects) const {
       stage_->Find("Text_name").GetParent()->GetWorldBox(),
       stage_->Find("Image_box").GetWorldBox(),
   };
-  double cover = 0;
-  for (const Rect& subject : subjects) {
-    for (const Rect& part : parts) {
-      const Size overlap = part.Intersection(subject).size;
-      if (!overlap.IsEmpty()) cover += overlap.width * overlap.height;
+  Cover cover;
+  for (const std::vector<Rect>& row : subjects) {
+    double covered = 0;
+    for (const Rect& subject : row) {
+      for (const Rect& part : parts) {
+        const Size overlap = part.Intersection(subject).size;
+        if (!overlap.IsEmpty()) covered += overlap.width * overlap.height;
+      }
     }
+    cover.push_back(covered);
   }
   return cover;
+}
+
+bool GuideSpeakLayer::IsCovering(const Cover& cover) {
+  return std::ranges::any_of(cover, [](double area) { return area > 0; });
 }
 
 void GuideSpeakLayer::OpenBox() {

@@ -2,6 +2,8 @@
 // target. One tap completes the text, and the next ends the step.
 #pragma once
 
+#include <vector>
+
 #include "client/guide/layers/GuideStepLayer.h"
 #include "client/guide/layers/TypedText.h"
 
@@ -31,17 +33,22 @@ class GuideSpeakLayer final : public GuideStepLayer {
   void CoverLayer(Node& dimming);
   void OpenSpotlight();
   void BringSpeaker();
-  // In world space: what the speech lights up and is about, what the guide points at next, with the
-  // words and prices they carry, the controls that the player reads and uses at every step, and
-  // the own army.
-  std::vector<Rect> GetSubjects() const;
+  // In world space, in rows from the most needed: first what the speech lights up and is about,
+  // what the guide points at next, with the words and prices they carry, and the own army; then a
+  // row for each row of the controls that the player reads and uses at every step.
+  using Subjects = std::vector<std::vector<Rect>>;
+  Subjects GetSubjects() const;
   // The target's area and its words where they show on the screen.
   std::vector<Rect> LocateOnScene(const GuideTarget& target) const;
-  // The first of the stands that covers nothing of the subjects, or else the one covering least.
+  // The first of the stands that covers nothing of the subjects, or else the one that covers least
+  // of the first row, and of the next where those are alike, and so on.
   void TakeStand();
   void PutOn(const Stand& stand);
-  // The area of the subjects that the speaker, its name plate and its box cover.
-  double GetCover(const std::vector<Rect>& subjects) const;
+  // For each row of the subjects, the area of it that the speaker, its name plate and its box
+  // cover.
+  using Cover = std::vector<double>;
+  Cover GetCover(const Subjects& subjects) const;
+  static bool IsCovering(const Cover& cover);
   void OpenBox();
   void Type();
   void OnTouch();
