@@ -62,4 +62,10 @@ std::vector<engine::Rect> GetGuideWords(const GuideTarget& target, Node& root) {
   return words;
 }
 
+std::vector<engine::Rect> GetWordsOn(const engine::Node& root) {
+  std::vector<engine::Rect> words;
+  CollectWords(root, std::nullopt, words);
+  return words;
+}
+
 }  // namespace qz

@@ -20,4 +20,7 @@ std::optional<engine::Rect> GetGuideArea(const client::GuideTarget& target, engi
 // for a map point.
 std::vector<engine::Rect> GetGuideWords(const client::GuideTarget& target, engine::Node& root);
 
+// In world space: the words and figures that show on a screen.
+std::vector<engine::Rect> GetWordsOn(const engine::Node& root);
+
 }  // namespace qz

@@ -237,7 +237,35 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
     EXPECT_FALSE(hand.bounds.Intersects(word))
         << step << ": the finger covers a word of its target";
   }
+  // Nor does it hide the other words and prices of a dialog that it points into, such as what the
+  // button that it points at would buy; only the target's neighbours in a row or grid of its
+  // like, which the hand must lie on to keep the ring on the target alone.
+  const auto* dialog = dynamic_cast<const BaseDlg*>(pointer->GetRoot());
+  const engine::Node* control = qz::GetGuideTarget(target, game.GetScene());
+  if (!dialog || !control) return;
+  std::vector<engine::Rect> neighbours;
+  for (const engine::Node* other : control->GetParent()->GetChildren()) {
+    const bool isLike =
+        typeid(*other) == typeid(*control) && other->GetSize() == control->GetSize();
+    if (other != control && isLike) neighbours.push_back(other->GetWorldBox());
+  }
+  for (const engine::Rect& word : qz::GetWordsOn(*dialog)) {
+    if (parts[0].Contains(word.Center())) continue;
+    if (std::ranges::any_of(neighbours,
+                            [&](const auto& box) { return box.Contains(word.Center()); }))
+      continue;
+    if (hand.bounds.Intersects(word)) game.Screenshot("finger-over-words-" + step);
+    EXPECT_FALSE(hand.bounds.Intersects(word))
+        << step << ": the finger covers a word of the dialog at " << word.origin.x << ","
+        << word.origin.y;
+  }
 }
+
+// The usual shapes, and a small wide screen, where the menu's buttons leave the guide least room.
+constexpr test::ScreenShape kGuideShapes[] = {test::kScreenShapes[0],
+                                              test::kScreenShapes[1],
+                                              test::kScreenShapes[2],
+                                              {"1024x576", {1024, 576}}};
 
 class Tutorial : public testing::TestWithParam<test::ScreenShape> {
  protected:
@@ -565,7 +593,7 @@ TEST_P(Tutorial, TheGuideAsksForAModeBesideTheCardsAtEveryShape) {
   EXPECT_EQ(ann.game.FindByType<GuideChooseLayer>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(test::kScreenShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, Tutorial, testing::ValuesIn(kGuideShapes),
                          [](const auto& info) { return info.param.name; });
 
 class TutorialModes : public testing::TestWithParam<test::ScreenShape> {
@@ -598,12 +626,7 @@ TEST_P(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
   EXPECT_TRUE(g_MC->GetEnableUI());
 }
 
-// The menu's tour also on a small wide screen, where the menu's buttons leave the least room.
-constexpr test::ScreenShape kTourShapes[] = {test::kScreenShapes[0],
-                                             test::kScreenShapes[1],
-                                             test::kScreenShapes[2],
-                                             {"1024x576", {1024, 576}}};
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialModes, testing::ValuesIn(kTourShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialModes, testing::ValuesIn(kGuideShapes),
                          [](const auto& info) { return info.param.name; });
 
 TEST(TutorialMidPlayer, KeepsTheLessonThroughABackPressInTheDungeon) {

@@ -1,6 +1,7 @@
 #include "client/guide/layers/GuideLayer.h"
 
 #include "client/guide/BattleControls.h"
+#include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
 #include "client/guide/layers/GuideBubble.h"
 #include "client/ui/Toolkit.h"
@@ -65,7 +66,15 @@ bool GuideLayer::AddFinger() {
   return true;
 }
 
-void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) { qz::LayHand(finger, area); }
+void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
+  // The hand hides none of the words and prices of the screen that it points into where a side
+  // allows, such as a monster's price beside the one pointed at, or its cooldown above the button
+  // that sends it; those on the target are what the finger taps.
+  std::vector<Rect> words;
+  if (const Node* root = GetRoot()) words = qz::GetWordsOn(*root);
+  std::erase_if(words, [&area](const Rect& word) { return area.Contains(word.Center()); });
+  qz::LayHand(finger, area, words);
+}
 
 void GuideLayer::Slide(SkeletonUnit& finger, Vec2 to) {
   finger.PlayAni(kHoldClip, true);

@@ -16,6 +16,8 @@ class GuideStepLayer : public Listening<Layer> {
   const std::optional<Rect>& GetArea() const { return area_; }
   // The step is over, and the layer is on its way out.
   bool IsDone() const { return bIsDone_; }
+  // The screen that holds the target, while it is there.
+  Node* GetRoot() const { return guideUiRoot_.Get(); }
 
  protected:
   // `root` is the screen that holds the target, if any.

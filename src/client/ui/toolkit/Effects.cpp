@@ -27,6 +27,10 @@ constexpr double kTipInset = 0.15;
 constexpr double kRingRadius = 40;
 
 double AreaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
+double OverlapOf(const Rect& one, const Rect& other) {
+  const Rect both = one.Intersection(other);
+  return both.size.IsEmpty() ? 0 : AreaOf(both);
+}
 
 constexpr double kLateStartSeconds = 3;
 constexpr double kLingerSeconds = 0.05;
@@ -84,7 +88,7 @@ SkeletonUnit& CreateUIEffect(Node& parent, const std::string& file, UIEffectOpti
   return effect;
 }
 
-void LayHand(SkeletonUnit& hand, const Rect& target) {
+void LayHand(SkeletonUnit& hand, const Rect& target, std::span<const Rect> keepClear) {
   const double scale = kHandScale * GetAutoScale();
   const Rect screen{{}, SceneSize()};
   const Vec2 reach = hand.GetBounds().Center();
@@ -95,18 +99,20 @@ void LayHand(SkeletonUnit& hand, const Rect& target) {
   const Vec2 fromCentre{toEdge(half.x), toEdge(half.y)};
   Vec2 bestTip;
   Vec2 bestTurn;
-  double bestShown = -1;
+  std::optional<double> bestLost;
   for (const Vec2 turn : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
     const Vec2 toHand{turn.x * reach.x >= 0 ? 1.0 : -1.0, turn.y * reach.y >= 0 ? 1.0 : -1.0};
     const Vec2 tip = target.Center() + Vec2{toHand.x * fromCentre.x, toHand.y * fromCentre.y};
     const Rect laid = Affine::Compose(tip, 0, turn * scale).Bounds(hand.GetBounds());
-    const double shown = AreaOf(screen.Intersection(laid)) / AreaOf(laid);
-    if (shown > bestShown + 1e-9) {
-      bestShown = shown;
+    // What is lost: of the hand, what lies off the screen, and of the rest, what lies under it.
+    double lost = AreaOf(laid) - OverlapOf(screen, laid);
+    for (const Rect& clear : keepClear) lost += OverlapOf(laid, clear);
+    if (!bestLost || lost < *bestLost - 1e-9) {
+      bestLost = lost;
       bestTip = tip;
       bestTurn = turn;
     }
-    if (shown >= 1) break;
+    if (lost <= 0) break;
   }
   // Into the space of the hand's parent, which may be scaled itself.
   const Node* parent = hand.GetParent();

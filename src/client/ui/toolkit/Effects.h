@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/animation/SkeletonUnit.h"
@@ -34,9 +35,11 @@ engine::SkeletonUnit& CreateUIEffect(engine::Node& parent, const std::string& fi
 // every pointing hand has: its fingertip inside the target's edge, as deep as the ring of its tap
 // is wide, so that the ring lies on the target alone, and the hand outside it, so that the target's
 // picture, words and price stay in sight; of the four ways the hand can turn, the first that keeps
-// it whole on the screen, or else the one that keeps most of it there. A target smaller than the
-// ring has the fingertip at its centre.
-void LayHand(engine::SkeletonUnit& hand, const engine::Rect& target);
+// it whole on the screen and covers nothing of `keepClear`, or else the one that loses least: of
+// the hand off the screen, and of `keepClear` under it. A target smaller than the ring has the
+// fingertip at its centre.
+void LayHand(engine::SkeletonUnit& hand, const engine::Rect& target,
+             std::span<const engine::Rect> keepClear = {});
 
 // Fills the bar at `speed` percent a second. Each full hundred flashes, starts again from 0 and
 // calls `onWrap`. A target below the present value is shown at once.
