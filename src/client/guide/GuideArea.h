@@ -11,8 +11,8 @@ namespace qz {
 // The control that the target names under the root, or null.
 engine::Node* GetGuideTarget(const client::GuideTarget& target, engine::Node& root);
 
-// In world space, centred on the target's position. Nothing when the control is not there, or for
-// a map point outside a battle.
+// In world space: a whole control's box, or a part of it centred on its position. Nothing when the
+// control is not there, or for a map point outside a battle.
 std::optional<engine::Rect> GetGuideArea(const client::GuideTarget& target, engine::Node& root);
 
 // In world space: the words and figures that the target's control carries, such as the price under

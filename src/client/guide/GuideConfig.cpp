@@ -151,7 +151,7 @@ std::vector<GuideStep> DefenceLesson() {
       Point(WaveTip()).Input(true).ThenDelay(2),
       Say("gu1016")
           .Named("clock")
-          .At(SizedControl(BattleUI, "Text_time", {100, 50}))
+          .At(Control(BattleUI, "Panel_wave"))
           .Sound(2006)
           .Input(false)
           .ThenWait(),

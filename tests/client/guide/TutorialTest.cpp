@@ -191,6 +191,24 @@ void ExpectInSight(test::Game& game, const std::string& album, const std::string
       isHidden = isHidden || cover.Intersects(box);
     }
   }
+  // What the speech lights up holds each word whole, or leaves it out: the spotlight cuts none.
+  if (const auto* speech = game.FindByType<GuideSpeakLayer>(); speech && speech->GetArea()) {
+    const engine::Rect lit = *speech->GetArea();
+    for (engine::Node* node : game.GetShownNodes()) {
+      const bool isWord =
+          dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::RichText*>(node);
+      bool isSpeakers = false;
+      for (const engine::Node* up = node; up && !isSpeakers; up = up->GetParent()) {
+        isSpeakers = up == speech;
+      }
+      if (!isWord || isSpeakers) continue;
+      const engine::Rect word = node->GetWorldBox();
+      const engine::Rect inside = lit.Intersection(word);
+      if (inside.size.IsEmpty()) continue;
+      EXPECT_GE(inside.size.width * inside.size.height, 0.99 * word.size.width * word.size.height)
+          << when << ": the spotlight cuts across the word \"" << node->GetName() << "\"";
+    }
+  }
   // The figure may lean on the screen's edge; its words are read whole.
   for (const auto& [part, cover] : speaker | std::views::drop(1)) {
     EXPECT_TRUE(screen.Intersection(cover) == cover)

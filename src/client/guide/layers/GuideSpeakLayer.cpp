@@ -109,7 +109,7 @@ TextStyle Highlighted(TextStyle style) {
 }  // namespace
 
 GuideSpeakLayer::GuideSpeakLayer(Node* root, const GuideStep& step)
-    : GuideStepLayer(root, step),
+    : GuideStepLayer(root, step, Words::Whole),
       speech_(std::get<step::Speak>(guideInfo_.type)),
       text_(speech_.content.empty() ? "" : qz::w(speech_.content)) {}
 

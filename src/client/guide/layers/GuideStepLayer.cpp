@@ -6,15 +6,21 @@
 
 namespace client {
 
-GuideStepLayer::GuideStepLayer(Node* root, GuideStep step)
-    : guideInfo_(std::move(step)), guideUiRoot_(root) {
+GuideStepLayer::GuideStepLayer(Node* root, GuideStep step, Words words)
+    : guideInfo_(std::move(step)), guideUiRoot_(root), words_(words) {
   const GuideTarget& target = guideInfo_.target;
   if (target.nodeName.empty() && target.size) guide::KeepInTheField(target.pos, *target.size);
   area_ = Locate(target);
 }
 
 std::optional<Rect> GuideStepLayer::Locate(const GuideTarget& target) const {
-  return guideUiRoot_ ? qz::GetGuideArea(target, *guideUiRoot_) : std::nullopt;
+  if (!guideUiRoot_) return std::nullopt;
+  std::optional<Rect> area = qz::GetGuideArea(target, *guideUiRoot_);
+  if (!area || words_ != Words::Whole) return area;
+  for (const Rect& word : qz::GetGuideWords(target, *guideUiRoot_)) {
+    if (word.Intersects(*area)) area = area->Union(word);
+  }
+  return area;
 }
 
 void GuideStepLayer::FollowTarget(std::function<void(const Rect& area)> place) {

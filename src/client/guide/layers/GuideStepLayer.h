@@ -20,8 +20,10 @@ class GuideStepLayer : public Listening<Layer> {
   Node* GetRoot() const { return guideUiRoot_.Get(); }
 
  protected:
-  // `root` is the screen that holds the target, if any.
-  GuideStepLayer(Node* root, GuideStep step);
+  // `root` is the screen that holds the target, if any. A layer that lights its target up takes
+  // whole each word of it that the area reaches, such as a title under a button.
+  enum class Words { AsTheyFall, Whole };
+  GuideStepLayer(Node* root, GuideStep step, Words words = Words::AsTheyFall);
 
   // Where a target is now.
   std::optional<Rect> Locate(const GuideTarget& target) const;
@@ -35,6 +37,7 @@ class GuideStepLayer : public Listening<Layer> {
 
  private:
   NodeRef<> guideUiRoot_;
+  Words words_;
   std::optional<Rect> area_;
 };
 
