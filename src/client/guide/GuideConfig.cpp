@@ -65,9 +65,6 @@ Place SoldierButton(int slot) {
   return Control(BattleUI, "SoldierBtn_" + std::to_string(slot), {1});
 }
 
-// A monster of the shop's first page, by its place there, with its picture and price.
-Place ShopMonster(int place) { return Control(BuyMonster, "PageView", {0, place}); }
-
 // A menu acts on the second press of a button, so steps that point at these come in pairs.
 Place Branch(int number) { return Control(CircleMenu, "CircleMenu", {number}); }
 Place SummonHero() { return Control(HeroMenu, "HeroMenu", {4}); }
@@ -224,7 +221,7 @@ std::vector<GuideStep> AttackLesson() {
       Say("gu1031").Named("attack").Sound(2038).Input(false).ThenWait(),
       Point(Control(BattleUI, "Button_monster")).Input(true),
       Point(buyButton),
-      Point(ShopMonster(6)),
+      Point(SizedControl(BuyMonster, "PageView", {70, 70}, {150, 50})),
       Point(buyButton).Named("bought").ThenWait(),
       Say("gu1032").Named("pen").About({MonsterPen().target}).Sound(2039).ThenWait(),
       Say("gu1033").Named("overToYou").Sound(2040),

@@ -261,7 +261,9 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   const auto* dialog = dynamic_cast<const BaseDlg*>(pointer->GetRoot());
   const engine::Node* control = qz::GetGuideTarget(target, game.GetScene());
   if (!dialog || !control) return;
+  // Of a part of a control, such as one item of a page, the rest of the control is its like.
   std::vector<engine::Rect> neighbours;
+  if (target.size) neighbours.push_back(control->GetWorldBox());
   for (const engine::Node* other : control->GetParent()->GetChildren()) {
     const bool isLike =
         typeid(*other) == typeid(*control) && other->GetSize() == control->GetSize();
