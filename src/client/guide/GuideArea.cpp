@@ -47,11 +47,10 @@ std::optional<engine::Rect> GetGuideArea(const GuideTarget& target, Node& root) 
 
   const Node* node = GetGuideTarget(target, root);
   if (!node) return std::nullopt;
-  // A part of a control lies about its position; a whole control about the middle of its box,
-  // wherever it is anchored.
-  const Vec2 from = target.size ? node->GetPosition() : node->GetBoundingBox().Center();
-  return Around(node->GetParent()->ToWorld(from + target.offset),
-                target.size.value_or(node->GetBoundingBox().size));
+  // A whole control is the box that takes its touches, however its parents scale it, as on the
+  // map; a part of it lies about its position.
+  if (!target.size) return node->GetWorldBox();
+  return Around(node->GetParent()->ToWorld(node->GetPosition() + target.offset), *target.size);
 }
 
 std::vector<engine::Rect> GetGuideWords(const GuideTarget& target, Node& root) {

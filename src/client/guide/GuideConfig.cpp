@@ -60,7 +60,8 @@ std::vector<GuideTarget> ModeCards() {
 }
 // Where the monsters bought for the rival wait for the next wave.
 Place MonsterPen() { return OnMap({1450, 370}, {180, 80}); }
-Place WaveTip() { return OnMap({1380, 950}, {100, 100}); }
+// The badge of the coming wave at its gate, whose box is what takes its tap.
+Place WaveTip() { return Control(BattleScene, "TroopTip"); }
 Place SoldierButton(int slot) {
   return Control(BattleUI, "SoldierBtn_" + std::to_string(slot), {1});
 }

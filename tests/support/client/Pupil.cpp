@@ -13,6 +13,8 @@
 #include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/guide/layers/GuideTipsDlg.h"
 #include "client/ui/popups/InformationManager.h"
+#include "engine/animation/SkeletonUnit.h"
+#include "support/client/Hand.h"
 
 namespace test {
 
@@ -20,6 +22,7 @@ using namespace client;
 
 constexpr Vec2 kEmptySpot{8, 300};
 constexpr double kSettleSeconds = 0.8;
+constexpr double kTakeSeconds = 0.5;
 
 Settings TutorialSettings(const ScreenShape& shape) {
   Settings settings = TestSettings(shape);
@@ -74,9 +77,22 @@ void Pupil::Act() {
     Photograph();
     if (manner_.pointing && std::exchange(pointed_, GetStep()) != GetStep())
       manner_.pointing(game_, pointed_);
-    const Vec2 spot = AimAt(*pointer->GetArea());
-    EXPECT_TRUE((Rect{{}, SceneSize()}.Contains(spot))) << GetStep() << " points off the screen";
+    // A player taps where the finger points, and a tap there is taken at once.
+    const auto* finger = pointer->TryFind<engine::SkeletonUnit>("finger");
+    const bool isAtTip = finger && !manner_.restless;
+    const Vec2 spot = isAtTip ? LookOf(*finger).tip : AimAt(*pointer->GetArea());
+    const std::string step = GetStep();
+    EXPECT_TRUE((Rect{{}, SceneSize()}.Contains(spot))) << step << " points off the screen";
     game_.TapAt(lastSpot_ = spot);
+    if (!isAtTip) return;
+    // What the tap starts, such as a soldier's placement, may take the battle a moment.
+    const auto isTaken = [&] {
+      const auto* after = game_.FindByType<GuideLayer>();
+      return !after || after->IsDone() || GetStep() != step;
+    };
+    if (game_.AdvanceUntil(isTaken, kTakeSeconds)) return;
+    ADD_FAILURE() << step << ": a tap at the fingertip " << spot.x << "," << spot.y
+                  << " was not taken; see " << game_.Screenshot("tip-refused-" + step);
   } else if (const auto* tips = game_.FindByType<GuideTipsDlg>(); tips && !tips->IsClosed()) {
     Photograph();
     game_.TapAt(kEmptySpot);
