@@ -4,8 +4,11 @@
 
 #include "battle/GameDataManager.h"
 #include "battle/actor/ActorBase.h"
+#include "client/app/EventDispatcher.h"
+#include "client/battle/BattleEvents.h"
 #include "client/battle/BattleSession.h"
 #include "client/battle/hud/menus/RingMenu.h"
+#include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
 #include "client/battle/view/BattleTargetUI.h"
@@ -168,6 +171,17 @@ bool IsAnnouncing() {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (!scene) return false;
   return scene->TryFind(kAnnouncement) != nullptr;
+}
+
+void ClearActorPanelFrom(const Rect& area, const Node* target) {
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (!scene || !scene->GetHud()) return;
+  for (const Node* child : scene->GetHud()->GetUIRoot().GetChildren()) {
+    if (!dynamic_cast<const ActorDetailDlg*>(child) || !child->IsShown()) continue;
+    if (target && target->IsWithin(*child)) continue;
+    if (child->GetWorldBox().Intersects(area)) qz::dispatchEvent(qz::SHOW_ACTOR_DETAIL{});
+    return;
+  }
 }
 
 }  // namespace client::guide

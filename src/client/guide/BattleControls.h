@@ -34,5 +34,8 @@ void KeepInTheField(qz::Point mapPoint, Size size);
 
 // The battle's interface is announcing a wave, its start or its reward.
 bool IsAnnouncing();
+// Closes the panel of a tapped actor where it lies over the area, in world space, and `target` is
+// not a part of it: left open from an earlier step, it would take the tap meant for what it covers.
+void ClearActorPanelFrom(const Rect& area, const Node* target);
 
 }  // namespace client::guide

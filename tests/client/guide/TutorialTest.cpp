@@ -8,6 +8,7 @@
 #include "battle/actor/ActorBase.h"
 #include "client/app/LocalDataUtil.h"
 #include "client/battle/BattleSession.h"
+#include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
 #include "client/battle/view/BattleTargetUI.h"
@@ -328,6 +329,31 @@ TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {
   EXPECT_TRUE(scene.GetMap().IsTouchable());
   ann.Tap("SoldierBtn_1");
   EXPECT_NE(test::BattleOf(ann).focus.GetFocusNode(), nullptr);
+}
+
+// A tap where the finger points is taken with the map zoomed out, where the wave's badge at its
+// gate is smaller on the screen; and the panel of the soldier that the player was asked to tap
+// leaves the hero's button free when the finger points at it.
+TEST_P(Tutorial, ATapAtTheFingertipIsTakenOnAZoomedMapAndBesideAnOpenPanel) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 101);
+  ASSERT_TRUE(pupil.FollowTo("101/3"));
+  scene.GetMap().SetZoom(0.7);
+  ann.Advance(0.2);
+  bool panelSeen = false;
+  ASSERT_TRUE(pupil.FollowUntil([&] {
+    panelSeen = panelSeen || ann.FindByType<ActorDetailDlg>();
+    const auto* pointer = ann.FindByType<GuideLayer>();
+    return pointer && !pointer->IsDone() && CurrentStep().target.nodeName == "HeroBtn";
+  }));
+  EXPECT_TRUE(panelSeen) << "the soldier's panel never opened";
+  const auto* panel = ann.FindByType<ActorDetailDlg>();
+  EXPECT_FALSE(panel && panel->GetWorldBox().Intersects(*ann.FindByType<GuideLayer>()->GetArea()))
+      << "the soldier's panel lies over the hero's button";
+  ASSERT_TRUE(pupil.FollowUntil([&] { return CurrentStep().target.nodeName != "HeroBtn"; }));
 }
 
 // The speech about the monsters waiting in their pen leaves the pen in sight.

@@ -52,6 +52,7 @@ void GuideLayer::onEnter() {
 bool GuideLayer::AddFinger() {
   const std::optional<Rect> end = pointer_.style == Style::Slide ? Locate(pointer_.to) : GetArea();
   if (!GetArea() || !end) return false;
+  guide::ClearActorPanelFrom(*GetArea(), qz::GetGuideTarget(guideInfo_.target, *GetRoot()));
 
   auto& finger = Add<SkeletonUnit>(qz::UIEffect("UI_shouzhi_01"));
   finger.SetName("finger");
