@@ -21,6 +21,8 @@ constexpr double kRemoveSeconds = 0.1;
 constexpr double kTitleDepth = 40;
 // Between a title and the toasts above it, and between its panel and the screen's bottom.
 constexpr double kTitleClearance = 8;
+// How much smaller than its layout a dialog may be made to keep its title clear of the toasts.
+constexpr double kSmallestShrink = 0.8;
 constexpr const char* kTitleNames[] = {"Image_ribbon", "Image_title"};
 
 MaskLayer::Look LookOf(BaseDlg::Backdrop backdrop) {
@@ -93,9 +95,10 @@ Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
 
 // Toasts stand where they stand on every screen, and a dialog does not move under a player who is
 // using it: its place is decided as it opens, and again only when the window changes its shape.
-// A dialog whose title lies where toasts pass in their life stands just below their way when its
-// panel fits there, so the notices its own buttons raise come up above its title. A dialog too
-// tall for that keeps its place: it never rises over what the screen shows along its top edge.
+// A dialog whose title lies where toasts pass in their life stands just below their way, so the
+// notices its own buttons raise come up above its title: moved down when its panel fits there,
+// else made smaller, down to a floor, to fit between their way and the screen's bottom. One too
+// tall even at that floor keeps its place: it never rises over what the screen shows along its top.
 void BaseDlg::KeepTitleClearOfToasts() {
   const Node* title = nullptr;
   for (const char* name : kTitleNames) {
@@ -110,7 +113,19 @@ void BaseDlg::KeepTitleClearOfToasts() {
   // A title on the layout itself heads the whole design box.
   const Rect panel = title->GetParent()->GetWorldBox();
   const double down = box.Top() - band.bottom + clearance;
-  if (down <= panel.Bottom() - clearance) uiRoot->SetY(uiRoot->GetPosition().y - down);
+  if (down <= panel.Bottom() - clearance) {
+    uiRoot->SetY(uiRoot->GetPosition().y - down);
+    return;
+  }
+  const double room = band.bottom - 2 * clearance;
+  const double shrink = room / (box.Top() - panel.Bottom());
+  if (shrink < kSmallestShrink) return;
+  // Shrunk about the middle of its panel's foot, which then stands just above the screen's bottom.
+  const Vec2 foot{panel.Center().x, panel.Bottom()};
+  const Vec2 placed = uiRoot->GetParent()->ToWorld(uiRoot->GetPosition());
+  const Vec2 moved = foot + (placed - foot) * shrink + Vec2{0, clearance - panel.Bottom()};
+  uiRoot->SetScale(uiRoot->GetScaleX() * shrink, uiRoot->GetScaleY() * shrink);
+  uiRoot->SetPosition(uiRoot->GetParent()->ToLocal(moved));
 }
 
 void BaseDlg::AddCommonBar() {

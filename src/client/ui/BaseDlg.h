@@ -61,8 +61,8 @@ class BaseDlg : public Listening<Layer> {
   // Loads the layout as `uiRoot` and pins its 1136 x 640 box to the screen. The top bar takes 70
   // design pixels off the height in which that box is placed. A title ("Image_title", or a ribbon)
   // that lies where toasts pass moves the box down clear of them, as it opens and on a change of
-  // the window's shape, when its panel fits there; it never moves while it shows. Call it from
-  // onCreate.
+  // the window's shape, when its panel fits there, or else makes it a little smaller to fit below
+  // them; it never moves while it shows. Call it from onCreate.
   Widget& LoadUI(std::string_view layout,
                  qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
                  qz::UIPosVertical vertical = qz::UIPosVertical::Center,

@@ -57,9 +57,10 @@ std::vector<ShownText> TextsOf(const test::Driver& driver, const Node& part, boo
 class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
  protected:
   // A dialog stays one piece: its title is clear of every text of the dialog, its panel holds all
-  // of them, and the whole stands in the window. It stands centred, or, where its title would lie
-  // in the toasts' way and its panel fits below, just below that way. A toast raised while it
-  // shows, as its own buttons raise them, moves it not at all, and passes clear of its title.
+  // of them, and the whole stands in the window. It stands centred at the scale of the screen, or,
+  // where its title would lie in the toasts' way there, just below that way, moved down or made a
+  // little smaller. A toast raised while it shows, as its own buttons raise them, moves it not at
+  // all, and passes clear of its title.
   void ExpectWhole(std::string_view name) {
     const auto* dialog = game.FindByType<BaseDlg>();
     ASSERT_TRUE(dialog) << name;
@@ -68,18 +69,25 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     ASSERT_TRUE(title && title->GetParent()) << name;
     const Node* layout = title;
     while (layout->GetParent() != dialog) layout = layout->GetParent();
-    const double centred = (SceneSize().height - qz::kDesignSize.height * qz::GetAutoScale()) / 2;
-    const double placed = layout->GetPosition().y;
+    const double scale = qz::GetAutoScale();
+    const double centred = (SceneSize().height - qz::kDesignSize.height * scale) / 2;
+    const Vec2 placed = layout->GetPosition();
     const Rect titleBox = title->GetWorldBox();
     const Rect whole = Around(title->GetParent()->GetWorldBox(), titleBox);
-    Rect laidTitle = titleBox;
-    laidTitle.origin.y += centred - placed;
+    // Where the title stands in a dialog laid at its place.
+    const Rect inLayout = layout->GetWorldTransform().Inverse().Bounds(titleBox);
+    const double laidBottom = centred + inLayout.Bottom() * scale;
     const qz::ToastBand band = qz::GetToastBand();
-    if (band.Meets(laidTitle.Bottom(), laidTitle.Top()) && placed < centred - 0.5) {
+    const bool laidInTheWay = band.Meets(laidBottom, laidBottom + inLayout.size.height * scale);
+    const bool atItsPlace =
+        std::abs(placed.y - centred) < 0.5 && std::abs(layout->GetScale() - scale) < 1e-6;
+    if (laidInTheWay) {
       EXPECT_FALSE(band.Meets(titleBox.Bottom(), titleBox.Top())) << name << " in the toasts' way";
+      EXPECT_GE(layout->GetScale(), 0.8 * scale - 1e-6) << name << " made too small";
       EXPECT_GE(whole.Bottom(), 0) << name << " off the screen";
+      EXPECT_NEAR(whole.Center().x, SceneSize().width / 2, 1) << name << " off the middle";
     } else {
-      EXPECT_NEAR(placed, centred, 0.5) << name << " stands off its place";
+      EXPECT_TRUE(atItsPlace) << name << " stands off its place";
     }
     for (const ShownText& text : TextsOf(game, *dialog, true)) {
       EXPECT_TRUE(Contains(whole, text.box)) << name << ": " << text.text << " is on the panel";
@@ -90,8 +98,8 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     qz::alert("金币不足");
     for (double shown = 0; shown < 2.5; shown += 0.25) {
       game.Advance(0.25);
-      ASSERT_NEAR(layout->GetPosition().y, placed, 0.5) << name << " moved under the player";
-      if (placed < centred - 0.5) {
+      ASSERT_NEAR(layout->GetPosition().y, placed.y, 0.5) << name << " moved under the player";
+      if (laidInTheWay) {
         for (const Rect& way : qz::GetToastWays()) {
           EXPECT_FALSE(Overlap(way, title->GetWorldBox())) << name << " under the toast";
         }
