@@ -98,6 +98,8 @@ std::optional<MapView::TroopPlace> MapView::GetTroopPlace(int playerId, qz::Poin
 
 void MapView::SetTroopTileVisible(bool visible) { tileNode_->SetVisible(visible); }
 
+bool MapView::IsTroopTileVisible() const { return tileNode_->IsVisible(); }
+
 void MapView::Highlight(qz::MapMoveType type, std::function<void()> callback, double speed) {
   const qz::WorldType ownWorld = battle_.room.selfWorld.value_or(qz::WorldType::Left);
   if (const auto point = battle_.gameMap.GetHighlightPos(type, ownWorld)) {

@@ -45,6 +45,7 @@ class MapView final : public CGameTileMap {
 
   // The markers on the own player's build tiles.
   void SetTroopTileVisible(bool visible);
+  bool IsTroopTileVisible() const;
   // Pans to a King or to the centre. MapMoveType::Pos does nothing, and does not call back.
   void Highlight(qz::MapMoveType type, std::function<void()> callback = {},
                  double speed = kPanSpeed);

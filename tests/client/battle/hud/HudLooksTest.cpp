@@ -656,6 +656,92 @@ TEST(HudDetails, EverySkillsDescriptionFitsThePanel) {
   }
 }
 
+class WaveBanners : public HudLooks {};
+
+struct Words {
+  const engine::Node* node;
+  std::string text;
+  engine::Rect box;
+};
+
+// The words of a wave's banner, on the screen.
+std::vector<Words> BannerWords(Game& game) {
+  std::vector<Words> words;
+  for (const engine::Node* node : game.GetShownNodes()) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    bool inBanner = false;
+    for (const engine::Node* part = node; part && !inBanner; part = part->GetParent()) {
+      inBanner = part->GetName() == "WaveBanner";
+    }
+    if (inBanner && label && !label->GetText().empty()) {
+      words.push_back(
+          {node, label->GetText(), node->GetWorldTransform().Bounds(label->GetTextRect())});
+    }
+  }
+  return words;
+}
+
+// A wave's banner is read whole as it opens, over a soldier's ring left open into the wave and
+// under the refusal that a command raises then; the banner after the wave makes way for the build
+// tiles while a slot is armed, and comes back when it is put down.
+TEST_P(WaveBanners, StandClearOfToastsRingsAndTiles) {
+  Game game(GetParam());
+  StartMission(game);
+  HudPlayer player(game);
+  game.Advance(3);
+  player.Place(1, 13);
+  player.TapActorOn(13);
+  ASSERT_TRUE(game.IsShown("CircleMenu"));
+  player.Battle().waves.CallMonsterEarly();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.IsShown("Node_start"); }, 10));
+  // Wherever the ring stands, the banner's words lie over it.
+  engine::Node& ring = game.Find("CircleMenu");
+  const std::vector<Words> opened = BannerWords(game);
+  ASSERT_FALSE(opened.empty());
+  ring.SetPosition(ring.GetParent()->ToLocal(opened.back().box.Center()));
+  qz::alertErrorMsg(qz::ErrorCode::FORBIDDEN_IN_BATTLE);
+  for (int step = 0; step < 6; ++step) {
+    game.Advance(0.25);
+    const std::vector<engine::Node*> shown = game.GetShownNodes();
+    for (const auto& [label, text, box] : BannerWords(game)) {
+      for (const engine::Rect& way : qz::GetToastWays()) {
+        EXPECT_FALSE(way.Intersects(box)) << text << " " << Describe(box) << " under a toast";
+      }
+      for (const engine::Node* node : shown) {
+        if (node == label) break;  // what is drawn below it
+        bool inRing = false;
+        for (const engine::Node* part = node; part && !inRing; part = part->GetParent()) {
+          inRing = part == &ring;
+        }
+        EXPECT_FALSE(inRing && node->GetWorldBox().Intersects(box))
+            << text << " " << Describe(box) << " under the ring";
+      }
+    }
+    if (step == 1) game.Screenshot(fmt::format("hud-banner-under-toast-{}", GetParam().name));
+  }
+
+  ASSERT_TRUE(game.AdvanceUntil([&] { return player.Battle().IsPreparing(); }, 200));
+  game.Advance(0.5);
+  ASSERT_TRUE(game.IsShown("Node_reward"));
+  player.ArmSlot(1);
+  game.Advance(0.1);
+  game.Screenshot(fmt::format("hud-banner-armed-{}", GetParam().name));
+  for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+    for (const auto& [label, text, box] : BannerWords(game)) {
+      EXPECT_FALSE(tile.Intersects(box)) << text << " over a tile " << Describe(tile);
+    }
+  }
+  EXPECT_FALSE(game.IsShown("Node_reward"));
+  player.ArmSlot(1);
+  game.Advance(0.1);
+  EXPECT_TRUE(game.IsShown("Node_reward")) << "the banner back once the slot is put down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WaveBanners,
+                         testing::Values(kScreenShapes[0], kScreenShapes[1], kScreenShapes[2],
+                                         ScreenShape{"1024x576", {1024, 576}}),
+                         testing::PrintToStringParamName());
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLooks, testing::ValuesIn(kScreenShapes),
                          testing::PrintToStringParamName());
 

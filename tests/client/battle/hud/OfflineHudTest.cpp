@@ -171,7 +171,8 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   ASSERT_TRUE(game.IsShown("Text_countdown"));
   const engine::Node& digit = game.Find("Text_countdown");
   EXPECT_NEAR(digit.GetPosition().x, digit.GetParent()->GetWidth() * 0.48, 0.5);
-  EXPECT_NEAR(digit.GetPosition().y, digit.GetParent()->GetHeight() * 0.65, 0.5);
+  // At the height of the banner that follows it.
+  EXPECT_NEAR(digit.GetPosition().y, game.Find("WaveBanner").GetPosition().y, 0.5);
   game.Advance(4.3);
   EXPECT_TRUE(game.Shows(qz::w("a00091")));
   EXPECT_EQ(game.GetText("Text_time"), qz::w("a00219"));

@@ -40,6 +40,11 @@ bool AllowsBuild(const Price& price) {
 
 void ShowBuildTiles(bool show) { Map().SetTroopTileVisible(show); }
 
+bool AreBuildTilesShown() {
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  return scene && scene->GetMap().IsTroopTileVisible();
+}
+
 std::vector<std::vector<engine::Rect>> FieldInSight() {
   constexpr double kHalf = battle::TroopTile::kSize / 2;
   std::vector<engine::Rect> tiles;

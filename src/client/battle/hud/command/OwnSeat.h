@@ -24,6 +24,7 @@ bool Allows(qz::ErrorCode result);
 bool AllowsBuild(const Price& price);
 
 void ShowBuildTiles(bool show);
+bool AreBuildTilesShown();
 // What a card over the field leaves in sight, in boxes of the screen, the most needed first: the
 // build tiles of the own side (the player's and the teammate's), then the faces of the boards
 // that name the players.

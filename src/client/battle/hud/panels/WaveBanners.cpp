@@ -1,5 +1,6 @@
 #include "client/battle/hud/panels/WaveBanners.h"
 
+#include "client/battle/hud/command/OwnSeat.h"
 #include "client/battle/hud/panels/ActorInfoTip.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
@@ -8,7 +9,7 @@ namespace client {
 namespace {
 
 constexpr int kDigitZ = 100;
-constexpr Vec2 kDigitPlace{0.48, 0.65};
+constexpr double kDigitPlace = 0.48;  // of the panel's width
 constexpr double kDigitScale = 3;
 constexpr double kDigitEndScale = 2;
 constexpr double kDigitSeconds = 0.7;
@@ -17,11 +18,29 @@ constexpr double kDigitGapSeconds = 0.3;
 constexpr double kOpenSeconds = 0.3;
 constexpr double kStaySeconds = 2;
 constexpr double kShutSeconds = 0.5;
+// Between a banner and the toasts above it.
+constexpr double kToastClearance = 8;
+
+// The height in the panel at which a banner stands: its place in the layout, or lower, just
+// below where toasts pass, so that a notice raised while it shows, such as a refused command,
+// leaves its words readable.
+double BannerMiddle(const Node& panel, const Node& banner) {
+  const double band = panel.ToLocal({0, qz::GetToastBand().bottom}).y;
+  return std::min(banner.GetPosition().y, band - kToastClearance - banner.GetHeight() / 2);
+}
+
+// A banner at its height in the panel, yet to open.
+Node& AddBanner(Node& panel) {
+  Node& banner = panel.AddChild(LoadLayout("WaveBanner"));
+  banner.SetY(BannerMiddle(panel, banner)).SetVisible(false);
+  return banner;
+}
 
 // Gives the banner's group of that name, which shows once the bar has grown and goes before it
 // shrinks.
-Node& OpenBanner(Node& panel, std::string_view contentName, std::function<void()> onOpened = {}) {
-  Node& banner = panel.AddChild(LoadLayout("WaveBanner"));
+Node& OpenBanner(Node& banner, std::string_view contentName, std::function<void()> onOpened = {}) {
+  // It makes way for the build tiles while a slot or the altar is armed and the player picks one.
+  banner.EveryFrame([&banner](double) { banner.SetVisible(!own::AreBuildTilesShown()); });
   Node& content = banner.Find(contentName);
   const Action reveal = Call([&content, onOpened = std::move(onOpened)] {
     content.SetVisible(true);
@@ -46,7 +65,9 @@ void NameMonsters(Node& content, const qz::MonsterPlanEntry& wave) {
 }  // namespace
 
 void ShowWaveStart(Node& panel, const qz::MonsterPlanEntry& wave, std::function<void()> onOpened) {
-  Label& digit = qz::AddRelaPos(panel, qz::CreateBMF({}, qz::kPowerFont), kDigitZ, kDigitPlace);
+  Node& banner = AddBanner(panel);
+  Label& digit = panel.AddChild(qz::CreateBMF({}, qz::kPowerFont), kDigitZ);
+  digit.SetPosition(panel.GetWidth() * kDigitPlace, banner.GetPosition().y);
   digit.SetName("Text_countdown");
   std::vector<Action> steps;
   for (int second = kCountdownSeconds; second > 0; --second) {
@@ -55,17 +76,17 @@ void ShowWaveStart(Node& panel, const qz::MonsterPlanEntry& wave, std::function<
                  ScaleTo(kDigitSeconds, kDigitEndScale), Hide()));
     if (second > 1) steps.push_back(Delay(kDigitGapSeconds));
   }
-  steps.push_back(Call([&panel, wave, onOpened = std::move(onOpened)] {
-    NameMonsters(OpenBanner(panel, "Node_start", onOpened), wave);
+  steps.push_back(Call([&banner, wave, onOpened = std::move(onOpened)] {
+    NameMonsters(OpenBanner(banner, "Node_start", onOpened), wave);
   }));
   steps.push_back(RemoveSelf());
   digit.Run(Sequence(std::move(steps)));
 }
 
-void ShowPrepareBanner(Node& panel) { OpenBanner(panel, "Node_prepare"); }
+void ShowPrepareBanner(Node& panel) { OpenBanner(AddBanner(panel), "Node_prepare"); }
 
 void ShowRewardBanner(Node& panel, int reward, int income) {
-  Node& content = OpenBanner(panel, "Node_reward");
+  Node& content = OpenBanner(AddBanner(panel), "Node_reward");
   content.Find<Label>("Text_reward").SetText(qz::w("a00094", reward));
   content.Find<Label>("Text_bonus").SetText(qz::w("a00095", income));
 }
