@@ -117,7 +117,7 @@ void BattleSceneBase::InitUI() {
 // Each picture and word of the interface, but for the bands and veils that cross the whole screen
 // for a moment. What reaches below the bottom edge, as the soldier slots do while they wait or
 // slide in, counts from that edge, where they come to rest.
-std::vector<Rect> BattleSceneBase::CoveredByHud() const {
+std::vector<Rect> BattleSceneBase::CoveredByHud(std::initializer_list<const Node*> besides) const {
   std::vector<Rect> boxes;
   if (!uiLayer_) return boxes;
   const double widest = GetSize().width / 2;
@@ -125,6 +125,7 @@ std::vector<Rect> BattleSceneBase::CoveredByHud() const {
   while (!nodes.empty()) {
     const Node* node = nodes.back();
     nodes.pop_back();
+    if (std::ranges::count(besides, node)) continue;
     for (const Node* child : node->GetChildren()) nodes.push_back(child);
     const bool draws = dynamic_cast<const Sprite*>(node) || dynamic_cast<const Label*>(node);
     Rect box = node->GetWorldBox();

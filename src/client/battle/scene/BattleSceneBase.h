@@ -44,6 +44,9 @@ class BattleSceneBase : public GameSceneBase {
   // Heals the King of the player's world by half. It is no command: offline only.
   void CureKing(int playerId);
 
+  // In screen units: what the interface draws over the map, but for what `besides` holds.
+  std::vector<Rect> CoveredByHud(std::initializer_list<const Node*> besides = {}) const;
+
  protected:
   void onCreate() override;
   void onEnter() override;
@@ -78,8 +81,6 @@ class BattleSceneBase : public GameSceneBase {
   void AddFarmer(int playerId);
   void OnWaveEnd();
   void ShowKingsFall(battle::King& king);
-  // In screen units: what the interface draws over the map.
-  std::vector<Rect> CoveredByHud() const;
 
   std::unique_ptr<BattleAnnouncer> announcer_;
   MapView* map_ = nullptr;

@@ -18,6 +18,12 @@ class TipBadge : public Sprite {
   void SetLit(bool lit);
   // Draws the eye to it.
   void Flash();
+  // How far, in scene units, its pictures reach from its centre at the fullest of its pulse,
+  // whichever way its arrow points.
+  double GetReach() const;
+
+ private:
+  double scale_;
 };
 
 }  // namespace client

@@ -74,16 +74,46 @@ void TroopTip::UpdateEdgeMarker(double countdown) {
   subTip_->SetVisible(isNeeded);
   if (!isNeeded) return subContentTip_.Remove();
 
-  const Size screen = SceneSize();
-  const double margin = kMarkerSideMargin * qz::GetAutoScale();
   const Vec2 gate = map_.GetWorldPosFromMapPos(pos_);
-  const Vec2 place{
-      std::clamp(gate.x, margin, screen.width - margin),
-      std::clamp(gate.y, screen.height * kMarkerLowest, screen.height * kMarkerHighest)};
+  const Vec2 place = MarkerPlace(gate);
   const Vec2 way = gate - place;
   subTip_->SetPosition(place);
   subTip_->PointArrow(std::atan2(way.x, way.y) * 180 / std::numbers::pi);
   subTip_->SetCountdown(countdown);
+}
+
+// The marker keeps to the screen's edges nearest the gate, whole inside the window, and slides
+// along the edge to the nearest height where it covers nothing of the interface: the buttons down
+// the side, the purse, the goal. Where no height in its range is clear it keeps the nearest.
+Vec2 TroopTip::MarkerPlace(Vec2 gate) const {
+  const Size screen = SceneSize();
+  const double reach = subTip_->GetReach();
+  const double margin = std::max(kMarkerSideMargin * qz::GetAutoScale(), reach);
+  const double lowest = screen.height * kMarkerLowest;
+  const double highest = screen.height * kMarkerHighest;
+  const Vec2 wanted{std::clamp(gate.x, margin, screen.width - margin),
+                    std::clamp(gate.y, lowest, highest)};
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (!scene) return wanted;
+  const std::vector<Rect> covered = scene->CoveredByHud({subTip_.Get(), subContentTip_.Get()});
+  const auto markerAt = [&](double y) {
+    return Rect{{wanted.x - reach, y - reach}, {2 * reach, 2 * reach}};
+  };
+  const auto isClear = [&](double y) {
+    return std::ranges::none_of(covered,
+                                [&](const Rect& box) { return box.Intersects(markerAt(y)); });
+  };
+  std::vector<double> heights{wanted.y};
+  for (const Rect& box : covered) {
+    heights.push_back(box.Top() + reach);
+    heights.push_back(box.Bottom() - reach);
+  }
+  std::optional<double> best;
+  for (const double y : heights) {
+    if (y < lowest || y > highest || !isClear(y)) continue;
+    if (!best || std::abs(y - wanted.y) < std::abs(*best - wanted.y)) best = y;
+  }
+  return {wanted.x, best.value_or(wanted.y)};
 }
 
 void TroopTip::Disappear() {

@@ -23,6 +23,8 @@ class TroopTip final : public Listening<TipBadge> {
   void AddEdgeMarker();
   void Update();
   void UpdateEdgeMarker(double countdown);
+  // Where the marker stands for a gate at that point of the screen, off it.
+  Vec2 MarkerPlace(Vec2 gate) const;
   void Disappear();
 
   bool TakesTouches() const;

@@ -33,6 +33,9 @@ class HudLooks : public testing::TestWithParam<ScreenShape> {
   }
 };
 
+// The banners and markers of the waves, at one more shape: the low screen of 1024x576.
+class WaveBanners : public HudLooks {};
+
 TEST_P(HudLooks, WhileBuilding) {
   Game game(GetParam());
   StartBuilding(game);
@@ -566,6 +569,56 @@ TEST_P(HudLooks, TheWaveMarkerLeavesTheTopStripFree) {
   }
 }
 
+// Wherever the view leaves a gate, the marker that stands in for it is whole in the window at the
+// fullest of its pulse, and clear of the buttons down the sides, the purse and the figures.
+TEST_P(WaveBanners, TheMarkerStandsWholeAndClearOfTheSideButtons) {
+  Game game(GetParam());
+  StartBuilding(game);
+  const engine::Node* tip = game.GetScene().TryFind("TroopTip");
+  ASSERT_TRUE(tip);
+  const qz::Point gate = client::ToPoint(tip->GetPosition());
+  engine::Node& marker = game.GetScene().Find("TroopTipMarker");
+  const engine::Rect screen{{}, engine::SceneSize()};
+  int seen = 0;
+  for (const double dx : {-1600, -900, 900, 1600}) {
+    for (const double dy : {-400, -200, 0, 200, 400}) {
+      SceneOf(game).GetMap().LookAt(gate + qz::Point{dx, dy});
+      game.Advance(1.5);  // the flash that draws the eye to it has gone
+      if (!marker.IsVisible()) continue;
+      ++seen;
+      // At the fullest of its pulse, its arrow turned to each side (a turned picture's box would
+      // hold more than the arrow does).
+      constexpr int kArrowTag = 1;
+      engine::Node& arrow = *marker.GetChildByTag(kArrowTag);
+      const double pulse = marker.GetScale();
+      const double turned = arrow.GetRotation();
+      marker.SetScale(1.1 * qz::GetAutoScale());
+      std::optional<engine::Rect> drawn;
+      for (const double degrees : {0, 90, 180, 270}) {
+        arrow.SetRotation(degrees);
+        drawn = drawn ? drawn->Union(DrawnBox(marker)) : DrawnBox(marker);
+      }
+      arrow.SetRotation(turned);
+      marker.SetScale(pulse);
+      const std::string where =
+          fmt::format("the marker {} for a view {} {}", Describe(*drawn), dx, dy);
+      EXPECT_TRUE(drawn->Left() >= -0.5 && drawn->Bottom() >= -0.5 &&
+                  drawn->Right() <= screen.Right() + 0.5 && drawn->Top() <= screen.Top() + 0.5)
+          << where << " runs off the window";
+      for (const char* control :
+           {"Button_tech", "Button_hero", "Button_monster", "CoinLabelNode", "WoodLabelNode",
+            "Node_display", "Button_pause", "Image_network"}) {
+        if (!game.IsShown(control)) continue;
+        const engine::Rect box = DrawnBox(game.Find(control));
+        EXPECT_FALSE(drawn->Intersects(box))
+            << where << " over " << control << " " << Describe(box);
+      }
+    }
+  }
+  EXPECT_GT(seen, 4);
+  Look(game, "marker", 0);
+}
+
 // A chat bubble at any portrait of the own side leaves the own and the teammate's figures readable,
 // in a battle of two and of four, from every seat.
 TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {
@@ -655,8 +708,6 @@ TEST(HudDetails, EverySkillsDescriptionFitsThePanel) {
     EXPECT_FALSE(text->IsOverflowing()) << skill.name;
   }
 }
-
-class WaveBanners : public HudLooks {};
 
 struct Words {
   const engine::Node* node;
