@@ -21,8 +21,9 @@ constexpr double kRemoveSeconds = 0.1;
 constexpr double kTitleDepth = 40;
 // Between a title and the toasts above it, and between its panel and the screen's bottom.
 constexpr double kTitleClearance = 8;
-// How much smaller than its layout a dialog may be made to keep its title clear of the toasts.
-constexpr double kSmallestShrink = 0.8;
+// How much smaller than its layout a dialog may be made to keep its title clear of the toasts:
+// smaller, its words crowd the guide's hand.
+constexpr double kSmallestShrink = 0.9;
 constexpr const char* kTitleNames[] = {"Image_ribbon", "Image_title"};
 
 MaskLayer::Look LookOf(BaseDlg::Backdrop backdrop) {

@@ -81,9 +81,17 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     const bool laidInTheWay = band.Meets(laidBottom, laidBottom + inLayout.size.height * scale);
     const bool atItsPlace =
         std::abs(placed.y - centred) < 0.5 && std::abs(layout->GetScale() - scale) < 1e-6;
-    if (laidInTheWay) {
+    // A dialog too tall to stand below the toasts' way even a tenth smaller keeps its place.
+    constexpr double kSmallest = 0.9;
+    const double clearance = 8 * scale;
+    const bool fits = (band.bottom - 2 * clearance) / (titleBox.Top() - whole.Bottom()) *
+                          layout->GetScale() / scale >=
+                      kSmallest - 1e-6;
+    if (laidInTheWay && !fits) {
+      EXPECT_TRUE(atItsPlace) << name << " too tall for the room below the toasts";
+    } else if (laidInTheWay) {
       EXPECT_FALSE(band.Meets(titleBox.Bottom(), titleBox.Top())) << name << " in the toasts' way";
-      EXPECT_GE(layout->GetScale(), 0.8 * scale - 1e-6) << name << " made too small";
+      EXPECT_GE(layout->GetScale(), kSmallest * scale - 1e-6) << name << " made too small";
       EXPECT_GE(whole.Bottom(), 0) << name << " off the screen";
       EXPECT_NEAR(whole.Center().x, SceneSize().width / 2, 1) << name << " off the middle";
     } else {
@@ -99,7 +107,7 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     for (double shown = 0; shown < 2.5; shown += 0.25) {
       game.Advance(0.25);
       ASSERT_NEAR(layout->GetPosition().y, placed.y, 0.5) << name << " moved under the player";
-      if (laidInTheWay) {
+      if (laidInTheWay && fits) {
         for (const Rect& way : qz::GetToastWays()) {
           EXPECT_FALSE(Overlap(way, title->GetWorldBox())) << name << " under the toast";
         }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/app/DelayedSpinner.h"
+#include "client/guide/GuideStep.h"
+#include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/GameSceneBase.h"
 #include "client/ui/Toolkit.h"
@@ -223,6 +225,29 @@ TEST_F(PopupsTest, TheNextAchievementStartsAsTheLastBeginsToFade) {
   EXPECT_GT(banner->GetOpacity(), 0) << "the banner in 0.7 s";
   Advance(4);
   EXPECT_FALSE(FindByType<AchievementToast>());
+}
+
+// While the guide speaks, and in the pause between two speeches, an achievement's banner waits:
+// it would stand on the speech's words. It comes up once the guide has fallen silent.
+TEST_F(PopupsTest, AnAchievementWaitsForTheGuideToFallSilent) {
+  const auto speak = [] {
+    GuideStep step{.type = step::Speak{.content = "ti0001"}};
+    GuideSpeakLayer::AddToScene(nullptr, step);
+  };
+  const auto hush = [this] { FindByType<GuideSpeakLayer>()->RemoveFromParent(); };
+  speak();
+  Advance(1);
+  Rewards().addAchievementText(139);
+  Advance(2);
+  EXPECT_FALSE(FindByType<AchievementToast>()) << "over the speech";
+  hush();
+  Advance(0.1);
+  speak();
+  Advance(2);
+  EXPECT_FALSE(FindByType<AchievementToast>()) << "between two speeches";
+  hush();
+  Advance(1.1);
+  EXPECT_TRUE(FindByType<AchievementToast>()) << "once the guide is silent";
 }
 
 TEST_F(PopupsTest, SharedPicturesAreWrittenAndLeaveNoCardBehind) {

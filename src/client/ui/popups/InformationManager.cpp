@@ -1,5 +1,6 @@
 #include "client/ui/popups/InformationManager.h"
 
+#include "client/guide/layers/GuideSpeakLayer.h"
 #include "client/ui/GameSceneBase.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
@@ -11,6 +12,8 @@ namespace client {
 namespace {
 
 constexpr double kPowerUpSeconds = 1.5;
+// How long the guide must have been silent before an achievement's banner comes up.
+constexpr double kQuietSeconds = 0.5;
 
 std::optional<InformationDlgData> Describe(const ItemReward& reward) {
   const auto isKnown = [](const qz::ItemAmount& item) {
@@ -34,6 +37,14 @@ bool IsSceneLasting() {
          scene->GetType() != qz::SceneType::Other;
 }
 
+bool IsGuideSpeaking() {
+  const Node* scene = Director::Get().GetRunningScene();
+  const auto isSpeech = [](const Node* child) {
+    return dynamic_cast<const GuideSpeakLayer*>(child) != nullptr;
+  };
+  return scene && std::ranges::any_of(scene->GetChildren(), isSpeech);
+}
+
 }  // namespace
 
 InformationManager::InformationManager() : GameControl(qz::GameControlType::SwichScene) {}
@@ -42,6 +53,7 @@ void InformationManager::ClearValue(qz::GameControlType level) {
   if (level > qz::GameControlType::Login) return;
   rewards_.clear();
   achievements_.clear();
+  quietTimer_.Cancel();
 }
 
 void InformationManager::ShowInfoDlg(ShowInfoParams reward) {
@@ -104,8 +116,25 @@ void InformationManager::ShowNextReward() {
   }
 }
 
+// The guide's speech dims the screen and holds the player's eye, and the banner would stand on
+// its words: a banner waits until the guide has been silent a moment, so that it comes neither
+// over a speech nor in the pause between two.
+bool InformationManager::IsGuideQuiet() {
+  const bool spoke = std::exchange(guideSpoke_, IsGuideSpeaking());
+  if (!spoke && !guideSpoke_) return true;
+  if (!quietTimer_) {
+    quietTimer_ = qz::performWithDelayGlobal(
+        [this] {
+          quietTimer_.Release();
+          ShowNextAchievement();
+        },
+        kQuietSeconds);
+  }
+  return false;
+}
+
 void InformationManager::ShowNextAchievement() {
-  while (!showingAchievement_ && !achievements_.empty()) {
+  while (!showingAchievement_ && !achievements_.empty() && IsGuideQuiet()) {
     const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievements_.front());
     achievements_.pop_front();
     if (!info) continue;

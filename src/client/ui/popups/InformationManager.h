@@ -43,6 +43,8 @@ class InformationManager final : public GameControl {
  private:
   void ShowNextReward();
   void ShowNextAchievement();
+  // True once no speech of the guide has shown since the last look; otherwise looks again soon.
+  bool IsGuideQuiet();
 
   std::deque<ShowInfoParams> rewards_;
   std::deque<int> achievements_;
@@ -51,6 +53,8 @@ class InformationManager final : public GameControl {
   Token rewardTimer_;
   Token achievementTimer_;
   Token taskTimer_;
+  Token quietTimer_;
+  bool guideSpoke_ = false;
 };
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #include "client/app/Events.h"
 #include "client/app/Services.h"
 #include "client/battle/view/BattleViewTest.h"
+#include "client/battle/view/TipBadge.h"
 #include "client/ui/toolkit/Scaling.h"
 #include "rules/GameTables.h"
 
@@ -108,8 +109,9 @@ TEST_F(Map, AWaveTipDescribesTheWaveAndASecondTapCallsIt) {
 TEST_F(Map, AMarkerAtTheEdgeStandsInForATipOutOfSight) {
   Show({0, GetGate().y});
   const double scale = qz::GetAutoScale();
-  const Vec2 marker = game_.Find("TroopTipMarker").GetWorldPosition();
-  EXPECT_NEAR(marker.x, SceneSize().width - 50 * scale, 0.5);
+  const auto& badge = game_.Find<TipBadge>("TroopTipMarker");
+  const Vec2 marker = badge.GetWorldPosition();
+  EXPECT_NEAR(marker.x + badge.GetReach(), SceneSize().width, 0.5) << "at the edge, whole";
   game_.Tap("TroopTipMarker");
   game_.Look("battle-wave-marker", 0.5);
   ASSERT_TRUE(game_.IsShown("TroopTipPanel"));
