@@ -41,6 +41,10 @@ Place ActorOn(const Place& tile) {
 Place Chest() { return Control(MainMenu, "box1"); }
 Place TrainingButton() { return Control(MainMenu, "Button_6"); }
 Place BattleButton() { return Control(MainMenu, "Button_battle"); }
+// The tag of a training entry's waiting reward, which lies on the entry and whose tap it takes.
+Place TrainingClaim(int entry) {
+  return Control(Dungeon, fmt::format("Button_{}/Image_claim", entry));
+}
 // A control wherever it shows.
 GuideTarget Part(std::string name, NodePath children = {}) {
   return {.nodeName = std::move(name), .childId = std::move(children)};
@@ -235,8 +239,8 @@ std::vector<GuideStep> AttackLesson() {
 std::vector<GuideStep> NewPlayerFarewell() {
   return {
       Point(TrainingButton()),
-      Point(Control(Dungeon, "Button_1")).ThenSave(),
-      Point(Control(Dungeon, "Button_2")),
+      Point(TrainingClaim(1)).ThenSave(),
+      Point(TrainingClaim(2)),
       Point(Control(Dungeon, "Button_back"), {.needCallback = false}),
       Say("gu1010").At(BattleButton()).ThenSave(),
   };

@@ -788,6 +788,29 @@ ClaimLook LookOfClaim(test::Game& game, int entry) {
           .shown = button.Find("Image_claim").IsShown()};
 }
 
+// Expects the finger on the entry's claim: the ring of its tap on the green tag alone, and neither
+// the hand nor the claim's light over the tag's words or past the entry's edge.
+void ExpectPointedAtClaim(test::Game& game, int entry) {
+  const engine::Node& button = game.Find(fmt::format("Button_{}", entry));
+  const engine::Node& tag = button.Find("Image_claim");
+  const auto* pointer = game.FindByType<GuideLayer>();
+  ASSERT_TRUE(pointer && pointer->TryFind<engine::SkeletonUnit>("finger")) << entry;
+  const test::HandLook hand = test::LookOf(*pointer->TryFind<engine::SkeletonUnit>("finger"));
+  const engine::Rect card = button.GetWorldBox();
+  const std::string what = fmt::format("entry {}", entry);
+  test::ExpectOn(hand, tag.GetWorldBox(), what);
+  for (const engine::Node* light : button.Find("Panel/Node_claim").GetChildren()) {
+    const auto& unit = dynamic_cast<const engine::SkeletonUnit&>(*light);
+    const engine::Rect box = unit.GetWorldTransform().Bounds(unit.GetBounds());
+    const bool inside = box.Left() >= card.Left() && box.Right() <= card.Right() &&
+                        box.Bottom() >= card.Bottom() && box.Top() <= card.Top();
+    EXPECT_TRUE(inside) << what << ": the claim's light at " << box.Left() << "," << box.Bottom()
+                        << " " << box.size.width << "x" << box.size.height
+                        << " leaves its entry at " << card.Left() << "," << card.Bottom() << " "
+                        << card.size.width << "x" << card.size.height;
+  }
+}
+
 // After the second lesson the guide leads through the camp's claims to ranked play. A claim that
 // the finger lets no one touch neither glows nor shows its tag; the one it points at does both. The
 // farewell's end lets the menu's first visit of the login open the activity centre, and once that
@@ -805,9 +828,14 @@ TEST_P(TutorialFarewell, LeadsThroughTheClaimsAndTheActivityCentreToRankedPlay) 
   ann.game.Advance(1);
   EXPECT_EQ(LookOfClaim(ann.game, 1), (ClaimLook{.glows = true, .shown = true}));
   EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = false, .shown = false}));
+  ExpectPointedAtClaim(ann.game, 1);
+  ann.game.Look(fmt::format("tutorial-farewell-claim-1-{}", GetParam().name), 0);
   ASSERT_TRUE(ann.pupil.FollowTo("3.1/3"));
+  ASSERT_TRUE(ann.pupil.FollowUntil([&] { return ann.game.FindByType<GuideLayer>(); }));
   ann.game.Advance(1);
   EXPECT_EQ(LookOfClaim(ann.game, 2), (ClaimLook{.glows = true, .shown = true}));
+  ExpectPointedAtClaim(ann.game, 2);
+  ann.game.Look(fmt::format("tutorial-farewell-claim-2-{}", GetParam().name), 0);
 
   ASSERT_TRUE(ann.pupil.FollowTo("3.1/5"));
   const auto isOver = [&] { return ann.pupil.GetStep().empty(); };
@@ -826,7 +854,7 @@ TEST_P(TutorialFarewell, LeadsThroughTheClaimsAndTheActivityCentreToRankedPlay) 
       ann.game.AdvanceUntil([] { return g_MC->IsModuleShowing(qz::UIModule::BattleReady); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialFarewell, testing::ValuesIn(test::kScreenShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialFarewell, testing::ValuesIn(kGuideShapes),
                          [](const auto& info) { return info.param.name; });
 
 // A game closed while the last group leads through the claims starts that group again before the

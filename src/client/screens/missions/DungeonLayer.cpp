@@ -1,5 +1,6 @@
 #include "client/screens/missions/DungeonLayer.h"
 
+#include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
 #include "client/guide/GuideStep.h"
 #include "client/screens/missions/TrainingEntry.h"
@@ -62,10 +63,12 @@ void DungeonLayer::DrawEntries() {
 
 void DungeonLayer::ShowClaims() {
   const GuideTarget* pointed = g_Guide->GetPointedTarget(qz::UIModule::Dungeon);
+  const Node* pointedAt = pointed ? qz::GetGuideTarget(*pointed, *uiRoot) : nullptr;
   for (int number = 1; const TrainingEntry& entry : kEntries) {
     Button& button = FindEntryButton(*uiRoot, number++);
     const bool waits = entry.GetState() == TrainingEntry::State::Complete;
-    const bool open = !pointed || pointed->nodeName == button.GetName();
+    // The finger may point at the entry or at its claim's tag on it.
+    const bool open = !pointed || (pointedAt && pointedAt->IsWithin(button));
     Node& claimLight = button.Find("Panel/Node_claim");
     claimLight.RemoveAllChildren();
     if (waits && open) {
