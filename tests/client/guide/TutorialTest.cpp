@@ -6,7 +6,9 @@
 
 #include "battle/GameDataManager.h"
 #include "battle/actor/ActorBase.h"
+#include "client/app/EventDispatcher.h"
 #include "client/app/LocalDataUtil.h"
+#include "client/battle/BattleEvents.h"
 #include "client/battle/BattleSession.h"
 #include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
@@ -332,9 +334,8 @@ TEST_P(Tutorial, TheCareerLessonEndsWithTheBattleInThePlayersHands) {
 }
 
 // A tap where the finger points is taken with the map zoomed out, where the wave's badge at its
-// gate is smaller on the screen; and the panel of the soldier that the player was asked to tap
-// leaves the hero's button free when the finger points at it.
-TEST_P(Tutorial, ATapAtTheFingertipIsTakenOnAZoomedMapAndBesideAnOpenPanel) {
+// gate is smaller on the screen.
+TEST_P(Tutorial, ATapAtTheFingertipIsTakenOnAZoomedMap) {
   test::World world;
   test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
   test::Pupil pupil(ann, {});
@@ -343,17 +344,42 @@ TEST_P(Tutorial, ATapAtTheFingertipIsTakenOnAZoomedMapAndBesideAnOpenPanel) {
   ASSERT_TRUE(pupil.FollowTo("101/3"));
   scene.GetMap().SetZoom(0.7);
   ann.Advance(0.2);
-  bool panelSeen = false;
-  ASSERT_TRUE(pupil.FollowUntil([&] {
-    panelSeen = panelSeen || ann.FindByType<ActorDetailDlg>();
-    const auto* pointer = ann.FindByType<GuideLayer>();
-    return pointer && !pointer->IsDone() && CurrentStep().target.nodeName == "HeroBtn";
-  }));
-  EXPECT_TRUE(panelSeen) << "the soldier's panel never opened";
+  ASSERT_TRUE(pupil.FollowUntil([&] { return CurrentStep().target.nodeName == "HeroBtn"; }));
+}
+
+// A soldier's panel that the player left open lies over the soldier slots at the bottom of the
+// screen; a step that points at a slot beneath it puts it away, so that the tap at the fingertip
+// reaches the slot rather than the panel.
+TEST_P(Tutorial, ATapAtTheFingertipReachesASlotUnderAnOpenPanel) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  test::StartGuideBattle(ann, 101);
+  ASSERT_TRUE(pupil.FollowUntil([] { return CurrentStep().name == "growth"; }));
+  const ActorView* lancer = nullptr;
+  for (engine::Node* node : ann.GetShownNodes()) {
+    const auto* view = dynamic_cast<ActorView*>(node);
+    if (view && view->GetActor().IsLocalPlayers() &&
+        view->GetActor().GetType() == qz::ActorType::Soldier)
+      lancer = view;
+  }
+  ASSERT_NE(lancer, nullptr);
+  // As a tap on him opens it.
+  const battle::ActorBase& actor = lancer->GetActor();
+  qz::dispatchEvent(qz::SHOW_ACTOR_DETAIL{
+      qz::ActorSelection{actor.GetTag(), actor.GetWorldType(), actor.GetType()}});
+  ann.Advance(0.1);
   const auto* panel = ann.FindByType<ActorDetailDlg>();
-  EXPECT_FALSE(panel && panel->GetWorldBox().Intersects(*ann.FindByType<GuideLayer>()->GetArea()))
-      << "the soldier's panel lies over the hero's button";
-  ASSERT_TRUE(pupil.FollowUntil([&] { return CurrentStep().target.nodeName != "HeroBtn"; }));
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(panel->GetWorldBox().Intersects(ann.Find("SoldierBtn_1/Image_head").GetWorldBox()))
+      << "the panel leaves the first slot free";
+
+  // The player taps at the fingertip of the slot's step, and fails the test if it is not taken.
+  const auto isSlotsStep = [] { return CurrentStep().target.nodeName == "SoldierBtn_1"; };
+  ASSERT_TRUE(pupil.FollowUntil(isSlotsStep));
+  ASSERT_TRUE(pupil.FollowUntil([&] { return !isSlotsStep(); }));
+  EXPECT_NE(test::BattleOf(ann).focus.GetFocusNode(), nullptr) << "no slot was armed";
 }
 
 // The speech about the monsters waiting in their pen leaves the pen in sight.
