@@ -4,6 +4,7 @@
 #include "client/ui/toolkit/Scaling.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
+#include "engine/widget/Sprite.h"
 
 namespace qz {
 namespace {
@@ -17,17 +18,33 @@ engine::Rect Around(Vec2 centre, engine::Size designSize) {
   return {centre - size.Center(), size};
 }
 
+// A plate that a word is printed on, such as a price's pill beside the wood's icon, is at most this
+// many times as large as the word.
+constexpr double kPlateShare = 4;
+
+double AreaOf(const engine::Rect& box) { return box.size.width * box.size.height; }
+
+// A word on a plate of its own is read with its plate.
+engine::Rect AsRead(const Node& word) {
+  const engine::Rect box = word.GetWorldBox();
+  const auto* plate = dynamic_cast<const engine::Sprite*>(word.GetParent());
+  if (!plate) return box;
+  const engine::Rect around = plate->GetWorldBox();
+  const bool isOwn = around.Contains(box.Center()) && AreaOf(around) <= kPlateShare * AreaOf(box);
+  return isOwn ? around : box;
+}
+
 // Those within `part`, when given.
 void CollectWords(const Node& node, const std::optional<engine::Rect>& part,
-                  std::vector<engine::Rect>& words) {
+                  std::vector<engine::Rect>& words, bool withPlates = false) {
   for (const Node* child : node.GetChildren()) {
     if (!child->IsShown()) continue;
     const bool isWord =
         dynamic_cast<const engine::Label*>(child) || dynamic_cast<const engine::RichText*>(child);
     if (isWord && (!part || child->GetWorldBox().Intersects(*part))) {
-      words.push_back(child->GetWorldBox());
+      words.push_back(withPlates ? AsRead(*child) : child->GetWorldBox());
     }
-    CollectWords(*child, part, words);
+    CollectWords(*child, part, words, withPlates);
   }
 }
 
@@ -66,7 +83,7 @@ std::vector<engine::Rect> GetGuideWords(const GuideTarget& target, Node& root) {
 
 std::vector<engine::Rect> GetWordsOn(const engine::Node& root) {
   std::vector<engine::Rect> words;
-  CollectWords(root, std::nullopt, words);
+  CollectWords(root, std::nullopt, words, true);
   return words;
 }
 

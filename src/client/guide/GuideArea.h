@@ -20,7 +20,8 @@ std::optional<engine::Rect> GetGuideArea(const client::GuideTarget& target, engi
 // for a map point.
 std::vector<engine::Rect> GetGuideWords(const client::GuideTarget& target, engine::Node& root);
 
-// In world space: the words and figures that show on a screen.
+// In world space: the words and figures that show on a screen, each with the plate it is printed on
+// where it has one of its own, such as a price's pill.
 std::vector<engine::Rect> GetWordsOn(const engine::Node& root);
 
 }  // namespace qz

@@ -382,6 +382,36 @@ TEST_P(Tutorial, ATapAtTheFingertipReachesASlotUnderAnOpenPanel) {
   EXPECT_NE(test::BattleOf(ann).focus.GetFocusNode(), nullptr) << "no slot was armed";
 }
 
+// In the monster shop's grid, where every monster has a neighbour's price below or above it, the
+// hand that points at the second pick leaves every other monster's price whole in sight, its pill
+// and wood with its figure.
+TEST_P(Tutorial, TheMonsterShopsHandLeavesTheOtherPricesInSight) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowUntil([&] {
+    const auto* pointer = ann.FindByType<GuideLayer>();
+    return pointer && !pointer->IsDone() && CurrentStep().target.nodeName == "PageView";
+  }));
+  ann.Advance(1);
+  const auto& pointer = *ann.FindByType<GuideLayer>();
+  const test::HandLook hand = test::LookOf(*pointer.TryFind<engine::SkeletonUnit>("finger"));
+  const engine::Vec2 pointed = pointer.GetArea()->Center();
+  int prices = 0;
+  for (engine::Node* node : ann.GetShownNodes()) {
+    if (node->GetName() != "Text_price") continue;
+    const engine::Node& pill = *node->GetParent();
+    if (pill.GetParent()->GetParent()->GetWorldBox().Contains(pointed)) continue;  // its own
+    ++prices;
+    EXPECT_FALSE(hand.hand.Intersects(pill.GetWorldBox()))
+        << "the hand lies on the price " << dynamic_cast<engine::Label&>(*node).GetText();
+  }
+  EXPECT_EQ(prices, 7);
+  ann.Look(fmt::format("monster-shop-hand-{}", GetParam().name), 0);
+}
+
 // The speech about the monsters waiting in their pen leaves the pen in sight.
 TEST_P(Tutorial, TheGuideSpeaksBesideTheMonsterPenItSpeaksOf) {
   constexpr qz::Point kPen{1450, 370};

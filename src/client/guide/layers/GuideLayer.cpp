@@ -70,10 +70,17 @@ bool GuideLayer::AddFinger() {
 void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
   // The hand hides none of the words and prices of the screen that it points into where a side
   // allows, such as a monster's price beside the one pointed at, or its cooldown above the button
-  // that sends it; those on the target are what the finger taps.
-  std::vector<Rect> words;
-  if (const Node* root = GetRoot()) words = qz::GetWordsOn(*root);
+  // that sends it; those on the target are what the finger taps, but for the figures of its own
+  // that reach out of it, such as the price under the monster pointed at.
+  Node* root = GetRoot();
+  if (!root) return qz::LayHand(finger, area);
+  std::vector<Rect> words = qz::GetWordsOn(*root);
   std::erase_if(words, [&area](const Rect& word) { return area.Contains(word.Center()); });
+  for (const Rect& own : qz::GetGuideWords(guideInfo_.target, *root)) {
+    const bool isWithin = own.Left() >= area.Left() && own.Right() <= area.Right() &&
+                          own.Bottom() >= area.Bottom() && own.Top() <= area.Top();
+    if (!isWithin) words.push_back(own);
+  }
   qz::LayHand(finger, area, words);
 }
 

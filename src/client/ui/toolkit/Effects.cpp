@@ -25,6 +25,10 @@ constexpr double kHandScale = 0.6;
 constexpr double kTipInset = 0.15;
 // The ring that a tap sends out from the fingertip, as the player sees it, in the hand's own units.
 constexpr double kRingRadius = 40;
+// Square design pixels of the hand that may be lost without a loss: the rounding of its sums.
+constexpr double kNothingLost = 1e-6;
+// How finely the fingertip may move in across its target, for each side.
+constexpr int kSlideSteps = 20;
 
 double AreaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
 double OverlapOf(const Rect& one, const Rect& other) {
@@ -97,28 +101,51 @@ void LayHand(SkeletonUnit& hand, const Rect& target, std::span<const Rect> keepC
     return halfSize - std::min(halfSize, std::max(kTipInset * halfSize, ring));
   };
   const Vec2 fromCentre{toEdge(half.x), toEdge(half.y)};
-  Vec2 bestTip;
-  Vec2 bestTurn;
-  std::optional<double> bestLost;
+  // What is lost: of the hand, what lies off the screen, and of the rest, what lies under the hand
+  // from the fingertip out; the ring about the fingertip passes, and hides nothing for long.
+  const auto lostAt = [&](Vec2 tip, Vec2 turn, Vec2 toHand) {
+    const Rect laid = Affine::Compose(tip, 0, turn * scale).Bounds(hand.GetBounds());
+    const Vec2 far{toHand.x > 0 ? laid.Right() : laid.Left(),
+                   toHand.y > 0 ? laid.Top() : laid.Bottom()};
+    const Rect out = Rect::Between({std::min(tip.x, far.x), std::min(tip.y, far.y)},
+                                   {std::max(tip.x, far.x), std::max(tip.y, far.y)});
+    double lost = AreaOf(laid) - OverlapOf(screen, laid);
+    for (const Rect& clear : keepClear) lost += OverlapOf(out, clear);
+    return lost;
+  };
+  // The fingertip rests at the target's corner on the hand's side, which hides least of it; where
+  // the hand there covers something, as in a grid of its like where every side of the target has a
+  // neighbour's words, it moves in across the target, as little as it must to lose least, the ring
+  // on the target all the same.
+  struct Lay {
+    Vec2 tip;
+    Vec2 turn;
+    double lost = 0;
+    double slide = 0;
+  };
+  std::optional<Lay> best;
   for (const Vec2 turn : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
     const Vec2 toHand{turn.x * reach.x >= 0 ? 1.0 : -1.0, turn.y * reach.y >= 0 ? 1.0 : -1.0};
-    const Vec2 tip = target.Center() + Vec2{toHand.x * fromCentre.x, toHand.y * fromCentre.y};
-    const Rect laid = Affine::Compose(tip, 0, turn * scale).Bounds(hand.GetBounds());
-    // What is lost: of the hand, what lies off the screen, and of the rest, what lies under it.
-    double lost = AreaOf(laid) - OverlapOf(screen, laid);
-    for (const Rect& clear : keepClear) lost += OverlapOf(laid, clear);
-    if (!bestLost || lost < *bestLost - 1e-9) {
-      bestLost = lost;
-      bestTip = tip;
-      bestTurn = turn;
+    const Vec2 corner = target.Center() + Vec2{toHand.x * fromCentre.x, toHand.y * fromCentre.y};
+    for (int across = 0; across <= kSlideSteps; ++across) {
+      for (int up = 0; up <= kSlideSteps; ++up) {
+        const Vec2 share{static_cast<double>(across) / kSlideSteps,
+                         static_cast<double>(up) / kSlideSteps};
+        const Vec2 tip = corner - Vec2{toHand.x * 2 * fromCentre.x * share.x,
+                                       toHand.y * 2 * fromCentre.y * share.y};
+        const Lay lay{tip, turn, lostAt(tip, turn, toHand), share.Length()};
+        const bool isBetter = !best || lay.lost < best->lost - kNothingLost ||
+                              (lay.lost <= best->lost + kNothingLost && lay.slide < best->slide);
+        if (isBetter) best = lay;
+      }
     }
-    if (lost <= 0) break;
+    if (best->lost <= kNothingLost && best->slide == 0) break;
   }
   // Into the space of the hand's parent, which may be scaled itself.
   const Node* parent = hand.GetParent();
   const double parentScale = parent ? (parent->ToWorld({1, 0}) - parent->ToWorld({})).Length() : 1;
-  hand.SetPosition(parent ? parent->ToLocal(bestTip) : bestTip)
-      .SetScale(bestTurn.x * scale / parentScale, bestTurn.y * scale / parentScale);
+  hand.SetPosition(parent ? parent->ToLocal(best->tip) : best->tip)
+      .SetScale(best->turn.x * scale / parentScale, best->turn.y * scale / parentScale);
 }
 
 void ProgressTo(ProgressBar& bar, double target, std::function<void()> onDone,

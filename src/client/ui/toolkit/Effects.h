@@ -35,8 +35,9 @@ engine::SkeletonUnit& CreateUIEffect(engine::Node& parent, const std::string& fi
 // every pointing hand has: its fingertip inside the target's edge, as deep as the ring of its tap
 // is wide, so that the ring lies on the target alone, and the hand outside it, so that the target's
 // picture, words and price stay in sight; of the four ways the hand can turn, the first that keeps
-// it whole on the screen and covers nothing of `keepClear`, or else the one that loses least: of
-// the hand off the screen, and of `keepClear` under it. A target smaller than the ring has the
+// it whole on the screen and covers nothing of `keepClear`. Where none does, the fingertip moves in
+// across the target, as little as it must, to where the least is lost: of the hand off the screen,
+// and of `keepClear` under the hand from the fingertip out. A target smaller than the ring has the
 // fingertip at its centre.
 void LayHand(engine::SkeletonUnit& hand, const engine::Rect& target,
              std::span<const engine::Rect> keepClear = {});
