@@ -1,6 +1,7 @@
 // The shipped tutorial, played from outside by a player who taps where it points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ranges>
 #include <regex>
 
@@ -943,28 +944,60 @@ TEST(TutorialResuming, TheClaimsOfTheLastGroupSurviveARestart) {
   }
 }
 
-// A speech that holds the battle holds its preparation countdown too, however long it is read. The
-// speech that lets go of the first fight calls its wave in three seconds, as the speech says, and
-// those are counted at one second a second.
-TEST(TutorialClock, TheCountdownStandsWhileASpeechHoldsTheBattle) {
+// How the screen goes for the twenty seconds that a speech holds the battle: smoothly, or slowly,
+// with the longest frames the desktop passes on and the window taking another shape now and then.
+struct ReadingScreen {
+  const char* name;
+  std::function<void(test::OnlineGame&)> spend;
+};
+
+void PrintTo(const ReadingScreen& screen, std::ostream* out) { *out << screen.name; }
+
+const ReadingScreen kReadingScreens[] = {
+    {"Smooth", [](test::OnlineGame& game) { game.Advance(20); }},
+    {"SlowAndResized",
+     [](test::OnlineGame& game) {
+       constexpr double kLongestFrame = 0.25;
+       for (int frame = 1; frame <= 80; ++frame) {
+         if (frame % 20 == 0) {
+           game.GetDirector().SetFrameSize(test::kScreenShapes[(frame / 20) % 3].pixels);
+         }
+         game.GetDirector().Step(kLongestFrame);
+       }
+     }},
+};
+
+class TutorialClock : public testing::TestWithParam<ReadingScreen> {};
+
+// A speech that holds the battle holds its preparation countdown too, however long it is read and
+// however slowly the screen went meanwhile: the battle makes up none of that time. The speech that
+// lets go of the first fight calls its wave in three seconds, as the speech says, and those are
+// counted at one second a second.
+TEST_P(TutorialClock, TheCountdownStandsWhileASpeechHoldsTheBattle) {
   test::World world;
-  test::OnlineGame ann(world, "Ann", test::TutorialSettings());
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(test::kScreenShapes[0]));
   test::Pupil pupil(ann, {});
   ann.Join();
   test::StartGuideBattle(ann, 101);
   const battle::GameDataManager& battle = test::BattleOf(ann);
-  ASSERT_TRUE(pupil.FollowTo("101/4"));
+  ASSERT_TRUE(pupil.FollowTo("101/12"));
   const double held = battle.waves.GetTimeInterval();
-  ann.Advance(20);
-  ASSERT_EQ(pupil.GetStep(), "101/4");
+  GetParam().spend(ann);
+  ASSERT_EQ(pupil.GetStep(), "101/12");
   EXPECT_EQ(battle.waves.GetTimeInterval(), held);
+  ann.GetDirector().SetFrameSize(test::kScreenShapes[0].pixels);
 
   ASSERT_TRUE(pupil.FollowUntil([&] { return !battle.IsPause(); }));
   EXPECT_NEAR(battle.waves.GetTimeInterval(), 3, 0.1);
-  ann.Advance(2);
-  EXPECT_TRUE(battle.waves.IsPreparing());
-  EXPECT_NEAR(battle.waves.GetTimeInterval(), 1, 0.1);
+  for (const double left : {2, 1}) {
+    ann.Advance(1);
+    ASSERT_TRUE(battle.waves.IsPreparing());
+    EXPECT_NEAR(battle.waves.GetTimeInterval(), left, 0.1);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialClock, testing::ValuesIn(kReadingScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RestlessPlayer : public testing::TestWithParam<int> {};
 
