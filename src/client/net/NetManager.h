@@ -66,7 +66,7 @@ class NetManager final : public GameControl {
   // Keeps `keepsake` alive until the reply to the request just sent under that id has been
   // handled, or the link ends; nothing is kept for a request that the link dropped.
   void KeepUntilReply(qz::RequestID id, std::shared_ptr<const void> keepsake) {
-    exchange_.KeepUntilReply(id, std::move(keepsake));
+    if (connected_) exchange_.KeepUntilReply(id, std::move(keepsake));
   }
   // Writes what is queued without waiting for the next Update.
   void WriteNow();

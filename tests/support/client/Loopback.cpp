@@ -43,4 +43,18 @@ void SendAtOnce(int socket) {
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
+std::vector<Passage> AcceptPassages(int listener, int serverPort) {
+  std::vector<Passage> passages;
+  for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+    const int server = DialLoopback(serverPort);
+    if (server < 0) {
+      close(client);
+      continue;
+    }
+    SendAtOnce(client);
+    passages.push_back({client, server});
+  }
+  return passages;
+}
+
 }  // namespace test

@@ -85,13 +85,7 @@ int MessageGate::CountWaiting(qz::RequestID id) const {
 }
 
 void MessageGate::Accept() {
-  for (int client; (client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
-    const int server = DialLoopback(world_.server.GamePort());
-    if (server < 0) {
-      close(client);
-      continue;
-    }
-    SendAtOnce(client);
+  for (const auto [client, server] : AcceptPassages(listener_, world_.server.GamePort())) {
     connections_.push_back({.client = client, .server = server});
   }
 }

@@ -43,13 +43,7 @@ void RoughNetwork::SetCutting(bool cutting) {
 }
 
 void RoughNetwork::Accept() {
-  for (int client; (client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
-    const int server = DialLoopback(world_.server.GamePort());
-    if (server < 0) {
-      close(client);
-      continue;
-    }
-    SendAtOnce(client);
+  for (const auto [client, server] : AcceptPassages(listener_, world_.server.GamePort())) {
     ++counts_.connections;
     connections_.push_back({.up = {.from = client, .to = server},
                             .down = {.from = server, .to = client},
