@@ -192,6 +192,25 @@ TEST_P(RevealCounters, HoldUntilTheRevealShowsEachItem) {
   });
 }
 
+// A request whose reply the link loses holds the counters no longer.
+TEST(RevealCountersOnALostLink, FollowTheCountsAgain) {
+  test::World world;
+  test::MessageGate gate(world);
+  test::OnlineGame game(world, "Ann");
+  kPlaces[0].prepare(world, game);
+  game.EnterMainMenu();
+  const int gold = g_User->GetItemNum(Gold);
+  gate.KeepBack(kPlaces[0].reply);
+  kPlaces[0].earn(game);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return g_User->GetItemNum(Gold) > gold; }, 3));
+  game.Advance(0.5);
+  ASSERT_EQ(game.GetText("Button_gold/Text_count"), std::to_string(gold));
+
+  world.server.DropLink(game.account);
+  game.Advance(8);
+  EXPECT_EQ(game.GetText("Button_gold/Text_count"), std::to_string(g_User->GetItemNum(Gold)));
+}
+
 std::string NameOf(const testing::TestParamInfo<std::tuple<Place, First>>& info) {
   const auto& [place, first] = info.param;
   return place.name + (first == First::Counts ? "_CountsFirst" : "_ReplyFirst");
