@@ -40,6 +40,8 @@ struct HERO_UPDATE {
 struct SKILL_UPDATE {};
 struct UNIT_UPDATE {};
 struct ITEM_UPDATE {};
+// The purses' counters are to show what the shown wallet holds now.
+struct SHOWN_WALLET_UPDATE {};
 struct BOX_UPDATE {};
 struct ACHIEVE_UPDATE {};
 struct TASK_UPDATE {};

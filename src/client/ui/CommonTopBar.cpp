@@ -2,6 +2,7 @@
 
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/ShownWallet.h"
 #include "client/ui/widgets/RollNumberLabel.h"
 
 namespace client {
@@ -16,7 +17,7 @@ constexpr Vec2 kDotOffset{24, 24};
 RollNumberLabel* AddCounter(Button& button, int itemId, qz::BuyType tab) {
   qz::BtnAddTouch(button, [tab] { g_MC->OpenModule(screen::StoreDiamonds{tab}); });
   return &RollNumberLabel::InPlaceOf(button.Find<Label>("Text_count"),
-                                     {.num = g_User->GetItemNum(itemId)});
+                                     {.num = ShownItemNum(itemId)});
 }
 
 }  // namespace
@@ -28,11 +29,12 @@ CommonTopBar::CommonTopBar() {
   gold_ = AddCounter(Find<Button>("Button_gold"), qz::ItemID::Gold, qz::BuyType::Gold);
   qz::BtnAddTouch(Find<Button>("Button_setting"), [] { g_MC->OpenModule(screen::Setting{}); });
   qz::BtnAddTouch(Find<Button>("Button_chat"), [] { g_MC->OpenModule(screen::ChatDlg{}); });
+  AddCustomEvent<qz::SHOWN_WALLET_UPDATE>([this] { CountToWallet(); });
 }
 
 void CommonTopBar::CountToWallet() {
-  warGold_->SetNumber(g_User->GetItemNum(qz::ItemID::WarGold));
-  gold_->SetNumber(g_User->GetItemNum(qz::ItemID::Gold));
+  warGold_->SetNumber(ShownItemNum(qz::ItemID::WarGold));
+  gold_->SetNumber(ShownItemNum(qz::ItemID::Gold));
 }
 
 void CommonTopBar::MarkChat(bool unread) { MarkChatButton(Find("Button_chat"), unread); }

@@ -1,6 +1,7 @@
 // The bar along the top of the full screens: back, the wallet, chat and settings.
 #pragma once
 
+#include "client/app/EventDispatcher.h"
 #include "client/app/Prelude.h"
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
@@ -9,7 +10,7 @@ namespace client {
 
 class RollNumberLabel;
 
-class CommonTopBar final : public Layer {
+class CommonTopBar final : public Listening<Layer> {
  public:
   CommonTopBar();
 
@@ -17,7 +18,7 @@ class CommonTopBar final : public Layer {
   double GetStripHeight() const { return Find("Image_bg").GetSize().height; }
 
   Button& GetBackButton() const { return Find<Button>("Button_back"); }
-  // Rolls the counters to what the player has now.
+  // Rolls the counters to what the player has now, less what a reveal is still to show.
   void CountToWallet();
   void MarkChat(bool unread);
   void PlayExitAni();

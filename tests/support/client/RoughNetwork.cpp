@@ -1,8 +1,5 @@
 #include "support/client/RoughNetwork.h"
 
-#include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,45 +7,15 @@
 #include <array>
 #include <cerrno>
 
+#include "support/client/Loopback.h"
+
 namespace test {
-namespace {
-
-sockaddr_in Loopback(int port) {
-  return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-}
-
-// So that each write leaves as the piece it is.
-void SendAtOnce(int socket) {
-  const int on = 1;
-  setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-}
-
-// A connection to the server's game port, or -1 while it is not serving.
-int Dial(int port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = Loopback(port);
-  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    close(socket);
-    return -1;
-  }
-  SendAtOnce(socket);
-  return socket;
-}
-
-}  // namespace
 
 RoughNetwork::RoughNetwork(World& world, Manner manner)
-    : WorldPart(world),
-      manner_(manner),
-      dice_(manner.seed),
-      listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-  sockaddr_in address = Loopback(0);
-  auto* const generic = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
-  EXPECT_EQ(bind(listener_, generic, size), 0);
-  EXPECT_EQ(listen(listener_, SOMAXCONN), 0);
-  getsockname(listener_, generic, &size);
-  world.SetGamePort(ntohs(address.sin_port));
+    : WorldPart(world), manner_(manner), dice_(manner.seed) {
+  int port = 0;
+  listener_ = ListenOnLoopback(port);
+  world.SetGamePort(port);
 }
 
 RoughNetwork::~RoughNetwork() {
@@ -76,13 +43,7 @@ void RoughNetwork::SetCutting(bool cutting) {
 }
 
 void RoughNetwork::Accept() {
-  for (int client; (client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
-    const int server = Dial(world_.server.GamePort());
-    if (server < 0) {
-      close(client);
-      continue;
-    }
-    SendAtOnce(client);
+  for (const auto [client, server] : AcceptPassages(listener_, world_.server.GamePort())) {
     ++counts_.connections;
     connections_.push_back({.up = {.from = client, .to = server},
                             .down = {.from = server, .to = client},

@@ -1,6 +1,7 @@
 #include "client/screens/menu/Chest.h"
 
 #include "client/net/NetManager.h"
+#include "client/ui/popups/InformationManager.h"
 #include "client/ui/toolkit/Countdown.h"
 #include "engine/action/Actions.h"
 #include "protocol/pb/BoxProto.pb.h"
@@ -33,6 +34,7 @@ void SendReceiveBox(int position, ChestGold gold) {
   request.set_double_(qz::ToInt(gold));
   request.set_id(position);
   g_Net->Send<qz::RequestID::ReceiveBox>(request);
+  InformationManager::GetInstance().GetWallet().HoldUntilReply(qz::RequestID::ReceiveBox);
 }
 
 }  // namespace client

@@ -18,7 +18,8 @@ Action ShakeChest();
 Action BurstChest(double scale);
 
 enum class ChestGold { Plain = 0, Double = 1 };
-// Asks for what the chest in that slot holds. One that is not ready yet costs diamonds.
+// Asks for what the chest in that slot holds, which its reveal is to show before the counters do.
+// One that is not ready yet costs diamonds.
 void SendReceiveBox(int position, ChestGold gold = ChestGold::Plain);
 
 }  // namespace client

@@ -2,6 +2,7 @@
 
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/ShownWallet.h"
 #include "client/ui/widgets/RollNumberLabel.h"
 
 namespace client {
@@ -14,8 +15,7 @@ constexpr Vec2 kStarsPlace{-166, 42};  // under the name, in the badge's space
 RollNumberLabel& AddCounter(Node& purse, std::string_view glint, int item) {
   qz::CreateUIEffect(purse.Find("icon"), qz::UIEffect(glint),
                      {.scale = kGlintScale, .random = true});
-  return RollNumberLabel::InPlaceOf(purse.Find<Label>("Text_count"),
-                                    {.num = g_User->GetItemNum(item)});
+  return RollNumberLabel::InPlaceOf(purse.Find<Label>("Text_count"), {.num = ShownItemNum(item)});
 }
 
 }  // namespace
@@ -35,6 +35,7 @@ MenuHeader::MenuHeader(Node& layout)
   AddCustomEvent<qz::UPDATE_NAME>([this] { ShowName(); });
   AddCustomEvent<qz::PORTRAIT_UPDATE>([this] { ShowPortrait(); });
   AddCustomEvent<qz::ITEM_UPDATE>([this] { ShowWallet(); });
+  AddCustomEvent<qz::SHOWN_WALLET_UPDATE>([this] { ShowWallet(); });
   AddCustomEvent<qz::USERDATA_BATTLE_UPDATE>([this] { ShowStanding(); });
   AddCustomEvent<qz::UPDATE_RANK>([this](const auto& event) { ShowRank(event.star, {}); });
 }
@@ -46,9 +47,9 @@ void MenuHeader::ShowPortrait() {
 }
 
 void MenuHeader::ShowWallet() {
-  warGold_.SetNumber(g_User->GetItemNum(qz::ItemID::WarGold));
-  gold_.SetNumber(g_User->GetItemNum(qz::ItemID::Gold));
-  diamonds_.SetNumber(g_User->GetItemNum(qz::ItemID::Diamond));
+  warGold_.SetNumber(ShownItemNum(qz::ItemID::WarGold));
+  gold_.SetNumber(ShownItemNum(qz::ItemID::Gold));
+  diamonds_.SetNumber(ShownItemNum(qz::ItemID::Diamond));
 }
 
 void MenuHeader::ShowStanding() {

@@ -1,6 +1,7 @@
 #include "client/screens/menu/OpenBoxLayer.h"
 
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/InformationManager.h"
 #include "rules/GameTables.h"
 
 namespace client {
@@ -42,7 +43,9 @@ Action PopUp(double delay, double seconds) {
 
 }  // namespace
 
-OpenBoxLayer::OpenBoxLayer(const screen::BoxReveal& request) : BaseDlg({}, Backdrop::Picture) {
+OpenBoxLayer::OpenBoxLayer(const screen::BoxReveal& request)
+    : BaseDlg({}, Backdrop::Picture),
+      wallet_(InformationManager::GetInstance().GetWallet().Begin()) {
   LoadUI("OpenBoxLayer");
   Find("Image_rays").Run(Forever(RotateBy(1, 12)));
   for (const qz::ItemAmount& item : request.items) AddItem(item);
@@ -70,14 +73,21 @@ void OpenBoxLayer::AddItem(const qz::ItemAmount& item) {
   Node& captions = icon.AddChild(CloneLayout(Find("Captions")));
   captions.Find<Label>("Text_name").SetText(info->name);
   captions.Find<Label>("Text_num").SetText(fmt::format("x{}", item.num));
-  items_.push_back({info->quality, &icon});
+  items_.push_back({item, info->quality, &icon});
+}
+
+// What is left to show is the player's all the same.
+void OpenBoxLayer::close() {
+  wallet_.Release();
+  BaseDlg::close();
 }
 
 void OpenBoxLayer::ShowCurrentItem() {
-  const auto [quality, icon] = items_[current_];
+  const ShownItem& shown = items_[current_];
+  Count(shown);
   G_SoundUtil->PlaySound(kRevealSound);
-  AddQualityEffect(*icon, quality, "UI_iconchuxian", {.scale = kFlashScale});
-  icon->Run(
+  AddQualityEffect(*shown.icon, shown.quality, "UI_iconchuxian", {.scale = kFlashScale});
+  shown.icon->Run(
       Sequence(Ease(ScaleTo(0.4, 1), ease::BackOut), Delay(0.6), Call([this] { ShowNextItem(); })));
 }
 
@@ -92,6 +102,9 @@ void OpenBoxLayer::ShowNextItem() {
 
 void OpenBoxLayer::ShowAllItems() {
   const int count = static_cast<int>(items_.size());
+  // Those shown alone are counted already.
+  std::for_each(items_.begin() + static_cast<std::ptrdiff_t>(current_), items_.end(),
+                [this](const ShownItem& shown) { Count(shown); });
   std::ranges::stable_sort(items_, std::greater{}, &ShownItem::quality);
   stage_ = Stage::LayingOut;
   After(0.2 + 0.15 * count, [this] {
@@ -104,7 +117,7 @@ void OpenBoxLayer::ShowAllItems() {
   Node& panel = Find("Panel_items");
   if (columns > kUsualColumns) panel.SetScale(std::min(1.0, (kUsualColumns + 2.0) / columns));
   const Vec2 origin{panel.GetWidth() / 2, 0};
-  for (int place = 0; const auto& [quality, icon] : items_) {
+  for (int place = 0; const auto& [item, quality, icon] : items_) {
     AddQualityEffect(*icon, quality, "UI_iconbeijing",
                      {.scale = kGlowScale, .zorder = kGlowZ, .loop = true});
     icon->SetPosition(origin + PlaceInOverview(place, columns, icon->GetWidth()));

@@ -98,6 +98,9 @@ bool TaskLayer::Claim(int taskId, int index) {
   war::GetTaskAwardRequest request;
   request.set_task_id(taskId);
   g_Net->Send<qz::RequestID::TaskReward>(request, {.taskId = taskId, .index = index});
+  if (IsWinBox(taskId)) {
+    InformationManager::GetInstance().GetWallet().HoldUntilReply(qz::RequestID::TaskReward);
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "client/app/GameControl.h"
 #include "client/app/Prelude.h"
+#include "client/ui/popups/ShownWallet.h"
 #include "rules/Items.h"
 
 namespace client {
@@ -30,6 +31,8 @@ class InformationManager final : public GameControl {
   void addAchievementText(int achievementId);
   // Reveals a chest's contents at once, whatever else is showing.
   void ShowOpenBox(std::vector<qz::ItemAmount> items);
+  // What the purses' counters show while reveals are pending or showing.
+  ShownWallet& GetWallet() { return wallet_; }
   // Plays the flourish of a finished task, after a rise in power that is showing.
   void ShowTaskComplete();
 
@@ -46,6 +49,7 @@ class InformationManager final : public GameControl {
   // True once no speech of the guide has shown since the last look; otherwise looks again soon.
   bool IsGuideQuiet();
 
+  ShownWallet wallet_;
   std::deque<ShowInfoParams> rewards_;
   std::deque<int> achievements_;
   bool showingReward_ = false;

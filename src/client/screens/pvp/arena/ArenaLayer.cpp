@@ -70,8 +70,8 @@ void ArenaLayer::WireButtons() {
   wire("Button_Explain", [this] { PopUpFor(*this, Make<RuleInfoDlg>(GetRules())); });
   wire("Button_claim", [this] {
     Find<Button>("Button_claim").SetEnabled(false);
-    chestClaimed_ = true;
     g_Net->Send<RequestID::GetArenaAward>();
+    InformationManager::GetInstance().GetWallet().HoldUntilReply(RequestID::GetArenaAward);
   });
 }
 
@@ -249,25 +249,21 @@ void ArenaLayer::GiveUp() {
   UpdataArenaData();
 }
 
-// What the chest holds is counted in the wallet when the chest is seen to open, not before.
-void ArenaLayer::OnItemUpdate() {
-  if (!chestClaimed_) BaseDlg::OnItemUpdate();
-}
-
 void ArenaLayer::OnAward(const war::GetAwardResponse& reply) {
   if (!qz::IsSuccess(reply.state())) {
-    chestClaimed_ = false;
-    OnItemUpdate();
     Find<Button>("Button_claim").SetEnabled(true);
     return;
   }
   items_ = GrantedItems(reply);
+  // What the chest holds reaches the counters as its reveal shows it, not before.
+  revealHold_ = InformationManager::GetInstance().GetWallet().Begin();
   UpdataStage(ArenaStage::End);
 }
 
 void ArenaLayer::CreatEndAni() {
   PopUpFor(*this, Make<ArenaEndPanel>(g_User->GetArenaData().win, [this] {
     InformationManager::GetInstance().ShowOpenBox(items_);
+    revealHold_.Release();
     close();
   }));
 }

@@ -9,6 +9,7 @@
 #include "client/screens/pvp/arena/ArenaOffers.h"
 #include "client/screens/pvp/arena/ArenaScore.h"
 #include "client/ui/BaseDlg.h"
+#include "client/ui/popups/ShownWallet.h"
 #include "rules/Items.h"
 
 namespace war {
@@ -39,7 +40,6 @@ class ArenaLayer final : public BaseDlg {
   void onCreate() override;
   void onEnter() override;
   void onExit() override;
-  void OnItemUpdate() override;
   void WireButtons();
 
   void UpdataArenaData();
@@ -71,7 +71,7 @@ class ArenaLayer final : public BaseDlg {
   std::optional<ArenaScore> score_;
   std::optional<int> chosenUnit_;      // of the pick that the server is still to confirm
   std::vector<qz::ItemAmount> items_;  // of the claimed chest
-  bool chestClaimed_ = false;
+  ShownWallet::Hold revealHold_;       // from the chest's grant until its reveal opens
   NodeRef<> finger_;
 };
 
