@@ -240,6 +240,64 @@ std::function<void(test::Game&, const std::string&)> Reader(const std::string& a
   };
 }
 
+// Watches the speaker frame by frame: from its first frame on the screen it stays on its side and
+// at its height as it slides in, and once its box opens it stands still until it leaves, so that it
+// never shows at one stand and then jumps to another. A change of the window's shape may move it,
+// before the first frame at the new shape.
+class SpeakerWatch {
+ public:
+  void Look(test::Game& game, const std::string& step) {
+    const auto* speech = game.FindByType<GuideSpeakLayer>();
+    const engine::Node* speaker = speech ? speech->TryFind("Node_speaker") : nullptr;
+    const engine::Node* box = speaker ? speaker->TryFind("Image_box") : nullptr;
+    const engine::Rect figure =
+        speaker ? speaker->Find("Image_icon").GetWorldBox() : engine::Rect{};
+    const double now = game.GetDirector().GetRealTime();
+    const bool isOnScreen = box && figure.Intersects({{}, engine::SceneSize()});
+    std::optional<Seen> seen;
+    if (isOnScreen) {
+      seen = Seen{speech,
+                  step,
+                  engine::SceneSize(),
+                  now,
+                  speaker->GetParent()->GetScaleX() < 0,
+                  figure.origin,
+                  box->IsShown()};
+    }
+    if (seen && last_ && IsSameShowing(*last_, *seen)) {
+      const bool moved = last_->isRight != seen->isRight ||
+                         std::abs(last_->at.y - seen->at.y) > kStill ||
+                         (last_->isOpen && std::abs(last_->at.x - seen->at.x) > kStill);
+      EXPECT_FALSE(moved) << step << ": the speaker jumps from " << last_->at.x << ","
+                          << last_->at.y << (last_->isRight ? " on the right" : " on the left")
+                          << " to " << seen->at.x << "," << seen->at.y
+                          << (seen->isRight ? " on the right" : " on the left");
+      if (moved) game.Screenshot("speaker-jumps-" + std::regex_replace(step, std::regex("/"), "-"));
+    }
+    last_ = seen;
+  }
+
+ private:
+  static constexpr double kStill = 0.5;  // pixels
+  struct Seen {
+    const GuideSpeakLayer* speech;
+    std::string step;
+    engine::Size screen;
+    double time;
+    bool isRight;
+    engine::Vec2 at;  // of the figure
+    bool isOpen;
+  };
+  // The same speech at the same shape, on the next frame.
+  static bool IsSameShowing(const Seen& before, const Seen& now) {
+    constexpr double kNextFrame = 1.5 * test::Driver::kFrameSeconds;
+    return before.speech == now.speech && before.step == now.step && before.screen == now.screen &&
+           now.time - before.time < kNextFrame;
+  }
+
+  std::optional<Seen> last_;
+};
+
 // Expects that the finger leaves the words and prices of what it points at in sight.
 void ExpectFingerClear(test::Game& game, const std::string& step) {
   const auto* pointer = game.FindByType<GuideLayer>();
@@ -305,7 +363,13 @@ class Tutorial : public testing::TestWithParam<test::ScreenShape> {
 TEST_P(Tutorial, LeadsANewPlayerThroughBothLessonsToTheFreeMenu) {
   Newcomer ann(Manner(), GetParam());
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_new"));
-  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree, 600));
+  SpeakerWatch watch;
+  ASSERT_TRUE(ann.pupil.FollowUntil(
+      [&] {
+        watch.Look(ann.game, ann.pupil.GetStep());
+        return IsFree();
+      },
+      600));
 
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.1", "102", "1021", "3.1"}));
   // The guide has led to both lessons' rewards, as it said it would after the first.
@@ -713,7 +777,11 @@ class TutorialModes : public testing::TestWithParam<test::ScreenShape> {
 TEST_P(TutorialModes, AMidPlayerHasOneLessonAndATour) {
   Newcomer ann(Manner("mid"), GetParam());
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_mid"));
-  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  SpeakerWatch watch;
+  ASSERT_TRUE(ann.pupil.FollowUntil([&] {
+    watch.Look(ann.game, ann.pupil.GetStep());
+    return IsFree();
+  }));
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.2", "3.2"}));
   EXPECT_TRUE(g_User->IsAchieveReached(139));
   EXPECT_EQ(g_LD->GetStr("guide"), "2.2,3.2");
@@ -723,7 +791,11 @@ TEST_P(TutorialModes, AMidPlayerHasOneLessonAndATour) {
 TEST_P(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
   Newcomer ann(Manner("old"), GetParam());
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_old"));
-  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  SpeakerWatch watch;
+  ASSERT_TRUE(ann.pupil.FollowUntil([&] {
+    watch.Look(ann.game, ann.pupil.GetStep());
+    return IsFree();
+  }));
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "3.3"}));
   EXPECT_TRUE(g_User->IsAchieveReached(139));
   EXPECT_TRUE(g_MC->GetEnableUI());
