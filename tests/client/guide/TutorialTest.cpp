@@ -122,11 +122,17 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
     const GuideStep& next = steps[idx];
     if (std::holds_alternative<step::UI>(next.type)) add("the next pointer's target", next.target);
   }
-  // What is live whatever the step says: the soldier slots, the gold and the chest slots.
+  // What is live whatever the step says: the soldier slots, the gold, the wave box and the chest
+  // slots, where no panel of a soldier that the player has opened lies over them.
+  const auto* panel = game.FindByType<ActorDetailDlg>();
+  const auto isUnderPanel = [panel](const engine::Rect& box) {
+    return panel && panel->GetWorldBox().Contains(box.Center());
+  };
   for (int slot = 1; slot <= 6; ++slot) {
     for (const char* part : {"Image_head", "Text_cost"}) {
       const std::string name = fmt::format("SoldierBtn_{}/{}", slot, part);
-      if (game.IsShown(name)) subjects.emplace_back(name, game.Find(name).GetWorldBox());
+      if (game.IsShown(name) && !isUnderPanel(game.Find(name).GetWorldBox()))
+        subjects.emplace_back(name, game.Find(name).GetWorldBox());
     }
   }
   for (int slot = 1; slot <= 4; ++slot) {
@@ -146,6 +152,9 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   }
   if (game.IsShown("CoinLabelNode"))
     subjects.emplace_back("the gold", game.Find("CoinLabelNode").GetWorldBox());
+  // The wave and its clock, read all through a battle.
+  if (game.IsShown("Panel_wave"))
+    subjects.emplace_back("the wave box", game.Find("Panel_wave").GetWorldBox());
   for (const char* line : {"Text_reward", "Text_bonus"}) {  // of a wave's end
     if (game.IsShown(line)) subjects.emplace_back(line, game.Find(line).GetWorldBox());
   }

@@ -52,12 +52,13 @@ constexpr double kFigureHeight = 0.78;  // of its height, from the bottom
 
 // What the player reads and uses at every step while it shows, whatever the speech is about, in
 // rows from the most needed: the speaker stands clear of all of it where a stand allows, and
-// otherwise of as much of the first rows as it can. The soldier slots with their prices and the
-// gold; the menu's chest slots; the menu's ways on, to the training camp, ranked play and the other
-// modes; its side column; the rest of its bottom row; and its top strip.
-constexpr std::string_view kSoldiersAndGold[] = {
+// otherwise of as much of the first rows as it can. The soldier slots with their prices, the gold
+// and the wave box with its clock; the menu's chest slots; the menu's ways on, to the training
+// camp, ranked play and the other modes; its side column; the rest of its bottom row; and its top
+// strip.
+constexpr std::string_view kBattleHud[] = {
     "SoldierBtn_1", "SoldierBtn_2", "SoldierBtn_3",  "SoldierBtn_4",
-    "SoldierBtn_5", "SoldierBtn_6", "CoinLabelNode",
+    "SoldierBtn_5", "SoldierBtn_6", "CoinLabelNode", "Panel_wave",
 };
 constexpr std::string_view kChests[] = {"box1", "box2", "box3", "box4"};
 constexpr std::string_view kWaysOn[] = {
@@ -83,7 +84,7 @@ struct LiveRow {
   bool isMenu = false;  // out of reach while a dialog is open over the menu
 };
 constexpr LiveRow kLiveControls[] = {
-    {kSoldiersAndGold},  {kChests, true},    {kWaysOn, true},
+    {kBattleHud},        {kChests, true},    {kWaysOn, true},
     {kSideColumn, true}, {kBottomRow, true}, {kTopStrip, true},
 };
 
@@ -276,12 +277,21 @@ GuideSpeakLayer::Subjects GuideSpeakLayer::GetSubjects() const {
 
   if (const Node* scene = Director::Get().GetRunningScene()) {
     const bool isMenuCovered = IsDialogOpen(*scene);
+    // What lies under the panel of a soldier that the player has opened is neither read nor used
+    // while it is open.
+    const std::vector<Rect> panels = guide::GetActorPanels();
+    const auto isUnderPanel = [&panels](const Rect& part) {
+      return std::ranges::any_of(
+          panels, [&part](const Rect& panel) { return panel.Contains(part.Center()); });
+    };
     for (size_t row = 0; row < std::size(kLiveControls); ++row) {
       if (kLiveControls[row].isMenu && isMenuCovered) continue;
+      std::vector<Rect>& live = rows[row + 1];
       for (const std::string_view name : kLiveControls[row].controls) {
         const Node* control = scene->TryFind(name);
-        if (control && control->IsShown()) CollectShown(*control, rows[row + 1]);
+        if (control && control->IsShown()) CollectShown(*control, live);
       }
+      std::erase_if(live, isUnderPanel);
     }
   }
   return rows;
