@@ -145,7 +145,9 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
       "Panel_center/Button_arena", "Panel_center/Button_battle_2", "Panel_center/Button_act",
       "Panel_center/Button_task",  "Panel_center/Button_mail",     "Panel_center/Button_friend",
       "Panel_bottom/Button_1",     "Panel_bottom/Button_2",        "Panel_bottom/Button_3",
-      "Panel_bottom/Button_4",     "Panel_bottom/Button_5"};
+      "Panel_bottom/Button_4",     "Panel_bottom/Button_5",        "Panel_top/Button_head",
+      "Panel_top/Button_strength", "Panel_top/Button_gold",        "Panel_top/Button_diamond",
+      "Panel_top/Button_chat",     "Panel_top/Button_setting"};
   for (const char* button : kMenuButtons) {
     if (!game.FindByType<BaseDlg>() && game.IsShown(button))
       subjects.emplace_back(button, game.Find(button).GetWorldBox());
@@ -739,11 +741,24 @@ TEST_P(Tutorial, TheAttackLessonsWideViewShowsBothArmiesReadable) {
 // cards still take the choice.
 TEST_P(Tutorial, TheGuideAsksForAModeBesideTheCardsAtEveryShape) {
   Newcomer ann({}, GetParam());
-  ASSERT_TRUE(ann.pupil.FollowTo("0/1") && ann.pupil.FollowTo(""));
+  // The greeting and the question, each at its stand from its first frame.
+  SpeakerWatch watch;
+  const auto watchedUntil = [&](const std::function<bool()>& condition) {
+    return [&, condition] {
+      watch.Look(ann.game, ann.pupil.GetStep());
+      return condition();
+    };
+  };
+  const auto isAt = [&](const std::string& step) {
+    return [&, step] { return ann.pupil.GetStep() == step; };
+  };
+  ASSERT_TRUE(ann.pupil.FollowUntil(watchedUntil(isAt("0/1"))) &&
+              ann.pupil.FollowUntil(watchedUntil(isAt(""))));
   ann.game.TypeInto("Edit_name", "Ann");
   ann.game.Tap("Button_1");
   ASSERT_TRUE(ann.pupil.FollowTo("0.1/1"));
-  ASSERT_TRUE(ann.game.AdvanceUntil([&] { return ann.game.IsShown("Text_speech"); }, 5));
+  ASSERT_TRUE(ann.game.AdvanceUntil(
+      watchedUntil([&] { return ann.game.IsShown("Node_speaker/Image_more"); }), 5));
 
   std::vector<test::ScreenShape> shapes(std::begin(test::kScreenShapes),
                                         std::end(test::kScreenShapes));
