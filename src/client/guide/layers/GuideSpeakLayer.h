@@ -44,9 +44,12 @@ class GuideSpeakLayer final : public GuideStepLayer {
   Subjects GetSubjects() const;
   // The target's area and its words where they show on the screen.
   std::vector<Rect> LocateOnScene(const GuideTarget& target) const;
-  // The first of the stands that covers nothing of the subjects, or else the one that covers least
-  // of the first row, and of the next where those are alike, and so on.
+  // Fits the stage to the screen and puts the speaker on the chosen stand; one sliding in goes on
+  // towards it.
   void TakeStand();
+  // The first of the stands that loses nothing of its words off the screen and covers nothing of
+  // the subjects, or else the one that loses least, then covers least of the first row, and of the
+  // next where those are alike, and so on.
   Stand ChooseStand(const Subjects& subjects);
   void PutOn(const Stand& stand);
   // At the stand taken: first the area of the name plate and the box that would lie off the
