@@ -173,6 +173,17 @@ bool IsAnnouncing() {
   return scene->TryFind(kAnnouncement) != nullptr;
 }
 
+std::vector<Rect> GetActorPanels() {
+  std::vector<Rect> panels;
+  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  if (!scene || !scene->GetHud()) return panels;
+  for (const Node* child : scene->GetHud()->GetUIRoot().GetChildren()) {
+    if (dynamic_cast<const ActorDetailDlg*>(child) && child->IsShown())
+      panels.push_back(child->GetWorldBox());
+  }
+  return panels;
+}
+
 void ClearActorPanelFrom(const Rect& area, const Node* target) {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (!scene || !scene->GetHud()) return;

@@ -32,6 +32,9 @@ double LeastReadableZoom();
 // readable zoom, and what was built gives way for the rest.
 void KeepInTheField(qz::Point mapPoint, Size size);
 
+// Where the panel of a tapped actor lies, in world space; none while none is open.
+std::vector<Rect> GetActorPanels();
+
 // The battle's interface is announcing a wave, its start or its reward.
 bool IsAnnouncing();
 // Closes the panel of a tapped actor where it lies over the area, in world space, and `target` is

@@ -122,11 +122,17 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
     const GuideStep& next = steps[idx];
     if (std::holds_alternative<step::UI>(next.type)) add("the next pointer's target", next.target);
   }
-  // What is live whatever the step says: the soldier slots, the gold and the chest slots.
+  // What is live whatever the step says: the soldier slots, the gold, the wave box and the chest
+  // slots, where no panel of a soldier that the player has opened lies over them.
+  const auto* panel = game.FindByType<ActorDetailDlg>();
+  const auto isUnderPanel = [panel](const engine::Rect& box) {
+    return panel && panel->GetWorldBox().Contains(box.Center());
+  };
   for (int slot = 1; slot <= 6; ++slot) {
     for (const char* part : {"Image_head", "Text_cost"}) {
       const std::string name = fmt::format("SoldierBtn_{}/{}", slot, part);
-      if (game.IsShown(name)) subjects.emplace_back(name, game.Find(name).GetWorldBox());
+      if (game.IsShown(name) && !isUnderPanel(game.Find(name).GetWorldBox()))
+        subjects.emplace_back(name, game.Find(name).GetWorldBox());
     }
   }
   for (int slot = 1; slot <= 4; ++slot) {
@@ -139,13 +145,18 @@ std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
       "Panel_center/Button_arena", "Panel_center/Button_battle_2", "Panel_center/Button_act",
       "Panel_center/Button_task",  "Panel_center/Button_mail",     "Panel_center/Button_friend",
       "Panel_bottom/Button_1",     "Panel_bottom/Button_2",        "Panel_bottom/Button_3",
-      "Panel_bottom/Button_4",     "Panel_bottom/Button_5"};
+      "Panel_bottom/Button_4",     "Panel_bottom/Button_5",        "Panel_top/Button_head",
+      "Panel_top/Button_strength", "Panel_top/Button_gold",        "Panel_top/Button_diamond",
+      "Panel_top/Button_chat",     "Panel_top/Button_setting"};
   for (const char* button : kMenuButtons) {
     if (!game.FindByType<BaseDlg>() && game.IsShown(button))
       subjects.emplace_back(button, game.Find(button).GetWorldBox());
   }
   if (game.IsShown("CoinLabelNode"))
     subjects.emplace_back("the gold", game.Find("CoinLabelNode").GetWorldBox());
+  // The wave and its clock, read all through a battle.
+  if (game.IsShown("Panel_wave"))
+    subjects.emplace_back("the wave box", game.Find("Panel_wave").GetWorldBox());
   for (const char* line : {"Text_reward", "Text_bonus"}) {  // of a wave's end
     if (game.IsShown(line)) subjects.emplace_back(line, game.Find(line).GetWorldBox());
   }
@@ -240,6 +251,64 @@ std::function<void(test::Game&, const std::string&)> Reader(const std::string& a
   };
 }
 
+// Watches the speaker frame by frame: from its first frame on the screen it stays on its side and
+// at its height as it slides in, and once its box opens it stands still until it leaves, so that it
+// never shows at one stand and then jumps to another. A change of the window's shape may move it,
+// before the first frame at the new shape.
+class SpeakerWatch {
+ public:
+  void Look(test::Game& game, const std::string& step) {
+    const auto* speech = game.FindByType<GuideSpeakLayer>();
+    const engine::Node* speaker = speech ? speech->TryFind("Node_speaker") : nullptr;
+    const engine::Node* box = speaker ? speaker->TryFind("Image_box") : nullptr;
+    const engine::Rect figure =
+        speaker ? speaker->Find("Image_icon").GetWorldBox() : engine::Rect{};
+    const double now = game.GetDirector().GetRealTime();
+    const bool isOnScreen = box && figure.Intersects({{}, engine::SceneSize()});
+    std::optional<Seen> seen;
+    if (isOnScreen) {
+      seen = Seen{speech,
+                  step,
+                  engine::SceneSize(),
+                  now,
+                  speaker->GetParent()->GetScaleX() < 0,
+                  figure.origin,
+                  box->IsShown()};
+    }
+    if (seen && last_ && IsSameShowing(*last_, *seen)) {
+      const bool moved = last_->isRight != seen->isRight ||
+                         std::abs(last_->at.y - seen->at.y) > kStill ||
+                         (last_->isOpen && std::abs(last_->at.x - seen->at.x) > kStill);
+      EXPECT_FALSE(moved) << step << ": the speaker jumps from " << last_->at.x << ","
+                          << last_->at.y << (last_->isRight ? " on the right" : " on the left")
+                          << " to " << seen->at.x << "," << seen->at.y
+                          << (seen->isRight ? " on the right" : " on the left");
+      if (moved) game.Screenshot("speaker-jumps-" + std::regex_replace(step, std::regex("/"), "-"));
+    }
+    last_ = seen;
+  }
+
+ private:
+  static constexpr double kStill = 0.5;  // pixels
+  struct Seen {
+    const GuideSpeakLayer* speech;
+    std::string step;
+    engine::Size screen;
+    double time;
+    bool isRight;
+    engine::Vec2 at;  // of the figure
+    bool isOpen;
+  };
+  // The same speech at the same shape, on the next frame.
+  static bool IsSameShowing(const Seen& before, const Seen& now) {
+    constexpr double kNextFrame = 1.5 * test::Driver::kFrameSeconds;
+    return before.speech == now.speech && before.step == now.step && before.screen == now.screen &&
+           now.time - before.time < kNextFrame;
+  }
+
+  std::optional<Seen> last_;
+};
+
 // Expects that the finger leaves the words and prices of what it points at in sight.
 void ExpectFingerClear(test::Game& game, const std::string& step) {
   const auto* pointer = game.FindByType<GuideLayer>();
@@ -305,7 +374,13 @@ class Tutorial : public testing::TestWithParam<test::ScreenShape> {
 TEST_P(Tutorial, LeadsANewPlayerThroughBothLessonsToTheFreeMenu) {
   Newcomer ann(Manner(), GetParam());
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_new"));
-  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree, 600));
+  SpeakerWatch watch;
+  ASSERT_TRUE(ann.pupil.FollowUntil(
+      [&] {
+        watch.Look(ann.game, ann.pupil.GetStep());
+        return IsFree();
+      },
+      600));
 
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.1", "102", "1021", "3.1"}));
   // The guide has led to both lessons' rewards, as it said it would after the first.
@@ -666,11 +741,24 @@ TEST_P(Tutorial, TheAttackLessonsWideViewShowsBothArmiesReadable) {
 // cards still take the choice.
 TEST_P(Tutorial, TheGuideAsksForAModeBesideTheCardsAtEveryShape) {
   Newcomer ann({}, GetParam());
-  ASSERT_TRUE(ann.pupil.FollowTo("0/1") && ann.pupil.FollowTo(""));
+  // The greeting and the question, each at its stand from its first frame.
+  SpeakerWatch watch;
+  const auto watchedUntil = [&](const std::function<bool()>& condition) {
+    return [&, condition] {
+      watch.Look(ann.game, ann.pupil.GetStep());
+      return condition();
+    };
+  };
+  const auto isAt = [&](const std::string& step) {
+    return [&, step] { return ann.pupil.GetStep() == step; };
+  };
+  ASSERT_TRUE(ann.pupil.FollowUntil(watchedUntil(isAt("0/1"))) &&
+              ann.pupil.FollowUntil(watchedUntil(isAt(""))));
   ann.game.TypeInto("Edit_name", "Ann");
   ann.game.Tap("Button_1");
   ASSERT_TRUE(ann.pupil.FollowTo("0.1/1"));
-  ASSERT_TRUE(ann.game.AdvanceUntil([&] { return ann.game.IsShown("Text_speech"); }, 5));
+  ASSERT_TRUE(ann.game.AdvanceUntil(
+      watchedUntil([&] { return ann.game.IsShown("Node_speaker/Image_more"); }), 5));
 
   std::vector<test::ScreenShape> shapes(std::begin(test::kScreenShapes),
                                         std::end(test::kScreenShapes));
@@ -713,7 +801,11 @@ class TutorialModes : public testing::TestWithParam<test::ScreenShape> {
 TEST_P(TutorialModes, AMidPlayerHasOneLessonAndATour) {
   Newcomer ann(Manner("mid"), GetParam());
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_mid"));
-  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  SpeakerWatch watch;
+  ASSERT_TRUE(ann.pupil.FollowUntil([&] {
+    watch.Look(ann.game, ann.pupil.GetStep());
+    return IsFree();
+  }));
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "1", "101", "2.2", "3.2"}));
   EXPECT_TRUE(g_User->IsAchieveReached(139));
   EXPECT_EQ(g_LD->GetStr("guide"), "2.2,3.2");
@@ -723,7 +815,11 @@ TEST_P(TutorialModes, AMidPlayerHasOneLessonAndATour) {
 TEST_P(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
   Newcomer ann(Manner("old"), GetParam());
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_old"));
-  ASSERT_TRUE(ann.pupil.FollowUntil(IsFree));
+  SpeakerWatch watch;
+  ASSERT_TRUE(ann.pupil.FollowUntil([&] {
+    watch.Look(ann.game, ann.pupil.GetStep());
+    return IsFree();
+  }));
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "3.3"}));
   EXPECT_TRUE(g_User->IsAchieveReached(139));
   EXPECT_TRUE(g_MC->GetEnableUI());

@@ -40,6 +40,9 @@ constexpr double kHopSeconds = 0.6;  // of the arrow that asks for a tap
 constexpr double kHopHeight = 6;
 constexpr double kCloseDelay = 0.1;
 constexpr double kAnnouncementPoll = 0.1;
+// How long the speaker waits for what it speaks of to stand still, as the map under a panning
+// camera or the soldier slots rising, before it takes its stand all the same.
+constexpr double kLongestSettling = 1;
 constexpr std::string_view kStandPrefix = "Stand_";  // the layout's stands, in their order
 constexpr const char* kBoxMark = "Box";              // a stand's own place for the box
 
@@ -49,12 +52,13 @@ constexpr double kFigureHeight = 0.78;  // of its height, from the bottom
 
 // What the player reads and uses at every step while it shows, whatever the speech is about, in
 // rows from the most needed: the speaker stands clear of all of it where a stand allows, and
-// otherwise of as much of the first rows as it can. The soldier slots with their prices and the
-// gold; the menu's chest slots; the menu's ways on, to the training camp, ranked play and the other
-// modes; its side column; the rest of its bottom row; and its top strip.
-constexpr std::string_view kSoldiersAndGold[] = {
+// otherwise of as much of the first rows as it can. The soldier slots with their prices, the gold
+// and the wave box with its clock; the menu's chest slots; the menu's ways on, to the training
+// camp, ranked play and the other modes; its side column; the rest of its bottom row; and its top
+// strip.
+constexpr std::string_view kBattleHud[] = {
     "SoldierBtn_1", "SoldierBtn_2", "SoldierBtn_3",  "SoldierBtn_4",
-    "SoldierBtn_5", "SoldierBtn_6", "CoinLabelNode",
+    "SoldierBtn_5", "SoldierBtn_6", "CoinLabelNode", "Panel_wave",
 };
 constexpr std::string_view kChests[] = {"box1", "box2", "box3", "box4"};
 constexpr std::string_view kWaysOn[] = {
@@ -80,9 +84,27 @@ struct LiveRow {
   bool isMenu = false;  // out of reach while a dialog is open over the menu
 };
 constexpr LiveRow kLiveControls[] = {
-    {kSoldiersAndGold},  {kChests, true},    {kWaysOn, true},
+    {kBattleHud},        {kChests, true},    {kWaysOn, true},
     {kSideColumn, true}, {kBottomRow, true}, {kTopStrip, true},
 };
+
+double Area(const Rect& rect) {
+  return rect.size.IsEmpty() ? 0 : rect.size.width * rect.size.height;
+}
+
+// Whether nothing of these has come, gone or moved by more than a pulse since the last frame.
+bool IsStill(const std::vector<std::vector<Rect>>& before,
+             const std::vector<std::vector<Rect>>& now) {
+  constexpr double kPulse = 1;  // in pixels; what a badge's throb moves its edges in a frame
+  const auto near = [](const Rect& a, const Rect& b) {
+    return std::abs(a.Left() - b.Left()) < kPulse && std::abs(a.Right() - b.Right()) < kPulse &&
+           std::abs(a.Top() - b.Top()) < kPulse && std::abs(a.Bottom() - b.Bottom()) < kPulse;
+  };
+  const auto sameRow = [&near](const std::vector<Rect>& a, const std::vector<Rect>& b) {
+    return std::ranges::equal(a, b, near);
+  };
+  return std::ranges::equal(before, now, sameRow);
+}
 
 // Whether a dialog lies over the scene's own controls.
 bool IsDialogOpen(const Node& scene) {
@@ -186,7 +208,25 @@ void GuideSpeakLayer::BringSpeaker() {
         kAnnouncementPoll, [this] { BringSpeaker(); }, "announcement");
     return;
   }
+  AwaitStillness();
+}
 
+void GuideSpeakLayer::AwaitStillness() {
+  EveryFrame(
+      [this, waited = 0.0, last = Subjects()](double seconds) mutable {
+        Subjects now = GetSubjects();
+        waited += seconds;
+        if (!IsStill(last, now) && waited < kLongestSettling) {
+          last = std::move(now);
+          return;
+        }
+        CancelTimer("settling");
+        ShowSpeaker();
+      },
+      "settling");
+}
+
+void GuideSpeakLayer::ShowSpeaker() {
   // On the right the whole stage is mirrored, and its texts are mirrored back.
   stage_ = &AddChild(LoadLayout("GuideSpeakLayer"));
   stage_->SetAnchor(anchor::kCenter);
@@ -194,7 +234,11 @@ void GuideSpeakLayer::BringSpeaker() {
   stage_->Find<Label>("Text_name")
       .SetText((speech_.name.empty() ? kGuideName : qz::w(speech_.name)) + ":");
   speaker_ = &stage_->Find("Node_speaker");
-  besideSpeaker_ = speaker_->Find("Image_box").GetPosition();
+  Node& box = speaker_->Find("Image_box");
+  besideSpeaker_ = box.GetPosition();
+  boxShape_ = {{-box.GetAnchor().x * box.GetWidth(), -box.GetAnchor().y * box.GetHeight()},
+               box.GetSize()};
+  stand_ = {speech_.style, speaker_->GetPosition(), besideSpeaker_};
   // Taken again when the window changes shape, and when what it speaks of moves under it: the
   // camera may still be on its way, and the soldier slots coming up.
   qz::KeepPlaced(*stage_, [this] { TakeStand(); });
@@ -202,11 +246,12 @@ void GuideSpeakLayer::BringSpeaker() {
     if (!bIsDone_ && IsCovering(GetCover(GetSubjects()))) TakeStand();
   });
 
-  const Vec2 stand = speaker_->GetPosition();
-  speaker_->SetPosition(stand - kSlide);
+  // The slide ends at the stand, wherever the stand is by then.
+  speaker_->SetPosition(stand_.place - kSlide);
   sliding_ = true;
-  speaker_->Run(Sequence(Ease(MoveTo(kSlideSeconds, stand), ease::BackInOut), Call([this] {
+  speaker_->Run(Sequence(Ease(MoveBy(kSlideSeconds, kSlide), ease::BackInOut), Call([this] {
                            sliding_ = false;
+                           speaker_->SetPosition(stand_.place);
                            OpenBox();
                          })));
   G_SoundUtil->PlaySound(kSlideSound);
@@ -232,12 +277,21 @@ GuideSpeakLayer::Subjects GuideSpeakLayer::GetSubjects() const {
 
   if (const Node* scene = Director::Get().GetRunningScene()) {
     const bool isMenuCovered = IsDialogOpen(*scene);
+    // What lies under the panel of a soldier that the player has opened is neither read nor used
+    // while it is open.
+    const std::vector<Rect> panels = guide::GetActorPanels();
+    const auto isUnderPanel = [&panels](const Rect& part) {
+      return std::ranges::any_of(
+          panels, [&part](const Rect& panel) { return panel.Contains(part.Center()); });
+    };
     for (size_t row = 0; row < std::size(kLiveControls); ++row) {
       if (kLiveControls[row].isMenu && isMenuCovered) continue;
+      std::vector<Rect>& live = rows[row + 1];
       for (const std::string_view name : kLiveControls[row].controls) {
         const Node* control = scene->TryFind(name);
-        if (control && control->IsShown()) CollectShown(*control, rows[row + 1]);
+        if (control && control->IsShown()) CollectShown(*control, live);
       }
+      std::erase_if(live, isUnderPanel);
     }
   }
   return rows;
@@ -258,10 +312,17 @@ std::vector<Rect> GuideSpeakLayer::LocateOnScene(const GuideTarget& target) cons
 }
 
 void GuideSpeakLayer::TakeStand() {
+  // What the slide still has to go, from whichever stand it ends at: taken before the stage is
+  // fitted to the screen, which moves the speaker where the layout places him.
+  const Vec2 slide = sliding_ ? speaker_->GetPosition() - stand_.place : Vec2();
   const double scale = qz::GetAutoScale();
   stage_->SetSize({qz::kDesignSize.width, GetSize().height / scale});
   stage_->SetPosition(GetSize().Center());
-  const Subjects subjects = GetSubjects();
+  PutOn(ChooseStand(GetSubjects()));
+  speaker_->SetPosition(stand_.place + slide);
+}
+
+GuideSpeakLayer::Stand GuideSpeakLayer::ChooseStand(const Subjects& subjects) {
   const Side preferred = speech_.style;
   const Side other = preferred == Side::Left ? Side::Right : Side::Left;
   std::optional<Stand> best;
@@ -273,44 +334,55 @@ void GuideSpeakLayer::TakeStand() {
       const Stand stand{side, mark->GetPosition(), box ? box->GetPosition() : besideSpeaker_};
       PutOn(stand);
       Cover cover = GetCover(subjects);
-      if (!IsCovering(cover)) return;
+      if (!IsCovering(cover)) return stand;
       if (!best || cover < bestCover) {
         best = stand;
         bestCover = std::move(cover);
       }
     }
   }
-  PutOn(*best);
+  return *best;
 }
 
 void GuideSpeakLayer::PutOn(const Stand& stand) {
+  stand_ = stand;
   const double mirror = stand.side == Side::Right ? -1 : 1;
   stage_->SetScale(qz::GetAutoScale() * mirror, qz::GetAutoScale());
   for (const char* text : {"Text_name", "Text_speech"}) stage_->Find(text).SetScaleX(mirror);
-  speaker_->Find("Image_box").SetPosition(stand.box);
-  // One sliding in ends at the stand it set out for.
-  if (!sliding_) speaker_->SetPosition(stand.place);
+  if (Node* box = speaker_->TryFind("Image_box")) box->SetPosition(stand.box);
 }
 
 GuideSpeakLayer::Cover GuideSpeakLayer::GetCover(const Subjects& subjects) const {
+  // The speaker as he stands at his stand, also while he is still sliding there.
+  const Affine atStand = stage_->GetWorldTransform() *
+                         Affine::Translation(stand_.place - speaker_->GetPosition()) *
+                         speaker_->GetTransform();
   const Node& icon = speaker_->Find("Image_icon");
   const Size size = icon.GetSize();
   // The figure fills the lower left of its portrait; the rest of the picture is clear.
   const Rect figure{{kFigureLeft * size.width, 0},
                     {kFigureWidth * size.width, kFigureHeight * size.height}};
-  const Rect parts[] = {
-      icon.GetWorldTransform().Bounds(figure),
-      stage_->Find("Text_name").GetParent()->GetWorldBox(),
-      stage_->Find("Image_box").GetWorldBox(),
+  const Node& plate = *speaker_->Find("Text_name").GetParent();
+  // The box as it stands once open, whether it is still growing or not yet shown.
+  const Rect box{stand_.box + boxShape_.origin, boxShape_.size};
+  const Rect words[] = {
+      (atStand * plate.GetTransform()).Bounds({{}, plate.GetSize()}),
+      atStand.Bounds(box),
   };
+  const Rect parts[] = {(atStand * icon.GetTransform()).Bounds(figure), words[0], words[1]};
+
+  // First what of its own words would leave the screen, and then what it hides of each row of
+  // the subjects; what lies off the screen is not hidden by it.
+  const Rect screen{{}, GetSize()};
   Cover cover;
+  double lost = 0;
+  for (const Rect& part : words) lost += Area(part) - Area(part.Intersection(screen));
+  cover.push_back(lost);
   for (const std::vector<Rect>& row : subjects) {
     double covered = 0;
-    for (const Rect& subject : row) {
-      for (const Rect& part : parts) {
-        const Size overlap = part.Intersection(subject).size;
-        if (!overlap.IsEmpty()) covered += overlap.width * overlap.height;
-      }
+    for (const Rect& shown : row) {
+      const Rect subject = shown.Intersection(screen);
+      for (const Rect& part : parts) covered += Area(part.Intersection(subject));
     }
     cover.push_back(covered);
   }

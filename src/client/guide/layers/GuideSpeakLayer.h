@@ -33,6 +33,10 @@ class GuideSpeakLayer final : public GuideStepLayer {
   void CoverLayer(Node& dimming);
   void OpenSpotlight();
   void BringSpeaker();
+  // The speaker comes in once what it speaks of stands still, so that the stand it takes is
+  // already the one that leaves it in sight.
+  void AwaitStillness();
+  void ShowSpeaker();
   // In world space, in rows from the most needed: first what the speech lights up and is about,
   // what the guide points at next, with the words and prices they carry, and the own army; then a
   // row for each row of the controls that the player reads and uses at every step.
@@ -40,12 +44,17 @@ class GuideSpeakLayer final : public GuideStepLayer {
   Subjects GetSubjects() const;
   // The target's area and its words where they show on the screen.
   std::vector<Rect> LocateOnScene(const GuideTarget& target) const;
-  // The first of the stands that covers nothing of the subjects, or else the one that covers least
-  // of the first row, and of the next where those are alike, and so on.
+  // Fits the stage to the screen and puts the speaker on the chosen stand; one sliding in goes on
+  // towards it.
   void TakeStand();
+  // The first of the stands that loses nothing of its words off the screen and covers nothing of
+  // the subjects, or else the one that loses least, then covers least of the first row, and of the
+  // next where those are alike, and so on.
+  Stand ChooseStand(const Subjects& subjects);
   void PutOn(const Stand& stand);
-  // For each row of the subjects, the area of it that the speaker, its name plate and its box
-  // cover.
+  // At the stand taken: first the area of the name plate and the box that would lie off the
+  // screen, then for each row of the subjects the area of it that the speaker, its name plate and
+  // its box cover.
   using Cover = std::vector<double>;
   Cover GetCover(const Subjects& subjects) const;
   static bool IsCovering(const Cover& cover);
@@ -61,6 +70,8 @@ class GuideSpeakLayer final : public GuideStepLayer {
   Node* stage_ = nullptr;  // null for a speech without text
   Node* speaker_ = nullptr;
   Vec2 besideSpeaker_;  // where the box stands at a stand that does not place it
+  Rect boxShape_;       // about the box's place, at its full size
+  Stand stand_{};       // taken, or being slid to
   bool sliding_ = false;
 };
 
