@@ -175,20 +175,30 @@ void MapView::ShowPlayerInfo() {
 }
 
 void MapView::PlaceBillboards(const std::vector<engine::Rect>& covered) {
+  const std::vector<engine::Rect> inSight = KeptInSight();
   for (const qz::WorldType world : qz::kWorlds) {
     Node* board = boards_[world].Get();
     if (!board) continue;
     const Size size = board->GetSize();
-    const std::optional<BoardStand>& stand = boardStands_[world];
-    // A place that the window's new shape still shows clear is kept.
-    if (stand && IsClearForBoard(world, BoardBox(stand->place, size * stand->scale), covered,
-                                 KeptInSight())) {
-      continue;
+    const auto isClear = [&](const BoardStand& stand) {
+      return IsClearForBoard(world, BoardBox(stand.place, size * stand.scale), covered, inSight);
+    };
+    // A place that the window's new shape still shows clear is kept, at the largest size that it
+    // shows clear there, unless the shape offers the board a larger size elsewhere.
+    std::optional<BoardStand> kept;
+    if (const std::optional<BoardStand>& stand = boardStands_[world]) {
+      for (const double scale : kBoardScales) {
+        const BoardStand resized{stand->place, scale, stand->distance};
+        if (isClear(resized)) {
+          kept = resized;
+          break;
+        }
+      }
     }
-    std::optional<BoardStand> best;
-    for (const double scale : kBoardScales) {
-      const auto found = FindBoardPlace(world, size, scale, covered);
-      if (found && (!best || found->distance < best->distance - kWorthShrinking)) best = found;
+    std::optional<BoardStand> best = kept;
+    if (!kept || kept->scale < kBoardScales[0]) {
+      const std::optional<BoardStand> found = FindBoardStand(world, size, covered);
+      if (found && (!kept || found->scale > kept->scale)) best = found;
     }
     if (!best) continue;
     boardStands_[world] = best;
@@ -211,6 +221,16 @@ std::vector<engine::Rect> MapView::GetBoardFaces() const {
     faces.push_back(box);
   }
   return faces;
+}
+
+std::optional<MapView::BoardStand> MapView::FindBoardStand(
+    qz::WorldType world, Size size, const std::vector<engine::Rect>& covered) const {
+  std::optional<BoardStand> best;
+  for (const double scale : kBoardScales) {
+    const auto found = FindBoardPlace(world, size, scale, covered);
+    if (found && (!best || found->distance < best->distance - kWorthShrinking)) best = found;
+  }
+  return best;
 }
 
 engine::Rect MapView::BoardBox(qz::Point place, Size board) {

@@ -61,8 +61,9 @@ class MapView final : public CGameTileMap {
   // Stands each world's board where the home view of that world shows it whole, off every build
   // tile and King and clear of `covered` (what the interface draws, in screen units), as near its
   // King as that allows, a little smaller where that brings it nearer. A board keeps its place
-  // while the window's shape still shows it there clear; where no place is clear it stays at the
-  // map's own point for it.
+  // while the window's shape still shows it there clear, at the largest size that it shows clear
+  // there, unless the shape offers it a larger size elsewhere; where no place is clear it stays at
+  // the map's own point for it.
   void PlaceBillboards(const std::vector<engine::Rect>& covered);
   // On the screen, the face of each board, where the names stand, with what stands on it, such as a
   // portrait's rank badge reaching over its edge.
@@ -83,6 +84,9 @@ class MapView final : public CGameTileMap {
   bool IsClearForBoard(qz::WorldType world, const engine::Rect& box,
                        const std::vector<engine::Rect>& covered,
                        const std::vector<engine::Rect>& inSight) const;
+  // The clear place nearest the King for a board of that size, at the scale that serves best.
+  std::optional<BoardStand> FindBoardStand(qz::WorldType world, Size size,
+                                           const std::vector<engine::Rect>& covered) const;
   // The clear place nearest the King for a board of that size at that scale.
   std::optional<BoardStand> FindBoardPlace(qz::WorldType world, Size size, double scale,
                                            const std::vector<engine::Rect>& covered) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 #include "battle/map/MapSkin.h"
 #include "client/battle/BattleEvents.h"
@@ -468,11 +469,50 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
         const engine::Rect was =
             engine::Rect::Between(map.GetWorldPosFromMapPos(client::ToPoint(onMap.origin)),
                                   map.GetWorldPosFromMapPos(client::ToPoint(onMap.At({1, 1}))));
-        if (BoardFault(ann, was).empty()) {
+        if (BoardFault(ann, was).empty() && board.GetScale() <= scale) {
           EXPECT_EQ(board.GetPosition(), place) << battle << ": the board moved from a clear place";
           EXPECT_EQ(board.GetScale(), scale) << battle;
         }
         ExpectTheCardsLeaveTheTilesAndBoardFree(ann, battle);
+      }
+    }
+  }
+}
+
+// A team's board, once the window has changed its shape, is as large as the boards of that side
+// in battles that opened at any other shape and changed to the same one, on either map: a board
+// that shrank to fit one shape takes back the size that the next one allows.
+TEST(HudBoard, TakesTheSizeThatTheNewShapeAllows) {
+  const ScreenShape shapes[] = {
+      kScreenShapes[0], kScreenShapes[1], kScreenShapes[2], {"1024x576", {1024, 576}}};
+  for (const int skin : {50002, 50004}) {
+    std::deque<World> worlds;
+    std::deque<OnlineGame> games;
+    for (const ScreenShape& shape : shapes) {
+      World& world = worlds.emplace_back();
+      std::vector<OnlineGame*> all;
+      for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+        all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
+        games.back().Join();
+      }
+      StartNetworkBattle(all, qz::RoomType::Double, skin);
+    }
+    // By the shape changed to and the seat, the first battle's board and the shape it opened at.
+    std::map<std::pair<std::string, int>, std::pair<double, std::string>> first;
+    for (std::size_t index = 0; index < games.size(); ++index) {
+      OnlineGame& game = games[index];
+      const std::string opened = shapes[index / 4].name;
+      game.Advance(1);
+      for (const ScreenShape& resized : shapes) {
+        if (resized.name == opened) continue;
+        game.GetDirector().SetFrameSize(resized.pixels);
+        game.Advance(0.5);
+        const int seat = *BattleOf(game).room.playerId;
+        const double scale = OwnBoard(game).GetScale();
+        const auto [was, isFirst] = first.try_emplace({resized.name, seat}, scale, opened);
+        EXPECT_EQ(scale, was->second.first)
+            << "map " << skin << " seat " << seat << " at " << resized.name << ": opened at "
+            << opened << ", and at " << was->second.second;
       }
     }
   }
