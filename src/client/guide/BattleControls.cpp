@@ -27,6 +27,9 @@ constexpr double kTopGap = 8;
 // Of the usual zoom.
 constexpr double kLeastReadableZoom = 0.6;
 
+// Between the own King and the screen's side edges, in design units.
+constexpr double kKingMargin = 8;
+
 // Each wave banner holds all of its groups, from its opening to its removal.
 constexpr const char* kAnnouncement = "Node_reward";
 
@@ -165,6 +168,46 @@ void KeepInTheField(qz::Point mapPoint, Size size) {
   }
   const double most = std::max(leeway->least, std::min(leeway->most, leeway->mostForBuilt));
   MoveUp(map, mapPoint, std::clamp(0.0, leeway->least, most));
+}
+
+qz::Point HoldingTheKing(const MapView& map, qz::Point centre) {
+  if (!qz::gdMng || !qz::gdMng->room.selfWorld) return centre;
+  const std::optional<Rect> king = map.GetKingReach(*qz::gdMng->room.selfWorld);
+  if (!king) return centre;
+  const double scale = qz::GetAutoScale();
+  const double zoom = map.GetZoom();
+  const double margin = kKingMargin * scale;
+  const auto onScreen = [&](qz::Point at) {
+    return Rect::Between(map.GetWorldPosAt(ToPoint(king->origin), at),
+                         map.GetWorldPosAt(ToPoint(king->At({1, 1})), at));
+  };
+  const auto isWhole = [&](qz::Point at) {
+    const Rect shown = onScreen(at);
+    const std::optional<double> top = FreeFieldTop(shown);
+    return top && shown.Left() >= margin && shown.Right() <= map.GetSize().width - margin &&
+           shown.Bottom() >= 0 && shown.Top() <= *top - kTopGap * scale &&
+           map.GetViewAt(at).Contains(ToVec2(centre));
+  };
+  const Rect view = map.GetViewAt(centre);
+  if (!view.Intersects(*king)) return centre;
+  if (isWhole(centre)) return centre;
+  // Whole: in from the edge that cuts him, and down from under the interface.
+  qz::Point whole = centre;
+  const double inset = margin / zoom;
+  if (king->Left() < view.Left() + inset) whole.x -= view.Left() + inset - king->Left();
+  if (king->Right() > view.Right() - inset) whole.x += king->Right() - (view.Right() - inset);
+  const Rect shown = onScreen(whole);
+  if (const std::optional<double> top = FreeFieldTop(shown))
+    whole.y += std::max(0.0, shown.Top() - (*top - kTopGap * scale)) / zoom;
+  if (isWhole(whole)) return whole;
+  // Out: past him, on the side away from the map's edge that he stands by.
+  const bool onTheLeft = king->Center().x < view.Center().x;
+  const qz::Point out{
+      onTheLeft ? king->Right() + view.size.width / 2 : king->Left() - view.size.width / 2,
+      centre.y};
+  if (!map.GetViewAt(out).Intersects(*king) && map.GetViewAt(out).Contains(ToVec2(centre)))
+    return out;
+  return centre;
 }
 
 bool IsAnnouncing() {

@@ -35,6 +35,12 @@ void KeepInTheField(qz::Point mapPoint, Size size);
 // Where the panel of a tapped actor lies, in world space; none while none is open.
 std::vector<Rect> GetActorPanels();
 
+// The centre nearest to `centre`, at the zoom of the moment, at which the own King shows whole,
+// below the interface's top strip and the status panel, with `centre` still on the screen; or else
+// at which he does not show at all; or else `centre`. A view of the field that cut him at its edge,
+// or hid his plate under the interface, showed the player a piece of what he defends.
+qz::Point HoldingTheKing(const MapView& map, qz::Point centre);
+
 // The battle's interface is announcing a wave, its start or its reward.
 bool IsAnnouncing();
 // Closes the panel of a tapped actor where it lies over the area, in world space, and `target` is

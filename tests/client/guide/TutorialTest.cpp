@@ -736,6 +736,59 @@ TEST_P(Tutorial, TheAttackLessonsWideViewShowsBothArmiesReadable) {
   }
 }
 
+// The own King with his plate, on the screen; none when no part of him shows.
+std::optional<engine::Rect> OwnKingOnScreen(test::Game& game) {
+  constexpr engine::Rect kBody{{-60, -20}, {120, 200}};  // from the feet, in map space
+  for (engine::Node* node : game.GetShownNodes()) {
+    const auto* view = dynamic_cast<ActorView*>(node);
+    if (!view || view->GetActor().GetType() != qz::ActorType::King ||
+        view->GetActor().GetWorldType() != qz::gdMng->room.selfWorld)
+      continue;
+    return view->GetWorldTransform().Bounds(kBody).Union(view->Find("KingPlate").GetWorldBox());
+  }
+  return std::nullopt;
+}
+
+// Wherever the attack lesson's camera rests while the guide speaks, the player's own King shows
+// whole, his plate below the top strip and the status panel, or he does not show at all: never cut
+// at the screen's side edges.
+TEST_P(Tutorial, TheAttackLessonsViewsShowTheOwnKingWholeOrNotAtAll) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  int looked = 0;
+  test::Pupil pupil(
+      ann, {.reading = [&](test::Game& game, const std::string& step) {
+        const auto king = OwnKingOnScreen(game);
+        const engine::Rect screen{{}, engine::SceneSize()};
+        if (!king || !king->Intersects(screen)) return;
+        ++looked;
+        double top = game.Find("Node_strip").GetWorldBox().Bottom();
+        const engine::Rect panel = game.Find("Node_display").GetWorldBox();
+        if (game.IsShown("Node_display") && panel.Left() < king->Right() &&
+            panel.Right() > king->Left())
+          top = std::min(top, panel.Bottom());
+        const std::string seen = fmt::format("{} at {}", step, GetParam().name);
+        EXPECT_GE(king->Left(), 0) << seen << ": the King is cut at the left edge";
+        EXPECT_LE(king->Right(), screen.Right()) << seen << ": cut at the right edge";
+        // Over a place low on the map, at the map's lower edge, the top of a tall
+        // screen may still cut him (the farmers at 4:3); there his plate is out
+        // of sight, and under nothing.
+        if (king->Top() <= screen.Top()) {
+          EXPECT_LE(king->Top(), top) << seen << ": his plate under the interface";
+        }
+        if (king->Left() < 0 || king->Right() > screen.Right() ||
+            (king->Top() > top && king->Top() <= screen.Top()))
+          game.Screenshot(fmt::format("attack-lesson-king-cut-{}-{}", GetParam().name,
+                                      std::regex_replace(step, std::regex("/"), "-")));
+      }});
+  ann.Join();
+  test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowUntil([&] { return test::BattleOf(ann).IsGameOver(); }, 400));
+  if (GetParam().name == std::string("21x9")) {
+    EXPECT_GT(looked, 0) << "the King never showed";
+  }
+}
+
 // The guide asks which kind of player one is beside the three cards, leaving each card's title,
 // picture, words and button in sight, at every shape and after the window changes to another; the
 // cards still take the choice.

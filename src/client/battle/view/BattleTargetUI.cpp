@@ -11,6 +11,8 @@ namespace client {
 namespace {
 
 constexpr Vec2 kPlace{25, 500};
+// The player's figures under the strip's left end.
+constexpr const char* kStatusPanel = "Node_display";
 constexpr double kParkedX = -800;
 constexpr double kSlide = 780;
 constexpr double kSlideSeconds = 0.5;
@@ -86,10 +88,16 @@ std::optional<double> FreeFieldTop() {
 }
 
 std::optional<double> FreeFieldTop(const Rect& under) {
-  return LowestOverField([&under](const BattleTargetUI& goal) {
-    const Rect rest = goal.GetRestingBox();
-    return rest.Left() < under.Right() && rest.Right() > under.Left();
-  });
+  const auto isOver = [&under](const Rect& box) {
+    return box.Left() < under.Right() && box.Right() > under.Left();
+  };
+  std::optional<double> top = LowestOverField(
+      [&isOver](const BattleTargetUI& goal) { return isOver(goal.GetRestingBox()); });
+  const Node* panel =
+      top ? BattleSceneBase::GetRunning()->GetHud()->GetTopPanel().TryFind(kStatusPanel) : nullptr;
+  if (panel && panel->IsShown() && isOver(panel->GetWorldBox()))
+    top = std::min(*top, panel->GetWorldBox().Bottom());
+  return top;
 }
 
 }  // namespace client

@@ -35,7 +35,7 @@ class BattleTargetUI final : public Node {
 // along it. Nothing outside a battle.
 std::optional<double> FreeFieldTop();
 // The same over the columns of a box on the screen, where only the banners that stand, or come to
-// rest, over those columns count.
+// rest, over those columns count, and the status panel under the strip where it shows over them.
 std::optional<double> FreeFieldTop(const Rect& under);
 
 }  // namespace client

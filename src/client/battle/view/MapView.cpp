@@ -289,11 +289,15 @@ std::vector<engine::Rect> MapView::KeptInSight() const {
     }
   }
   for (const qz::WorldType world : qz::kWorlds) {
-    if (const auto king = battle_.gameMap.GetPlaces(world).king) {
-      boxes.push_back({ToVec2(*king) + kKingReach.origin, kKingReach.size});
-    }
+    if (const auto king = GetKingReach(world)) boxes.push_back(*king);
   }
   return boxes;
+}
+
+std::optional<engine::Rect> MapView::GetKingReach(qz::WorldType world) const {
+  const auto king = battle_.gameMap.GetPlaces(world).king;
+  if (!king) return std::nullopt;
+  return engine::Rect{ToVec2(*king) + kKingReach.origin, kKingReach.size};
 }
 
 }  // namespace client

@@ -33,6 +33,8 @@ class MapView final : public CGameTileMap {
   Node& GetUINode() const { return *uiNode_; }
   Stage& GetStage() const { return *stage_; }
 
+  // In map pixels, a world's King with his seat and the plate that names him; none without a King.
+  std::optional<engine::Rect> GetKingReach(qz::WorldType world) const;
   // In map pixels, a world's army: each build tile in use with the figure that stands on it.
   std::vector<engine::Rect> GetArmy(qz::WorldType world) const;
   // In map pixels: a build tile with the figure that stands or will stand on it, and his feet.

@@ -102,7 +102,7 @@ void TroopTrigger::Active(TriggerBase& /*trigger*/) const {
 void ViewPortMoveTrigger::Active(TriggerBase& trigger) const {
   RunCameraMove(trigger, preDelay, autoPause, [this](MapView& map, const auto& onArrival) {
     if (moveType == qz::MapMoveType::Pos) {
-      map.HighlightPos(pos, MapView::kPanSpeed, onArrival);
+      map.HighlightPos(guide::HoldingTheKing(map, pos), MapView::kPanSpeed, onArrival);
     } else {
       map.Highlight(moveType, onArrival);
     }
@@ -121,7 +121,10 @@ void ViewPortScaleTrigger::Active(TriggerBase& trigger) {
       return;
     }
     if (!anchor) anchor = map.GetCentre();
-    map.ZoomTo(ZoomOf(scaleType, map.GetPiexlSize()), time, *anchor, onArrival);
+    // A view that the zoom leaves cutting the own King at its edge leans on to hold him.
+    map.ZoomTo(ZoomOf(scaleType, map.GetPiexlSize()), time, *anchor, [&map, onArrival] {
+      map.HighlightPos(guide::HoldingTheKing(map, map.GetCentre()), MapView::kPanSpeed, onArrival);
+    });
   });
 }
 
