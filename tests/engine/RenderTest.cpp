@@ -71,6 +71,21 @@ TEST_F(RenderTest, PicturesAreTrimmedMirroredAndSliced) {
   EXPECT_EQ(director.GetRenderer().GetStats().drawCalls, 1);
 }
 
+// What a sprite shows of its box: where its picture has pixels, however the box stretches, fits or
+// mirrors it; a nine-sliced picture fills its box.
+TEST_F(RenderTest, ASpritesDrawnBoxIsWhereItsPictureHasPixels) {
+  auto& plain = scene.Add<Sprite>("trimmed.png");
+  auto& fitted = scene.Add<Sprite>("trimmed.png", Size{256, 64}).SetKeepAspect(true);
+  auto& stretched = scene.Add<Sprite>("trimmed.png", Size{128, 128});
+  auto& mirrored = scene.Add<Sprite>("trimmed.png").SetFlipped(true);
+  EXPECT_EQ(plain.GetDrawnBox(), (Rect{{0, 48}, {16, 16}}));
+  EXPECT_EQ(fitted.GetDrawnBox(), (Rect{{96, 48}, {16, 16}}));
+  EXPECT_EQ(stretched.GetDrawnBox(), (Rect{{0, 96}, {32, 32}}));
+  EXPECT_EQ(mirrored.GetDrawnBox(), (Rect{{48, 48}, {16, 16}}));
+  EXPECT_EQ(scene.Add<Sprite>("frame.png", Size{200, 100}).GetDrawnBox(), (Rect{{}, {200, 100}}));
+  EXPECT_TRUE(scene.Add<Sprite>().GetDrawnBox().size.IsEmpty());
+}
+
 TEST_F(RenderTest, TintOpacityGreyAndAdditiveBlending) {
   auto& group = scene.Add<Node>().SetColor(kBlue).SetOpacity(128);
   group.AddAt<Sprite>({20, 20}, "white.png");

@@ -75,6 +75,23 @@ void Sprite::onSizeRequested(Size size) {
   Resize(size);
 }
 
+Rect Sprite::GetDrawnBox() const {
+  const Size box = GetSize();
+  if (!picture_) return {box.Center(), {}};
+  const Picture& picture = *picture_;
+  const Insets& borders = insets_ ? *insets_ : picture.insets;
+  const bool isSliced = !keepAspect_ && box != picture.size && borders != Insets();
+  if (isSliced || picture.size.IsEmpty()) return {{}, box};
+  const Rect over = keepAspect_ ? FitInside(picture.size, box) : Rect{{}, box};
+  const Vec2 factor{over.size.width / picture.size.width, over.size.height / picture.size.height};
+  Rect drawn{
+      over.origin + Vec2{picture.content.Left() * factor.x, picture.content.Bottom() * factor.y},
+      {picture.content.size.width * factor.x, picture.content.size.height * factor.y}};
+  if (flippedX_) drawn.origin.x = box.width - drawn.Right();
+  if (flippedY_) drawn.origin.y = box.height - drawn.Top();
+  return drawn;
+}
+
 void Sprite::Draw(Renderer& renderer, const Paint& paint) {
   if (picture_) DrawInBox(renderer, *picture_, paint);
 }

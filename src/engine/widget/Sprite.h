@@ -25,6 +25,9 @@ class Sprite : public Widget {
   const PictureRef& GetPicture() const { return picture_; }
   // The name last asked for, whether or not the picture was found.
   const std::string& GetPictureName() const { return pictureName_; }
+  // The part of its box where its picture has pixels, in its own space: a picture's clear margins
+  // are left out; a nine-sliced one fills its box, and no picture draws nothing.
+  Rect GetDrawnBox() const;
 
   // Goes back to having the size of its picture.
   Sprite& UseNaturalSize();

@@ -60,12 +60,12 @@ struct Newcomer {
   test::Pupil pupil;
 };
 
-// Where a target shows, with the words and figures its control carries, such as a price under a
-// button; nothing for a control still hidden.
-std::vector<engine::Rect> Showing(const GuideTarget& target, test::Game& game) {
-  const auto area = qz::GetGuideArea(target, game.GetScene());
+// Where a target shows under the root, with the words and figures its control carries, such as a
+// price under a button; nothing for a control still hidden.
+std::vector<engine::Rect> Showing(const GuideTarget& target, engine::Node& root) {
+  const auto area = qz::GetGuideArea(target, root);
   if (target.nodeName.empty()) return area ? std::vector{*area} : std::vector<engine::Rect>{};
-  const engine::Node* control = qz::GetGuideTarget(target, game.GetScene());
+  const engine::Node* control = qz::GetGuideTarget(target, root);
   if (!control || !control->IsShown() || !area) return {};
   std::vector<engine::Rect> parts{*area};
   // Of a part of a control, such as one item of a page, only the words on that part.
@@ -106,7 +106,8 @@ std::vector<engine::Rect> OwnFarmers() {
 std::vector<std::pair<std::string, engine::Rect>> SubjectsOf(test::Game& game) {
   std::vector<std::pair<std::string, engine::Rect>> subjects;
   const auto add = [&](const std::string& name, const GuideTarget& target) {
-    for (const engine::Rect& part : Showing(target, game)) subjects.emplace_back(name, part);
+    for (const engine::Rect& part : Showing(target, game.GetScene()))
+      subjects.emplace_back(name, part);
   };
   if (const auto* speech = game.FindByType<GuideSpeakLayer>(); speech && speech->GetArea()) {
     subjects.emplace_back("the lit area", *speech->GetArea());
@@ -316,12 +317,31 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   if (!finger) return;
   const std::vector<GuideStep> steps = guide_config(*g_Guide->GetCurGuideGroup())->steps;
   const GuideTarget& target = steps.at(static_cast<size_t>(g_Guide->GetCurGuideIdx()) - 1).target;
-  const std::vector<engine::Rect> parts = Showing(target, game);
+  // Of the screen that the pointer points into, which may lie over another that has a control of
+  // the same name.
+  engine::Node& root = pointer->GetRoot() ? *pointer->GetRoot() : game.GetScene();
+  const std::vector<engine::Rect> parts = Showing(target, root);
   if (parts.empty()) return;
-  // The ring of the tap lies on the target alone, so that a tap on it is taken: not on the seam
-  // with a neighbour in a row of buttons or tiles, nor on the rim of a ring around an option.
+  // The ring of the tap lies on what the player sees of the target alone, so that a tap on it is
+  // taken: not on the seam with a neighbour in a row of buttons or tiles, nor on the clear margin
+  // of a button's picture, nor on the rim of a ring around an option.
   const test::HandLook hand = test::LookOf(*finger);
-  test::ExpectOn(hand, *pointer->GetArea(), step);
+  const engine::Node* pointed = qz::GetGuideTarget(target, root);
+  const engine::Rect area = *pointer->GetArea();
+  const engine::Rect drawn = pointed ? area.Intersection(qz::GetDrawnBox(*pointed)) : area;
+  test::ExpectOn(hand, drawn.size.IsEmpty() ? area : drawn, step);
+  // Nor does the hand lie on the target's like beside it, in a row of buttons or of cards.
+  if (pointed && !target.size) {
+    for (const engine::Node* other : pointed->GetParent()->GetChildren()) {
+      const bool isLike = other != pointed && other->IsShown() &&
+                          typeid(*other) == typeid(*pointed) &&
+                          other->GetSize() == pointed->GetSize();
+      if (isLike && hand.hand.Intersects(qz::GetDrawnBox(*other)))
+        game.Screenshot("finger-on-neighbour-" + step);
+      EXPECT_FALSE(isLike && hand.hand.Intersects(qz::GetDrawnBox(*other)))
+          << step << ": the hand lies on " << other->GetName() << " beside its target";
+    }
+  }
   // The first is the area that it points into; the words on it are what the finger taps.
   for (const engine::Rect& word : parts | std::views::drop(1)) {
     if (parts[0].Contains(word.Center())) continue;
@@ -332,7 +352,7 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   // button that it points at would buy; only the target's neighbours in a row or grid of its
   // like, which the hand must lie on to keep the ring on the target alone.
   const auto* dialog = dynamic_cast<const BaseDlg*>(pointer->GetRoot());
-  const engine::Node* control = qz::GetGuideTarget(target, game.GetScene());
+  const engine::Node* control = pointed;
   if (!dialog || !control) return;
   // Of a part of a control, such as one item of a page, the rest of the control is its like.
   std::vector<engine::Rect> neighbours;

@@ -36,9 +36,11 @@ HandLook LookOf(const engine::SkeletonUnit& finger) {
 
 void ExpectOn(const HandLook& look, const engine::Rect& target, const std::string& what) {
   const double ring = kRing * qz::GetAutoScale();
+  // The ring lies on the target as far as the target is wider than two rings; on a smaller one
+  // the fingertip lies at least half way in from its edges.
   const auto inner = [&](double low, double high) {
-    const double middle = (low + high) / 2;
-    return std::pair{std::min(middle, low + ring), std::max(middle, high - ring)};
+    const double depth = std::min(ring, (high - low) / 4);
+    return std::pair{low + depth, high - depth};
   };
   const auto [left, right] = inner(target.Left(), target.Right());
   const auto [bottom, top] = inner(target.Bottom(), target.Top());
@@ -46,8 +48,17 @@ void ExpectOn(const HandLook& look, const engine::Rect& target, const std::strin
   EXPECT_TRUE(tip.x >= left - 1 && tip.x <= right + 1 && tip.y >= bottom - 1 && tip.y <= top + 1)
       << what << ": the ring at (" << tip.x << ", " << tip.y << ") strays off its target at "
       << Describe(target);
+  // Clearly on this target and not on a neighbour's: across or up it, the fingertip lies in the
+  // middle third, away from the corners and the seams beside them.
+  const auto isMiddle = [](double low, double high, double at) {
+    return at >= low + (high - low) / 3 - 1 && at <= high - (high - low) / 3 + 1;
+  };
+  EXPECT_TRUE(isMiddle(target.Left(), target.Right(), tip.x) ||
+              isMiddle(target.Bottom(), target.Top(), tip.y))
+      << what << ": the fingertip at (" << tip.x << ", " << tip.y << ") rests by a corner of "
+      << Describe(target);
   const auto areaOf = [](const engine::Rect& box) { return box.size.width * box.size.height; };
-  EXPECT_LT(areaOf(look.hand.Intersection(target)), 0.3 * areaOf(target))
+  EXPECT_LT(areaOf(look.hand.Intersection(target)), areaOf(target) / 6)
       << what << ": the hand at " << Describe(look.hand) << " covers its target at "
       << Describe(target);
 }

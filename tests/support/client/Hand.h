@@ -14,8 +14,9 @@ struct HandLook {
 HandLook LookOf(const engine::SkeletonUnit& finger);
 
 // Whether the ring that a tap sends out lies on the target alone, where the target is larger than
-// the ring, and the hand covers at most the corner between the fingertip and the target's edge.
-// Fails the test otherwise, saying `what`.
+// two rings, and well inside a smaller one; whether the fingertip rests clearly on the target, in
+// its middle third across or up it; and whether the hand leaves nearly all of the target in sight.
+// The target is what the player sees: a control's picture. Fails the test otherwise, saying `what`.
 void ExpectOn(const HandLook& look, const engine::Rect& target, const std::string& what);
 
 }  // namespace test

@@ -1,5 +1,7 @@
 #include "client/guide/layers/GuideLayer.h"
 
+#include <algorithm>
+
 #include "client/guide/BattleControls.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
@@ -68,20 +70,38 @@ bool GuideLayer::AddFinger() {
 }
 
 void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
-  // The hand hides none of the words and prices of the screen that it points into where a side
-  // allows, such as a monster's price beside the one pointed at, or its cooldown above the button
-  // that sends it; those on the target are what the finger taps, but for the figures of its own
-  // that reach out of it, such as the price under the monster pointed at.
   Node* root = GetRoot();
   if (!root) return qz::LayHand(finger, area);
-  std::vector<Rect> words = qz::GetWordsOn(*root);
-  std::erase_if(words, [&area](const Rect& word) { return area.Contains(word.Center()); });
+  // The finger points at what the player sees of the target: its picture, not the clear margins
+  // of its box.
+  const Node* control = qz::GetGuideTarget(guideInfo_.target, *root);
+  const Rect drawn = control ? area.Intersection(qz::GetDrawnBox(*control)) : Rect{};
+  const Rect body = drawn.size.IsEmpty() ? area : drawn;
+  // The hand hides none of the words and prices of the screen that it points into where a way
+  // allows, such as a monster's price beside the one pointed at, or its cooldown above the button
+  // that sends it; those on the target are what the finger taps, but for the figures of its own
+  // that reach out of it, such as the price under the monster pointed at. Nor does it lie on the
+  // target's like beside it in a row of buttons or cards, where it would seem to point at that.
+  std::vector<Rect> clear = qz::GetWordsOn(*root);
+  const auto mine = std::ranges::stable_partition(
+      clear, [&area](const Rect& word) { return !area.Contains(word.Center()); });
+  const std::vector<Rect> ownWords(mine.begin(), mine.end());
+  clear.erase(mine.begin(), mine.end());
   for (const Rect& own : qz::GetGuideWords(guideInfo_.target, *root)) {
     const bool isWithin = own.Left() >= area.Left() && own.Right() <= area.Right() &&
                           own.Bottom() >= area.Bottom() && own.Top() <= area.Top();
-    if (!isWithin) words.push_back(own);
+    if (!isWithin) clear.push_back(own);
   }
-  qz::LayHand(finger, area, words);
+  const Node* parent = control ? control->GetParent() : nullptr;
+  if (parent && !guideInfo_.target.size) {
+    for (const Node* other : parent->GetChildren()) {
+      const bool isLike = other != control && other->IsShown() &&
+                          typeid(*other) == typeid(*control) &&
+                          other->GetSize() == control->GetSize();
+      if (isLike) clear.push_back(qz::GetDrawnBox(*other));
+    }
+  }
+  qz::LayHand(finger, body, clear, ownWords);
 }
 
 void GuideLayer::Slide(SkeletonUnit& finger, Vec2 to) {

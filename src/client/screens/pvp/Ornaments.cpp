@@ -14,10 +14,10 @@ Node& PointAt(Node& target) {
   auto& hand = qz::CreateUIEffect(target, qz::UIEffect("UI_shouzhi_01"),
                                   {.ani = "animation_02", .loop = true});
   // Laid again as the screen opens or changes its shape.
-  qz::LayHand(hand, target.GetWorldBox());
+  qz::LayHand(hand, qz::GetDrawnBox(target));
   hand.EveryFrame([&hand, &target, laidOn = target.GetWorldBox()](double /*seconds*/) mutable {
     if (const Rect box = target.GetWorldBox(); box != std::exchange(laidOn, box)) {
-      qz::LayHand(hand, box);
+      qz::LayHand(hand, qz::GetDrawnBox(target));
     }
   });
   return hand;

@@ -21,13 +21,15 @@ constexpr double kRedPointStartShare = 0.01;
 
 // Of the interface's scale.
 constexpr double kHandScale = 0.6;
-// Of the target's half size: how far in from its edge the fingertip rests at least.
-constexpr double kTipInset = 0.15;
+// Of the body's half size: how far in from its side the fingertip rests at most.
+constexpr double kDeepest = 0.5;
 // The ring that a tap sends out from the fingertip, as the player sees it, in the hand's own units.
 constexpr double kRingRadius = 40;
 // Square design pixels of the hand that may be lost without a loss: the rounding of its sums.
 constexpr double kNothingLost = 1e-6;
-// How finely the fingertip may move in across its target, for each side.
+// Square design pixels of the body that two ways may hide apart and hide alike.
+constexpr double kSameHidden = 1;
+// How finely the fingertip may move along its side and in across its target.
 constexpr int kSlideSteps = 20;
 
 double AreaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
@@ -92,60 +94,96 @@ SkeletonUnit& CreateUIEffect(Node& parent, const std::string& file, UIEffectOpti
   return effect;
 }
 
-void LayHand(SkeletonUnit& hand, const Rect& target, std::span<const Rect> keepClear) {
+Rect GetDrawnBox(const Node& control) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&control);
+  if (!sprite || !sprite->GetPicture()) return control.GetWorldBox();
+  return control.GetWorldTransform().Bounds(sprite->GetDrawnBox());
+}
+
+void LayHand(SkeletonUnit& hand, const Rect& target, std::span<const Rect> keepClear,
+             std::span<const Rect> ownWords) {
   const double scale = kHandScale * GetAutoScale();
+  const double ring = kRingRadius * scale;
   const Rect screen{{}, SceneSize()};
   const Vec2 reach = hand.GetBounds().Center();
   const Vec2 half = target.size.At({0.5, 0.5});
-  const auto toEdge = [ring = kRingRadius * scale](double halfSize) {
-    return halfSize - std::min(halfSize, std::max(kTipInset * halfSize, ring));
-  };
-  const Vec2 fromCentre{toEdge(half.x), toEdge(half.y)};
-  // What is lost: of the hand, what lies off the screen, and of the rest, what lies under the hand
-  // from the fingertip out; the ring about the fingertip passes, and hides nothing for long.
-  const auto lostAt = [&](Vec2 tip, Vec2 turn, Vec2 toHand) {
+  const Vec2 depth{std::min(ring, kDeepest * half.x), std::min(ring, kDeepest * half.y)};
+  // What reaches from the fingertip to the hand's far corner: what the hand hides; the ring about
+  // the fingertip passes, and hides nothing for long.
+  const auto handAt = [&](Vec2 tip, Vec2 toHand) {
+    const Vec2 turn{reach.x >= 0 ? toHand.x : -toHand.x, reach.y >= 0 ? toHand.y : -toHand.y};
     const Rect laid = Affine::Compose(tip, 0, turn * scale).Bounds(hand.GetBounds());
     const Vec2 far{toHand.x > 0 ? laid.Right() : laid.Left(),
                    toHand.y > 0 ? laid.Top() : laid.Bottom()};
-    const Rect out = Rect::Between({std::min(tip.x, far.x), std::min(tip.y, far.y)},
-                                   {std::max(tip.x, far.x), std::max(tip.y, far.y)});
+    return std::pair{laid, Rect::Between({std::min(tip.x, far.x), std::min(tip.y, far.y)},
+                                         {std::max(tip.x, far.x), std::max(tip.y, far.y)})};
+  };
+  // What the hand hides of the body, its words counted once more.
+  const auto hiddenBy = [&](const Rect& out) {
+    double hidden = OverlapOf(out, target);
+    for (const Rect& word : ownWords) hidden += OverlapOf(out, word);
+    return hidden;
+  };
+  // Of the hand, what lies off the screen, and what it hides of what must stay in sight.
+  const auto lostAt = [&](const Rect& laid, const Rect& out) {
     double lost = AreaOf(laid) - OverlapOf(screen, laid);
     for (const Rect& clear : keepClear) lost += OverlapOf(out, clear);
     return lost;
   };
-  // The fingertip rests at the target's corner on the hand's side, which hides least of it; where
-  // the hand there covers something, as in a grid of its like where every side of the target has a
-  // neighbour's words, it moves in across the target, as little as it must to lose least, the ring
-  // on the target all the same.
+  struct Way {
+    Vec2 side;  // out of the body, where the hand lies
+    Vec2 lean;  // along that side
+  };
+  // Beside the body first, then above and below it; the hand leans up, or to the left, first.
+  constexpr Way kWays[] = {{{-1, 0}, {0, 1}},  {{-1, 0}, {0, -1}}, {{1, 0}, {0, 1}},
+                           {{1, 0}, {0, -1}},  {{0, 1}, {-1, 0}},  {{0, 1}, {1, 0}},
+                           {{0, -1}, {-1, 0}}, {{0, -1}, {1, 0}}};
   struct Lay {
     Vec2 tip;
-    Vec2 turn;
+    Vec2 toHand;
     double lost = 0;
     double slide = 0;
+    double hidden = 0;
+  };
+  // Least lost first, then the least move along the side and in, then what hides least of the body.
+  const auto isBetter = [](const Lay& lay, const Lay& than) {
+    if (std::abs(lay.lost - than.lost) > kNothingLost) return lay.lost < than.lost;
+    if (std::abs(lay.slide - than.slide) > kNothingLost) return lay.slide < than.slide;
+    return lay.hidden < than.hidden - kSameHidden;
   };
   std::optional<Lay> best;
-  for (const Vec2 turn : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-    const Vec2 toHand{turn.x * reach.x >= 0 ? 1.0 : -1.0, turn.y * reach.y >= 0 ? 1.0 : -1.0};
-    const Vec2 corner = target.Center() + Vec2{toHand.x * fromCentre.x, toHand.y * fromCentre.y};
-    for (int across = 0; across <= kSlideSteps; ++across) {
-      for (int up = 0; up <= kSlideSteps; ++up) {
-        const Vec2 share{static_cast<double>(across) / kSlideSteps,
-                         static_cast<double>(up) / kSlideSteps};
-        const Vec2 tip = corner - Vec2{toHand.x * 2 * fromCentre.x * share.x,
-                                       toHand.y * 2 * fromCentre.y * share.y};
-        const Lay lay{tip, turn, lostAt(tip, turn, toHand), share.Length()};
-        const bool isBetter = !best || lay.lost < best->lost - kNothingLost ||
-                              (lay.lost <= best->lost + kNothingLost && lay.slide < best->slide);
-        if (isBetter) best = lay;
+  // Each way at the middle of its side; where all lose some, moved along it and in.
+  for (const int steps : {0, kSlideSteps}) {
+    for (const auto& [side, lean] : kWays) {
+      const Vec2 across{std::abs(side.x), std::abs(side.y)};
+      const Vec2 along{std::abs(lean.x), std::abs(lean.y)};
+      const double inward = across.x * (half.x - depth.x) + across.y * (half.y - depth.y);
+      const double room = along.x * (half.x - depth.x) + along.y * (half.y - depth.y);
+      const Vec2 middle = target.Center() + side * inward;
+      for (int in = 0; in <= steps; ++in) {
+        for (int by = -steps; by <= steps; ++by) {
+          const Vec2 share{steps ? static_cast<double>(by) / steps : 0,
+                           steps ? static_cast<double>(in) / steps : 0};
+          const Vec2 tip = middle + lean * (room * share.x) - side * (inward * share.y);
+          const auto [laid, out] = handAt(tip, side + lean);
+          const Lay lay{.tip = tip,
+                        .toHand = side + lean,
+                        .lost = lostAt(laid, out),
+                        .slide = share.Length(),
+                        .hidden = hiddenBy(out)};
+          if (!best || isBetter(lay, *best)) best = lay;
+        }
       }
     }
-    if (best->lost <= kNothingLost && best->slide == 0) break;
+    if (best->lost <= kNothingLost) break;
   }
   // Into the space of the hand's parent, which may be scaled itself.
+  const Vec2 turn{reach.x >= 0 ? best->toHand.x : -best->toHand.x,
+                  reach.y >= 0 ? best->toHand.y : -best->toHand.y};
   const Node* parent = hand.GetParent();
   const double parentScale = parent ? (parent->ToWorld({1, 0}) - parent->ToWorld({})).Length() : 1;
   hand.SetPosition(parent ? parent->ToLocal(best->tip) : best->tip)
-      .SetScale(best->turn.x * scale / parentScale, best->turn.y * scale / parentScale);
+      .SetScale(turn.x * scale / parentScale, turn.y * scale / parentScale);
 }
 
 void ProgressTo(ProgressBar& bar, double target, std::function<void()> onDone,

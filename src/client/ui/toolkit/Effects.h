@@ -31,16 +31,24 @@ struct UIEffectOptions {
 engine::SkeletonUnit& CreateUIEffect(engine::Node& parent, const std::string& file,
                                      UIEffectOptions options = {});
 
-// Lays the pointing hand of "UI_shouzhi_01" on a target, given in the world, at the size that
-// every pointing hand has: its fingertip inside the target's edge, as deep as the ring of its tap
-// is wide, so that the ring lies on the target alone, and the hand outside it, so that the target's
-// picture, words and price stay in sight; of the four ways the hand can turn, the first that keeps
-// it whole on the screen and covers nothing of `keepClear`. Where none does, the fingertip moves in
-// across the target, as little as it must, to where the least is lost: of the hand off the screen,
-// and of `keepClear` under the hand from the fingertip out. A target smaller than the ring has the
-// fingertip at its centre.
+// In the world: what the player sees of a control, the part of its box where its picture has
+// pixels; its whole box where it has no picture of its own.
+engine::Rect GetDrawnBox(const engine::Node& control);
+
+// Lays the pointing hand of "UI_shouzhi_01" on a target's drawn body, given in the world, at the
+// size that every pointing hand has. The fingertip rests at the middle of one of the body's sides,
+// as deep inside as the ring of its tap is wide (half way to the middle of a body narrower than
+// two rings), so that the ring lies on the body's picture and far from the seams with its
+// neighbours, and the hand lies out past that side, leaning one way or the other. Of the eight
+// ways, the one that keeps the hand whole on the screen and off `keepClear` (the words and the
+// target's like about it), then hides least of the body and of its own words, `ownWords`, beside
+// it before above or below it.
+// Where every way loses some, the fingertip moves along its side, as little as it must, to where
+// the least is lost: of the hand off the screen, and of `keepClear` under the hand from the
+// fingertip out.
 void LayHand(engine::SkeletonUnit& hand, const engine::Rect& target,
-             std::span<const engine::Rect> keepClear = {});
+             std::span<const engine::Rect> keepClear = {},
+             std::span<const engine::Rect> ownWords = {});
 
 // Fills the bar at `speed` percent a second. Each full hundred flashes, starts again from 0 and
 // calls `onWrap`. A target below the present value is shown at once.
