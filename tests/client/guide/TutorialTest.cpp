@@ -310,6 +310,18 @@ class SpeakerWatch {
   std::optional<Seen> last_;
 };
 
+// The control's like beside it: the other controls of its kind and size in its row or grid.
+std::vector<const engine::Node*> LikesOf(const engine::Node* control) {
+  std::vector<const engine::Node*> likes;
+  if (!control || !control->GetParent()) return likes;
+  for (const engine::Node* other : control->GetParent()->GetChildren()) {
+    const bool isLike =
+        typeid(*other) == typeid(*control) && other->GetSize() == control->GetSize();
+    if (other != control && isLike) likes.push_back(other);
+  }
+  return likes;
+}
+
 // Expects that the finger leaves the words and prices of what it points at in sight.
 void ExpectFingerClear(test::Game& game, const std::string& step) {
   const auto* pointer = game.FindByType<GuideLayer>();
@@ -331,16 +343,10 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   const engine::Rect drawn = pointed ? area.Intersection(qz::GetDrawnBox(*pointed)) : area;
   test::ExpectOn(hand, drawn.size.IsEmpty() ? area : drawn, step);
   // Nor does the hand lie on the target's like beside it, in a row of buttons or of cards.
-  if (pointed && !target.size) {
-    for (const engine::Node* other : pointed->GetParent()->GetChildren()) {
-      const bool isLike = other != pointed && other->IsShown() &&
-                          typeid(*other) == typeid(*pointed) &&
-                          other->GetSize() == pointed->GetSize();
-      if (isLike && hand.hand.Intersects(qz::GetDrawnBox(*other)))
-        game.Screenshot("finger-on-neighbour-" + step);
-      EXPECT_FALSE(isLike && hand.hand.Intersects(qz::GetDrawnBox(*other)))
-          << step << ": the hand lies on " << other->GetName() << " beside its target";
-    }
+  for (const engine::Node* other : target.size ? LikesOf(nullptr) : LikesOf(pointed)) {
+    const bool isOn = other->IsShown() && hand.hand.Intersects(qz::GetDrawnBox(*other));
+    if (isOn) game.Screenshot("finger-on-neighbour-" + step);
+    EXPECT_FALSE(isOn) << step << ": the hand lies on " << other->GetName() << " beside its target";
   }
   // The first is the area that it points into; the words on it are what the finger taps.
   for (const engine::Rect& word : parts | std::views::drop(1)) {
@@ -357,11 +363,7 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   // Of a part of a control, such as one item of a page, the rest of the control is its like.
   std::vector<engine::Rect> neighbours;
   if (target.size) neighbours.push_back(control->GetWorldBox());
-  for (const engine::Node* other : control->GetParent()->GetChildren()) {
-    const bool isLike =
-        typeid(*other) == typeid(*control) && other->GetSize() == control->GetSize();
-    if (other != control && isLike) neighbours.push_back(other->GetWorldBox());
-  }
+  for (const engine::Node* other : LikesOf(control)) neighbours.push_back(other->GetWorldBox());
   for (const engine::Rect& word : qz::GetWordsOn(*dialog)) {
     if (parts[0].Contains(word.Center())) continue;
     if (std::ranges::any_of(neighbours,
