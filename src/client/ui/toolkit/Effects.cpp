@@ -30,7 +30,7 @@ constexpr double kNothingLost = 1e-6;
 // Square design pixels of the body that two ways may hide apart and hide alike.
 constexpr double kSameHidden = 1;
 // How finely the fingertip may move along its side and in across its target.
-constexpr int kSlideSteps = 20;
+constexpr int kSlideSteps = 10;
 
 double AreaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
 double OverlapOf(const Rect& one, const Rect& other) {
