@@ -1,9 +1,11 @@
 // The shipped tutorial, played from outside by a player who taps where it points.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ranges>
 #include <regex>
+#include <set>
 
 #include "battle/GameDataManager.h"
 #include "battle/actor/ActorBase.h"
@@ -24,6 +26,7 @@
 #include "client/player/UserDataManager.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/AchievementToast.h"
 #include "engine/animation/SkeletonUnit.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -891,12 +894,19 @@ TEST_P(TutorialModes, AnOldPlayerGetsTheFirstLessonsChestWithoutPlayingIt) {
   Newcomer ann(Manner("old"), GetParam());
   ASSERT_NO_FATAL_FAILURE(ann.pupil.Enrol("Ann", "Button_old"));
   SpeakerWatch watch;
+  // The achievement that the choice earns waits for the tour's speeches, which follow at once.
+  std::set<std::string> spokenOver;
   ASSERT_TRUE(ann.pupil.FollowUntil([&] {
     watch.Look(ann.game, ann.pupil.GetStep());
+    if (ann.game.FindByType<client::AchievementToast>() &&
+        ann.game.FindByType<client::GuideSpeakLayer>()) {
+      spokenOver.insert(ann.pupil.GetStep());
+    }
     return IsFree();
   }));
   EXPECT_EQ(ann.pupil.GetGroups(), (Groups{"0", "0.1", "3.3"}));
   EXPECT_TRUE(g_User->IsAchieveReached(139));
+  EXPECT_THAT(spokenOver, testing::IsEmpty()) << "an achievement's banner over these speeches";
   EXPECT_TRUE(g_MC->GetEnableUI());
 }
 

@@ -207,6 +207,7 @@ TEST_F(PopupsTest, WaitingRewardsOutlastASceneButNotALogout) {
 TEST_F(PopupsTest, TheNextAchievementStartsAsTheLastBeginsToFade) {
   const auto nameOf = [](int id) { return qz::Tables().achievements.GetInfo(id)->name; };
   for (const int id : {139, -5, 140}) Rewards().addAchievementText(id);
+  Advance(0.5);  // the first once the guide has been silent a moment
   Advance(3.3);
   EXPECT_FALSE(Shows(nameOf(140)));
   Advance(0.4);

@@ -54,6 +54,7 @@ void InformationManager::ClearValue(qz::GameControlType level) {
   rewards_.clear();
   achievements_.clear();
   quietTimer_.Cancel();
+  heardQuiet_ = false;
 }
 
 void InformationManager::ShowInfoDlg(ShowInfoParams reward) {
@@ -117,11 +118,13 @@ void InformationManager::ShowNextReward() {
 }
 
 // The guide's speech dims the screen and holds the player's eye, and the banner would stand on
-// its words: a banner waits until the guide has been silent a moment, so that it comes neither
-// over a speech nor in the pause between two.
+// its words: a banner comes up only once two looks a moment apart have found the guide silent, so
+// that it comes neither over a speech, nor in the pause between two, nor just before one that
+// follows what earned it, as the menu's tour follows the choice of mode.
 bool InformationManager::IsGuideQuiet() {
-  const bool spoke = std::exchange(guideSpoke_, IsGuideSpeaking());
-  if (!spoke && !guideSpoke_) return true;
+  const bool quiet = !IsGuideSpeaking();
+  if (quiet && heardQuiet_ && !quietTimer_) return true;
+  heardQuiet_ = quiet;
   if (!quietTimer_) {
     quietTimer_ = qz::performWithDelayGlobal(
         [this] {
@@ -137,6 +140,8 @@ void InformationManager::ShowNextAchievement() {
   while (!showingAchievement_ && !achievements_.empty() && IsGuideQuiet()) {
     const qz::AchievementInfo* info = qz::Tables().achievements.GetInfo(achievements_.front());
     achievements_.pop_front();
+    // One earned later is looked at afresh.
+    if (achievements_.empty()) heardQuiet_ = false;
     if (!info) continue;
 
     showingAchievement_ = true;

@@ -46,7 +46,8 @@ class InformationManager final : public GameControl {
  private:
   void ShowNextReward();
   void ShowNextAchievement();
-  // True once no speech of the guide has shown since the last look; otherwise looks again soon.
+  // True once this look and the last, a moment before, found no speech of the guide; otherwise
+  // looks again soon.
   bool IsGuideQuiet();
 
   ShownWallet wallet_;
@@ -58,7 +59,7 @@ class InformationManager final : public GameControl {
   Token achievementTimer_;
   Token taskTimer_;
   Token quietTimer_;
-  bool guideSpoke_ = false;
+  bool heardQuiet_ = false;  // at the last look, with achievements waiting
 };
 
 }  // namespace client

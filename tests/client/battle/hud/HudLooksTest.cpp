@@ -828,6 +828,31 @@ TEST_P(WaveBanners, StandClearOfToastsRingsAndTiles) {
   EXPECT_TRUE(game.IsShown("Node_reward")) << "the banner back once the slot is put down";
 }
 
+// The count before a wave, which runs while the player may still be placing soldiers, makes way
+// for the build tiles while a slot is armed as the banners do, and comes back when it is put down.
+TEST_P(WaveBanners, TheCountdownMakesWayForTheBuildTiles) {
+  Game game(GetParam());
+  StartMission(game);
+  HudPlayer player(game);
+  game.Advance(3);
+  player.ArmSlot(1);
+  player.Battle().waves.CallMonsterEarly();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.GetScene().TryFind("Text_countdown"); }, 10));
+  const auto& digit = dynamic_cast<const engine::Label&>(game.Find("Text_countdown"));
+  for (int step = 0; step < 4; ++step) {
+    game.Advance(0.2);
+    if (!game.IsShown("Text_countdown")) continue;
+    const engine::Rect box = digit.GetWorldTransform().Bounds(digit.GetTextRect());
+    for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+      EXPECT_FALSE(tile.Intersects(box)) << digit.GetText() << " over a tile " << Describe(tile);
+    }
+  }
+  game.Screenshot(fmt::format("hud-countdown-armed-{}", GetParam().name));
+  player.ArmSlot(1);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.IsShown("Text_countdown"); }, 1))
+      << "the count back once the slot is put down";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WaveBanners,
                          testing::Values(kScreenShapes[0], kScreenShapes[1], kScreenShapes[2],
                                          ScreenShape{"1024x576", {1024, 576}}),

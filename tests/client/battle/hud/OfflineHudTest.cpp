@@ -168,7 +168,8 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   player.ArmSlot(1);
   player.Battle().waves.CallMonsterEarly();
   game.Advance(0.2);
-  ASSERT_TRUE(game.IsShown("Text_countdown"));
+  // It makes way for the tiles of the armed slot.
+  EXPECT_FALSE(game.IsShown("Text_countdown"));
   const engine::Node& digit = game.Find("Text_countdown");
   EXPECT_NEAR(digit.GetPosition().x, digit.GetParent()->GetWidth() * 0.48, 0.5);
   // At the height of the banner that follows it.

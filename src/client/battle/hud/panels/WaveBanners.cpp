@@ -1,5 +1,7 @@
 #include "client/battle/hud/panels/WaveBanners.h"
 
+#include <memory>
+
 #include "client/battle/hud/command/OwnSeat.h"
 #include "client/battle/hud/panels/ActorInfoTip.h"
 #include "client/ui/Toolkit.h"
@@ -36,11 +38,19 @@ Node& AddBanner(Node& panel) {
   return banner;
 }
 
+// What announces a wave makes way for the build tiles while a slot or the altar is armed and the
+// player picks one, and comes back when it is put down. `isDue` says whether it would show else.
+void MakeWayForBuildTiles(
+    Node& node, std::function<bool()> isDue = [] { return true; }) {
+  node.EveryFrame([&node, isDue = std::move(isDue)](double) {
+    node.SetVisible(isDue() && !own::AreBuildTilesShown());
+  });
+}
+
 // Gives the banner's group of that name, which shows once the bar has grown and goes before it
 // shrinks.
 Node& OpenBanner(Node& banner, std::string_view contentName, std::function<void()> onOpened = {}) {
-  // It makes way for the build tiles while a slot or the altar is armed and the player picks one.
-  banner.EveryFrame([&banner](double) { banner.SetVisible(!own::AreBuildTilesShown()); });
+  MakeWayForBuildTiles(banner);
   Node& content = banner.Find(contentName);
   const Action reveal = Call([&content, onOpened = std::move(onOpened)] {
     content.SetVisible(true);
@@ -68,12 +78,18 @@ void ShowWaveStart(Node& panel, const qz::MonsterPlanEntry& wave, std::function<
   Node& banner = AddBanner(panel);
   Label& digit = panel.AddChild(qz::CreateBMF({}, qz::kPowerFont), kDigitZ);
   digit.SetPosition(panel.GetWidth() * kDigitPlace, banner.GetPosition().y);
-  digit.SetName("Text_countdown");
+  digit.SetName("Text_countdown").SetVisible(false);
+  // Each second's digit shows while it shrinks, and is gone in the gap before the next.
+  const auto counting = std::make_shared<bool>(false);
+  MakeWayForBuildTiles(digit, [counting] { return *counting; });
+  const auto count = [counting](bool shows) {
+    return Call([counting, shows] { *counting = shows; });
+  };
   std::vector<Action> steps;
   for (int second = kCountdownSeconds; second > 0; --second) {
     steps.push_back(
-        Sequence(Call([&digit, second] { digit.SetNumber(second).SetScale(kDigitScale); }), Show(),
-                 ScaleTo(kDigitSeconds, kDigitEndScale), Hide()));
+        Sequence(Call([&digit, second] { digit.SetNumber(second).SetScale(kDigitScale); }),
+                 count(true), ScaleTo(kDigitSeconds, kDigitEndScale), count(false)));
     if (second > 1) steps.push_back(Delay(kDigitGapSeconds));
   }
   steps.push_back(Call([&banner, wave, onOpened = std::move(onOpened)] {
