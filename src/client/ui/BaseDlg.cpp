@@ -38,6 +38,8 @@ BaseDlg::BaseDlg(std::optional<qz::UIModule> id, Backdrop backdrop)
       backdrop_(backdrop) {}
 
 void BaseDlg::onEnter() {
+  // Only now are the dialogs that it opens over known.
+  if (uiRoot) KeepTitleClear(Toasts::Decided);
   AddCustomEvent<qz::CLOSE_MODULE>([this](const qz::CLOSE_MODULE& event) {
     // A player without a name must choose one.
     if (!closed_ && event.id == uiId && event.id != qz::UIModule::Name) OnReturnPressed();
@@ -89,44 +91,93 @@ Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
     PlayTopBarAni();
   }
   setAutoScale(*uiRoot, horizontal, vertical);
-  qz::KeepPlaced(*uiRoot, [this] { KeepTitleClearOfToasts(); });
+  qz::KeepPlaced(*uiRoot, [this] { KeepTitleClear(Toasts::Considered); });
   PrepareEnterAni();
   return *uiRoot;
 }
 
 // Toasts stand where they stand on every screen, and a dialog does not move under a player who is
 // using it: its place is decided as it opens, and again only when the window changes its shape.
-// A dialog whose title lies where toasts pass in their life stands just below their way, so the
-// notices its own buttons raise come up above its title: moved down when its panel fits there,
-// else made smaller, down to a floor, to fit between their way and the screen's bottom. One too
-// tall even at that floor keeps its place: it never rises over what the screen shows along its top.
-void BaseDlg::KeepTitleClearOfToasts() {
-  const Node* title = nullptr;
-  for (const char* name : kTitleNames) {
-    if (!title) title = uiRoot->TryFind(name);
-  }
-  if (!title || !title->GetParent()) return;
+// A dialog whose title lies where toasts pass in their life, or on the title of a dialog it opens
+// over, stands just below them, so the notices its own buttons raise come up above its title and
+// no two titles lie on each other: moved down when its panel fits there, else, below the toasts,
+// made smaller, down to a floor, to fit between them and the screen's bottom. One too tall even at
+// that floor keeps its place: it never rises over what the screen shows along its top.
+void BaseDlg::KeepTitleClear(Toasts withToasts) {
+  const Node* title = FindTitle();
+  if (!title) return;
   const Rect box = title->GetWorldBox();
   const qz::ToastBand band = qz::GetToastBand();
-  if (!band.Meets(box.Bottom(), box.Top())) return;
+  std::optional<double> toasts;
+  if (withToasts == Toasts::Considered && band.Meets(box.Bottom(), box.Top())) {
+    toasts = band.bottom;
+  }
+  const std::optional<double> titles = FindTitlesOver(box);
+  // Clear of both where the panel fits below them, else of the other titles alone.
+  std::optional<double> both = toasts ? toasts : titles;
+  if (toasts && titles) both = std::min(*toasts, *titles);
+  if (!both) return;
+  if (StandBelow(*title, *both)) return;
+  if (toasts && ShrinkBelow(*title, *both)) return;
+  if (titles) StandBelow(*title, *titles);
+}
 
+const Node* BaseDlg::FindTitle() const {
+  if (!uiRoot) return nullptr;
+  for (const char* name : kTitleNames) {
+    const Node* title = uiRoot->TryFind(name);
+    if (title && title->GetParent()) return title;
+  }
+  return nullptr;
+}
+
+// The lowest edge of the titles that this one meets and that stand as high or higher, on the
+// dialogs showing beneath it; none when it meets none.
+std::optional<double> BaseDlg::FindTitlesOver(const Rect& title) const {
+  std::optional<double> ceiling;
+  const Node* scene = GetParent();
+  for (const Node* child : scene ? scene->GetChildren() : std::vector<Node*>{}) {
+    if (child == this) break;  // the rest are drawn over it
+    const auto* dialog = dynamic_cast<const BaseDlg*>(child);
+    if (!dialog || !dialog->IsShown() || dialog->IsClosed()) continue;
+    const Node* other = dialog->FindTitle();
+    if (!other || !other->IsShown()) continue;
+    const Rect above = other->GetWorldBox();
+    if (above.Top() >= title.Top() && above.Intersects(title)) {
+      ceiling = std::min(ceiling.value_or(above.Bottom()), above.Bottom());
+    }
+  }
+  return ceiling;
+}
+
+// False, and nothing moves, when the panel would not fit on the screen there, or when the title
+// heads no panel whose bottom is known.
+bool BaseDlg::StandBelow(const Node& title, double ceiling) {
   const double clearance = kTitleClearance * qz::GetAutoScale();
   // A title on the layout itself heads the whole design box.
-  const Rect panel = title->GetParent()->GetWorldBox();
-  const double down = box.Top() - band.bottom + clearance;
-  if (down <= panel.Bottom() - clearance) {
-    uiRoot->SetY(uiRoot->GetPosition().y - down);
-    return;
-  }
-  const double room = band.bottom - 2 * clearance;
-  const double shrink = room / (box.Top() - panel.Bottom());
-  if (shrink < kSmallestShrink) return;
+  const Rect panel = title.GetParent()->GetWorldBox();
+  if (panel.size.IsEmpty()) return false;
+  const double down = title.GetWorldBox().Top() - ceiling + clearance;
+  if (down > panel.Bottom() - clearance) return false;
+  uiRoot->SetY(uiRoot->GetPosition().y - down);
+  return true;
+}
+
+// False, and nothing changes, when even the smallest size would not fit.
+bool BaseDlg::ShrinkBelow(const Node& title, double ceiling) {
+  const double clearance = kTitleClearance * qz::GetAutoScale();
+  const Rect panel = title.GetParent()->GetWorldBox();
+  if (panel.size.IsEmpty()) return false;
+  const double room = ceiling - 2 * clearance;
+  const double shrink = room / (title.GetWorldBox().Top() - panel.Bottom());
+  if (shrink < kSmallestShrink) return false;
   // Shrunk about the middle of its panel's foot, which then stands just above the screen's bottom.
   const Vec2 foot{panel.Center().x, panel.Bottom()};
   const Vec2 placed = uiRoot->GetParent()->ToWorld(uiRoot->GetPosition());
   const Vec2 moved = foot + (placed - foot) * shrink + Vec2{0, clearance - panel.Bottom()};
   uiRoot->SetScale(uiRoot->GetScaleX() * shrink, uiRoot->GetScaleY() * shrink);
   uiRoot->SetPosition(uiRoot->GetParent()->ToLocal(moved));
+  return true;
 }
 
 void BaseDlg::AddCommonBar() {

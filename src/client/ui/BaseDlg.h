@@ -85,7 +85,14 @@ class BaseDlg : public Listening<Layer> {
   CommonTopBar* topBar = nullptr;
 
  private:
-  void KeepTitleClearOfToasts();
+  // Whether the toasts' way is weighed as well as the titles of the dialogs beneath: it is decided
+  // as the layout is laid, before the dialog joins the scene.
+  enum class Toasts { Considered, Decided };
+  void KeepTitleClear(Toasts withToasts);
+  const Node* FindTitle() const;
+  std::optional<double> FindTitlesOver(const Rect& title) const;
+  bool StandBelow(const Node& title, double ceiling);
+  bool ShrinkBelow(const Node& title, double ceiling);
   void FadeInLayout();
   void PopPanel();
 

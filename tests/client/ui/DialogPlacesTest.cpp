@@ -6,6 +6,7 @@
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/InformationManager.h"
 #include "support/client/Battles.h"
 #include "support/client/OnlineGame.h"
 
@@ -173,6 +174,26 @@ TEST_P(DialogPlaces, TheMonsterShopStaysStillUnderItsOwnToasts) {
     game.Advance(0.5);
     ExpectWhole(fmt::format("monster-shop-resized-to-{}", shape.name));
   }
+}
+
+// A reward that a sign-in pays comes up over the activity centre, its title clear of the centre's,
+// and its panel whole on the screen.
+TEST_P(DialogPlaces, ARewardOverTheActivityCentreKeepsItsTitleOffTheCentres) {
+  game.Join();
+  game.RunEmptyScene();
+  g_MC->OpenModule(screen::Activity{});
+  game.Advance(1);
+  InformationManager::GetInstance().ShowInfoDlg(ItemReward{{{qz::ItemID::Gold, 200}}});
+  game.Advance(1);
+  std::vector<const Node*> ribbons;
+  for (const Node* node : game.GetShownNodes()) {
+    if (node->GetName() == "Image_ribbon") ribbons.push_back(node);
+  }
+  ASSERT_EQ(ribbons.size(), 2u) << "the reward's title, then the centre's";
+  const Rect reward = ribbons[0]->GetWorldBox();
+  EXPECT_FALSE(Overlap(reward, ribbons[1]->GetWorldBox())) << "the titles lie on each other";
+  EXPECT_GE(ribbons[0]->GetParent()->GetWorldBox().Bottom(), 0) << "the reward's panel is whole";
+  game.Screenshot(fmt::format("reward-over-activities-{}", GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogPlaces,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "battle/GameDataManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/pvp/replay/ReplayCache.h"
@@ -78,6 +80,42 @@ TEST_F(Replays, ADuelReplaysToItsOwnWinner) {
   ASSERT_TRUE(catcher.result);
   EXPECT_EQ(catcher.result->type, qz::RoomType::Video);
   EXPECT_EQ(catcher.result->win, winner);
+}
+
+// The figures that the result of a battle names are those that its replay's table shows: a battle
+// against the computer, with soldiers built and wood cut, given up during a wave.
+TEST_F(Replays, TheResultAndTheReplayOfASurrenderedBattleShowTheSameFigures) {
+  ann.EnterMainMenu();
+  std::optional<battle::FightOverData> result;
+  {
+    const test::ResultCatcher catcher(ann);
+    ann.Tap("Button_battle");
+    ASSERT_TRUE(test::EntersBattle(ann));
+    battle::GameDataManager& battle = test::BattleOf(ann);
+    for (const int tile : {1, 2}) {
+      battle.SendUnitCommand(test::BuildAtPrice(battle.seat.GetCampRole().front(), tile));
+    }
+    ASSERT_TRUE(ann.AdvanceUntil([&] { return !battle.waves.IsPreparing(); }, 60));
+    ann.Advance(20);
+    test::Concede(ann);
+    ASSERT_TRUE(ann.AdvanceUntil([&] { return catcher.result.has_value(); }, 30));
+    result = catcher.result;
+  }
+  g_MC->RunScene(screen::Clear{});
+  ann.Advance(4);
+  test::TapAndSettle(ann, "Button_4");
+
+  const test::ResultCatcher catcher(ann);
+  ann.Tap("Button_watch");
+  ASSERT_TRUE(test::EntersBattle(ann));
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return catcher.result.has_value(); }, 300));
+  const battle::SideStatistics& table = catcher.result->sides;
+  const battle::RoomBests& bests = result->bests;
+  EXPECT_EQ(bests.max_attack.value, std::floor(std::max(table.power.left, table.power.right)));
+  EXPECT_EQ(bests.max_crystal.value, std::floor(std::max(table.wood.left, table.wood.right)));
+  EXPECT_EQ(bests.max_income.value, std::floor(std::max(table.income.left, table.income.right)));
+  EXPECT_EQ(bests.kill_role.value, std::floor(std::max(table.kills.left, table.kills.right)));
+  EXPECT_GT(bests.max_crystal.value, qz::Rules().INIT_WOOD) << "wood was cut";
 }
 
 TEST_F(Replays, ADownloadThatNobodyAwaitsOnlyFillsTheCache) {
