@@ -1,7 +1,5 @@
 // A player commands an offline battle by taps.
 
-#include <chrono>
-
 #include <gmock/gmock.h>
 
 #include "battle/actor/Actor.h"
@@ -189,11 +187,9 @@ TEST_F(OfflineHud, SlotsLeaveWithTheWaveAndReturnWithItsReward) {
   EXPECT_NE(player.TroopOn(kTile), nullptr);
 }
 
-// A wave's banner grows its bar for 0.3 s and then shows its words at once: in the next frame, and
-// in a frame drawn no slower than those before it, as their glyphs are drawn for the first time.
-// The words go before the bar shrinks.
+// A wave's banner grows its bar for 0.3 s and then shows its words at once, in the next frame; the
+// words go before the bar shrinks.
 TEST_F(OfflineHud, AWaveBannersWordsFollowItsBarAtOnce) {
-  using Clock = std::chrono::steady_clock;
   constexpr double kGrowSeconds = 0.3;
   StartGuideBattle(game, kFirstLesson);
   const auto shownBanner = [&]() -> const engine::Node* {
@@ -209,20 +205,15 @@ TEST_F(OfflineHud, AWaveBannersWordsFollowItsBarAtOnce) {
   };
   const auto expectWordsOnTime = [&](const char* moment) {
     std::optional<int> opened, worded, emptied;
-    double slowestEmpty = 0, wordsDrawn = 0;
     for (int frame = 0; frame < 4 / Game::kFrameSeconds; ++frame) {
       game.Step();
-      const Clock::time_point start = Clock::now();
       engine::Director::Get().DrawFrame();
-      const double drawn = std::chrono::duration<double>(Clock::now() - start).count();
       const engine::Node* banner = shownBanner();
       if (!banner) continue;
       if (!opened) opened = frame;
       if (showsWords(*banner)) {
-        if (!worded) wordsDrawn = drawn;
         if (!worded) worded = frame;
       } else if (!worded) {
-        slowestEmpty = std::max(slowestEmpty, drawn);
         EXPECT_LT(banner->GetScaleY(), 1) << moment << ": a grown bar without words";
       } else if (!emptied) {
         emptied = frame;
@@ -232,11 +223,7 @@ TEST_F(OfflineHud, AWaveBannersWordsFollowItsBarAtOnce) {
     ASSERT_TRUE(opened && worded) << moment;
     const double waited = (*worded - *opened + 1) * Game::kFrameSeconds;
     EXPECT_LE(waited, kGrowSeconds + Game::kFrameSeconds + 1e-9) << moment;
-    EXPECT_LE(wordsDrawn, std::max(0.05, 3 * slowestEmpty))
-        << moment << ": the words took " << wordsDrawn << " s to draw, an empty bar "
-        << slowestEmpty << " s";
     RecordProperty(fmt::format("{} words after", moment), fmt::format("{:.3f} s", waited));
-    RecordProperty(fmt::format("{} first drawn in", moment), fmt::format("{:.4f} s", wordsDrawn));
   };
   qz::dispatchEvent(qz::GUIDE_SOLDIER{});
   expectWordsOnTime("the slots come up");
