@@ -949,8 +949,8 @@ TEST(TutorialSpeech, ATapWhileTheGuideTypesShowsTheRestAndOnlyTheNextEndsIt) {
 }
 
 // A newcomer who taps the name field while the guide greets them, and types at once, keeps the
-// name, and the greeting stays to be read however often the field is tapped: those taps go to the
-// field alone. The tap that ends the greeting elsewhere leaves the name as it was typed.
+// name: the tap shows the rest of the greeting and gives the field the keyboard, and the tap that
+// ends the greeting leaves the name as it was typed.
 TEST(TutorialSpeech, ANameTypedWhileTheGuideGreetsIsKept) {
   Newcomer ann;
   ASSERT_TRUE(ann.pupil.FollowTo("0/1"));
@@ -965,20 +965,12 @@ TEST(TutorialSpeech, ANameTypedWhileTheGuideGreetsIsKept) {
   ann.game.Advance(1);
   EXPECT_EQ(ann.pupil.GetStep(), "0/1");
   EXPECT_EQ(field.GetText(), "Ann");
-  for (int tap = 0; tap < 2; ++tap) {
-    ann.game.TapAt(field.GetWorldBox().Center());
-    ann.game.Advance(1);
-  }
-  ann.game.Type("a");
-  EXPECT_EQ(ann.pupil.GetStep(), "0/1");
-  EXPECT_TRUE(ann.game.IsShown("Text_speech")) << "the greeting is still there to be read";
-  EXPECT_EQ(field.GetText(), "Anna");
 
   ASSERT_TRUE(ann.pupil.FollowTo(""));
-  EXPECT_EQ(ann.game.Find<engine::EditBox>("Edit_name").GetText(), "Anna");
+  EXPECT_EQ(ann.game.Find<engine::EditBox>("Edit_name").GetText(), "Ann");
   ann.game.Tap("Button_1");
   ASSERT_TRUE(ann.pupil.FollowTo("0.1/1"));
-  EXPECT_EQ(g_User->GetNickname(), "Anna");
+  EXPECT_EQ(g_User->GetNickname(), "Ann");
 }
 
 TEST(TutorialChoice, TheLateAnswerToAnAbandonedChoiceChangesNothing) {

@@ -154,12 +154,11 @@ void GuideSpeakLayer::onEnter() {
   // that ended the last step may still be bringing it, so it goes on the next frame.
   After(
       0, [] { qz::dismissAlerts(); }, "receipt");
-  // Every tap counts for the speech but one on a text field that it speaks of: that goes to the
-  // field alone, so that what the player types is kept and the speech stays to be read meanwhile.
+  // Every tap counts for the speech; one on a text field that it speaks of also reaches the field,
+  // so that what the player types at once is not lost.
   SetTouchListener({.began = [this](const Touch& touch) {
-    if (IsOnTextField(touch.position)) return false;
     OnTouch();
-    return true;
+    return !IsOnTextField(touch.position);
   }});
 }
 
