@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "client/app/LocalDataUtil.h"
+#include "client/battle/hud/command/OwnSeat.h"
 #include "client/screens/collection/common/CommonEvoDlg.h"
 #include "client/screens/login/RegisterDlg.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/InformationManager.h"
+#include "rules/GameTables.h"
 #include "support/client/Battles.h"
 #include "support/client/OnlineGame.h"
 
@@ -173,6 +175,43 @@ TEST_P(DialogPlaces, TheMonsterShopStaysStillUnderItsOwnToasts) {
     game.GetDirector().SetFrameSize(shape.pixels);
     game.Advance(0.5);
     ExpectWhole(fmt::format("monster-shop-resized-to-{}", shape.name));
+  }
+}
+
+// The toast that a send raises comes up above the shop's title at every shape: the shop stands at
+// its full size just below the toasts' way, whole on the screen.
+TEST_P(DialogPlaces, ASendsToastLeavesTheMonsterShopsTitleWhole) {
+  test::StartGuideBattle(game, 0);
+  game.Advance(3);
+  qz::gdMng->economy[client::own::PlayerId()].woodNum = 1000;
+  game.Tap("Button_monster");
+  game.Advance(1);
+  const Node& title = game.Find("Image_ribbon");
+  const Node* layout = &title;
+  while (!dynamic_cast<const BaseDlg*>(layout->GetParent())) layout = layout->GetParent();
+  const double scale = qz::GetAutoScale();
+  EXPECT_NEAR(layout->GetScale(), scale, 1e-6) << "made smaller";
+  const Rect panel = title.GetParent()->GetWorldBox();
+  EXPECT_GE(panel.Bottom(), 0) << "the panel's foot is off the screen";
+  const qz::ToastBand band = qz::GetToastBand();
+  // Centred on the screen, or where that puts its title in the toasts' way, just below that way.
+  const Rect titleBox = title.GetWorldBox();
+  const double centredTop = (SceneSize().height + titleBox.Top() - panel.Bottom()) / 2;
+  EXPECT_NEAR(titleBox.Top(), std::min(centredTop, band.bottom - 8 * scale), 1)
+      << "not as near the middle as the toasts allow";
+
+  game.Tap("Button_buy");
+  const std::string sent = qz::w("a00017", qz::Tables().actors.GetMonBuyInfo(1)->cost);
+  ASSERT_TRUE(game.Shows(sent));
+  // Through the toast's life, in tenths of a second.
+  for (int tenth = 0; tenth < 20; ++tenth) {
+    if (tenth == 5) game.Screenshot(fmt::format("monster-shop-send-{}", GetParam().name));
+    const std::vector<Node*> shown = game.GetShownNodes();
+    const bool covered = std::ranges::any_of(shown, [&](const Node* node) {
+      return node->GetName() == "Toast" && Overlap(node->GetWorldBox(), title.GetWorldBox());
+    });
+    ASSERT_FALSE(covered) << sent << " over the title after " << tenth / 10.0 << " s";
+    game.Advance(0.1);
   }
 }
 
