@@ -91,15 +91,10 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
     return box;
   }
 
-  // An achievement's banner, which is rare and brief, may stand over the first row of a dialog too
-  // tall to stand below the notices.
-  enum class Rows { Clear, FirstMayGoUnderBanners };
-
   // A toast and an achievement banner over the screen, through their lives. Nothing that the player
   // reads or uses next goes under them; only the title of a dialog too tall to stand below them,
   // which keeps its place, may. A stranger's chat brings a toast of its own.
   void ExpectReadableUnderToasts(std::string_view screen, const std::function<void()>& open,
-                                 Rows rows = Rows::Clear,
                                  const std::vector<std::string>& pictures = {}) {
     for (const bool achievement : {false, true}) {
       // A battle's scene goes before its managers, as it does through the clear scene.
@@ -120,10 +115,6 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
       for (const double step : {0.3, 0.7, 0.7}) {
         Advance(step);
         covered.merge(CoveredTexts(shown, title));
-      }
-      if (achievement && rows == Rows::FirstMayGoUnderBanners) {
-        std::erase_if(covered,
-                      [&](const std::string& text) { return !std::ranges::count(shown, text); });
       }
       if (!covered.empty()) Screenshot(fmt::format("toast-over-{}-{}", screen, GetParam().name));
       EXPECT_THAT(covered, testing::IsEmpty())
@@ -149,14 +140,11 @@ TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
     qz::popView(Make<CommonEvoDlg>(Starred(hero)));
   });
   // Each send toasts over the shop, so its tabs, cards and buy button keep below them.
-  ExpectReadableUnderToasts(
-      "monster-shop",
-      [this] {
-        test::StartMission(*this);
-        Advance(4);  // the banner of the preparation has gone
-        g_MC->OpenModule(screen::BuyMonster{});
-      },
-      Rows::FirstMayGoUnderBanners);
+  ExpectReadableUnderToasts("monster-shop", [this] {
+    test::StartMission(*this);
+    Advance(4);  // the banner of the preparation has gone
+    g_MC->OpenModule(screen::BuyMonster{});
+  });
   ExpectReadableUnderToasts("guide-speech", [] {
     GuideStep step{.type = step::Speak{.content = "ti0001"}};
     GuideSpeakLayer::AddToScene(nullptr, step);
@@ -172,7 +160,7 @@ TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcome) {
         g_MC->OpenModule(screen::FightOver{{.type = qz::RoomType::Single, .bWin = false}});
         ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Panel_statistics"); }, 10));
       },
-      Rows::Clear, {"Image_win"});
+      {"Image_win"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces, testing::ValuesIn(test::kScreenShapes));
