@@ -95,16 +95,23 @@ void BoxButton::OnTapped() {
 }
 
 void BoxButton::OfferShare() {
-  MessageBoxDlg::Show({.size = MessageBoxDlg::kUsualSize,
-                       .content = "分享到朋友圈可以获得双倍金币奖励",
-                       .buttons = {{"分享", [this] { ShareForDouble(); }},
-                                   {"直接打开", [this] { Receive(ChestGold::Plain); }}}})
-      .BelongTo(*this);
+  MessageBoxDlg& box =
+      MessageBoxDlg::Show({.size = MessageBoxDlg::kUsualSize,
+                           .content = "分享到朋友圈可以获得双倍金币奖励",
+                           .buttons = {{"分享", [this] { ShareForDouble(); }},
+                                       {"直接打开", [this] { Receive(ChestGold::Plain); }}}});
+  box.BelongTo(*this);
+  offer_ = box;
 }
 
 void BoxButton::ShareForDouble() {
   const std::string picture = qz::CreateSharePic().value_or("").string();
-  share_ = pu->Share(qz::ShareType::Wechat, picture, [this] { Receive(ChestGold::Double); });
+  share_ = pu->Share(qz::ShareType::Wechat, picture, [this] {
+    // The slot, tapped again while the share was on its way, may offer it once more: that box
+    // would stand over the reveal and take the chest a second time.
+    offer_.Remove();
+    Receive(ChestGold::Double);
+  });
 }
 
 void BoxButton::Receive(ChestGold gold) {

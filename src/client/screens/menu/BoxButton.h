@@ -33,6 +33,7 @@ class BoxButton final : public Button {
   double cdTime_ = 0;
   NodeRef<Label> countdown_;
   Token share_;
+  NodeRef<> offer_;  // the share's box, while it stands
 };
 
 }  // namespace client

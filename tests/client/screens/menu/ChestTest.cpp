@@ -146,6 +146,28 @@ TEST_F(Chests, SharingDoublesTheGoldAndTheNextChestFliesIntoTheFreedSlot) {
   EXPECT_NEAR(g_User->GetItemNum(qz::ItemID::Gold) - gold, 1000, 1);
 }
 
+// A share takes a moment to report back, and the slot offers it again if tapped meanwhile: the
+// reveal that the share earns stands over everything, and no box is left to take the chest twice.
+TEST_F(Chests, AShareThatReportsBackUnderASecondOfferIsRevealedOnTop) {
+  EnterWith({kInstantChest});
+  Start("box1");
+  const int gold = g_User->GetItemNum(qz::ItemID::Gold);
+  game.Tap("box1");
+  game.TapText("分享");
+  game.Advance(0.5);
+  game.Tap("box1");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.FindByType<OpenBoxLayer>(); }));
+  game.Advance(3);
+  game.Look("chest_share_pending");
+  // The reveal stands on top, alone.
+  EXPECT_EQ(game.FindByType<BaseDlg>(), game.FindByType<OpenBoxLayer>());
+  EXPECT_FALSE(game.Shows("直接打开"));
+  SkipReveal();
+  EXPECT_FALSE(game.FindByType<OpenBoxLayer>());
+  EXPECT_EQ(StateOf("box1"), BoxState::Empty);
+  EXPECT_GT(g_User->GetItemNum(qz::ItemID::Gold), gold);
+}
+
 TEST_F(Chests, WhatCannotLieInASlotShowsEmptyAndOnlyChestsHaveAPreview) {
   EnterWith({});
   for (const int itemId : {qz::ItemID::Gold, 40000}) {
