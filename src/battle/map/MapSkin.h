@@ -15,6 +15,7 @@ struct MapSkin {
   std::string_view mapFile;
   std::string_view billboardFile;
   qz::Rect billboardRect;  // where the players' names go, inside the picture
+  qz::Rect billboardFace;  // the board as drawn, frame and crown, without its posts
 };
 
 // Null for an unknown skin.

@@ -214,7 +214,7 @@ std::vector<engine::Rect> MapView::GetBoardFaces() const {
   for (const qz::WorldType world : qz::kWorlds) {
     const Node* board = boards_[world].Get();
     if (!skin || !board) continue;
-    const qz::Rect& face = skin->billboardRect;
+    const qz::Rect& face = skin->billboardFace;
     engine::Rect box =
         board->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
     for (const Node* part : board->GetChildren()) box = WithDrawnParts(box, *part);

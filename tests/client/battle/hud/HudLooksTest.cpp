@@ -268,8 +268,8 @@ std::vector<engine::Rect> OwnSideTileBoxes(Game& game) {
 
 engine::Rect DrawnBox(const engine::Node& control);
 
-// On the screen, the face of each board that shows, where the names stand, with all that stands on
-// it, such as a portrait's rank badge reaching over its edge.
+// On the screen, the face of each board that shows as drawn, frame and crown, with all that stands
+// on it, such as a portrait's rank badge reaching over its edge.
 std::vector<engine::Rect> BoardFaces(Game& game) {
   const battle::MapSkin* skin = battle::FindMapSkin(BattleOf(game).room.skinId.value_or(0));
   const engine::Rect screen{{}, game.GetScene().GetSize()};
@@ -280,7 +280,7 @@ std::vector<engine::Rect> BoardFaces(Game& game) {
     nodes.pop_back();
     for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
     if (node->GetName() != "Billboard") continue;
-    const qz::Rect& face = skin->billboardRect;
+    const qz::Rect& face = skin->billboardFace;
     engine::Rect box =
         node->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
     for (const engine::Node* part : node->GetChildren()) {
