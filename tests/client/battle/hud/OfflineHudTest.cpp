@@ -505,7 +505,12 @@ TEST_F(OfflineHud, SendsAMonsterAndWaitsForItsCooldown) {
     game.Advance(0.7);
   };
 
+  const auto TabOpen = [&](int tab) {
+    return !game.Find<engine::Button>(fmt::format("Button_tab{}", tab)).IsEnabled();
+  };
+
   OpenShop();
+  EXPECT_FALSE(TabOpen(1) || TabOpen(2));  // no tab is marked until one is chosen
   game.Tap("Button_buy");
   game.Advance(0.2);
   EXPECT_EQ(player.Purse().iCoinReward, offer.gold);
@@ -518,6 +523,7 @@ TEST_F(OfflineHud, SendsAMonsterAndWaitsForItsCooldown) {
   EXPECT_TRUE(game.Shows(qz::w("a00015", superWave)));
   player.Battle().waves.SetCurWave(superWave);
   game.Tap("Button_tab2");
+  EXPECT_TRUE(TabOpen(2) && !TabOpen(1));
   game.Tap("Button_buy");
   EXPECT_TRUE(player.SeesRefusal(WOOD_NOT_ENOUGH));
   EXPECT_TRUE(CanBuy());

@@ -56,7 +56,6 @@ void BuyMonsterDlg::InitUI() {
   qz::BtnAddTouch(Find<Button>("Button_close"), [this] { close(); });
   for (const int tab : kTabs)
     qz::BtnAddTouch(GetTabButton(tab), [this, tab] { OnTabClicked(tab); });
-  GetTabButton(curTabIndex_).SetEnabled(false);
   qz::BtnAddTouch(
       Find<Button>("Button_buy"), [this] { BuyMonster(); }, qz::ButtonEffectType::Long);
   Find<PageView>("PageView").OnPageTurn([this](int) { ShowPageNumber(); });
