@@ -1170,8 +1170,11 @@ TEST_P(TutorialClock, TheCountdownStandsWhileASpeechHoldsTheBattle) {
 
   ASSERT_TRUE(pupil.FollowUntil([&] { return !battle.IsPause(); }));
   EXPECT_NEAR(battle.waves.GetTimeInterval(), 3, 0.1);
+  // The window may change its shape meanwhile: the count goes on at its pace.
   for (const double left : {2, 1}) {
-    ann.Advance(1);
+    ann.Advance(0.5);
+    ann.GetDirector().SetFrameSize(test::kScreenShapes[static_cast<int>(left)].pixels);
+    ann.Advance(0.5);
     ASSERT_TRUE(battle.waves.IsPreparing());
     EXPECT_NEAR(battle.waves.GetTimeInterval(), left, 0.1);
   }

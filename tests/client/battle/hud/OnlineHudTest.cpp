@@ -5,10 +5,12 @@
 #include <deque>
 
 #include "battle/actor/Troop.h"
+#include "battle/core/Placement.h"
 #include "client/battle/BattleEvents.h"
 #include "client/net/NetManager.h"
 #include "client/ui/Toolkit.h"
 #include "rules/GameTables.h"
+#include "rules/Players.h"
 #include "support/client/HudPlayer.h"
 
 namespace test {
@@ -257,6 +259,36 @@ TEST_F(TeamHud, FacesReachAllButWordsOnlyTheTeam) {
 
   OpenChat(2).Tap("Button_face1");
   EXPECT_TRUE(typist.Shows(qz::w("hud_chat_too_often")));
+}
+
+// In a game of four, the panel of a partner's unit and of an enemy's unit follows it as the own
+// unit's does: it closes as the unit falls on the player's side of the map or on the other.
+TEST_F(TeamHud, APartnersAndAnEnemysUnitPanelClosesAsItFalls) {
+  OnlineGame& own = Seat(1);
+  HudPlayer player(own);
+  const int partner = *qz::GetTeamatePlayerId(1);
+  const int enemy = partner == 2 ? 3 : 2;
+  for (const int owner : {partner, enemy}) HudPlayer(Seat(owner)).Place(1, kTile);
+  for (const int owner : {partner, enemy}) {
+    const auto troopOf = [&](Game& game) {
+      return battle::FindTroopOnTile(BattleOf(game), owner, kTile);
+    };
+    ASSERT_TRUE(own.AdvanceUntil([&] { return troopOf(own) != nullptr; })) << owner;
+    battle::Troop& troop = *troopOf(own);
+    player.TapActor(troop);
+    ASSERT_TRUE(own.IsShown("Text_hp")) << "player " << owner << "'s unit";
+    EXPECT_EQ(own.GetText("Text_name"), troop.GetData().name);
+    // Every seat sees it fall, as it would in the fight.
+    for (OnlineGame& game : games) {
+      battle::Actor& fighter = *troopOf(game)->AsActor();
+      fighter.ChangeHp(-fighter.GetMaxHp() * 2);
+    }
+    ASSERT_TRUE(own.AdvanceUntil([&] { return troop.IsDead(); }));
+    own.Advance(0.5);
+    EXPECT_FALSE(own.IsShown("Text_hp")) << "player " << owner << "'s unit";
+    EXPECT_EQ(player.Battle().focus.GetFocusNode(), nullptr);
+    own.Look(fmt::format("hud-team-fallen-{}", owner), 0);
+  }
 }
 
 TEST_F(TeamHud, ShowsTheTeammatesFiguresForAWhile) {
