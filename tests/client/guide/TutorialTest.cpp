@@ -825,6 +825,40 @@ TEST_P(Tutorial, TheAttackLessonsViewsShowTheOwnKingWholeOrNotAtAll) {
   }
 }
 
+// The attack lesson's view moves only as its camera pans and zooms, each once to its place: no step
+// shown at a place the camera came to moves the map again, so nothing the speaker or the finger
+// stands by jumps under them.
+TEST_P(Tutorial, TheAttackLessonsViewMovesOnlyByItsPansAndZooms) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
+  const MapView& map = scene.GetMap();
+  qz::Point centre = map.GetCentre();
+  double zoom = map.GetZoom();
+  bool wasMoving = map.HasActions();
+  int jumps = 0;
+  ASSERT_TRUE(pupil.FollowUntil(
+      [&] {
+        const bool moving = map.HasActions();
+        const bool moved =
+            qz::Distance(map.GetCentre(), centre) > 0.5 || std::abs(map.GetZoom() - zoom) > 1e-6;
+        if (moved && !moving && !wasMoving && jumps++ == 0) {
+          ADD_FAILURE() << "the view jumped from (" << centre.x << ", " << centre.y << ") to ("
+                        << map.GetCentre().x << ", " << map.GetCentre().y << ") at step "
+                        << pupil.GetStep() << ", " << GetParam().name;
+          ann.Screenshot(fmt::format("attack-lesson-jump-{}", GetParam().name));
+        }
+        centre = map.GetCentre();
+        zoom = map.GetZoom();
+        wasMoving = moving;
+        return test::BattleOf(ann).IsGameOver();
+      },
+      400));
+  EXPECT_EQ(jumps, 0);
+}
+
 // The guide asks which kind of player one is beside the three cards, leaving each card's title,
 // picture, words and button in sight, at every shape and after the window changes to another; the
 // cards still take the choice.
