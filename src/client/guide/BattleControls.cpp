@@ -23,6 +23,8 @@ constexpr Rect kFarmerBody{{-30, -15}, {60, 95}};
 
 // Between a place the player is asked to use and what stands over the field at the top.
 constexpr double kTopGap = 8;
+// Between an area that a speech is about and the screen's bottom edge.
+constexpr double kBottomGap = 8;
 
 // Of the usual zoom.
 constexpr double kLeastReadableZoom = 0.6;
@@ -82,10 +84,10 @@ std::optional<Leeway> Measure(const MapView& map, qz::Point mapPoint, Size size,
   const Rect pointed =
       place ? onScreen(place->box)
             : Rect{centre - Vec2{size.width, size.height} * (scale / 2), size * scale};
-  // Of the feet, or of the area where no one stands, which keeps above the floor of a ring's
-  // middle.
+  // Of the feet, which keep above the floor of the ring that opens on whoever stands there; or of
+  // an area where no one stands, on which no ring opens, and which keeps on the screen.
   const double feet = place ? map.GetWorldPosFromMapPos(place->feet).y : pointed.Bottom();
-  const double floor = place ? RingMenu::GetLowestFeet() : RingMenu::GetLowestCentre();
+  const double floor = place ? RingMenu::GetLowestFeet() : kBottomGap * scale;
   const auto ceiling = [scale](const Rect& box) -> std::optional<double> {
     const std::optional<double> top = FreeFieldTop(box);
     return top ? std::optional(*top - kTopGap * scale) : std::nullopt;

@@ -27,7 +27,8 @@ double LeastReadableZoom();
 // Moves the view of the map once, no further than it must, so that a place on the map that the
 // player is asked to use stands below the interface's top strip and the goal banners over it, with
 // the whole figure of whoever stands or will stand there, and high enough for the ring that opens
-// on him to open around him; and so that what the player has built stays below them too. Where the
+// on him to open around him (an area where no one stands, such as one a speech is about, needs only
+// to stay on the screen); and so that what the player has built stays below them too. Where the
 // screen is too low for both, the view zooms out as far as it takes, but no further than the
 // readable zoom, and what was built gives way for the rest.
 void KeepInTheField(qz::Point mapPoint, Size size);

@@ -715,52 +715,6 @@ battle::PerWorld<std::optional<engine::Rect>> ArmiesOnScreen(test::Game& game) {
   return armies;
 }
 
-// The second lesson shows its first wave from further out, near enough that soldiers and monsters
-// keep most of their size: both armies below the top of the interface, each whole with room around
-// it where the screen is wide enough at that zoom and otherwise cut by the same at either edge,
-// also once the window has changed its shape.
-TEST_P(Tutorial, TheAttackLessonsWideViewShowsBothArmiesReadable) {
-  constexpr double kMargin = 24;
-  test::World world;
-  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
-  test::Pupil pupil(ann, {});
-  ann.Join();
-  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
-  ASSERT_TRUE(pupil.FollowUntil([&] { return !test::BattleOf(ann).IsPreparing(); }, 60));
-
-  std::vector<test::ScreenShape> shapes{GetParam()};
-  for (const test::ScreenShape& shape : test::kScreenShapes) {
-    if (shape.name != GetParam().name) shapes.push_back(shape);
-  }
-  for (const test::ScreenShape& shape : shapes) {
-    ann.GetDirector().SetFrameSize(shape.pixels);
-    ann.Advance(0.5);
-    const std::string seen = fmt::format("{} from {}", shape.name, GetParam().name);
-    ann.Screenshot(fmt::format("attack-lesson-wide-{}-from-{}", shape.name, GetParam().name));
-    const double zoom = scene.GetMap().GetZoom();
-    EXPECT_LT(zoom, MapView::GetDefaultZoom()) << seen;
-    EXPECT_GE(zoom, 0.6 * MapView::GetDefaultZoom() - 1e-9) << seen;
-
-    const engine::Size screen = engine::SceneSize();
-    const double top = std::min(ann.Find("Node_strip").GetWorldBox().Bottom(),
-                                ann.Find("Image_display").GetWorldBox().Bottom());
-    const auto armies = ArmiesOnScreen(ann);
-    ASSERT_TRUE(armies.left && armies.right) << seen;
-    const double span = armies.right->Right() - armies.left->Left();
-    for (const engine::Rect& army : {*armies.left, *armies.right}) {
-      EXPECT_LE(army.Top(), top) << seen << ": an army under the top of the interface";
-      EXPECT_GE(army.Bottom(), kMargin) << seen;
-    }
-    if (span + 2 * kMargin <= screen.width) {
-      EXPECT_GE(armies.left->Left(), kMargin) << seen;
-      EXPECT_LE(armies.right->Right(), screen.width - kMargin) << seen;
-    } else {
-      EXPECT_NEAR(-armies.left->Left(), armies.right->Right() - screen.width, 2)
-          << seen << ": one army loses more than the other";
-    }
-  }
-}
-
 // The own King with his plate, on the screen; none when no part of him shows.
 std::optional<engine::Rect> OwnKingOnScreen(test::Game& game) {
   constexpr engine::Rect kBody{{-60, -20}, {120, 200}};  // from the feet, in map space
@@ -772,6 +726,63 @@ std::optional<engine::Rect> OwnKingOnScreen(test::Game& game) {
     return view->GetWorldTransform().Bounds(kBody).Union(view->Find("KingPlate").GetWorldBox());
   }
   return std::nullopt;
+}
+
+// The second lesson shows its first wave from further out, near enough that soldiers and monsters
+// keep more than half their size and no further out than the map's whole height: the player's own
+// army whole below the top of the interface, and the rival's too wherever the map's height leaves
+// room for both, else lying past the far edge; the own King whole or out of sight; at every shape
+// and once the window has changed its shape. Both armies cut at the screen's edges showed a piece
+// of each fight the player was asked to watch.
+TEST_P(Tutorial, TheAttackLessonsWideViewShowsTheArmiesWholeAndReadable) {
+  constexpr double kMargin = 8;
+  constexpr double kLeastSize = 0.55;  // of the usual zoom
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
+  ASSERT_TRUE(pupil.FollowUntil([&] { return !test::BattleOf(ann).IsPreparing(); }, 60));
+
+  std::vector<test::ScreenShape> shapes{GetParam()};
+  for (const test::ScreenShape& shape : kGuideShapes) {
+    if (shape.name != GetParam().name) shapes.push_back(shape);
+  }
+  for (const test::ScreenShape& shape : shapes) {
+    ann.GetDirector().SetFrameSize(shape.pixels);
+    ann.Advance(0.5);
+    const std::string seen = fmt::format("{} from {}", shape.name, GetParam().name);
+    ann.Screenshot(fmt::format("attack-lesson-wide-{}-from-{}", shape.name, GetParam().name));
+    const MapView& map = scene.GetMap();
+    const engine::Size screen = engine::SceneSize();
+    const double zoom = map.GetZoom();
+    EXPECT_LT(zoom, MapView::GetDefaultZoom()) << seen;
+    EXPECT_GE(zoom, kLeastSize * MapView::GetDefaultZoom()) << seen;
+    EXPECT_GE(zoom, screen.height / map.GetPiexlSize().height - 1e-9)
+        << seen << ": the screen shows past the map's edge";
+
+    const double top = std::min(ann.Find("Node_strip").GetWorldBox().Bottom(),
+                                ann.Find("Image_display").GetWorldBox().Bottom());
+    const auto armies = ArmiesOnScreen(ann);
+    ASSERT_TRUE(armies.left && armies.right) << seen;
+    EXPECT_LE(armies.left->Top(), top) << seen << ": the own army under the top of the interface";
+    EXPECT_GE(armies.left->Bottom(), kMargin) << seen;
+    EXPECT_GE(armies.left->Left(), kMargin) << seen << ": the own army cut at the left edge";
+    EXPECT_LE(armies.left->Right(), screen.width - kMargin) << seen;
+    // In map pixels: both armies, and the widest view that the map's height allows.
+    const double span = (armies.right->Right() - armies.left->Left()) / zoom;
+    const double widest = screen.width / screen.height * map.GetPiexlSize().height;
+    if (span + 2 * kMargin / zoom <= widest) {
+      EXPECT_LE(armies.right->Top(), top) << seen << ": the rival's army under the interface";
+      EXPECT_LE(armies.right->Right(), screen.width - kMargin)
+          << seen << ": the rival's army cut at the right edge";
+    } else {
+      EXPECT_GT(armies.right->Right(), screen.width) << seen;
+    }
+    if (const auto king = OwnKingOnScreen(ann); king && king->Right() > 0) {
+      EXPECT_GE(king->Left(), 0) << seen << ": the own King cut at the left edge";
+    }
+  }
 }
 
 // Wherever the attack lesson's camera rests while the guide speaks, the player's own King shows
@@ -812,6 +823,40 @@ TEST_P(Tutorial, TheAttackLessonsViewsShowTheOwnKingWholeOrNotAtAll) {
   if (GetParam().name == std::string("21x9")) {
     EXPECT_GT(looked, 0) << "the King never showed";
   }
+}
+
+// The attack lesson's view moves only as its camera pans and zooms, each once to its place: no step
+// shown at a place the camera came to moves the map again, so nothing the speaker or the finger
+// stands by jumps under them.
+TEST_P(Tutorial, TheAttackLessonsViewMovesOnlyByItsPansAndZooms) {
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TutorialSettings(GetParam()));
+  test::Pupil pupil(ann, {});
+  ann.Join();
+  const BattleSceneBase& scene = test::StartGuideBattle(ann, 102);
+  const MapView& map = scene.GetMap();
+  qz::Point centre = map.GetCentre();
+  double zoom = map.GetZoom();
+  bool wasMoving = map.HasActions();
+  int jumps = 0;
+  ASSERT_TRUE(pupil.FollowUntil(
+      [&] {
+        const bool moving = map.HasActions();
+        const bool moved =
+            qz::Distance(map.GetCentre(), centre) > 0.5 || std::abs(map.GetZoom() - zoom) > 1e-6;
+        if (moved && !moving && !wasMoving && jumps++ == 0) {
+          ADD_FAILURE() << "the view jumped from (" << centre.x << ", " << centre.y << ") to ("
+                        << map.GetCentre().x << ", " << map.GetCentre().y << ") at step "
+                        << pupil.GetStep() << ", " << GetParam().name;
+          ann.Screenshot(fmt::format("attack-lesson-jump-{}", GetParam().name));
+        }
+        centre = map.GetCentre();
+        zoom = map.GetZoom();
+        wasMoving = moving;
+        return test::BattleOf(ann).IsGameOver();
+      },
+      400));
+  EXPECT_EQ(jumps, 0);
 }
 
 // The guide asks which kind of player one is beside the three cards, leaving each card's title,

@@ -17,6 +17,11 @@ constexpr double kSlowestGlide = 20;
 // How quickly the speed of a drag forgets its earlier frames.
 constexpr double kDragSmoothing = 0.5;
 
+// Within [least, most], or midway where the two cross.
+double KeepBetween(double value, double least, double most) {
+  return least > most ? (least + most) / 2 : std::clamp(value, least, most);
+}
+
 double KeepOnAxis(double centre, double shown, double length) {
   return shown >= length ? length / 2 : std::clamp(centre, shown / 2, length - shown / 2);
 }
@@ -109,6 +114,10 @@ double CGameTileMap::GetHighlightTime(qz::Point from, qz::Point to, double speed
 
 double CGameTileMap::GetDefaultZoom() { return kZoomOfDesign * qz::GetAutoScale(); }
 
+double CGameTileMap::GetFillingZoom() const {
+  return std::max(GetSize().width / GetPiexlSize().width, GetSize().height / GetPiexlSize().height);
+}
+
 void CGameTileMap::SetZoom(double zoom) {
   framed_.reset();
   const qz::Point centre = GetCentre();
@@ -136,10 +145,18 @@ CGameTileMap::Framing CGameTileMap::Frame(const std::vector<Rect>& boxes, double
   for (const Rect& box : boxes) all = all.Union(box);
   const Size room{GetSize().width - 2 * margin.side, GetSize().height - margin.top - margin.side};
   const double fit = std::min(room.width / all.size.width, room.height / all.size.height);
-  const double zoom = std::clamp(fit, least, GetDefaultZoom());
+  const double zoom = std::max(std::min(fit, GetDefaultZoom()), std::max(least, GetFillingZoom()));
   // The middle of the room, which lies lower than the screen's by half the top's extra margin.
   const double lower = (margin.top - margin.side) / 2 / zoom;
-  return {zoom, ToPoint(all.At({0.5, 0.5})) + qz::Point{0, lower}};
+  qz::Point centre = ToPoint(all.At({0.5, 0.5})) + qz::Point{0, lower};
+  // The centres that keep the first box whole, which those that frame them all are among.
+  const Rect& first = boxes.front();
+  const Vec2 half = Vec2{GetSize().width, GetSize().height} * (0.5 / zoom);
+  const double side = margin.side / zoom;
+  const double top = margin.top / zoom;
+  centre.x = KeepBetween(centre.x, first.Right() + side - half.x, first.Left() - side + half.x);
+  centre.y = KeepBetween(centre.y, first.Top() + top - half.y, first.Bottom() - side + half.y);
+  return {zoom, centre};
 }
 
 void CGameTileMap::FrameOver(const std::vector<Rect>& boxes, double least, const Insets& margin,

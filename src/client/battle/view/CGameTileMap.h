@@ -48,6 +48,8 @@ class CGameTileMap : public Layer {
   // Screen units per map pixel.
   double GetZoom() const { return tileMap_.GetScale(); }
   static double GetDefaultZoom();
+  // The furthest out at which the screen shows nothing but map.
+  double GetFillingZoom() const;
   // Keeps the centre, as far as the edges allow.
   void SetZoom(double zoom);
   // Zooms over time, while the map point `anchor` keeps its place on the screen.
@@ -62,9 +64,10 @@ class CGameTileMap : public Layer {
     double zoom;
     qz::Point centre;
   };
-  // The nearest view, no nearer than the usual zoom and no further out than `least`, that shows the
-  // boxes (in map pixels) whole within `margin` of the screen's edges. Where they cannot all show
-  // whole at `least`, each loses as little as the others at the view's edges.
+  // The nearest view, no nearer than the usual zoom and no further out than `least` nor than the
+  // map filling the screen, that shows the boxes (in map pixels) whole within `margin` of the
+  // screen's edges. Where they cannot all show whole so, the first stays whole and the others lose
+  // what they must on its far side.
   Framing Frame(const std::vector<Rect>& boxes, double least, const Insets& margin) const;
   // Zooms and pans together over time to frame the boxes so, and frames them again whenever the
   // window changes its shape, until the camera is moved otherwise.

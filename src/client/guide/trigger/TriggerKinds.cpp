@@ -38,7 +38,10 @@ void RunCameraMove(TriggerBase& trigger, double preDelay, bool autoPause, Camera
 
 // Around the armies in a view of the whole battle, in design units: below the top strip and the
 // figures under it, and elsewhere.
-constexpr CGameTileMap::Insets kArmyMargin{140, 40};
+constexpr CGameTileMap::Insets kArmyMargin{140, 12};
+
+// A framing's floor that leaves the map's filling the screen as the only one.
+constexpr double kNoFurtherThanTheMap = 0;
 
 // A view of the whole map's height or width, on a screen of any shape, as far as the figures stay
 // readable.
@@ -51,10 +54,14 @@ double ZoomOf(ViewPortScaleTrigger::ScaleType type, Size map) {
   return usual;
 }
 
-// Each world's army whole, as one box.
+// Each world's army whole, as one box, the own world's first.
 std::vector<Rect> ArmiesToWatch(const MapView& map) {
   std::vector<Rect> armies;
-  for (const qz::WorldType world : qz::kWorlds) {
+  std::vector<qz::WorldType> worlds(std::begin(qz::kWorlds), std::end(qz::kWorlds));
+  if (qz::gdMng && qz::gdMng->room.selfWorld)
+    std::ranges::stable_partition(
+        worlds, [](qz::WorldType world) { return world == *qz::gdMng->room.selfWorld; });
+  for (const qz::WorldType world : worlds) {
     const std::vector<Rect> army = map.GetArmy(world);
     if (army.empty()) continue;
     armies.push_back(
@@ -111,12 +118,15 @@ void ViewPortMoveTrigger::Active(TriggerBase& trigger) const {
 
 void ViewPortScaleTrigger::Active(TriggerBase& trigger) {
   RunCameraMove(trigger, preDelay, autoPause, [this](MapView& map, const auto& onArrival) {
-    // The whole height is there to show the battle: every army on the map, from the nearest view
-    // that holds them, on a screen of any shape.
+    // The whole height is there to show the battle: every army on the map whole, from the nearest
+    // view that holds them, no further out than the map's whole height or width filling the screen,
+    // on a screen of any shape. Where even that cannot hold them all, as on a tall screen, the
+    // player's own army stays whole and the other loses at the far edge: armies cut at both edges
+    // showed him a piece of each fight.
     if (const auto armies = ArmiesToWatch(map);
         scaleType == ScaleType::MaxHeight && !armies.empty()) {
       const double scale = qz::GetAutoScale();
-      map.FrameOver(armies, guide::LeastReadableZoom(),
+      map.FrameOver(armies, kNoFurtherThanTheMap,
                     {kArmyMargin.top * scale, kArmyMargin.side * scale}, time, onArrival);
       return;
     }
