@@ -50,7 +50,20 @@ void BaseDlg::onEnter() {
 void BaseDlg::close() {
   if (std::exchange(closed_, true)) return;
   g_MC->CloseModule(uiId);
+  PassTouchesOn();
   After(kRemoveSeconds, [this] { RemoveFromParent(); });
+}
+
+// A dialog on its way out is only a picture: what the player taps next goes to the screen that
+// shows through it. The touch that sent it away has been claimed already and stays its own.
+void BaseDlg::PassTouchesOn() {
+  After(0, [this] {
+    const std::function<void(Node&)> pass = [&pass](Node& node) {
+      node.RemoveTouchListener();
+      for (Node* child : node.GetChildren()) pass(*child);
+    };
+    pass(*this);
+  });
 }
 
 void BaseDlg::PlayEnterAni() {
@@ -80,6 +93,7 @@ void BaseDlg::PlayExitAni() {
   if (topBar) topBar->PlayExitAni();
   maskLayer.PlayExitAni();
   if (uiRoot) uiRoot->SetVisible(false);
+  PassTouchesOn();
   After(kExitSeconds, [this] { close(); });
 }
 

@@ -95,6 +95,7 @@ class BaseDlg : public Listening<Layer> {
   bool ShrinkBelow(const Node& title, double ceiling);
   void FadeInLayout();
   void PopPanel();
+  void PassTouchesOn();
 
   Backdrop backdrop_;
   NodePath guidePath_;

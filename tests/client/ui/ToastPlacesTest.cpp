@@ -11,6 +11,7 @@
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/AchievementToast.h"
 #include "client/ui/popups/InformationManager.h"
+#include "engine/scene/NodeAccess.h"
 #include "support/client/Battles.h"
 #include "support/client/Game.h"
 
@@ -45,6 +46,12 @@ bool Inside(const Rect& outer, const Rect& inner) {
          inner.Bottom() >= outer.Bottom() - kTolerance && inner.Top() <= outer.Top() + kTolerance;
 }
 
+// A button that would take a tap now.
+bool IsLiveControl(const Node& node) {
+  const auto* button = dynamic_cast<const Button*>(&node);
+  return button && button->IsEnabled() && engine::NodeAccess::GetTouchListener(node);
+}
+
 bool IsToast(const Node& node) {
   for (const Node* part = &node; part; part = part->GetParent()) {
     if (part->GetName() == "Toast" || dynamic_cast<const AchievementToast*>(part)) return true;
@@ -56,8 +63,8 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
  protected:
   ToastPlaces() : Game(GetParam()) {}
 
-  // The texts of the screen that some toast covers at that moment, and those of the named pictures,
-  // but for what lies on the given title.
+  // The texts of the screen that some toast covers at that moment, its live controls and the named
+  // pictures, but for what lies on the given title.
   std::set<std::string> CoveredTexts(const std::vector<std::string>& pictures,
                                      const std::optional<Rect>& title) const {
     std::vector<Rect> toasts;
@@ -69,7 +76,8 @@ class ToastPlaces : public testing::TestWithParam<test::ScreenShape>, public tes
     std::set<std::string> covered;
     for (const Node* node : GetShownNodes()) {
       std::optional<ShownText> shown = IsToast(*node) ? std::nullopt : Read(*node);
-      if (std::ranges::count(pictures, node->GetName())) {
+      if (std::ranges::count(pictures, node->GetName()) ||
+          (!IsToast(*node) && IsLiveControl(*node))) {
         shown = ShownText{node->GetName(), node->GetWorldBox()};
       }
       if (shown && title && Inside(*title, shown->box)) continue;
@@ -145,6 +153,9 @@ TEST_P(ToastPlaces, DialogsKeepTheirTextsOutOfTheWayOfToasts) {
     Advance(4);  // the banner of the preparation has gone
     g_MC->OpenModule(screen::BuyMonster{});
   });
+  // Its rules button stands beside the middle, where a short toast passes.
+  ExpectReadableUnderToasts("team-room",
+                            [] { g_MC->OpenModule(screen::TeamReadyRoom{.isMaster = true}); });
   ExpectReadableUnderToasts("guide-speech", [] {
     GuideStep step{.type = step::Speak{.content = "ti0001"}};
     GuideSpeakLayer::AddToScene(nullptr, step);
@@ -163,7 +174,10 @@ TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcome) {
       {"Image_win"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces, testing::ValuesIn(test::kScreenShapes));
+INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces,
+                         testing::Values(test::kScreenShapes[0], test::kScreenShapes[1],
+                                         test::kScreenShapes[2],
+                                         test::ScreenShape{"1024x576", {1024, 576}}));
 
 }  // namespace
 }  // namespace client

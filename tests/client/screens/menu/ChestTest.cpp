@@ -168,6 +168,31 @@ TEST_F(Chests, AShareThatReportsBackUnderASecondOfferIsRevealedOnTop) {
   EXPECT_GT(g_User->GetItemNum(qz::ItemID::Gold), gold);
 }
 
+// The reveal is the one thing on the screen while it shows: a tap on a live slot beneath it, as it
+// comes in, while items come one by one and when the tap is the one that closes it, leaves the slot
+// alone. Once it has gone the slot takes the tap.
+TEST_F(Chests, ARevealKeepsItsTouchesFromTheSlotsBeneath) {
+  EnterWith({kInstantChest, kTwoHourChest});
+  Start("box1");
+  game.Tap("box1");
+  game.TapText("直接打开");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.FindByType<OpenBoxLayer>(); }));
+  const Vec2 slot = game.Find("box2").GetWorldBox().Center();
+  const auto tapSlot = [&](std::string_view when) {
+    game.TapAt(slot);
+    game.Advance(0.5);
+    EXPECT_FALSE(g_MC->IsModuleShowing(qz::UIModule::OpenBox)) << when;
+  };
+  game.Advance(0.1);
+  tapSlot("coming in");
+  tapSlot("one by one");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.IsShown("Text_hint"); }, 30));
+  tapSlot("closing");
+  EXPECT_FALSE(game.FindByType<OpenBoxLayer>());
+  game.Tap("box2");
+  EXPECT_TRUE(g_MC->IsModuleShowing(qz::UIModule::OpenBox));
+}
+
 TEST_F(Chests, WhatCannotLieInASlotShowsEmptyAndOnlyChestsHaveAPreview) {
   EnterWith({});
   for (const int itemId : {qz::ItemID::Gold, 40000}) {

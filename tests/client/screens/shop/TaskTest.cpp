@@ -110,6 +110,32 @@ TEST_F(Tasks, TheRewardSurvivesARebuildAndTheScreenClosing) {
   ExpectReward(100);
 }
 
+// The player leaves as soon as a claim is seen to: while its row is stamped and slides away, and
+// the moment its reward is tapped away, when the pop-up is still leaving.
+TEST_F(Tasks, BackIsTakenRightAfterAClaim) {
+  Do(Deed::ChestOpened);
+  Do(Deed::SignIn);
+  for (const bool rewardSeen : {false, true}) {
+    Open(screen::Task{});
+    game.Tap(Item("List_tasks", 0).Find("Button"));
+    if (rewardSeen) {
+      ASSERT_TRUE(game.WaitUntil([this] { return ShowsReward(); }, 3));
+      game.TapAt({5, 5});
+    } else {
+      game.Advance(0.3);
+    }
+    game.Tap("Button_back");
+    Settle();
+    EXPECT_FALSE(g_MC->IsModuleShowing(qz::UIModule::Task)) << rewardSeen;
+    // A reward not yet shown comes up over the menu.
+    if (!rewardSeen) {
+      ASSERT_TRUE(game.WaitUntil([this] { return ShowsReward(); }, 3));
+      game.TapAt({5, 5});
+      Settle();
+    }
+  }
+}
+
 TEST_F(Tasks, WinsLightTheStarsAndEarnTheBoxes) {
   Do(Deed::BattleWon, 7);
   Open(screen::Task{});
