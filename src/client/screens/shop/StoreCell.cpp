@@ -28,9 +28,10 @@ std::string DescribeStock(const StoreEntry& entry) {
   return fmt::format("{}/{}", entry.remain, entry.max_num);
 }
 
-// A chest stands free on its pedestal.
-Owned<Sprite> MakeIcon(const qz::StoreCommodity& commodity, bool isChest) {
-  if (commodity.image.empty()) return qz::CreateItemIcon(commodity.item, /*noFrame=*/isChest);
+// A good's own picture where the table gives one (a chest stands free on its pedestal), else the
+// item's framed icon.
+Owned<Sprite> MakeIcon(const qz::StoreCommodity& commodity) {
+  if (commodity.image.empty()) return qz::CreateItemIcon(commodity.item);
   return Make<Sprite>(qz::Png(commodity.image));
 }
 
@@ -60,7 +61,7 @@ void StoreCell::ShowStock(const StoreEntry& entry) {
 void StoreCell::ShowCommodity(const qz::StoreCommodity& commodity, const StoreEntry& entry,
                               bool isChest) {
   Find<Label>("Text_name").SetText(qz::Tables().items.GetItemInfo(commodity.item)->name);
-  qz::AddRelaPos(Find("Image_item_bg"), MakeIcon(commodity, isChest)).SetName("icon");
+  qz::AddRelaPos(Find("Image_item_bg"), MakeIcon(commodity)).SetName("icon");
   Find<Sprite>("Image_icon").SetPicture(qz::GetItemIcon(commodity.consume_type));
   Find<Label>("Text_price").SetNumber(commodity.price);
 

@@ -87,6 +87,32 @@ TEST_F(Store, ShowsEveryTabItsGoodsAfterAVisitToTheMapSkins) {
   }
 }
 
+// A good shows the picture that its row names, so a chest stands free on its pedestal, and any
+// other good the item's icon in its quality frame.
+TEST_F(Store, EachGoodShowsItsOwnPictureOrItsFramedIcon) {
+  OpenWithMoney(qz::BuyType::Discount);
+  for (const auto& [kind, caption] : kTabs) {
+    Choose(caption);
+    auto& list = game.Find<ListView>("List_goods");
+    ASSERT_GT(list.GetItemCount(), 0) << caption;
+    for (int index = 0; index < list.GetItemCount(); ++index) {
+      const StoreEntry& entry = static_cast<StoreCell*>(list.GetItem(index))->GetEntry();
+      const qz::StoreCommodity& commodity = *qz::Tables().store.GetCommodityInfo(entry.item_id);
+      const auto& icon = list.GetItem(index)->Find<Sprite>("icon");
+      SCOPED_TRACE(fmt::format("{} cell {}", caption, index));
+      EXPECT_EQ(kind == qz::BuyType::Chest, !commodity.image.empty());
+      if (commodity.image.empty()) {
+        EXPECT_EQ(icon.GetPictureName(),
+                  qz::Png(qz::Tables().items.GetItemInfo(commodity.item)->icon));
+        EXPECT_EQ(icon.GetChildren().size(), 2) << "the quality frame's back and border";
+      } else {
+        EXPECT_EQ(icon.GetPictureName(), qz::Png(commodity.image));
+        EXPECT_TRUE(icon.GetChildren().empty());
+      }
+    }
+  }
+}
+
 // Whatever the player does, and however late the replies come, the tab shown ends with its goods.
 class StoreSequence : public Store, public testing::WithParamInterface<unsigned> {
  protected:
