@@ -24,6 +24,27 @@ constexpr double kTrailScale = 2;
 constexpr double kBubbleInterval = 0.2;
 constexpr double kBubbleSeconds = 5;
 
+// What the player sees of the control's like about it: the other shown controls of its kind and
+// size in the nearest of its holders that has any, such as the other offers of the tech menu, or
+// the other slots of the soldier bar, each of which stands in a holder of its own.
+std::vector<Rect> LikesOf(const Node& control, const Node& root) {
+  std::vector<Rect> likes;
+  const auto collect = [&](const Node& holder, const auto& self) -> void {
+    for (const Node* other : holder.GetChildren()) {
+      if (other == &control || !other->IsShown()) continue;
+      if (typeid(*other) == typeid(control) && other->GetSize() == control.GetSize()) {
+        likes.push_back(qz::GetDrawnBox(*other));
+      }
+      self(*other, self);
+    }
+  };
+  for (const Node* holder = control.GetParent(); holder && likes.empty();
+       holder = holder == &root ? nullptr : holder->GetParent()) {
+    collect(*holder, collect);
+  }
+  return likes;
+}
+
 }  // namespace
 
 GuideLayer::GuideLayer(Node& root, const GuideStep& step)
@@ -92,15 +113,8 @@ void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
                           own.Bottom() >= area.Bottom() && own.Top() <= area.Top();
     if (!isWithin) clear.push_back(own);
   }
-  const Node* parent = control ? control->GetParent() : nullptr;
-  if (parent && !guideInfo_.target.size) {
-    for (const Node* other : parent->GetChildren()) {
-      const bool isLike = other != control && other->IsShown() &&
-                          typeid(*other) == typeid(*control) &&
-                          other->GetSize() == control->GetSize();
-      if (isLike) clear.push_back(qz::GetDrawnBox(*other));
-    }
-  }
+  if (control && !guideInfo_.target.size)
+    std::ranges::copy(LikesOf(*control, *root), std::back_inserter(clear));
   qz::LayHand(finger, body, clear, ownWords);
 }
 
