@@ -118,11 +118,13 @@ void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
   qz::LayHand(finger, body, clear, ownWords);
 }
 
+// From where the hand was laid on its target, and back there, not to the target's middle, which
+// the hand would hide.
 void GuideLayer::Slide(SkeletonUnit& finger, Vec2 to) {
   finger.PlayAni(kHoldClip, true);
   finger.AddChild(ParticleManager::CreateParticle("Effect/huomiao.plist")).SetScale(kTrailScale);
   finger.Run(Sequence(MoveTo(kSlideSeconds, to), FadeOut(kSlideFadeSeconds),
-                      Place(GetArea()->Center()), FadeIn(kSlideFadeSeconds), Call([&finger] {
+                      Place(finger.GetPosition()), FadeIn(kSlideFadeSeconds), Call([&finger] {
                         finger.RemoveAllChildren();
                         finger.PlayAni(kTapClip, false);
                       })));
