@@ -374,25 +374,25 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
     EXPECT_FALSE(hand.bounds.Intersects(word))
         << step << ": the finger covers a word of its target";
   }
-  // Nor does it hide the other words and prices of a dialog that it points into, such as what the
-  // button that it points at would buy; only the target's neighbours in a row or grid of its
-  // like, which the hand must lie on to keep the ring on the target alone.
-  const auto* dialog = dynamic_cast<const BaseDlg*>(pointer->GetRoot());
+  // Nor does it hide the other words and prices of the screen that it points into, such as what
+  // the button that it points at would buy, or the tip that a first tap on a tech menu's offer
+  // opens beside it; only the target's neighbours in a grid of its like, which the hand must lie
+  // on to keep the ring on the target alone.
   const engine::Node* control = pointed;
-  if (!dialog || !control) return;
+  if (!control) return;
   // Of a part of a control, such as one item of a page, the rest of the control is its like.
   std::vector<engine::Rect> neighbours;
   if (target.size) neighbours.push_back(control->GetWorldBox());
   for (const engine::Node* other : LikesOf(control, root))
     neighbours.push_back(other->GetWorldBox());
-  for (const engine::Rect& word : qz::GetWordsOn(*dialog)) {
+  for (const engine::Rect& word : qz::GetWordsOn(root)) {
     if (parts[0].Contains(word.Center())) continue;
     if (std::ranges::any_of(neighbours,
                             [&](const auto& box) { return box.Contains(word.Center()); }))
       continue;
     if (hand.bounds.Intersects(word)) game.Screenshot(ShotOf("finger-over-words", step));
     EXPECT_FALSE(hand.bounds.Intersects(word))
-        << step << ": the finger covers a word of the dialog at " << word.origin.x << ","
+        << step << ": the finger covers a word of the screen at " << word.origin.x << ","
         << word.origin.y;
   }
 }
