@@ -150,7 +150,13 @@ TEST_F(Guide, BubblesSlidesEmptyLayersAndHintsEndInTheirOwnWays) {
   game.Advance(5.1);
   EXPECT_EQ(g_Guide->GetCurGuideIdx(), 3);
 
+  // The finger slides from where it was laid on its target, beside the target's middle, and comes
+  // back there.
+  const engine::Vec2 laid = game.Find("finger").GetPosition();
+  EXPECT_NE(laid, kTarget);
   EXPECT_TRUE(game.AdvanceUntil([&] { return game.Find("finger").GetPosition() == kElsewhere; }));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return game.Find("finger").GetPosition() != kElsewhere; }));
+  EXPECT_EQ(game.Find("finger").GetPosition(), laid);
   game.TapAt(kTarget);
   game.TapAt(kElsewhere);
   EXPECT_NE(game.FindByType<GuideWeakLayer>(), nullptr);

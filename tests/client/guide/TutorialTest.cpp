@@ -313,16 +313,29 @@ class SpeakerWatch {
   std::optional<Seen> last_;
 };
 
-// The control's like beside it: the other controls of its kind and size in its row or grid.
-std::vector<const engine::Node*> LikesOf(const engine::Node* control) {
+// The control's like, as the player sees it: every other control of its kind and size on the
+// screen, such as the other slots of the soldier bar or the other cards of the camp, however
+// deeply each stands in its own holder.
+std::vector<const engine::Node*> LikesOf(const engine::Node* control, const engine::Node& screen) {
   std::vector<const engine::Node*> likes;
-  if (!control || !control->GetParent()) return likes;
-  for (const engine::Node* other : control->GetParent()->GetChildren()) {
-    const bool isLike =
-        typeid(*other) == typeid(*control) && other->GetSize() == control->GetSize();
-    if (other != control && isLike) likes.push_back(other);
-  }
+  if (!control) return likes;
+  const auto visit = [&](const engine::Node& node, const auto& self) -> void {
+    for (const engine::Node* other : node.GetChildren()) {
+      if (!other->IsShown() || other == control) continue;
+      if (typeid(*other) == typeid(*control) && other->GetSize() == control->GetSize())
+        likes.push_back(other);
+      self(*other, self);
+    }
+  };
+  visit(screen, visit);
   return likes;
+}
+
+// A picture's name for what a step shows at the present shape.
+std::string ShotOf(const std::string& what, const std::string& step) {
+  const engine::Size screen = engine::SceneSize();
+  return fmt::format("{}-{}-{}x{}", what, std::regex_replace(step, std::regex("[/ ]"), "-"),
+                     screen.width, screen.height);
 }
 
 // Expects that the finger leaves the words and prices of what it points at in sight.
@@ -345,11 +358,15 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
   const engine::Rect area = *pointer->GetArea();
   const engine::Rect drawn = pointed ? area.Intersection(qz::GetDrawnBox(*pointed)) : area;
   test::ExpectOn(hand, drawn.size.IsEmpty() ? area : drawn, step);
-  // Nor does the hand lie on the target's like beside it, in a row of buttons or of cards.
-  for (const engine::Node* other : target.size ? LikesOf(nullptr) : LikesOf(pointed)) {
-    const bool isOn = other->IsShown() && hand.hand.Intersects(qz::GetDrawnBox(*other));
-    if (isOn) game.Screenshot("finger-on-neighbour-" + step);
-    EXPECT_FALSE(isOn) << step << ": the hand lies on " << other->GetName() << " beside its target";
+  // Nor does the hand lie on the target's like beside it, in a row of buttons or of cards, nor on
+  // the words it carries, such as a slot's price on its pill below it.
+  for (const engine::Node* other : LikesOf(target.size ? nullptr : pointed, root)) {
+    bool isOn = hand.hand.Intersects(qz::GetDrawnBox(*other));
+    for (const engine::Rect& word : qz::GetWordsOn(*other))
+      isOn = isOn || hand.hand.Intersects(word);
+    if (isOn) game.Screenshot(ShotOf("finger-on-neighbour", step));
+    EXPECT_FALSE(isOn) << step << ": the hand lies on " << other->GetName() << " of "
+                       << other->GetParent()->GetName() << " beside its target";
   }
   // The first is the area that it points into; the words on it are what the finger taps.
   for (const engine::Rect& word : parts | std::views::drop(1)) {
@@ -357,24 +374,25 @@ void ExpectFingerClear(test::Game& game, const std::string& step) {
     EXPECT_FALSE(hand.bounds.Intersects(word))
         << step << ": the finger covers a word of its target";
   }
-  // Nor does it hide the other words and prices of a dialog that it points into, such as what the
-  // button that it points at would buy; only the target's neighbours in a row or grid of its
-  // like, which the hand must lie on to keep the ring on the target alone.
-  const auto* dialog = dynamic_cast<const BaseDlg*>(pointer->GetRoot());
+  // Nor does it hide the other words and prices of the screen that it points into, such as what
+  // the button that it points at would buy, or the tip that a first tap on a tech menu's offer
+  // opens beside it; only the target's neighbours in a grid of its like, which the hand must lie
+  // on to keep the ring on the target alone.
   const engine::Node* control = pointed;
-  if (!dialog || !control) return;
+  if (!control) return;
   // Of a part of a control, such as one item of a page, the rest of the control is its like.
   std::vector<engine::Rect> neighbours;
   if (target.size) neighbours.push_back(control->GetWorldBox());
-  for (const engine::Node* other : LikesOf(control)) neighbours.push_back(other->GetWorldBox());
-  for (const engine::Rect& word : qz::GetWordsOn(*dialog)) {
+  for (const engine::Node* other : LikesOf(control, root))
+    neighbours.push_back(other->GetWorldBox());
+  for (const engine::Rect& word : qz::GetWordsOn(root)) {
     if (parts[0].Contains(word.Center())) continue;
     if (std::ranges::any_of(neighbours,
                             [&](const auto& box) { return box.Contains(word.Center()); }))
       continue;
-    if (hand.bounds.Intersects(word)) game.Screenshot("finger-over-words-" + step);
+    if (hand.bounds.Intersects(word)) game.Screenshot(ShotOf("finger-over-words", step));
     EXPECT_FALSE(hand.bounds.Intersects(word))
-        << step << ": the finger covers a word of the dialog at " << word.origin.x << ","
+        << step << ": the finger covers a word of the screen at " << word.origin.x << ","
         << word.origin.y;
   }
 }

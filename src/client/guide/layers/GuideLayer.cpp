@@ -24,6 +24,27 @@ constexpr double kTrailScale = 2;
 constexpr double kBubbleInterval = 0.2;
 constexpr double kBubbleSeconds = 5;
 
+// What the player sees of the control's like about it: the other shown controls of its kind and
+// size in the nearest of its holders that has any, such as the other offers of the tech menu, or
+// the other slots of the soldier bar, each of which stands in a holder of its own.
+std::vector<Rect> LikesOf(const Node& control, const Node& root) {
+  std::vector<Rect> likes;
+  const auto collect = [&](const Node& holder, const auto& self) -> void {
+    for (const Node* other : holder.GetChildren()) {
+      if (other == &control || !other->IsShown()) continue;
+      if (typeid(*other) == typeid(control) && other->GetSize() == control.GetSize()) {
+        likes.push_back(qz::GetDrawnBox(*other));
+      }
+      self(*other, self);
+    }
+  };
+  for (const Node* holder = control.GetParent(); holder && likes.empty();
+       holder = holder == &root ? nullptr : holder->GetParent()) {
+    collect(*holder, collect);
+  }
+  return likes;
+}
+
 }  // namespace
 
 GuideLayer::GuideLayer(Node& root, const GuideStep& step)
@@ -59,6 +80,9 @@ bool GuideLayer::AddFinger() {
   auto& finger = Add<SkeletonUnit>(qz::UIEffect("UI_shouzhi_01"));
   finger.SetName("finger");
   FollowTarget([this, &finger](const Rect& area) { PointAt(finger, area); });
+  // And as what lies about the target changes, such as the tip that the first tap on an offer of
+  // the tech menu opens beside it once this step has begun.
+  EveryFrame([this, &finger](double /*seconds*/) { PointAt(finger, *GetArea()); });
 
   finger.PlayAni(kTapClip, pointer_.style != Style::Slide);
   if (pointer_.style == Style::Slide) {
@@ -70,13 +94,19 @@ bool GuideLayer::AddFinger() {
 }
 
 void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
+  Ground ground = GroundAt(area);
+  if (ground == laidOn_) return;
+  qz::LayHand(finger, ground.body, ground.clear, ground.ownWords);
+  laidOn_ = std::move(ground);
+}
+
+GuideLayer::Ground GuideLayer::GroundAt(const Rect& area) const {
   Node* root = GetRoot();
-  if (!root) return qz::LayHand(finger, area);
+  if (!root) return {.body = area};
   // The finger points at what the player sees of the target: its picture, not the clear margins
   // of its box.
   const Node* control = qz::GetGuideTarget(guideInfo_.target, *root);
   const Rect drawn = control ? area.Intersection(qz::GetDrawnBox(*control)) : Rect{};
-  const Rect body = drawn.size.IsEmpty() ? area : drawn;
   // The hand hides none of the words and prices of the screen that it points into where a way
   // allows, such as a monster's price beside the one pointed at, or its cooldown above the button
   // that sends it; those on the target are what the finger taps, but for the figures of its own
@@ -85,30 +115,28 @@ void GuideLayer::PointAt(SkeletonUnit& finger, const Rect& area) {
   std::vector<Rect> clear = qz::GetWordsOn(*root);
   const auto mine = std::ranges::stable_partition(
       clear, [&area](const Rect& word) { return !area.Contains(word.Center()); });
-  const std::vector<Rect> ownWords(mine.begin(), mine.end());
+  std::vector<Rect> ownWords(mine.begin(), mine.end());
   clear.erase(mine.begin(), mine.end());
   for (const Rect& own : qz::GetGuideWords(guideInfo_.target, *root)) {
     const bool isWithin = own.Left() >= area.Left() && own.Right() <= area.Right() &&
                           own.Bottom() >= area.Bottom() && own.Top() <= area.Top();
     if (!isWithin) clear.push_back(own);
   }
-  const Node* parent = control ? control->GetParent() : nullptr;
-  if (parent && !guideInfo_.target.size) {
-    for (const Node* other : parent->GetChildren()) {
-      const bool isLike = other != control && other->IsShown() &&
-                          typeid(*other) == typeid(*control) &&
-                          other->GetSize() == control->GetSize();
-      if (isLike) clear.push_back(qz::GetDrawnBox(*other));
-    }
+  if (control && !guideInfo_.target.size) {
+    std::ranges::copy(LikesOf(*control, *root), std::back_inserter(clear));
   }
-  qz::LayHand(finger, body, clear, ownWords);
+  return {.body = drawn.size.IsEmpty() ? area : drawn,
+          .clear = std::move(clear),
+          .ownWords = std::move(ownWords)};
 }
 
+// From where the hand was laid on its target, and back there, not to the target's middle, which
+// the hand would hide.
 void GuideLayer::Slide(SkeletonUnit& finger, Vec2 to) {
   finger.PlayAni(kHoldClip, true);
   finger.AddChild(ParticleManager::CreateParticle("Effect/huomiao.plist")).SetScale(kTrailScale);
   finger.Run(Sequence(MoveTo(kSlideSeconds, to), FadeOut(kSlideFadeSeconds),
-                      Place(GetArea()->Center()), FadeIn(kSlideFadeSeconds), Call([&finger] {
+                      Place(finger.GetPosition()), FadeIn(kSlideFadeSeconds), Call([&finger] {
                         finger.RemoveAllChildren();
                         finger.PlayAni(kTapClip, false);
                       })));
