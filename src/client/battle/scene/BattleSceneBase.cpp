@@ -10,6 +10,7 @@
 #include "client/battle/scene/BattleAnnouncer.h"
 #include "client/battle/scene/EntryFlash.h"
 #include "client/battle/view/Stage.h"
+#include "client/guide/BattleControls.h"
 #include "client/ui/Toolkit.h"
 #include "engine/animation/SkeletonUnit.h"
 #include "rules/Players.h"
@@ -74,7 +75,11 @@ void BattleSceneBase::onCreate() {
   battle::BuildBattle(battle_);
   AddFirstFarmers();
   InitUI();
-  qz::KeepPlaced(*this, [this] { map_->PlaceBillboards(CoveredByHud()); });
+  // After the interface has taken the new shape, whose top the King keeps clear of.
+  qz::KeepPlaced(*this, [this] {
+    if (IsKingBetweenTheSides()) HoldTheKing();
+    map_->PlaceBillboards(CoveredByHud());
+  });
   if (battle_.IsPreparing()) OnWaveEnd();
   map_->GetStage().Present(0, 0);
 }
@@ -135,6 +140,28 @@ std::vector<Rect> BattleSceneBase::CoveredByHud(std::initializer_list<const Node
                      {box.size.width + 2 * kHudClearance, box.size.height + 2 * kHudClearance}});
   }
   return boxes;
+}
+
+void BattleSceneBase::HoldTheKing(double seconds) {
+  // Until the scene runs, there is no interface to measure. A battle with no goal opens on its
+  // seat's home view, which shows the King clear, and where its boards stand whole.
+  if (GetRunning() != this || !battle_.room.selfWorld || guide::GetGoals().empty()) return;
+  if (map_->HasActions() || map_->IsFraming()) return;
+  const qz::Point from = map_->GetCentre();
+  const qz::Point held = guide::HoldingTheKing(*map_, from);
+  // A King under the interface is still better than none: the view never leaves him for it.
+  const std::optional<Rect> king = map_->GetKingReach(*battle_.room.selfWorld);
+  if (held == from || !king || !map_->GetViewAt(held).Intersects(*king)) return;
+  if (seconds <= 0) return map_->LookAt(held);
+  map_->HighlightPos(held, qz::Distance(from, held) / seconds);
+}
+
+// A King that the view cuts at a side edge was left there by the player, who looks elsewhere.
+bool BattleSceneBase::IsKingBetweenTheSides() const {
+  if (!battle_.room.selfWorld) return false;
+  const std::optional<Rect> king = map_->GetKingReach(*battle_.room.selfWorld);
+  const Rect view = map_->GetViewAt(map_->GetCentre());
+  return king && king->Left() >= view.Left() && king->Right() <= view.Right();
 }
 
 bool BattleSceneBase::ShowsWorld(qz::WorldType world) const {

@@ -44,6 +44,12 @@ class BattleSceneBase : public GameSceneBase {
   // Heals the King of the player's world by half. It is no command: offline only.
   void CureKing(int playerId);
 
+  // In a battle with a goal: brings the view, from where it rests, to the nearest at which the own
+  // King shows whole with his plate below all that hangs over the field from the top, the goal
+  // too, where the map allows; over `seconds`, or at once. A view that the battle is moving, or
+  // that frames a scene, is left to that.
+  void HoldTheKing(double seconds = 0);
+
   // In screen units: what the interface draws over the map, but for what `besides` holds.
   std::vector<Rect> CoveredByHud(std::initializer_list<const Node*> besides = {}) const;
 
@@ -78,6 +84,8 @@ class BattleSceneBase : public GameSceneBase {
   friend class BattleAnnouncer;
 
   void AddTouch();
+  // The own King's columns, his seat and plate, lie within the view's side edges.
+  bool IsKingBetweenTheSides() const;
   void AddFarmer(int playerId);
   void OnWaveEnd();
   void ShowKingsFall(battle::King& king);

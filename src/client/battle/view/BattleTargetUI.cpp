@@ -40,9 +40,12 @@ BattleTargetUI::BattleTargetUI(Goal goal) : row_(AddChild(LoadLayout("BattleTarg
 }
 
 BattleTargetUI* BattleTargetUI::Show(Goal goal) {
-  const BattleSceneBase* scene = BattleSceneBase::GetRunning();
+  BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (!scene || !scene->GetHud()) return nullptr;
-  return &scene->GetHud()->GetTopPanel().AddAt<BattleTargetUI>(kPlace, goal);
+  auto& shown = scene->GetHud()->GetTopPanel().AddAt<BattleTargetUI>(kPlace, goal);
+  // The view makes room below the goal for the own King as it slides in.
+  scene->HoldTheKing(kSlideSeconds);
+  return &shown;
 }
 
 void BattleTargetUI::Hide() {

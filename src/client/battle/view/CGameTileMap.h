@@ -74,6 +74,9 @@ class CGameTileMap : public Layer {
   void FrameOver(const std::vector<Rect>& boxes, double least, const Insets& margin, double seconds,
                  std::function<void()> callback = {});
 
+  // Frames what FrameOver was given, again on each change of shape.
+  bool IsFraming() const { return framed_.has_value(); }
+
   // Whether the player may drag the map.
   bool IsTouchable() const { return touchable_; }
   void SetIsTouchable(bool touchable) { touchable_ = touchable; }

@@ -1,5 +1,6 @@
 #include "client/battle/view/TroopTip.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "battle/GameDataManager.h"
@@ -19,6 +20,9 @@ constexpr std::string_view kUpdateKey = "update";
 constexpr double kMarkerSideMargin = 50;
 constexpr double kMarkerLowest = 0.25;
 constexpr double kMarkerHighest = 0.85;
+// How quickly the marker glides to a new height clear of the interface, when what it keeps clear
+// of comes or goes: the share of the way left after a second is e to the minus this.
+constexpr double kMarkerGlideRate = 12;
 
 // From the badge's centre to its panel's.
 constexpr double kPanelDistance = 190;
@@ -44,7 +48,7 @@ void TroopTip::onEnter() {
   });
   Flash();
   SetTouchListener({.began = [this](const Touch& touch) { return OnBadgeTouched(touch); }});
-  EveryFrame([this](double) { Update(); }, kUpdateKey);
+  EveryFrame([this](double seconds) { Update(seconds); }, kUpdateKey);
 }
 
 void TroopTip::AddEdgeMarker() {
@@ -56,7 +60,7 @@ void TroopTip::AddEdgeMarker() {
       {.began = [this](const Touch& touch) { return OnMarkerTouched(touch); }});
 }
 
-void TroopTip::Update() {
+void TroopTip::Update(double seconds) {
   if (!battle_.IsPreparing() || battle_.waves.GetUpcomingWave() != wave_) {
     CancelTimer(kUpdateKey);
     After(kLingerSeconds, [this] { Disappear(); });
@@ -64,18 +68,23 @@ void TroopTip::Update() {
   }
   const double countdown = battle_.waves.GetTimeInterval() / battle_.constants.PREPARE_TIME * 100;
   SetCountdown(countdown);
-  UpdateEdgeMarker(countdown);
+  UpdateEdgeMarker(countdown, seconds);
 }
 
-void TroopTip::UpdateEdgeMarker(double countdown) {
+void TroopTip::UpdateEdgeMarker(double countdown, double seconds) {
   if (!subTip_) AddEdgeMarker();
   const bool isNeeded = !map_.IsOnScreen(pos_);
-  if (isNeeded && !subTip_->IsVisible()) subTip_->Flash();
+  const bool appears = isNeeded && !subTip_->IsVisible();
+  if (appears) subTip_->Flash();
   subTip_->SetVisible(isNeeded);
   if (!isNeeded) return subContentTip_.Remove();
 
   const Vec2 gate = map_.GetWorldPosFromMapPos(pos_);
-  const Vec2 place = MarkerPlace(gate);
+  const MarkerStand stand = MarkerPlace(gate);
+  // It follows the gate at once, and glides along the edge to its new clear height.
+  const double slide = stand.clearY - stand.wanted.y;
+  slide_ = appears ? slide : slide + (slide_ - slide) * std::exp(-kMarkerGlideRate * seconds);
+  const Vec2 place{stand.wanted.x, stand.wanted.y + slide_};
   const Vec2 way = gate - place;
   subTip_->SetPosition(place);
   subTip_->PointArrow(std::atan2(way.x, way.y) * 180 / std::numbers::pi);
@@ -85,7 +94,7 @@ void TroopTip::UpdateEdgeMarker(double countdown) {
 // The marker keeps to the screen's edges nearest the gate, whole inside the window, and slides
 // along the edge to the nearest height where it covers nothing of the interface: the buttons down
 // the side, the purse, the goal. Where no height in its range is clear it keeps the nearest.
-Vec2 TroopTip::MarkerPlace(Vec2 gate) const {
+TroopTip::MarkerStand TroopTip::MarkerPlace(Vec2 gate) const {
   const Size screen = SceneSize();
   const double reach = subTip_->GetReach();
   const double margin = std::max(kMarkerSideMargin * qz::GetAutoScale(), reach);
@@ -94,7 +103,7 @@ Vec2 TroopTip::MarkerPlace(Vec2 gate) const {
   const Vec2 wanted{std::clamp(gate.x, margin, screen.width - margin),
                     std::clamp(gate.y, lowest, highest)};
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
-  if (!scene) return wanted;
+  if (!scene) return {wanted, wanted.y};
   const std::vector<Rect> covered = scene->CoveredByHud({subTip_.Get(), subContentTip_.Get()});
   const auto markerAt = [&](double y) {
     return Rect{{wanted.x - reach, y - reach}, {2 * reach, 2 * reach}};
@@ -113,7 +122,7 @@ Vec2 TroopTip::MarkerPlace(Vec2 gate) const {
     if (y < lowest || y > highest || !isClear(y)) continue;
     if (!best || std::abs(y - wanted.y) < std::abs(*best - wanted.y)) best = y;
   }
-  return {wanted.x, best.value_or(wanted.y)};
+  return {wanted, best.value_or(wanted.y)};
 }
 
 void TroopTip::Disappear() {

@@ -21,10 +21,15 @@ class TroopTip final : public Listening<TipBadge> {
  private:
   void onEnter() override;
   void AddEdgeMarker();
-  void Update();
-  void UpdateEdgeMarker(double countdown);
-  // Where the marker stands for a gate at that point of the screen, off it.
-  Vec2 MarkerPlace(Vec2 gate) const;
+  void Update(double seconds);
+  void UpdateEdgeMarker(double countdown, double seconds);
+  // Where the marker stands for a gate at that point of the screen, off it: at the edge nearest
+  // the gate, and at the height nearest that where it covers nothing of the interface.
+  struct MarkerStand {
+    Vec2 wanted;
+    double clearY;
+  };
+  MarkerStand MarkerPlace(Vec2 gate) const;
   void Disappear();
 
   bool TakesTouches() const;
@@ -43,6 +48,7 @@ class TroopTip final : public Listening<TipBadge> {
   NodeRef<> contentTip_;
   NodeRef<TipBadge> subTip_;
   NodeRef<> subContentTip_;
+  double slide_ = 0;  // of the marker along its edge, from the gate's height, as shown
 };
 
 }  // namespace client

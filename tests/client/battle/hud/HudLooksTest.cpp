@@ -659,6 +659,46 @@ TEST_P(WaveBanners, TheMarkerStandsWholeAndClearOfTheSideButtons) {
   Look(game, "marker", 0);
 }
 
+// A menu that opens over the marker of a gate off the screen sends it clear along the edge by a
+// glide, not a leap: while the tech menu pops out, no frame moves the marker by more than a tenth
+// of the screen's height, however far it goes.
+TEST_P(WaveBanners, TheMarkerGlidesClearOfAMenuThatOpensOverIt) {
+  Game game(GetParam());
+  StartBuilding(game);
+  HudPlayer player(game);
+  const engine::Node* tip = game.GetScene().TryFind("TroopTip");
+  ASSERT_TRUE(tip);
+  const qz::Point gate = client::ToPoint(tip->GetPosition());
+  engine::Node& marker = game.GetScene().Find("TroopTipMarker");
+  int glided = 0;
+  for (const double dy : {-400, -300, -200, -100, 0, 100, 200, 300, 400}) {
+    SceneOf(game).GetMap().LookAt(gate + qz::Point{-1600, dy});
+    game.Advance(1.5);
+    if (!marker.IsVisible()) continue;
+    const engine::Vec2 before = marker.GetPosition();
+    game.Tap("Button_tech");
+    double leap = 0;
+    engine::Vec2 at = before;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Step();
+      leap = std::max(leap, (marker.GetPosition() - at).Length());
+      at = marker.GetPosition();
+    }
+    const double way = (at - before).Length();
+    if (way > 40) {
+      ++glided;
+      EXPECT_LT(leap, engine::SceneSize().height / 10)
+          << "for a view " << dy << ", the marker leapt " << leap << " in one frame, on its way of "
+          << way;
+    }
+    player.TapOutside();
+    game.Advance(1);
+  }
+  // A window as wide as 21:9 shows the gate whenever it shows the map's left edge.
+  EXPECT_TRUE(glided > 0 || std::string_view(GetParam().name) == "21x9")
+      << "no view left the marker where the menu opens";
+}
+
 // A chat bubble at any portrait of the own side leaves the own and the teammate's figures readable,
 // in a battle of two and of four, from every seat.
 TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {

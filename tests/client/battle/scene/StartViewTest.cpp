@@ -2,15 +2,65 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameDataManager.h"
+#include "battle/actor/ActorBase.h"
 #include "battle/setup/GuideBattleSetup.h"
 #include "client/app/Services.h"
 #include "client/battle/scene/BattleSceneBase.h"
+#include "client/battle/view/ActorView.h"
+#include "client/battle/view/BattleTargetUI.h"
 #include "client/battle/view/MapView.h"
 #include "rules/GameTables.h"
 #include "support/client/Battles.h"
+#include "support/client/OnlineGame.h"
 
 namespace test {
 namespace {
+
+// Where the own King and his plate stand on the screen, and what of the interface hangs over his
+// columns from the top: the strip, the status panel and the goal banners once they have slid in.
+struct KingInView {
+  engine::Rect king;
+  double freeTop;
+};
+
+std::optional<KingInView> LookAtOwnKing(Game& game) {
+  constexpr engine::Rect kBody{{-60, -20}, {120, 200}};  // from the feet, in map space
+  for (engine::Node* node : game.GetShownNodes()) {
+    const auto* view = dynamic_cast<client::ActorView*>(node);
+    if (!view || view->GetActor().GetType() != qz::ActorType::King ||
+        view->GetActor().GetWorldType() != qz::gdMng->room.selfWorld)
+      continue;
+    const engine::Rect king =
+        view->GetWorldTransform().Bounds(kBody).Union(view->Find("KingPlate").GetWorldBox());
+    const auto isOver = [&king](const engine::Rect& box) {
+      return box.Left() < king.Right() && box.Right() > king.Left();
+    };
+    double top = game.Find("Node_strip").GetWorldBox().Bottom();
+    if (game.IsShown("Node_display") && isOver(game.Find("Node_display").GetWorldBox()))
+      top = std::min(top, game.Find("Node_display").GetWorldBox().Bottom());
+    for (engine::Node* shown : game.GetShownNodes()) {
+      const auto* goal = dynamic_cast<client::BattleTargetUI*>(shown);
+      if (goal && isOver(goal->GetRestingBox()))
+        top = std::min(top, goal->GetRestingBox().Bottom());
+    }
+    return KingInView{king, top};
+  }
+  return std::nullopt;
+}
+
+// The own King shows whole in the window, his plate below all that hangs over him from the top.
+void ExpectKingClear(Game& game, const std::string& seen) {
+  const std::optional<KingInView> view = LookAtOwnKing(game);
+  ASSERT_TRUE(view) << seen << ": no King";
+  const engine::Rect screen{{}, engine::SceneSize()};
+  const engine::Rect& king = view->king;
+  const bool clear = king.Left() >= 0 && king.Right() <= screen.Right() && king.Bottom() >= 0 &&
+                     king.Top() <= view->freeTop;
+  EXPECT_TRUE(clear) << seen << ": the King " << king.Left() << ".." << king.Right() << " x "
+                     << king.Bottom() << ".." << king.Top() << ", free below " << view->freeTop
+                     << " on a screen " << screen.Right() << " x " << screen.Top();
+  if (!clear) game.Screenshot(fmt::format("king-covered-{}", seen));
+}
 
 class StartView : public testing::TestWithParam<ScreenShape> {
  protected:
@@ -47,11 +97,40 @@ TEST_P(StartView, ShowsTheKingAndTheBuildTilesOfEveryLesson) {
   }
 }
 
+// Whatever battle the player enters, and whatever shape the window takes in it, the view shows his
+// own King whole with the plate that names him below the top strip, the status panel and the goal
+// of a mission: a mission's own opening point and the point a resize keeps are steered clear.
+TEST_P(StartView, TheOwnKingStandsClearOfTheInterfaceAtTheStartAndAfterAResize) {
+  const ScreenShape low{"1024x576", {1024, 576}};
+  const std::vector<ScreenShape> shapes{kScreenShapes[0], kScreenShapes[1], kScreenShapes[2], low};
+  const auto throughShapes = [&](Game& game, const std::string& battle) {
+    game.Advance(1.5);  // the goal has slid in
+    ExpectKingClear(game, fmt::format("{}-{}", battle, GetParam().name));
+    for (const ScreenShape& shape : shapes) {
+      if (std::string_view(shape.name) == GetParam().name) continue;
+      game.GetDirector().SetFrameSize(shape.pixels);
+      game.Advance(1);
+      ExpectKingClear(game, fmt::format("{}-{}-to-{}", battle, GetParam().name, shape.name));
+    }
+  };
+  for (const int mission : {101, 109}) {
+    Game game(GetParam());
+    StartMission(game, mission);
+    throughShapes(game, fmt::format("mission{}", mission));
+  }
+  World world;
+  OnlineGame ann(world, "Ann", TestSettings(GetParam()));
+  ann.Join();
+  StartNetworkBattle({&ann});
+  throughShapes(ann, "practice");
+}
+
 // A window that changes its shape mid-battle keeps the point in the middle, as far as the map's
 // edges allow, and shows map from edge to edge.
 TEST(StartView, AResizedWindowKeepsItsPointAndShowsOnlyMap) {
   Game game(kScreenShapes[0]);
   client::MapView& map = StartMission(game).GetMap();
+  game.Advance(1);  // the view has made room for the goal
   const engine::Size whole = map.GetPiexlSize();
   const qz::Point nearTheRightEdge{whole.width - 400, whole.height / 2};
   map.LookAt(nearTheRightEdge);
@@ -80,6 +159,7 @@ TEST(StartView, AResizedWindowKeepsItsPointAndShowsOnlyMap) {
 TEST(StartView, AViewAgainstAnEdgeStaysAgainstItWhenTheWindowNarrows) {
   Game game(kScreenShapes[2]);
   client::MapView& map = StartMission(game).GetMap();
+  game.Advance(1);  // the view has made room for the goal
   const engine::Size whole = map.GetPiexlSize();
   for (const double side : {whole.width, 0.0}) {
     game.GetDirector().SetFrameSize(kScreenShapes[2].pixels);
