@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "Frames.h"
 #include "Runs.h"
 #include "battle/Content.h"
 #include "client/app/ModuleControl.h"
@@ -24,29 +24,19 @@
 namespace client {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::kGoalWorstMs;
+using bench::kSmoothMs;
+using bench::RunFrame;
 
 // Two seconds from the loader's end.
 constexpr int kFirstFrames = 120;
 constexpr int kRuns = 5;
 constexpr int kWholeBattleRuns = 3;
-constexpr double kGoalWorstMs = 50;
-// A frame over this shows as a stutter, though not as a stall.
-constexpr double kSmoothMs = 20;
 constexpr double kLongestLoadSeconds = 60;
 constexpr double kLongestBattleSeconds = 1800;
 // The whole battle runs this many times as fast, each display frame a few of the game's, so that a
 // run ends in a minute; a page first drawn costs the same at any speed.
 constexpr double kWholeBattleSpeed = 4;
-
-// One display frame as the game's loop runs it; its length in milliseconds.
-double RunFrame(engine::Director& director) {
-  const auto start = Clock::now();
-  director.Step(test::Driver::kFrameSeconds);
-  director.DrawFrame();
-  director.GetRenderer().GetDevice().Present();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 bool HasStarted() {
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
