@@ -55,8 +55,8 @@ struct UPDATE_FRIEND {
   bool RP = false;  // the red point is concerned
 };
 struct UPDATE_FRIEND_STATUS {};
-// A team invitation waits for the main menu.
-struct TEAM_INVITED {};
+// A friend's invitation waits for the main menu.
+struct INVITED {};
 struct RECEIVED_CHAT {
   bool unread = true;  // false once the messages have been read
 };

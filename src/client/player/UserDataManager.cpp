@@ -64,7 +64,7 @@ void UserDataManager::ClearValue(qz::GameControlType /*level*/) {
   Milestones::Reset();
   BattleRecords::Reset();
   FriendLists::Reset();
-  TeamInvitations::Reset();
+  Invitations::Reset();
   Conversations::Reset();
   Mailbox::Reset();
   ListCache::Reset();

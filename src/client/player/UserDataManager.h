@@ -12,12 +12,12 @@
 #include "client/player/Conversations.h"
 #include "client/player/FriendLists.h"
 #include "client/player/Inventory.h"
+#include "client/player/Invitations.h"
 #include "client/player/ListCache.h"
 #include "client/player/Mailbox.h"
 #include "client/player/Milestones.h"
 #include "client/player/PlayerProfile.h"
 #include "client/player/ServerClock.h"
-#include "client/player/TeamInvitations.h"
 #include "rules/enums/BattleEnums.h"
 #include "rules/tables/PlayerProgress.h"
 
@@ -43,7 +43,7 @@ class UserDataManager final : public GameControl,
                               public Milestones,
                               public BattleRecords,
                               public FriendLists,
-                              public TeamInvitations,
+                              public Invitations,
                               public Conversations,
                               public Mailbox,
                               public ListCache {

@@ -12,7 +12,6 @@
 #include "client/screens/menu/MenuHeader.h"
 #include "client/screens/menu/ModuleButtons.h"
 #include "client/ui/Toolkit.h"
-#include "protocol/pb/FriendProto.pb.h"
 
 namespace client {
 namespace {
@@ -31,11 +30,19 @@ bool CheckMatchStatus() {
   return true;
 }
 
-// The invitation opens over whatever screen is up, as soon as the menu is there to answer it.
-void ShowTeamInvitation() {
-  if (const auto invitation = g_User->TakeTeamInvitation()) {
-    g_MC->OpenModule(
-        screen::TeamInvite{.invite_uid = invitation->invite_uid, .team_id = invitation->team_id});
+// A friend's invitation opens over whatever screen is up, as soon as the menu is there to answer
+// it; every other scene holds it back (see Invitations).
+void ShowInvitation() {
+  const std::optional<Invitation> invitation = g_User->TakeInvitation();
+  if (!invitation) return;
+  switch (invitation->kind) {
+    case Invitation::Kind::Duel:
+      g_MC->OpenModule(screen::BattleFriendReady{.bSend = false, .fid = invitation->from});
+      break;
+    case Invitation::Kind::Team:
+      g_MC->OpenModule(
+          screen::TeamInvite{.invite_uid = invitation->from, .team_id = invitation->team_id});
+      break;
   }
 }
 
@@ -70,7 +77,7 @@ void MainMenuScene::onEnter() {
   ActivityDataManager::GetInstance().GetActivityListRequest();
   CreateForgroundMask();
   Listen();
-  ShowTeamInvitation();  // one that came while the menu was away
+  ShowInvitation();  // one that came while the menu was away
 
   if (enterModule) {
     DidEnter();
@@ -92,10 +99,7 @@ void MainMenuScene::Listen() {
   AddCustomEvent<qz::CHECK_GUIDE>([this] { CheckGuide(); });
   AddCustomEvent<qz::ON_All_DLG_CLOSE>([this] { CheckGuide(); });
 
-  Hold(g_Net->Register<RequestID::FriendFightPush>([](const war::FriendBattleAnswerResponse& push) {
-    g_MC->OpenModule(screen::BattleFriendReady{.bSend = false, .fid = push.fid()});
-  }));
-  AddCustomEvent<qz::TEAM_INVITED>([] { ShowTeamInvitation(); });
+  AddCustomEvent<qz::INVITED>([] { ShowInvitation(); });
   Hold(GetDirector().OnBackKey([] {
     // Closing a screen under the tutorial's finger would leave it pointing at nothing.
     if (!g_Guide->IsGuiding()) g_MC->CloseTopModule();

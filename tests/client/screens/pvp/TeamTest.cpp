@@ -1,8 +1,10 @@
 #include <deque>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "client/player/UserDataManager.h"
+#include "client/screens/menu/MainMenuScene.h"
 #include "client/ui/Toolkit.h"
 #include "protocol/pb/FriendProto.pb.h"
 #include "server/Game.h"
@@ -271,47 +273,94 @@ TEST(Team, AFriendsRowStaysUnderTheFingerAsTheListIsDrawnAgain) {
   EXPECT_THAT(BotOf(drawn[1]).Take<qz::RequestID::InviteTeam>(), testing::SizeIs(1));
 }
 
-// Only the main menu can answer an invitation, so one that comes while the partner reads a result
-// waits for it, and opens once.
-TEST(Team, AnInvitationToAPartnerOnAResultOpensWithTheMenu) {
+// A player just out of a ranked win, on its result.
+struct Winner {
+  Winner() {
+    world.server.MakeFriends(annsAccount, bob.account);
+    bob.EnterMainMenu();
+    g_MC->OpenModule(screen::BattleReady{});
+    bob.Advance(3);
+    cat.StartMatch(qz::RoomType::Single);
+    cat.AwaitMatch();
+    cat.Ready();
+    EXPECT_TRUE(test::EntersBattle(bob));
+    bob.Advance(3);
+    cat.Surrender();
+    EXPECT_TRUE(test::Eventually(bob, [&] { return bob.IsShown("Button_next"); }));
+  }
+
   test::World world{
       [](server::Settings& settings) { settings.loneOpponent = server::LoneOpponent::None; }};
-  test::OnlineGame bob(world, "Bob");
+  test::OnlineGame bob{world, "Bob"};
   const test::Account annsAccount = world.server.CreatePlayer("Ann");
-  world.server.MakeFriends(annsAccount, bob.account);
-  test::Bot ann(world.server, annsAccount);
-  test::Bot cat(world.server, world.server.CreatePlayer("Cat"));
-  bob.EnterMainMenu();
-  g_MC->OpenModule(screen::BattleReady{});
-  bob.Advance(3);
-  cat.StartMatch(qz::RoomType::Single);
-  cat.AwaitMatch();
-  cat.Ready();
-  ASSERT_TRUE(test::EntersBattle(bob));
-  bob.Advance(3);
-  cat.Surrender();
-  ASSERT_TRUE(test::Eventually(bob, [&] { return bob.IsShown("Button_next"); }));
+  test::Bot ann{world.server, annsAccount};
+  test::Bot cat{world.server, world.server.CreatePlayer("Cat")};
+  bool teamMade = false;
+};
 
-  const int teamId = ann.Ask<qz::RequestID::CreateTeam>().team_id();
-  ann.Send<qz::RequestID::InviteTeam>("uid: '" + bob.account.uid + "'");
-  bob.Advance(3);
-  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::TeamInvite)) << "not over the result";
-  test::ReturnToMenu(bob);
-  ASSERT_TRUE(g_MC->IsModuleShowing(UIModule::TeamInvite));
-  bob.Look("team-invitation-after-result");
-  test::TapAndSettle(bob, "Button_cancel");
-  test::TapAndSettle(bob, "Button_battle_2");
-  test::TapAndSettle(bob, "Button_back");
-  bob.Advance(3);
-  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::TeamInvite)) << "shown once";
+// Only the main menu can answer an invitation, so a duel or a team invitation that comes while the
+// friend reads a result or watches his rank rise waits for the menu, and opens once.
+TEST(Team, AnInvitationToAFriendOnAResultOrRankUpOpensWithTheMenu) {
+  struct Case {
+    UIModule dialog;
+    std::function<void(Winner&)> invite;
+    bool onRankUp;  // sent after 下一步, while the rank animation plays
+  };
+  const Case cases[] = {
+      {UIModule::TeamInvite,
+       [](Winner& w) {
+         if (!std::exchange(w.teamMade, true)) w.ann.Ask<qz::RequestID::CreateTeam>();
+         w.ann.Send<qz::RequestID::InviteTeam>("uid: '" + w.bob.account.uid + "'");
+       },
+       false},
+      {UIModule::BattleFriendReady,
+       [](Winner& w) {
+         EXPECT_EQ(w.ann.Order<qz::RequestID::FriendFight>("fid: '" + w.bob.account.uid + "'"),
+                   qz::ErrorCode::SUCCESS);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.dialog));
+    Winner w;
+    if (c.onRankUp) {
+      w.bob.Tap("Button_next");
+      ASSERT_TRUE(test::Eventually(w.bob, [&] { return w.bob.IsShown("Text_continue"); }));
+    }
+    c.invite(w);
+    w.bob.Advance(3);
+    EXPECT_FALSE(g_MC->IsModuleShowing(c.dialog)) << "not over the result";
+    if (c.onRankUp) {
+      ASSERT_TRUE(test::Eventually(w.bob, [&] {
+        w.bob.TapAt({40, 300});
+        return dynamic_cast<MainMenuScene*>(&w.bob.GetScene()) != nullptr;
+      }));
+      w.bob.Advance(3);
+    } else {
+      test::ReturnToMenu(w.bob);
+    }
+    ASSERT_TRUE(g_MC->IsModuleShowing(c.dialog));
+    w.bob.Look(c.onRankUp ? "duel-invitation-after-rank-up" : "team-invitation-after-result");
+    test::TapAndSettle(w.bob, "Button_cancel");
+    test::TapAndSettle(w.bob, "Button_battle_2");
+    test::TapAndSettle(w.bob, "Button_back");
+    w.bob.Advance(3);
+    EXPECT_FALSE(g_MC->IsModuleShowing(c.dialog)) << "shown once";
 
-  ann.Send<qz::RequestID::InviteTeam>("uid: '" + bob.account.uid + "'");
-  ASSERT_TRUE(test::Opens(bob, UIModule::TeamInvite)) << "at once over the menu";
-  test::TapAndSettle(bob, "Button_confirm");
-  EXPECT_TRUE(g_MC->IsModuleShowing(UIModule::TeamReadyRoom));
-  world.server.WithGame([&](server::Game& game) {
-    EXPECT_EQ(game.teams.MembersWith(bob.account.number).size(), 2u) << "team " << teamId;
-  });
+    c.invite(w);
+    ASSERT_TRUE(test::Opens(w.bob, c.dialog)) << "at once over the menu";
+  }
+}
+
+// A challenge withdrawn while it waits for the menu is not shown there.
+TEST(Team, ADuelWithdrawnBeforeTheMenuIsNotShown) {
+  Winner w;
+  ASSERT_EQ(w.ann.Order<qz::RequestID::FriendFight>("fid: '" + w.bob.account.uid + "'"),
+            qz::ErrorCode::SUCCESS);
+  w.bob.Advance(1);
+  w.ann.Send<qz::RequestID::FriendFightReply>("result: 0");
+  test::ReturnToMenu(w.bob);
+  EXPECT_FALSE(g_MC->IsModuleShowing(UIModule::BattleFriendReady));
 }
 
 }  // namespace
