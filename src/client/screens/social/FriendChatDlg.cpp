@@ -89,6 +89,8 @@ void FriendChatDlg::Refresh() {
   }
   ShowConversations();
   Find("Panel_empty").SetVisible(!openFid_);
+  // Messages read as they come leave nothing to mark; one left unread keeps the chat button's mark.
+  if (std::ranges::none_of(g_User->GetDialog(), &Conversation::RP)) g_User->SetNewChat(false);
 }
 
 void FriendChatDlg::ShowConversations() {

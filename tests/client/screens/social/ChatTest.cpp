@@ -110,6 +110,34 @@ TEST_F(Chat, ConversationsKeepToTheirCells) {
   EXPECT_DOUBLE_EQ(ring.GetScaleX(), 0.9);
 }
 
+// A message read as it comes in the open conversation leaves the chat button unmarked; one for
+// another conversation stays to be marked.
+TEST_F(Chat, OnlyMessagesLeftUnreadMarkTheChatButton) {
+  const test::Account dan = world.server.CreatePlayer("Dan");
+  world.server.MakeFriends(ann.account, dan);
+  ann.EnterMainMenu();
+  HearFromCat("first");
+  ASSERT_TRUE(test::Eventually(ann, [&] { return ann.IsShown("Button_chat/RedPoint"); }));
+  TapAndSettle(ann, "Button_chat");
+  EXPECT_TRUE(test::ComesToShow(ann, "first"));
+
+  HearFromCat("second");
+  EXPECT_TRUE(test::ComesToShow(ann, "second"));
+  ann.Tap("Image_bg/Button_close");
+  ann.Advance(1);
+  EXPECT_FALSE(ann.IsShown("Button_chat/RedPoint")) << "read live";
+
+  TapAndSettle(ann, "Button_chat");
+  test::Bot bot(world.server, dan);
+  bot.Send<qz::RequestID::SendMessage>(
+      fmt::format("type: 1 fid: '{}' messages: 'elsewhere'", ann.account.uid));
+  world.server.Step();
+  ASSERT_TRUE(test::Eventually(ann, [&] { return ann.IsShown(dan.uid + "/RedPoint"); }));
+  ann.Tap("Image_bg/Button_close");
+  ann.Advance(1);
+  EXPECT_TRUE(g_User->IsNewChat()) << "left unread: the menu marks it when it counts its points";
+}
+
 TEST_F(Chat, MessagesThatArriveAfterItClosedAreKept) {
   OpenWithBob();
   HearFromCat("late");
