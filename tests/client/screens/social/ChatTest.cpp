@@ -126,6 +126,10 @@ TEST_F(Chat, OnlyMessagesLeftUnreadMarkTheChatButton) {
   ann.Tap("Image_bg/Button_close");
   ann.Advance(1);
   EXPECT_FALSE(ann.IsShown("Button_chat/RedPoint")) << "read live";
+  g_MC->RunScene(screen::Clear{});  // as after a battle or a replay
+  ASSERT_TRUE(test::Eventually(ann, [&] { return ann.IsShown("Button_chat"); }));
+  ann.Advance(3);
+  EXPECT_FALSE(ann.IsShown("Button_chat/RedPoint")) << "read live, in the menu built again";
 
   TapAndSettle(ann, "Button_chat");
   test::Bot bot(world.server, dan);
@@ -135,7 +139,10 @@ TEST_F(Chat, OnlyMessagesLeftUnreadMarkTheChatButton) {
   ASSERT_TRUE(test::Eventually(ann, [&] { return ann.IsShown(dan.uid + "/RedPoint"); }));
   ann.Tap("Image_bg/Button_close");
   ann.Advance(1);
-  EXPECT_TRUE(g_User->IsNewChat()) << "left unread: the menu marks it when it counts its points";
+  g_MC->RunScene(screen::Clear{});
+  ASSERT_TRUE(test::Eventually(ann, [&] { return ann.IsShown("Button_chat"); }));
+  ann.Advance(3);
+  EXPECT_TRUE(ann.IsShown("Button_chat/RedPoint")) << "left unread";
 }
 
 TEST_F(Chat, MessagesThatArriveAfterItClosedAreKept) {
