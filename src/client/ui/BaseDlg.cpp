@@ -116,7 +116,8 @@ Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
 // over, stands just below them, so the notices its own buttons raise come up above its title and
 // no two titles lie on each other: moved down when its panel fits there, else, below the toasts,
 // made smaller, down to a floor, to fit between them and the screen's bottom. One too tall even at
-// that floor keeps its place: it never rises over what the screen shows along its top.
+// that floor stands with its title just above them where the title fits below the screen's top and
+// the top bar, and else keeps its place: it never rises over what the screen shows along its top.
 void BaseDlg::KeepTitleClear(Toasts withToasts) {
   const Node* title = FindTitle();
   if (!title) return;
@@ -133,6 +134,7 @@ void BaseDlg::KeepTitleClear(Toasts withToasts) {
   if (!both) return;
   if (StandBelow(*title, *both)) return;
   if (toasts && ShrinkBelow(*title, *both)) return;
+  if (toasts && !titles && StandAbove(*title, band.top)) return;
   if (titles) StandBelow(*title, *titles);
 }
 
@@ -174,6 +176,16 @@ bool BaseDlg::StandBelow(const Node& title, double ceiling) {
   const double down = title.GetWorldBox().Top() - ceiling + clearance;
   if (down > panel.Bottom() - clearance) return false;
   uiRoot->SetY(uiRoot->GetPosition().y - down);
+  return true;
+}
+
+// False, and nothing moves, when the title would rise past the screen's top or into the top bar.
+bool BaseDlg::StandAbove(const Node& title, double floor) {
+  const double scale = qz::GetAutoScale();
+  const double up = floor + kTitleClearance * scale - title.GetWorldBox().Bottom();
+  const double roof = SceneSize().height - (topBar ? topBar->GetStripHeight() * scale : 0);
+  if (title.GetWorldBox().Top() + up > roof) return false;
+  uiRoot->SetY(uiRoot->GetPosition().y + up);
   return true;
 }
 

@@ -62,7 +62,7 @@ class BaseDlg : public Listening<Layer> {
   // design pixels off the height in which that box is placed. A title ("Image_title", or a ribbon)
   // that lies where toasts pass moves the box down clear of them, as it opens and on a change of
   // the window's shape, when its panel fits there, or else makes it a little smaller to fit below
-  // them; it never moves while it shows. Call it from onCreate.
+  // them, or else up to stand above them; it never moves while it shows. Call it from onCreate.
   Widget& LoadUI(std::string_view layout,
                  qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
                  qz::UIPosVertical vertical = qz::UIPosVertical::Center,
@@ -93,6 +93,7 @@ class BaseDlg : public Listening<Layer> {
   std::optional<double> FindTitlesOver(const Rect& title) const;
   bool StandBelow(const Node& title, double ceiling);
   bool ShrinkBelow(const Node& title, double ceiling);
+  bool StandAbove(const Node& title, double floor);
   void FadeInLayout();
   void PopPanel();
   void PassTouchesOn();

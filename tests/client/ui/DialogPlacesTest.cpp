@@ -62,8 +62,8 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
   // A dialog stays one piece: its title is clear of every text of the dialog, its panel holds all
   // of them, and the whole stands in the window. It stands centred at the scale of the screen, or,
   // where its title would lie in the toasts' way there, just below that way, moved down or made a
-  // little smaller. A toast raised while it shows, as its own buttons raise them, moves it not at
-  // all, and passes clear of its title.
+  // little smaller, or else just above it. A toast raised while it shows, as its own buttons raise
+  // them, moves it not at all, and passes clear of its title.
   void ExpectWhole(std::string_view name) {
     const auto* dialog = game.FindByType<BaseDlg>();
     ASSERT_TRUE(dialog) << name;
@@ -90,8 +90,15 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     const bool fits = (band.bottom - 2 * clearance) / (titleBox.Top() - whole.Bottom()) *
                           layout->GetScale() / scale >=
                       kSmallest - 1e-6;
-    if (laidInTheWay && !fits) {
-      EXPECT_TRUE(atItsPlace) << name << " too tall for the room below the toasts";
+    // One that does not fit even so stands with its title just above the toasts' way, where the
+    // title fits below the screen's top.
+    const double laidTop = laidBottom + inLayout.size.height * scale;
+    const bool fitsAbove = laidTop + band.top + clearance - laidBottom <= SceneSize().height + 0.5;
+    if (laidInTheWay && !fits && fitsAbove) {
+      EXPECT_NEAR(titleBox.Bottom(), band.top + clearance, 0.5) << name << " not above the toasts";
+      EXPECT_NEAR(layout->GetScale(), scale, 1e-6) << name << " made smaller";
+    } else if (laidInTheWay && !fits) {
+      EXPECT_TRUE(atItsPlace) << name << " too tall for the room below or above the toasts";
     } else if (laidInTheWay) {
       EXPECT_FALSE(band.Meets(titleBox.Bottom(), titleBox.Top())) << name << " in the toasts' way";
       EXPECT_GE(layout->GetScale(), kSmallest * scale - 1e-6) << name << " made too small";

@@ -174,6 +174,28 @@ TEST_P(ToastPlaces, AchievementsComeUpBesideTheOutcome) {
       {"Image_win"});
 }
 
+// The first achievement of a login comes up while the activity centre opens over the menu: the
+// banner keeps its place, and the centre, as tall as a wide screen, stands with its title above it.
+TEST_P(ToastPlaces, AnAchievementComesUpClearOfTheActivityCentresTitle) {
+  RunEmptyScene();
+  g_MC->OpenModule(screen::Activity{});
+  Advance(1);
+  InformationManager::GetInstance().addAchievementText(139);
+  ASSERT_TRUE(AdvanceUntil([this] { return FindByType<AchievementToast>() != nullptr; }, 2));
+  const Node& title = Find("Image_ribbon");
+  for (double shown = 0; shown < AchievementToast::kSeconds; shown += 0.1) {
+    const auto* banner = FindByType<AchievementToast>();
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(Overlap(banner->GetWorldBox(), title.GetWorldBox())) << "after " << shown << " s";
+    if (std::abs(shown - 1) < 0.05)
+      Screenshot(fmt::format("achievement-over-activities-{}", GetParam().name));
+    Advance(0.1);
+  }
+  const Rect panel = title.GetParent()->GetWorldBox();
+  EXPECT_LE(title.GetWorldBox().Top(), SceneSize().height + 0.5) << "the title is cut";
+  EXPECT_GE(panel.Bottom(), -0.5) << "the panel is cut";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ToastPlaces,
                          testing::Values(test::kScreenShapes[0], test::kScreenShapes[1],
                                          test::kScreenShapes[2],

@@ -98,18 +98,23 @@ TEST_F(Login, TheLogoMakesWayToTheTopLeftOnceTheServersAreKnown) {
   EXPECT_NEAR(logo.y, game.FindByType<LoginScene>()->GetHeight() - 80, 0.5);
 }
 
-// The whole logo, crowns and wings, stays on screen in the corner at every shape.
-class LogoInCorner : public testing::TestWithParam<test::ScreenShape> {
+// The login scene at each shape of window.
+class LoginAtShape : public testing::TestWithParam<test::ScreenShape> {
  protected:
+  void ShowEnterButton() {
+    g_LD->SetWXUId(game.account.id);
+    g_LD->SetJoinKey(game.account.key);
+    g_MC->RunScene(screen::Login{});
+    AwaitServerList(game);
+  }
+
   test::World world;
   test::OnlineGame game{world, "Ann", test::TestSettings(GetParam())};
 };
 
-TEST_P(LogoInCorner, IsWholeOnScreen) {
-  g_LD->SetWXUId(game.account.id);
-  g_LD->SetJoinKey(game.account.key);
-  g_MC->RunScene(screen::Login{});
-  AwaitServerList(game);
+// The whole logo, crowns and wings, stays on screen in the corner.
+TEST_P(LoginAtShape, TheLogoIsWholeOnScreen) {
+  ShowEnterButton();
   game.Advance(1.5);
   const Node& scene = *game.FindByType<LoginScene>();
   const Rect screen = scene.GetWorldBox();
@@ -120,7 +125,22 @@ TEST_P(LogoInCorner, IsWholeOnScreen) {
   EXPECT_LE(logo.Top(), screen.Top());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LogoInCorner, testing::ValuesIn(test::kScreenShapes));
+// The airship sails and bobs along the sky; the health advice along the top stays readable under
+// it at every shape, wide ones cutting the most sky.
+TEST_P(LoginAtShape, TheAirshipSailsBelowTheHealthAdvice) {
+  ShowEnterButton();
+  const auto& label = game.Find<Label>("Text_advice");
+  const Rect advice = label.GetWorldTransform().Bounds(label.GetTextRect());
+  double highest = 0;
+  for (double seconds = 0; seconds < 4; seconds += 0.25) {
+    game.Advance(0.25);
+    highest = std::max(highest, game.Find("Airship").GetWorldBox().Top());
+  }
+  EXPECT_LT(highest, advice.Bottom());
+  game.Screenshot(fmt::format("login-airship-{}", GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LoginAtShape, testing::ValuesIn(test::kScreenShapes));
 
 TEST_F(Login, TheWayBackShowsATipThatFadesInAndTheLoadingCaptionBesideIt) {
   g_MC->RunScene(screen::Clear{.nextSceneType = qz::SceneType::Login});
