@@ -235,6 +235,43 @@ TEST_P(DialogPlaces, ARewardOverTheActivityCentreKeepsItsTitleOffTheCentres) {
   game.Screenshot(fmt::format("reward-over-activities-{}", GetParam().name));
 }
 
+// A dialog over another takes its place by one rule as it opens and on a change of the window's
+// shape: the reward over the activity centre keeps its title off the centre's at every shape the
+// window takes, and stands where it stood once the window has its first shape again.
+TEST_P(DialogPlaces, ARewardOverTheCentreTakesOnePlaceAtAShapeHoweverItCameThere) {
+  game.Join();
+  game.RunEmptyScene();
+  g_MC->OpenModule(screen::Activity{});
+  game.Advance(1);
+  InformationManager::GetInstance().ShowInfoDlg(ItemReward{{{qz::ItemID::Gold, 200}}});
+  game.Advance(1);
+  // The reward's title, then the centre's.
+  const auto ribbons = [&] {
+    std::vector<const Node*> found;
+    for (const Node* node : game.GetShownNodes()) {
+      if (node->GetName() == "Image_ribbon") found.push_back(node);
+    }
+    return found;
+  };
+  ASSERT_EQ(ribbons().size(), 2u);
+  const Rect opened = ribbons()[0]->GetWorldBox();
+  for (const test::ScreenShape& other : test::kScreenShapes) {
+    if (other.pixels == GetParam().pixels) continue;
+    for (const test::ScreenShape& shape : {other, GetParam()}) {
+      game.GetDirector().SetFrameSize(shape.pixels);
+      game.Advance(0.5);
+      const std::vector<const Node*> shown = ribbons();
+      ASSERT_EQ(shown.size(), 2u);
+      EXPECT_FALSE(Overlap(shown[0]->GetWorldBox(), shown[1]->GetWorldBox()))
+          << "the titles lie on each other at " << shape.name << " (resized to " << other.name
+          << " and back)";
+    }
+    const Rect back = ribbons()[0]->GetWorldBox();
+    EXPECT_NEAR(back.Top(), opened.Top(), 1) << "back from " << other.name;
+    EXPECT_NEAR(back.size.height, opened.size.height, 1) << "back from " << other.name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogPlaces,
                          testing::Values(test::kScreenShapes[0], test::kScreenShapes[1],
                                          test::kScreenShapes[2],
