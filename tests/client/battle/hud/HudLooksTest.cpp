@@ -10,6 +10,7 @@
 #include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/BattleTargetUI.h"
+#include "client/battle/view/Billboard.h"
 #include "client/battle/view/CGameTileMap.h"
 #include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
@@ -266,27 +267,17 @@ std::vector<engine::Rect> OwnSideTileBoxes(Game& game) {
   return boxes;
 }
 
-engine::Rect DrawnBox(const engine::Node& control);
-
 // On the screen, the face of each board that shows as drawn, frame and crown, with all that stands
 // on it, such as a portrait's rank badge reaching over its edge.
 std::vector<engine::Rect> BoardFaces(Game& game) {
-  const battle::MapSkin* skin = battle::FindMapSkin(BattleOf(game).room.skinId.value_or(0));
   const engine::Rect screen{{}, game.GetScene().GetSize()};
   std::vector<engine::Rect> faces;
-  std::vector<const engine::Node*> nodes{game.FindByType<client::CGameTileMap>()};
-  while (skin && !nodes.empty()) {
-    const engine::Node* node = nodes.back();
-    nodes.pop_back();
-    for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
-    if (node->GetName() != "Billboard") continue;
-    const qz::Rect& face = skin->billboardFace;
-    engine::Rect box =
-        node->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
-    for (const engine::Node* part : node->GetChildren()) {
-      if (const engine::Rect drawn = DrawnBox(*part); !drawn.size.IsEmpty()) box = box.Union(drawn);
+  for (const engine::Node* node : game.GetShownNodes()) {
+    const auto* board = dynamic_cast<const engine::Sprite*>(node);
+    if (!board || node->GetName() != "Billboard") continue;
+    if (const engine::Rect face = client::GetBoardFace(*board); face.Intersects(screen)) {
+      faces.push_back(face);
     }
-    if (box.Intersects(screen)) faces.push_back(box);
   }
   return faces;
 }
