@@ -282,24 +282,27 @@ std::vector<engine::Rect> BoardFaces(Game& game) {
   return faces;
 }
 
-// The card of an armed slot leaves every build tile free, the own and the teammate's, and the
+// The card of the armed slot leaves every build tile free, the own and the teammate's, and the
 // face of the side's board.
+void ExpectTheCardClear(Game& game, int slot, const std::string& battle) {
+  const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", slot)).GetWorldBox();
+  for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+    EXPECT_FALSE(card.Intersects(tile))
+        << battle << ": the card of slot " << slot << " over a tile " << Describe(tile);
+  }
+  for (const engine::Rect& board : BoardFaces(game)) {
+    EXPECT_FALSE(card.Intersects(board))
+        << battle << ": the card of slot " << slot << " over the board " << Describe(board);
+  }
+}
+
 void ExpectTheCardsLeaveTheTilesAndBoardFree(Game& game, const std::string& battle) {
-  const std::vector<engine::Rect> boards = BoardFaces(game);
   HudPlayer player(game);
   for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
     player.ArmSlot(slot);
     game.Advance(0.4);
     if (slot == 1) game.Look(fmt::format("hud-card-{}", Slug(battle)), 0);
-    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", slot)).GetWorldBox();
-    for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
-      EXPECT_FALSE(card.Intersects(tile))
-          << battle << ": the card of slot " << slot << " over a tile " << Describe(tile);
-    }
-    for (const engine::Rect& board : boards) {
-      EXPECT_FALSE(card.Intersects(board))
-          << battle << ": the card of slot " << slot << " over the board " << Describe(board);
-    }
+    ExpectTheCardClear(game, slot, battle);
     player.ArmSlot(slot);
   }
 }
@@ -467,6 +470,45 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
         ExpectTheCardsLeaveTheTilesAndBoardFree(ann, battle);
       }
     }
+  }
+}
+
+// The card of an armed slot keeps the field in sight while the slot stays armed and the field moves
+// under it: after the window changes its shape, and after a drag of the map, which places nothing.
+TEST_P(HudLooks, TheArmedCardKeepsClearAsTheFieldMoves) {
+  World world;
+  std::deque<OnlineGame> games;
+  std::vector<OnlineGame*> all;
+  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+    all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
+    games.back().Join();
+  }
+  StartNetworkBattle(all, qz::RoomType::Double, 50002);
+  OnlineGame& ann = games.front();
+  ann.Advance(1);
+  HudPlayer player(ann);
+  player.ArmSlot(1);
+  ann.Advance(0.4);
+  ExpectTheCardClear(ann, 1, "armed");
+  for (const ScreenShape& shape :
+       {ScreenShape{"1024x576", {1024, 576}}, kScreenShapes[2], kScreenShapes[0], GetParam()}) {
+    ann.GetDirector().SetFrameSize(shape.pixels);
+    ann.Advance(0.5);
+    ExpectTheCardClear(ann, 1, fmt::format("resized to {}", shape.name));
+  }
+  // Where the field leaves no room, the card stands where arming the slot there would put it.
+  const engine::Vec2 middle = ann.GetScene().GetSize().Center();
+  const auto card = [&] { return ann.Find("SoldierBtn_1/Image_bg").GetWorldBox(); };
+  for (const engine::Vec2 way : {engine::Vec2{-160, -90}, engine::Vec2{160, 90}}) {
+    ann.Drag(middle, middle + way);
+    ann.Advance(2);
+    ASSERT_TRUE(ann.IsShown("SoldierBtn_1/Image_selected")) << "the drag disarmed the slot";
+    const engine::Rect kept = card();
+    player.ArmSlot(1);
+    player.ArmSlot(1);
+    ann.Advance(0.4);
+    EXPECT_EQ(kept, card()) << "dragged by " << way.x << ", " << way.y << ": the card stayed at "
+                            << Describe(kept);
   }
 }
 
