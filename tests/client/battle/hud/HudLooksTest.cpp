@@ -38,6 +38,20 @@ class HudLooks : public testing::TestWithParam<ScreenShape> {
 // The banners and markers of the waves, at one more shape: the low screen of 1024x576.
 class WaveBanners : public HudLooks {};
 
+// Players who join the server, as many as the room seats, each with a window of that shape, and
+// the battle they enter: on that map skin, where one is given. The games are added to `games`.
+std::vector<OnlineGame*> StartBattleOf(World& world, std::deque<OnlineGame>& games,
+                                       qz::RoomType room, const ScreenShape& shape, int skin = 0) {
+  std::vector<OnlineGame*> all;
+  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+    if (all.size() == 2 && room == qz::RoomType::Single) break;
+    all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
+    games.back().Join();
+  }
+  StartNetworkBattle(all, room, skin);
+  return all;
+}
+
 TEST_P(HudLooks, WhileBuilding) {
   Game game(GetParam());
   StartBuilding(game);
@@ -219,13 +233,8 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
     const bool isTeamMap = skin % 2 == 0;
     World world;
     std::deque<OnlineGame> games;
-    std::vector<OnlineGame*> all;
-    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-      if (all.size() == 2 && !isTeamMap) break;
-      all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
-      games.back().Join();
-    }
-    StartNetworkBattle(all, isTeamMap ? qz::RoomType::Double : qz::RoomType::Single, skin);
+    StartBattleOf(world, games, isTeamMap ? qz::RoomType::Double : qz::RoomType::Single, GetParam(),
+                  skin);
     for (OnlineGame& game : games) {
       const battle::BattleInitParams& room = BattleOf(game).room;
       const std::string battle = fmt::format("map {} seat {}", *room.skinId, *room.playerId);
@@ -433,12 +442,7 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
     for (const int skin : {50002, 50004}) {
       World world;
       std::deque<OnlineGame> games;
-      std::vector<OnlineGame*> all;
-      for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-        all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
-        games.back().Join();
-      }
-      StartNetworkBattle(all, qz::RoomType::Double, skin);
+      StartBattleOf(world, games, qz::RoomType::Double, shape, skin);
       for (OnlineGame& game : games) {
         game.Advance(1);
         const std::string battle =
@@ -478,12 +482,7 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
 TEST_P(HudLooks, TheArmedCardKeepsClearAsTheFieldMoves) {
   World world;
   std::deque<OnlineGame> games;
-  std::vector<OnlineGame*> all;
-  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-    all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
-    games.back().Join();
-  }
-  StartNetworkBattle(all, qz::RoomType::Double, 50002);
+  StartBattleOf(world, games, qz::RoomType::Double, GetParam(), 50002);
   OnlineGame& ann = games.front();
   ann.Advance(1);
   HudPlayer player(ann);
@@ -523,12 +522,7 @@ TEST(HudBoard, TakesTheSizeThatTheNewShapeAllows) {
     std::deque<OnlineGame> games;
     for (const ScreenShape& shape : shapes) {
       World& world = worlds.emplace_back();
-      std::vector<OnlineGame*> all;
-      for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-        all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
-        games.back().Join();
-      }
-      StartNetworkBattle(all, qz::RoomType::Double, skin);
+      StartBattleOf(world, games, qz::RoomType::Double, shape, skin);
     }
     // By the shape changed to and the seat, the first battle's board and the shape it opened at.
     std::map<std::pair<std::string, int>, std::pair<double, std::string>> first;
@@ -738,13 +732,7 @@ TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {
   for (const qz::RoomType room : {qz::RoomType::Single, qz::RoomType::Double}) {
     World world;
     std::deque<OnlineGame> games;
-    std::vector<OnlineGame*> all;
-    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-      if (all.size() == 2 && room == qz::RoomType::Single) break;
-      all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
-      games.back().Join();
-    }
-    StartNetworkBattle(all, room);
+    StartBattleOf(world, games, room, GetParam());
     for (OnlineGame& game : games) {
       battle::GameDataManager& battle = BattleOf(game);
       for (int playerId = 1; playerId <= battle.players.size(); ++playerId) {
@@ -779,12 +767,8 @@ TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {
 TEST_P(HudLooks, InATeamBattle) {
   World world;
   std::deque<OnlineGame> games;
-  std::vector<OnlineGame*> all;
-  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-    all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
-    games.back().Join();
-  }
-  StartNetworkBattle(all, qz::RoomType::Double);
+  const std::vector<OnlineGame*> all =
+      StartBattleOf(world, games, qz::RoomType::Double, GetParam());
   const auto seat = [&](int playerId) -> OnlineGame& {
     return **std::ranges::find(all, playerId,
                                [](Game* game) { return BattleOf(*game).room.playerId; });
