@@ -140,11 +140,18 @@ void BaseDlg::TakePlace() {
   }
 }
 
+// A title that is not drawn, as on a page that waits its turn, lies in nobody's way.
 const Node* BaseDlg::FindTitle() const {
   if (!uiRoot) return nullptr;
+  const auto isDrawn = [this](const Node* part) {
+    for (; part && part != uiRoot; part = part->GetParent()) {
+      if (!part->IsVisible()) return false;
+    }
+    return part == uiRoot;
+  };
   for (const char* name : kTitleNames) {
     const Node* title = uiRoot->TryFind(name);
-    if (title && title->GetParent()) return title;
+    if (title && title->GetParent() && isDrawn(title)) return title;
   }
   return nullptr;
 }
