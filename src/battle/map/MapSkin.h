@@ -13,9 +13,9 @@ inline constexpr int kDefaultDoubleSkin = 50002;
 struct MapSkin {
   int id;
   std::string_view mapFile;
-  std::string_view billboardFile;
-  qz::Rect billboardRect;  // where the players' names go, inside the picture
-  qz::Rect billboardFace;  // the board as drawn, frame and crown, without its posts
+  std::string_view billboardFile;  // the board as drawn, frame and crown
+  std::string_view postsFile;      // what the board stands on, drawn in the same box behind it
+  qz::Rect billboardRect;          // where the players' names go, inside the picture
 };
 
 // Null for an unknown skin.

@@ -19,21 +19,14 @@ void MessageExchange::Queue(qz::RequestID id, const google::protobuf::MessageLit
     LogError("Left out {}: its body is too long for a frame", protocol::DescribeId(id));
     return;
   }
-  queued_.push_back({id, std::move(frame), {std::move(data), nullptr}});
-}
-
-void MessageExchange::KeepUntilReply(qz::RequestID id, ErasedData keepsake) {
-  if (!queued_.empty() && queued_.back().id == id)
-    queued_.back().awaited.keepsake = std::move(keepsake);
+  queued_.push_back({id, std::move(frame), std::move(data)});
 }
 
 std::string MessageExchange::TakeQueued() {
   std::string bytes;
   for (Outgoing& message : std::exchange(queued_, {})) {
     bytes += message.frame;
-    if (message.awaited.data || message.awaited.keepsake) {
-      awaited_[message.id].push_back(std::move(message.awaited));
-    }
+    if (message.data) awaited_[message.id].push_back(std::move(message.data));
   }
   return bytes;
 }
@@ -46,17 +39,17 @@ void MessageExchange::Dispatch(const protocol::Frame& frame) {
   }
   // An id that nobody ever listened to leaves its caller data where it is.
   if (const Handlers* handlers = qz::FindIn(handlers_, frame.id)) {
-    const Awaited awaited = TakeAwaited(frame.id);
-    handlers->Emit(*decoded.message, awaited.data.get());
+    const ErasedData data = TakeCallerData(frame.id);
+    handlers->Emit(*decoded.message, data.get());
   }
 }
 
-MessageExchange::Awaited MessageExchange::TakeAwaited(qz::RequestID id) {
-  std::deque<Awaited>& waiting = awaited_[id];
-  if (waiting.empty()) return {};
-  Awaited awaited = std::move(waiting.front());
+MessageExchange::ErasedData MessageExchange::TakeCallerData(qz::RequestID id) {
+  std::deque<ErasedData>& waiting = awaited_[id];
+  if (waiting.empty()) return nullptr;
+  ErasedData data = std::move(waiting.front());
   waiting.pop_front();
-  return awaited;
+  return data;
 }
 
 }  // namespace client

@@ -28,9 +28,6 @@ class MessageExchange {
 
   // `body` and `data` may be null.
   void Queue(qz::RequestID id, const google::protobuf::MessageLite* body, ErasedData data);
-  // Keeps `keepsake` until the reply to the frame last queued, if it has that id, has been handled,
-  // or the replies are forgotten.
-  void KeepUntilReply(qz::RequestID id, ErasedData keepsake);
   // The queued frames as one piece. From now on their caller data waits for replies.
   std::string TakeQueued();
   void DropQueued() { queued_.clear(); }
@@ -40,21 +37,16 @@ class MessageExchange {
   void Dispatch(const protocol::Frame& frame);
 
  private:
-  // What waits for a reply: the caller data, and what lives until the reply has been handled.
-  struct Awaited {
-    ErasedData data;
-    ErasedData keepsake;
-  };
   struct Outgoing {
     qz::RequestID id;
     std::string frame;
-    Awaited awaited;
+    ErasedData data;
   };
 
-  Awaited TakeAwaited(qz::RequestID id);
+  ErasedData TakeCallerData(qz::RequestID id);
 
   std::vector<Outgoing> queued_;
-  std::map<qz::RequestID, std::deque<Awaited>> awaited_;
+  std::map<qz::RequestID, std::deque<ErasedData>> awaited_;
   std::map<qz::RequestID, Handlers> handlers_;
 };
 

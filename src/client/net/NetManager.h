@@ -63,11 +63,6 @@ class NetManager final : public GameControl {
   requires(!protocol::kHasBody<protocol::Request<Id>>) void Send(const CallerData<Id>& data) {
     Queue(Id, nullptr, std::make_shared<CallerData<Id>>(data));
   }
-  // Keeps `keepsake` alive until the reply to the request just sent under that id has been
-  // handled, or the link ends; nothing is kept for a request that the link dropped.
-  void KeepUntilReply(qz::RequestID id, std::shared_ptr<const void> keepsake) {
-    if (connected_) exchange_.KeepUntilReply(id, std::move(keepsake));
-  }
   // Writes what is queued without waiting for the next Update.
   void WriteNow();
   // Writes a message without a body at once, ahead of the queue.

@@ -39,7 +39,7 @@ BaseDlg::BaseDlg(std::optional<qz::UIModule> id, Backdrop backdrop)
 
 void BaseDlg::onEnter() {
   // Only now are the dialogs that it opens over known.
-  if (uiRoot) KeepTitleClear(Toasts::Decided);
+  if (uiRoot) TakePlace();
   AddCustomEvent<qz::CLOSE_MODULE>([this](const qz::CLOSE_MODULE& event) {
     // A player without a name must choose one.
     if (!closed_ && event.id == uiId && event.id != qz::UIModule::Name) OnReturnPressed();
@@ -105,63 +105,90 @@ Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
     PlayTopBarAni();
   }
   setAutoScale(*uiRoot, horizontal, vertical);
-  qz::KeepPlaced(*uiRoot, [this] { KeepTitleClear(Toasts::Considered); });
+  // Runs after the auto scale has laid it again.
+  qz::KeepPlaced(*uiRoot, [this] {
+    laid_ = {uiRoot->GetPosition(), uiRoot->GetScaleX(), uiRoot->GetScaleY()};
+    TakePlace();
+  });
   PrepareEnterAni();
   return *uiRoot;
 }
 
 // Toasts stand where they stand on every screen, and a dialog does not move under a player who is
-// using it: its place is decided as it opens, and again only when the window changes its shape.
-// A dialog whose title lies where toasts pass in their life, or on the title of a dialog it opens
-// over, stands just below them, so the notices its own buttons raise come up above its title and
-// no two titles lie on each other: moved down when its panel fits there, else, below the toasts,
-// made smaller, down to a floor, to fit between them and the screen's bottom. One too tall even at
-// that floor stands with its title just above them where the title fits below the screen's top and
-// the top bar, and else keeps its place: it never rises over what the screen shows along its top.
-void BaseDlg::KeepTitleClear(Toasts withToasts) {
+// using it: its place is decided as it opens, and again only when the window changes its shape,
+// each time from its place at the scale of the screen. A title there that lies where toasts pass
+// in their life, or on the title of a dialog it opens over, would hide the notices its own buttons
+// raise or be hidden: the dialog stands just below what it meets, clear of both where it can, else
+// of the other titles, else of the toasts. Below each it is moved down when its panel fits there,
+// else made smaller, down to a floor, to fit between that and the screen's bottom. One too tall
+// for any, over no other dialog, stands with its title just above the toasts' way where the title
+// fits below the screen's top and the top bar, and else keeps its place: it never rises over what
+// the screen shows along its top.
+void BaseDlg::TakePlace() {
+  uiRoot->SetScale(laid_.scaleX, laid_.scaleY).SetPosition(laid_.position);
   const Node* title = FindTitle();
   if (!title) return;
-  const Rect box = title->GetWorldBox();
   const qz::ToastBand band = qz::GetToastBand();
-  std::optional<double> toasts;
-  if (withToasts == Toasts::Considered && band.Meets(box.Bottom(), box.Top())) {
-    toasts = band.bottom;
+  const std::vector<Rect> toasts{Rect::Between({0, band.bottom}, {SceneSize().width, band.top})};
+  const std::vector<Rect> titles = FindTitlesBeneath();
+  std::vector<Rect> both = titles;
+  both.insert(both.end(), toasts.begin(), toasts.end());
+  // Most wanted first.
+  const std::vector<Rect>* const ways[] = {&both, &titles, &toasts};
+  for (const std::vector<Rect>* clearOf : ways) {
+    const std::optional<double> ceiling = FindCeiling(title->GetWorldBox(), *clearOf);
+    if (!ceiling && clearOf == &both) break;
+    if (ceiling && (StandBelow(*title, *ceiling) || ShrinkBelow(*title, *ceiling))) return;
   }
-  const std::optional<double> titles = FindTitlesOver(box);
-  // Clear of both where the panel fits below them, else of the other titles alone.
-  std::optional<double> both = toasts ? toasts : titles;
-  if (toasts && titles) both = std::min(*toasts, *titles);
-  if (!both) return;
-  if (StandBelow(*title, *both)) return;
-  if (toasts && ShrinkBelow(*title, *both)) return;
-  if (toasts && !titles && StandAbove(*title, band.top)) return;
-  if (titles) StandBelow(*title, *titles);
+  const Rect box = title->GetWorldBox();
+  if (titles.empty() && band.Meets(box.Bottom(), box.Top())) StandAbove(*title, band.top);
 }
 
+// A title that is not drawn, as on a page that waits its turn, lies in nobody's way.
 const Node* BaseDlg::FindTitle() const {
   if (!uiRoot) return nullptr;
+  const auto isDrawn = [this](const Node* part) {
+    for (; part && part != uiRoot; part = part->GetParent()) {
+      if (!part->IsVisible()) return false;
+    }
+    return part == uiRoot;
+  };
   for (const char* name : kTitleNames) {
     const Node* title = uiRoot->TryFind(name);
-    if (title && title->GetParent()) return title;
+    if (title && title->GetParent() && isDrawn(title)) return title;
   }
   return nullptr;
 }
 
-// The lowest edge of the titles that this one meets and that stand as high or higher, on the
-// dialogs showing beneath it; none when it meets none.
-std::optional<double> BaseDlg::FindTitlesOver(const Rect& title) const {
-  std::optional<double> ceiling;
+// The titles of the dialogs showing beneath this one.
+std::vector<Rect> BaseDlg::FindTitlesBeneath() const {
+  std::vector<Rect> titles;
   const Node* scene = GetParent();
   for (const Node* child : scene ? scene->GetChildren() : std::vector<Node*>{}) {
     if (child == this) break;  // the rest are drawn over it
     const auto* dialog = dynamic_cast<const BaseDlg*>(child);
     if (!dialog || !dialog->IsShown() || dialog->IsClosed()) continue;
     const Node* other = dialog->FindTitle();
-    if (!other || !other->IsShown()) continue;
-    const Rect above = other->GetWorldBox();
-    if (above.Top() >= title.Top() && above.Intersects(title)) {
-      ceiling = std::min(ceiling.value_or(above.Bottom()), above.Bottom());
+    if (other && other->IsShown()) titles.push_back(other->GetWorldBox());
+  }
+  return titles;
+}
+
+// The height that the title must stand below to meet none of the boxes that stand as high as it or
+// higher, where it meets them: one it clears may lead it onto another. None when it meets none.
+std::optional<double> BaseDlg::FindCeiling(Rect title, const std::vector<Rect>& boxes) {
+  const double clearance = kTitleClearance * qz::GetAutoScale();
+  std::optional<double> ceiling;
+  for (size_t step = 0; step <= boxes.size(); ++step) {
+    std::optional<double> lowest;
+    for (const Rect& box : boxes) {
+      if (box.Top() >= title.Top() && box.Intersects(title)) {
+        lowest = std::min(lowest.value_or(box.Bottom()), box.Bottom());
+      }
     }
+    if (!lowest) break;
+    ceiling = lowest;
+    title.origin.y = *lowest - clearance - title.size.height;
   }
   return ceiling;
 }

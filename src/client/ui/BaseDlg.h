@@ -60,9 +60,10 @@ class BaseDlg : public Listening<Layer> {
 
   // Loads the layout as `uiRoot` and pins its 1136 x 640 box to the screen. The top bar takes 70
   // design pixels off the height in which that box is placed. A title ("Image_title", or a ribbon)
-  // that lies where toasts pass moves the box down clear of them, as it opens and on a change of
-  // the window's shape, when its panel fits there, or else makes it a little smaller to fit below
-  // them, or else up to stand above them; it never moves while it shows. Call it from onCreate.
+  // that lies where toasts pass, or on the title of a dialog beneath, moves the box down clear of
+  // them, or makes it a little smaller to fit below them, or else, over no other dialog, up to
+  // stand above the toasts, as it opens and on a change of the window's shape; it never moves
+  // while it shows (TakePlace). Call it from onCreate.
   Widget& LoadUI(std::string_view layout,
                  qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
                  qz::UIPosVertical vertical = qz::UIPosVertical::Center,
@@ -85,12 +86,17 @@ class BaseDlg : public Listening<Layer> {
   CommonTopBar* topBar = nullptr;
 
  private:
-  // Whether the toasts' way is weighed as well as the titles of the dialogs beneath: it is decided
-  // as the layout is laid, before the dialog joins the scene.
-  enum class Toasts { Considered, Decided };
-  void KeepTitleClear(Toasts withToasts);
+  // Where the auto scale lays the layout for the screen's shape.
+  struct Laid {
+    Vec2 position;
+    double scaleX = 1;
+    double scaleY = 1;
+  };
+  // The one rule of a dialog's place, from where it is laid.
+  void TakePlace();
   const Node* FindTitle() const;
-  std::optional<double> FindTitlesOver(const Rect& title) const;
+  std::vector<Rect> FindTitlesBeneath() const;
+  static std::optional<double> FindCeiling(Rect title, const std::vector<Rect>& boxes);
   bool StandBelow(const Node& title, double ceiling);
   bool ShrinkBelow(const Node& title, double ceiling);
   bool StandAbove(const Node& title, double floor);
@@ -100,6 +106,7 @@ class BaseDlg : public Listening<Layer> {
 
   Backdrop backdrop_;
   NodePath guidePath_;
+  Laid laid_;
   NodeRef<> foregroundMask_;
   bool closed_ = false;
 };

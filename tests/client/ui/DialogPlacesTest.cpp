@@ -126,6 +126,24 @@ class DialogPlaces : public testing::TestWithParam<test::ScreenShape> {
     game.Screenshot(fmt::format("dialog-{}-toast-{}", name, GetParam().name));
   }
 
+  // A reward that a sign-in pays, over the activity centre.
+  void OpenARewardOverTheCentre() {
+    game.Join();
+    game.RunEmptyScene();
+    g_MC->OpenModule(screen::Activity{});
+    game.Advance(1);
+    InformationManager::GetInstance().ShowInfoDlg(ItemReward{{{qz::ItemID::Gold, 200}}});
+    game.Advance(1);
+  }
+  // The titles that show, the uppermost dialog's first.
+  std::vector<const Node*> Ribbons() const {
+    std::vector<const Node*> ribbons;
+    for (const Node* node : game.GetShownNodes()) {
+      if (node->GetName() == "Image_ribbon") ribbons.push_back(node);
+    }
+    return ribbons;
+  }
+
   test::World world;
   test::OnlineGame game{world, "Ann", test::TestSettings(GetParam())};
 };
@@ -225,21 +243,37 @@ TEST_P(DialogPlaces, ASendsToastLeavesTheMonsterShopsTitleWhole) {
 // A reward that a sign-in pays comes up over the activity centre, its title clear of the centre's,
 // and its panel whole on the screen.
 TEST_P(DialogPlaces, ARewardOverTheActivityCentreKeepsItsTitleOffTheCentres) {
-  game.Join();
-  game.RunEmptyScene();
-  g_MC->OpenModule(screen::Activity{});
-  game.Advance(1);
-  InformationManager::GetInstance().ShowInfoDlg(ItemReward{{{qz::ItemID::Gold, 200}}});
-  game.Advance(1);
-  std::vector<const Node*> ribbons;
-  for (const Node* node : game.GetShownNodes()) {
-    if (node->GetName() == "Image_ribbon") ribbons.push_back(node);
-  }
+  OpenARewardOverTheCentre();
+  const std::vector<const Node*> ribbons = Ribbons();
   ASSERT_EQ(ribbons.size(), 2u) << "the reward's title, then the centre's";
   const Rect reward = ribbons[0]->GetWorldBox();
   EXPECT_FALSE(Overlap(reward, ribbons[1]->GetWorldBox())) << "the titles lie on each other";
   EXPECT_GE(ribbons[0]->GetParent()->GetWorldBox().Bottom(), 0) << "the reward's panel is whole";
   game.Screenshot(fmt::format("reward-over-activities-{}", GetParam().name));
+}
+
+// A dialog over another takes its place by one rule as it opens and on a change of the window's
+// shape: the reward over the activity centre keeps its title off the centre's at every shape the
+// window takes, and stands where it stood once the window has its first shape again.
+TEST_P(DialogPlaces, ARewardOverTheCentreTakesOnePlaceAtAShapeHoweverItCameThere) {
+  OpenARewardOverTheCentre();
+  ASSERT_EQ(Ribbons().size(), 2u);
+  const Rect opened = Ribbons()[0]->GetWorldBox();
+  for (const test::ScreenShape& other : test::kScreenShapes) {
+    if (other.pixels == GetParam().pixels) continue;
+    for (const test::ScreenShape& shape : {other, GetParam()}) {
+      game.GetDirector().SetFrameSize(shape.pixels);
+      game.Advance(0.5);
+      const std::vector<const Node*> shown = Ribbons();
+      ASSERT_EQ(shown.size(), 2u);
+      EXPECT_FALSE(Overlap(shown[0]->GetWorldBox(), shown[1]->GetWorldBox()))
+          << "the titles lie on each other at " << shape.name << " (resized to " << other.name
+          << " and back)";
+    }
+    const Rect back = Ribbons()[0]->GetWorldBox();
+    EXPECT_NEAR(back.Top(), opened.Top(), 1) << "back from " << other.name;
+    EXPECT_NEAR(back.size.height, opened.size.height, 1) << "back from " << other.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogPlaces,

@@ -8,6 +8,8 @@
 namespace client {
 namespace {
 
+constexpr int kPostsZ = -1;
+constexpr const char* kPostsName = "Posts";
 constexpr double kPortraitScale = 0.35;
 constexpr double kNameIndent = 45;
 constexpr double kNameSize = 16;
@@ -31,17 +33,39 @@ void AddPlayer(Node& board, const qz::Rect& area, const battle::Players& players
       .SetPosition(edge + Vec2{isPartner ? -kNameIndent : kNameIndent, 0});
 }
 
+// The box grown to hold every picture and word shown in this node and under it.
+engine::Rect WithDrawnParts(engine::Rect box, const Node& node) {
+  if (!node.IsVisible()) return box;
+  if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node)) {
+    box = box.Union(node.GetWorldBox());
+  }
+  for (const Node* child : node.GetChildren()) box = WithDrawnParts(box, *child);
+  return box;
+}
+
 }  // namespace
 
 Owned<Sprite> MakeBillboard(const battle::MapSkin& skin, const battle::Players& players,
                             qz::WorldType world) {
   Owned<Sprite> board = Make<Sprite>(skin.billboardFile);
   board->SetAnchor(anchor::kBottom);
+  board->AddChild(Make<Sprite>(skin.postsFile), kPostsZ)
+      .SetName(kPostsName)
+      .SetAnchor(anchor::kBottomLeft)
+      .SetPosition(0, 0);
   for (int playerId = 1; playerId <= players.size(); ++playerId) {
     if (qz::GetWorldByPlayerId(playerId) != world) continue;
     AddPlayer(*board, skin.billboardRect, players, playerId);
   }
   return board;
+}
+
+engine::Rect GetBoardFace(const Sprite& board) {
+  engine::Rect face = qz::GetDrawnBox(board);
+  for (const Node* part : board.GetChildren()) {
+    if (part->GetName() != kPostsName) face = WithDrawnParts(face, *part);
+  }
+  return face;
 }
 
 }  // namespace client

@@ -50,16 +50,6 @@ engine::Rect TileBox(const battle::TroopTile& tile, double above = 0) {
                                ToVec2(tile.centre) + Vec2{kHalf, kHalf + above});
 }
 
-// The box grown to hold every picture and word shown in this node and under it.
-engine::Rect WithDrawnParts(engine::Rect box, const Node& node) {
-  if (!node.IsVisible()) return box;
-  if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node)) {
-    box = box.Union(node.GetWorldBox());
-  }
-  for (const Node* child : node.GetChildren()) box = WithDrawnParts(box, *child);
-  return box;
-}
-
 }  // namespace
 
 MapView::MapView(battle::GameDataManager& battle)
@@ -210,15 +200,10 @@ void MapView::PlaceBillboards(const std::vector<engine::Rect>& covered) {
 
 std::vector<engine::Rect> MapView::GetBoardFaces() const {
   std::vector<engine::Rect> faces;
-  const battle::MapSkin* skin = battle::FindMapSkin(battle_.room.skinId.value_or(0));
   for (const qz::WorldType world : qz::kWorlds) {
-    const Node* board = boards_[world].Get();
-    if (!skin || !board) continue;
-    const qz::Rect& face = skin->billboardFace;
-    engine::Rect box =
-        board->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
-    for (const Node* part : board->GetChildren()) box = WithDrawnParts(box, *part);
-    faces.push_back(box);
+    if (const auto* board = dynamic_cast<const Sprite*>(boards_[world].Get())) {
+      faces.push_back(GetBoardFace(*board));
+    }
   }
   return faces;
 }

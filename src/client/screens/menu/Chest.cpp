@@ -34,7 +34,7 @@ void SendReceiveBox(int position, ChestGold gold) {
   request.set_double_(qz::ToInt(gold));
   request.set_id(position);
   g_Net->Send<qz::RequestID::ReceiveBox>(request);
-  InformationManager::GetInstance().GetWallet().HoldUntilReply(qz::RequestID::ReceiveBox);
+  InformationManager::GetInstance().GetWallet().HoldUntilReply<qz::RequestID::ReceiveBox>();
 }
 
 }  // namespace client

@@ -30,7 +30,7 @@ void SendPurchase(BuyType kind, int commodityId) {
     war::ShopBoxOpenRequest request;
     request.set_box_id(commodityId);
     g_Net->Send<RequestID::StoreOpenBox>(request);
-    InformationManager::GetInstance().GetWallet().HoldUntilReply(RequestID::StoreOpenBox);
+    InformationManager::GetInstance().GetWallet().HoldUntilReply<RequestID::StoreOpenBox>();
   } else {
     war::BuyItemRequest request;
     request.set_store_id(qz::ToInt(kind));

@@ -99,7 +99,7 @@ bool TaskLayer::Claim(int taskId, int index) {
   request.set_task_id(taskId);
   g_Net->Send<qz::RequestID::TaskReward>(request, {.taskId = taskId, .index = index});
   if (IsWinBox(taskId)) {
-    InformationManager::GetInstance().GetWallet().HoldUntilReply(qz::RequestID::TaskReward);
+    InformationManager::GetInstance().GetWallet().HoldUntilReply<qz::RequestID::TaskReward>();
   }
   return true;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "client/app/Events.h"
-#include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/popups/InformationManager.h"
+#include "engine/scene/Director.h"
 #include "rules/Lookup.h"
 
 namespace client {
@@ -45,11 +45,8 @@ void ShownWallet::Hold::Release() {
 
 // A reply that the link will never bring must not hold the counters for good.
 ShownWallet::ShownWallet()
-    : lostLink_(EventDispatcher::GetInstance().AddEventListener<qz::LOST_CONNECT>([this] {
-        for (const std::weak_ptr<Hold>& waiting : std::exchange(awaiting_, {})) {
-          if (const std::shared_ptr<Hold> hold = waiting.lock()) hold->Release();
-        }
-      })) {}
+    : lostLink_(EventDispatcher::GetInstance().AddEventListener<qz::LOST_CONNECT>(
+          [this] { ForgetReplies(); })) {}
 
 ShownWallet::Hold ShownWallet::Begin() {
   if (counts_->holds++ == 0) {
@@ -58,11 +55,15 @@ ShownWallet::Hold ShownWallet::Begin() {
   return Hold(counts_);
 }
 
-void ShownWallet::HoldUntilReply(qz::RequestID id) {
-  auto hold = std::make_shared<Hold>(Begin());
-  std::erase_if(awaiting_, [](const std::weak_ptr<Hold>& waiting) { return waiting.expired(); });
-  awaiting_.push_back(hold);
-  g_Net->KeepUntilReply(id, std::move(hold));
+// The handler that opens the reveal may come after this one, so the hold goes once the reply has
+// been handled whole, in the next frame.
+void ShownWallet::LetGoAfterReply(qz::RequestID id) {
+  const auto awaiting = awaiting_.find(id);
+  if (awaiting == awaiting_.end()) return;
+  replied_.push_back(std::move(awaiting->second.holds.front()));
+  awaiting->second.holds.pop_front();
+  if (awaiting->second.holds.empty()) awaiting_.erase(awaiting);
+  letGo_ = engine::Director::Get().After(0, [this] { replied_.clear(); });
 }
 
 int ShownWallet::GetItemNum(int itemId) const {

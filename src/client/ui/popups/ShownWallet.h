@@ -5,11 +5,13 @@
 // Spending shows at once: a held counter never stands above what is held.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "client/app/Prelude.h"
+#include "client/net/NetManager.h"
 #include "protocol/RequestID.h"
 #include "rules/Items.h"
 
@@ -46,14 +48,35 @@ class ShownWallet {
 
   Hold Begin();
   // Begins a hold that lasts until the reply to the request just sent under that id has been
-  // handled, or the link is lost; whoever opens a reveal from the reply holds on from there.
-  void HoldUntilReply(qz::RequestID id);
+  // handled, or the link is lost; whoever opens a reveal from the reply holds on from there. A
+  // request that the link dropped holds nothing. Replies answer the requests of their id in the
+  // order they were sent.
+  template <qz::RequestID Id>
+  void HoldUntilReply() {
+    if (!g_Net->IsConnected()) return;
+    Awaiting& awaiting = awaiting_[Id];
+    if (awaiting.holds.empty()) {
+      awaiting.reply = g_Net->Register<Id>([this] { LetGoAfterReply(Id); });
+    }
+    awaiting.holds.push_back(Begin());
+  }
   // What a counter of that item shows now.
   int GetItemNum(int itemId) const;
 
  private:
+  struct Awaiting {
+    std::deque<Hold> holds;  // the oldest request's first
+    Token reply;
+  };
+
+  void LetGoAfterReply(qz::RequestID id);
+  // The replies awaited will never come.
+  void ForgetReplies() { awaiting_.clear(); }
+
   std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
-  std::vector<std::weak_ptr<Hold>> awaiting_;  // the holds that wait for a reply
+  std::map<qz::RequestID, Awaiting> awaiting_;
+  std::vector<Hold> replied_;  // until the reply's other handlers have run
+  Token letGo_;
   Token lostLink_;
 };
 

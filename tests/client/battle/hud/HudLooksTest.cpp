@@ -10,6 +10,7 @@
 #include "client/battle/hud/panels/ActorDetailDlg.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/BattleTargetUI.h"
+#include "client/battle/view/Billboard.h"
 #include "client/battle/view/CGameTileMap.h"
 #include "client/battle/view/MapView.h"
 #include "client/ui/Toolkit.h"
@@ -36,6 +37,20 @@ class HudLooks : public testing::TestWithParam<ScreenShape> {
 
 // The banners and markers of the waves, at one more shape: the low screen of 1024x576.
 class WaveBanners : public HudLooks {};
+
+// Players who join the server, as many as the room seats, each with a window of that shape, and
+// the battle they enter: on that map skin, where one is given. The games are added to `games`.
+std::vector<OnlineGame*> StartBattleOf(World& world, std::deque<OnlineGame>& games,
+                                       qz::RoomType room, const ScreenShape& shape, int skin = 0) {
+  std::vector<OnlineGame*> all;
+  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+    if (all.size() == 2 && room == qz::RoomType::Single) break;
+    all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
+    games.back().Join();
+  }
+  StartNetworkBattle(all, room, skin);
+  return all;
+}
 
 TEST_P(HudLooks, WhileBuilding) {
   Game game(GetParam());
@@ -218,13 +233,8 @@ TEST_P(HudLooks, TheFiguresLeaveTheBillboardAndTheKingsPlateFree) {
     const bool isTeamMap = skin % 2 == 0;
     World world;
     std::deque<OnlineGame> games;
-    std::vector<OnlineGame*> all;
-    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-      if (all.size() == 2 && !isTeamMap) break;
-      all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
-      games.back().Join();
-    }
-    StartNetworkBattle(all, isTeamMap ? qz::RoomType::Double : qz::RoomType::Single, skin);
+    StartBattleOf(world, games, isTeamMap ? qz::RoomType::Double : qz::RoomType::Single, GetParam(),
+                  skin);
     for (OnlineGame& game : games) {
       const battle::BattleInitParams& room = BattleOf(game).room;
       const std::string battle = fmt::format("map {} seat {}", *room.skinId, *room.playerId);
@@ -266,49 +276,42 @@ std::vector<engine::Rect> OwnSideTileBoxes(Game& game) {
   return boxes;
 }
 
-engine::Rect DrawnBox(const engine::Node& control);
-
 // On the screen, the face of each board that shows as drawn, frame and crown, with all that stands
 // on it, such as a portrait's rank badge reaching over its edge.
 std::vector<engine::Rect> BoardFaces(Game& game) {
-  const battle::MapSkin* skin = battle::FindMapSkin(BattleOf(game).room.skinId.value_or(0));
   const engine::Rect screen{{}, game.GetScene().GetSize()};
   std::vector<engine::Rect> faces;
-  std::vector<const engine::Node*> nodes{game.FindByType<client::CGameTileMap>()};
-  while (skin && !nodes.empty()) {
-    const engine::Node* node = nodes.back();
-    nodes.pop_back();
-    for (const engine::Node* child : node->GetChildren()) nodes.push_back(child);
-    if (node->GetName() != "Billboard") continue;
-    const qz::Rect& face = skin->billboardFace;
-    engine::Rect box =
-        node->GetWorldTransform().Bounds({{face.x, face.y}, {face.width, face.height}});
-    for (const engine::Node* part : node->GetChildren()) {
-      if (const engine::Rect drawn = DrawnBox(*part); !drawn.size.IsEmpty()) box = box.Union(drawn);
+  for (const engine::Node* node : game.GetShownNodes()) {
+    const auto* board = dynamic_cast<const engine::Sprite*>(node);
+    if (!board || node->GetName() != "Billboard") continue;
+    if (const engine::Rect face = client::GetBoardFace(*board); face.Intersects(screen)) {
+      faces.push_back(face);
     }
-    if (box.Intersects(screen)) faces.push_back(box);
   }
   return faces;
 }
 
-// The card of an armed slot leaves every build tile free, the own and the teammate's, and the
+// The card of the armed slot leaves every build tile free, the own and the teammate's, and the
 // face of the side's board.
+void ExpectTheCardClear(Game& game, int slot, const std::string& battle) {
+  const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", slot)).GetWorldBox();
+  for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
+    EXPECT_FALSE(card.Intersects(tile))
+        << battle << ": the card of slot " << slot << " over a tile " << Describe(tile);
+  }
+  for (const engine::Rect& board : BoardFaces(game)) {
+    EXPECT_FALSE(card.Intersects(board))
+        << battle << ": the card of slot " << slot << " over the board " << Describe(board);
+  }
+}
+
 void ExpectTheCardsLeaveTheTilesAndBoardFree(Game& game, const std::string& battle) {
-  const std::vector<engine::Rect> boards = BoardFaces(game);
   HudPlayer player(game);
   for (int slot = 1; slot <= qz::kUnitSlots; ++slot) {
     player.ArmSlot(slot);
     game.Advance(0.4);
     if (slot == 1) game.Look(fmt::format("hud-card-{}", Slug(battle)), 0);
-    const engine::Rect card = game.Find(fmt::format("SoldierBtn_{}/Image_bg", slot)).GetWorldBox();
-    for (const engine::Rect& tile : OwnSideTileBoxes(game)) {
-      EXPECT_FALSE(card.Intersects(tile))
-          << battle << ": the card of slot " << slot << " over a tile " << Describe(tile);
-    }
-    for (const engine::Rect& board : boards) {
-      EXPECT_FALSE(card.Intersects(board))
-          << battle << ": the card of slot " << slot << " over the board " << Describe(board);
-    }
+    ExpectTheCardClear(game, slot, battle);
     player.ArmSlot(slot);
   }
 }
@@ -439,12 +442,7 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
     for (const int skin : {50002, 50004}) {
       World world;
       std::deque<OnlineGame> games;
-      std::vector<OnlineGame*> all;
-      for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-        all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
-        games.back().Join();
-      }
-      StartNetworkBattle(all, qz::RoomType::Double, skin);
+      StartBattleOf(world, games, qz::RoomType::Double, shape, skin);
       for (OnlineGame& game : games) {
         game.Advance(1);
         const std::string battle =
@@ -479,6 +477,40 @@ TEST_P(HudLooks, TheBoardAndTheCardLeaveTheTeamsTilesFree) {
   }
 }
 
+// The card of an armed slot keeps the field in sight while the slot stays armed and the field moves
+// under it: after the window changes its shape, and after a drag of the map, which places nothing.
+TEST_P(HudLooks, TheArmedCardKeepsClearAsTheFieldMoves) {
+  World world;
+  std::deque<OnlineGame> games;
+  StartBattleOf(world, games, qz::RoomType::Double, GetParam(), 50002);
+  OnlineGame& ann = games.front();
+  ann.Advance(1);
+  HudPlayer player(ann);
+  player.ArmSlot(1);
+  ann.Advance(0.4);
+  ExpectTheCardClear(ann, 1, "armed");
+  for (const ScreenShape& shape :
+       {ScreenShape{"1024x576", {1024, 576}}, kScreenShapes[2], kScreenShapes[0], GetParam()}) {
+    ann.GetDirector().SetFrameSize(shape.pixels);
+    ann.Advance(0.5);
+    ExpectTheCardClear(ann, 1, fmt::format("resized to {}", shape.name));
+  }
+  // Where the field leaves no room, the card stands where arming the slot there would put it.
+  const engine::Vec2 middle = ann.GetScene().GetSize().Center();
+  const auto card = [&] { return ann.Find("SoldierBtn_1/Image_bg").GetWorldBox(); };
+  for (const engine::Vec2 way : {engine::Vec2{-160, -90}, engine::Vec2{160, 90}}) {
+    ann.Drag(middle, middle + way);
+    ann.Advance(2);
+    ASSERT_TRUE(ann.IsShown("SoldierBtn_1/Image_selected")) << "the drag disarmed the slot";
+    const engine::Rect kept = card();
+    player.ArmSlot(1);
+    player.ArmSlot(1);
+    ann.Advance(0.4);
+    EXPECT_EQ(kept, card()) << "dragged by " << way.x << ", " << way.y << ": the card stayed at "
+                            << Describe(kept);
+  }
+}
+
 // A team's board, once the window has changed its shape, is as large as the boards of that side
 // in battles that opened at any other shape and changed to the same one, on either map: a board
 // that shrank to fit one shape takes back the size that the next one allows.
@@ -490,12 +522,7 @@ TEST(HudBoard, TakesTheSizeThatTheNewShapeAllows) {
     std::deque<OnlineGame> games;
     for (const ScreenShape& shape : shapes) {
       World& world = worlds.emplace_back();
-      std::vector<OnlineGame*> all;
-      for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-        all.push_back(&games.emplace_back(world, name, TestSettings(shape)));
-        games.back().Join();
-      }
-      StartNetworkBattle(all, qz::RoomType::Double, skin);
+      StartBattleOf(world, games, qz::RoomType::Double, shape, skin);
     }
     // By the shape changed to and the seat, the first battle's board and the shape it opened at.
     std::map<std::pair<std::string, int>, std::pair<double, std::string>> first;
@@ -705,13 +732,7 @@ TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {
   for (const qz::RoomType room : {qz::RoomType::Single, qz::RoomType::Double}) {
     World world;
     std::deque<OnlineGame> games;
-    std::vector<OnlineGame*> all;
-    for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-      if (all.size() == 2 && room == qz::RoomType::Single) break;
-      all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
-      games.back().Join();
-    }
-    StartNetworkBattle(all, room);
+    StartBattleOf(world, games, room, GetParam());
     for (OnlineGame& game : games) {
       battle::GameDataManager& battle = BattleOf(game);
       for (int playerId = 1; playerId <= battle.players.size(); ++playerId) {
@@ -746,12 +767,8 @@ TEST_P(HudLooks, TheChatBubblesLeaveTheFiguresFree) {
 TEST_P(HudLooks, InATeamBattle) {
   World world;
   std::deque<OnlineGame> games;
-  std::vector<OnlineGame*> all;
-  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
-    all.push_back(&games.emplace_back(world, name, TestSettings(GetParam())));
-    games.back().Join();
-  }
-  StartNetworkBattle(all, qz::RoomType::Double);
+  const std::vector<OnlineGame*> all =
+      StartBattleOf(world, games, qz::RoomType::Double, GetParam());
   const auto seat = [&](int playerId) -> OnlineGame& {
     return **std::ranges::find(all, playerId,
                                [](Game* game) { return BattleOf(*game).room.playerId; });

@@ -60,6 +60,11 @@ std::vector<std::vector<engine::Rect>> FieldInSight() {
   return {std::move(tiles), Map().GetBoardFaces()};
 }
 
+std::pair<engine::Vec2, engine::Vec2> FieldOnScreen() {
+  constexpr qz::Point kFar{1000, 1000};
+  return {Map().GetWorldPosFromMapPos({}), Map().GetWorldPosFromMapPos(kFar)};
+}
+
 std::optional<int> PickBuildTile(qz::Point screenPoint) {
   const battle::TroopCheck tile = CheckTileAt(screenPoint);
   return Allows(tile.result) ? std::optional(tile.index) : std::nullopt;

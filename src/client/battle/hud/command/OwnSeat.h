@@ -29,6 +29,9 @@ bool AreBuildTilesShown();
 // build tiles of the own side (the player's and the teammate's), then the faces of the boards
 // that name the players.
 std::vector<std::vector<engine::Rect>> FieldInSight();
+// Where two points of the map lie on the screen: they move whenever the field moves under the
+// interface, with the camera or a new shape of the window.
+std::pair<engine::Vec2, engine::Vec2> FieldOnScreen();
 // The free build tile under a point of the screen. When there is none, the player is told why.
 std::optional<int> PickBuildTile(qz::Point screenPoint);
 // Whether a point of the screen lies on one of the player's build tiles, free or taken.

@@ -66,6 +66,7 @@ void SoldierButton::ShowUnit(const qz::ActorInfo& unit) {
 
 void SoldierButton::Update() {
   if (unit_) costLabel_->SetColor(unit_->cost > own::Purse().coinNum ? qz::RED : qz::YELLOW);
+  if (pTip_) KeepTipOffTheField();
 }
 
 bool SoldierButton::IsActive() const { return qz::gdMng->focus.GetFocusNode() == this; }
@@ -110,7 +111,21 @@ void SoldierButton::ShowDetail() {
   MoveTipOffTheField(*pTip_);
 }
 
+// A drag of the map, which places nothing, or a new shape of the window moves the field under the
+// card; it is placed again once it rests, not while it moves.
+void SoldierButton::KeepTipOffTheField() {
+  const Sight sight{own::FieldOnScreen(), GetWorldPosition()};
+  if (sight != sight_) {
+    sight_ = sight;
+    fieldMoving_ = true;
+  } else if (std::exchange(fieldMoving_, false)) {
+    MoveTipOffTheField(*pTip_);
+  }
+}
+
 void SoldierButton::MoveTipOffTheField(Node& tip) {
+  sight_ = {own::FieldOnScreen(), GetWorldPosition()};
+  fieldMoving_ = false;
   const std::vector<std::vector<Rect>> field = own::FieldInSight();
   const double right = SceneSize().width - kRightControls * qz::GetAutoScale();
   const auto clear = [&](const Rect& box, size_t parts) {

@@ -39,6 +39,8 @@ class SoldierButton final : public Widget, public battle::FocusNode {
   void ShowDetail();
   // Along the slots to the nearest place where it leaves the field free, if there is one.
   void MoveTipOffTheField(Node& tip);
+  // Again once the field that moved under it has come to rest.
+  void KeepTipOffTheField();
   void AddSoldier(qz::Point screenPoint);
 
   const int index_;
@@ -46,6 +48,14 @@ class SoldierButton final : public Widget, public battle::FocusNode {
   Label* costLabel_;
   NodeRef<SkeletonUnit> door_;
   NodeRef<> pTip_;
+  // What the card's place was chosen for: the field on the screen, and the slot.
+  struct Sight {
+    std::pair<Vec2, Vec2> field;
+    Vec2 slot;
+    bool operator==(const Sight&) const = default;
+  };
+  Sight sight_;
+  bool fieldMoving_ = false;
 };
 
 }  // namespace client

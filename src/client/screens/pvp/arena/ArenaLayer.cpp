@@ -71,7 +71,7 @@ void ArenaLayer::WireButtons() {
   wire("Button_claim", [this] {
     Find<Button>("Button_claim").SetEnabled(false);
     g_Net->Send<RequestID::GetArenaAward>();
-    InformationManager::GetInstance().GetWallet().HoldUntilReply(RequestID::GetArenaAward);
+    InformationManager::GetInstance().GetWallet().HoldUntilReply<RequestID::GetArenaAward>();
   });
 }
 
