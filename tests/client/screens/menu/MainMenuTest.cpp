@@ -6,6 +6,7 @@
 #include "client/ui/BaseDlg.h"
 #include "client/ui/GameSceneBase.h"
 #include "client/ui/Toolkit.h"
+#include "engine/render/Bitmap.h"
 #include "protocol/pb/FriendProto.pb.h"
 #include "support/client/OnlineGame.h"
 #include "support/server/Bot.h"
@@ -140,6 +141,51 @@ TEST_F(MainMenu, ABattleLeftReturnsToAMenuThatShowsWhatItKnowsFromItsFirstFrame)
     EXPECT_TRUE(game.IsShown("Button_mail/RedPoint")) << seconds;
   }
   game.Look("menu-after-battle", 0);
+}
+
+// The purses' icons glint a moment after the menu comes back: the glint lights an edge of the
+// icon and leaves its picture in sight.
+TEST_F(MainMenu, ThePursesGlintWithoutHidingTheirIcons) {
+  game.EnterMainMenu();
+  const auto isMenu = [&] { return dynamic_cast<MainMenuScene*>(&game.GetScene()) != nullptr; };
+  g_MC->RunScene(screen::Clear{});
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !isMenu(); }, 1));
+  ASSERT_TRUE(game.AdvanceUntil(isMenu, 5));
+  game.Advance(2.5);  // the menu has come in, and its glints wait for their moment
+
+  const std::vector<const char*> purses{"Button_strength", "Button_gold", "Button_diamond"};
+  const auto pixelBox = [&](const char* purse) {
+    const Node& icon = game.Find(fmt::format("{}/icon", purse));
+    return game.GetDirector().GetViewport().SceneToPixels().Bounds(icon.GetWorldBox());
+  };
+  // The share of the icon's pixels that differ plainly from how it looks at rest.
+  const auto changed = [&](const Bitmap& rest, const Bitmap& now, const Rect& box) {
+    int count = 0;
+    int all = 0;
+    for (int y = static_cast<int>(box.Bottom()); y < static_cast<int>(box.Top()); ++y) {
+      for (int x = static_cast<int>(box.Left()); x < static_cast<int>(box.Right()); ++x) {
+        const Color a = rest.At(x, y);
+        const Color b = now.At(x, y);
+        ++all;
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 150) ++count;
+      }
+    }
+    return all == 0 ? 0.0 : static_cast<double>(count) / all;
+  };
+
+  const Bitmap rest = game.GetDirector().CaptureScreen().value();
+  std::map<std::string, double> most;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    game.Step();
+    const Bitmap now = game.GetDirector().CaptureScreen().value();
+    for (const char* purse : purses) {
+      most[purse] = std::max(most[purse], changed(rest, now, pixelBox(purse)));
+    }
+  }
+  for (const char* purse : purses) {
+    EXPECT_GT(most[purse], 0.01) << purse << ": the glint plays";
+    EXPECT_LT(most[purse], 0.12) << purse << ": the picture stays in sight";
+  }
 }
 
 TEST_F(MainMenu, AnApplicationDuringTheEntranceIsMarkedWhenThatEnds) {

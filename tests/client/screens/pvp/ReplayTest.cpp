@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
 
 #include "battle/GameDataManager.h"
 #include "client/player/UserDataManager.h"
@@ -82,40 +81,55 @@ TEST_F(Replays, ADuelReplaysToItsOwnWinner) {
   EXPECT_EQ(catcher.result->win, winner);
 }
 
-// The figures that the result of a battle names are those that its replay's table shows: a battle
-// against the computer, with soldiers built and wood cut, given up during a wave.
-TEST_F(Replays, TheResultAndTheReplayOfASurrenderedBattleShowTheSameFigures) {
+// The figures that the result of a battle shows once counted are those that its replay's table
+// shows, and the profile's bests after a first battle are the player's own side of that table: a
+// battle against the computer, with soldiers built and wood cut, given up during a wave.
+TEST_F(Replays, TheResultTheReplayAndTheProfileOfASurrenderedBattleShowTheSameFigures) {
+  const char* const kinds[] = {"power", "wood", "income", "monster"};
   ann.EnterMainMenu();
-  std::optional<battle::FightOverData> result;
-  {
-    const test::ResultCatcher catcher(ann);
-    ann.Tap("Button_battle");
-    ASSERT_TRUE(test::EntersBattle(ann));
-    battle::GameDataManager& battle = test::BattleOf(ann);
-    for (const int tile : {1, 2}) {
-      battle.SendUnitCommand(test::BuildAtPrice(battle.seat.GetCampRole().front(), tile));
-    }
-    ASSERT_TRUE(ann.AdvanceUntil([&] { return !battle.waves.IsPreparing(); }, 60));
-    ann.Advance(20);
-    test::Concede(ann);
-    ASSERT_TRUE(ann.AdvanceUntil([&] { return catcher.result.has_value(); }, 30));
-    result = catcher.result;
+  ann.Tap("Button_battle");
+  ASSERT_TRUE(test::EntersBattle(ann));
+  battle::GameDataManager& battle = test::BattleOf(ann);
+  const qz::WorldType own = *battle.room.selfWorld;
+  for (const int tile : {1, 2}) {
+    battle.SendUnitCommand(test::BuildAtPrice(battle.seat.GetCampRole().front(), tile));
   }
-  g_MC->RunScene(screen::Clear{});
-  ann.Advance(4);
-  test::TapAndSettle(ann, "Button_4");
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return !battle.waves.IsPreparing(); }, 60));
+  ann.Advance(20);
+  test::Concede(ann);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Panel_4/Text_num"); }, 30));
+  ann.Advance(5);  // the counts end
+  std::vector<std::string> result;
+  for (int panel = 1; panel <= 4; ++panel) {
+    result.push_back(ann.GetText(fmt::format("Panel_{}/Text_num", panel)));
+  }
+  test::ReturnToMenu(ann);
 
-  const test::ResultCatcher catcher(ann);
+  test::TapAndSettle(ann, "Button_head");
+  const std::string profileWood = ann.GetText("Image_data_7/Text_num");
+  const std::string profileKills = ann.GetText("Image_data_8/Text_num");
+  ann.PressBack();
+  ann.Advance(1);
+
+  test::TapAndSettle(ann, "Button_4");
   ann.Tap("Button_watch");
   ASSERT_TRUE(test::EntersBattle(ann));
-  ASSERT_TRUE(ann.AdvanceUntil([&] { return catcher.result.has_value(); }, 300));
-  const battle::SideStatistics& table = catcher.result->sides;
-  const battle::RoomBests& bests = result->bests;
-  EXPECT_EQ(bests.max_attack.value, std::floor(std::max(table.power.left, table.power.right)));
-  EXPECT_EQ(bests.max_crystal.value, std::floor(std::max(table.wood.left, table.wood.right)));
-  EXPECT_EQ(bests.max_income.value, std::floor(std::max(table.income.left, table.income.right)));
-  EXPECT_EQ(bests.kill_role.value, std::floor(std::max(table.kills.left, table.kills.right)));
-  EXPECT_GT(bests.max_crystal.value, qz::Rules().INIT_WOOD) << "wood was cut";
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Text_monster_0"); }, 300));
+  ann.Advance(1);
+  const auto table = [&](const char* kind, qz::WorldType world) {
+    const std::string label = fmt::format("Text_{}", kind);
+    return std::stoi(ann.GetText(world == qz::WorldType::Left ? label : label + "_0"));
+  };
+  for (int index = 0; index < 4; ++index) {
+    const char* kind = kinds[index];
+    const int best = std::max(table(kind, qz::WorldType::Left), table(kind, qz::WorldType::Right));
+    EXPECT_EQ(result[index], std::to_string(best)) << kind;
+  }
+  EXPECT_EQ(profileWood, std::to_string(table("wood", own)));
+  EXPECT_EQ(profileKills, std::to_string(table("monster", own)));
+  EXPECT_GT(table("wood", own), qz::Rules().INIT_WOOD) << "wood was cut";
+  EXPECT_GT(table("monster", qz::WorldType::Left) + table("monster", qz::WorldType::Right), 0)
+      << "monsters fell";
 }
 
 TEST_F(Replays, ADownloadThatNobodyAwaitsOnlyFillsTheCache) {
