@@ -1089,8 +1089,8 @@ ClaimLook LookOfClaim(test::Game& game, int entry) {
           .shown = button.Find("Image_claim").IsShown()};
 }
 
-// Expects the finger on the entry's claim: the ring of its tap on the green tag alone, and neither
-// the hand nor the claim's light over the tag's words or past the entry's edge.
+// Expects the finger on the entry's claim: the ring of its tap on the green tag alone, the hand off
+// the tag's words, and the claim's light within the entry's edge.
 void ExpectPointedAtClaim(test::Game& game, int entry) {
   const engine::Node& button = game.Find(fmt::format("Button_{}", entry));
   const engine::Node& tag = button.Find("Image_claim");
@@ -1100,6 +1100,20 @@ void ExpectPointedAtClaim(test::Game& game, int entry) {
   const engine::Rect card = button.GetWorldBox();
   const std::string what = fmt::format("entry {}", entry);
   test::ExpectOn(hand, tag.GetWorldBox(), what);
+  // The tag's words lie on the tag, and a side of it leaves them free: at most the edge of a letter
+  // reaches under the fingertip, less than a quarter of its width.
+  for (const engine::Node* node : tag.GetChildren()) {
+    const auto* word = dynamic_cast<const engine::Label*>(node);
+    if (!word) continue;
+    const engine::Rect box = word->GetWorldBox();
+    const auto letters = std::ranges::count_if(word->GetText(), [](char byte) {
+      return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    const engine::Rect hidden = hand.hand.Intersection(box);
+    const double width = hidden.size.IsEmpty() ? 0 : hidden.size.width;
+    EXPECT_LT(width, box.size.width / static_cast<double>(letters) / 4)
+        << what << ": the hand hides its words";
+  }
   for (const engine::Node* light : button.Find("Panel/Node_claim").GetChildren()) {
     const auto& unit = dynamic_cast<const engine::SkeletonUnit&>(*light);
     const engine::Rect box = unit.GetWorldTransform().Bounds(unit.GetBounds());

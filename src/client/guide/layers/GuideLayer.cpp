@@ -21,6 +21,9 @@ constexpr double kSlideSeconds = 1;
 constexpr double kSlideFadeSeconds = 0.1;
 constexpr double kTrailScale = 2;
 
+// Of a target's area: how much a plate of its words covers where the plate is the target itself.
+constexpr double kWholeShare = 0.9;
+
 constexpr double kBubbleInterval = 0.2;
 constexpr double kBubbleSeconds = 5;
 
@@ -117,10 +120,19 @@ GuideLayer::Ground GuideLayer::GroundAt(const Rect& area) const {
       clear, [&area](const Rect& word) { return !area.Contains(word.Center()); });
   std::vector<Rect> ownWords(mine.begin(), mine.end());
   clear.erase(mine.begin(), mine.end());
+  // Words printed on the target itself, as on a claim's green tag, are read bare: with their plate
+  // they would be the whole target, and every way would hide as much of them.
+  const auto isTheTarget = [&area](const Rect& plate) {
+    const Size both = plate.Intersection(area).size;
+    return !both.IsEmpty() &&
+           both.width * both.height >= kWholeShare * area.size.width * area.size.height;
+  };
+  const bool isPlate = std::erase_if(ownWords, isTheTarget) > 0;
   for (const Rect& own : qz::GetGuideWords(guideInfo_.target, *root)) {
     const bool isWithin = own.Left() >= area.Left() && own.Right() <= area.Right() &&
                           own.Bottom() >= area.Bottom() && own.Top() <= area.Top();
     if (!isWithin) clear.push_back(own);
+    if (isWithin && isPlate) ownWords.push_back(own);
   }
   if (control && !guideInfo_.target.size) {
     std::ranges::copy(LikesOf(*control, *root), std::back_inserter(clear));
