@@ -1,4 +1,7 @@
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "client/player/CheckUtils.h"
 #include "client/screens/collection/CollectionTest.h"
@@ -9,6 +12,8 @@
 #include "rules/Players.h"
 #include "server/player/Player.h"
 #include "server/player/Views.h"
+#include "support/client/Battles.h"
+#include "support/client/Lobby.h"
 
 namespace client {
 namespace {
@@ -61,6 +66,118 @@ TEST(BattleHistory, TellsBattlesFromTheOwnSideAndSurvivesBadOrRepeatedAnswers) {
   EXPECT_THAT(battles[0].players[0].units,
               ElementsAre(qz::RecordUnit{1002, 8, 3}, qz::RecordUnit{1001, 5, 2}));
   EXPECT_TRUE(battles[0].players[1].units.empty());
+}
+
+// Four players field four different soldiers and each a hero in a 2v2; afterwards every one of
+// them finds in his history row the army that he fielded himself, and in its details those of all.
+TEST(TeamHistory, EachPlayerFindsTheArmyHeFielded) {
+  test::World world;
+  std::deque<test::OnlineGame> games;
+  std::vector<test::OnlineGame*> all;
+  for (const char* name : {"Ann", "Bob", "Cay", "Dee"}) {
+    all.push_back(&games.emplace_back(world, name));
+    games.back().Join();
+  }
+  ASSERT_NO_FATAL_FAILURE(test::StartNetworkBattle(all, qz::RoomType::Double));
+  const qz::ActorInfoManager& actors = qz::Tables().actors;
+  constexpr int kAltar = 13;
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  // By the name on each seat: the head pictures of its soldier and of its hero.
+  std::map<std::string, std::pair<std::string, std::string>> fielded;
+  std::vector<std::string> names;
+  // In each preparation each builds his soldier while he can, until the hero's power is there,
+  // then an altar, and a moment later his hero once he can pay for it.
+  struct Army {
+    int unit = 0;
+    int tile = 1;
+    bool altar = false;
+    bool hero = false;
+  };
+  std::vector<Army> armies;
+  for (int index = 0; test::OnlineGame & game : games) {
+    battle::GameDataManager& battle = test::BattleOf(game);
+    const int seat = *battle.room.playerId;
+    armies.push_back({.unit = battle.seat.GetCampRole().at(index++)});
+    names.push_back(battle.players[seat].name);
+    fielded[names.back()] = {
+        actors.GetSoldierInfo(armies.back().unit)->head,
+        actors.GetHeroInfo(battle.players.GetHeroData(seat).begin()->first)->head};
+  }
+  const battle::GameDataManager& view = test::BattleOf(games.front());
+  for (int wave = 1; wave <= 4 && !std::ranges::all_of(armies, &Army::hero); ++wave) {
+    for (std::size_t index = 0; index < games.size(); ++index) {
+      battle::GameDataManager& battle = test::BattleOf(games[index]);
+      Army& army = armies[index];
+      const battle::PlayerBattleData& purse = battle.economy[*battle.room.playerId];
+      const int cost = actors.GetSoldierInfo(army.unit)->cost;
+      double coins = purse.coinNum;
+      double power = purse.iTotalPower;
+      for (; power < battle.constants.ADD_HERO_POWER && coins >= cost;
+           coins -= cost, power += cost) {
+        battle.SendCommand(test::BuildAtPrice(army.unit, army.tile++));
+      }
+      if (power >= battle.constants.ADD_HERO_POWER && !army.altar) {
+        battle.SendCommand(qz::command::HeroBuild{kAltar});
+        army.altar = true;
+      }
+    }
+    games.front().Advance(1);
+    for (std::size_t index = 0; index < games.size(); ++index) {
+      battle::GameDataManager& battle = test::BattleOf(games[index]);
+      Army& army = armies[index];
+      const int seat = *battle.room.playerId;
+      const auto& [hero, data] = *battle.players.GetHeroData(seat).begin();
+      if (!army.altar || army.hero || battle.economy[seat].coinNum < data.info.cost) continue;
+      battle.SendCommand(qz::command::AddHero{data.info.cost, hero});
+      army.hero = true;
+    }
+    bool fought = false;
+    ASSERT_TRUE(games.front().AdvanceUntil(
+        [&] {
+          fought = fought || !view.IsPreparing();
+          return fought && view.IsPreparing();
+        },
+        300));
+  }
+  const std::string log =
+      testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("breaks a rule")));
+  ASSERT_TRUE(std::ranges::all_of(armies, &Army::hero));
+  std::set<std::string> soldiers;
+  for (const auto& [name, heads] : fielded) soldiers.insert(heads.first);
+  ASSERT_EQ(soldiers.size(), 4u) << "each fields a soldier of his own";
+  games.front().Advance(3);
+  test::Concede(games.back());
+  for (test::OnlineGame& game : games) {
+    ASSERT_TRUE(test::Eventually(game, [&game] { return game.IsShown("Button_next"); }));
+  }
+  ASSERT_EQ(fielded.size(), 4u);
+  for (int index = 0; test::OnlineGame & game : games) {
+    const std::string& name = names[index++];
+    ASSERT_NO_FATAL_FAILURE(test::ReturnToMenu(game));
+    g_MC->OpenModule(screen::RoleDetails{});
+    game.Advance(1);
+    game.Tap("Tab_2");
+    game.Advance(1);
+    const auto& [unit, hero] = fielded.at(name);
+    const auto picture = [&game](std::string_view path) {
+      return game.Find<Sprite>(path).GetPictureName();
+    };
+    auto& row = *game.Find<ListView>("List_page").GetItem(0);
+    EXPECT_EQ(row.Find<Sprite>("Image_1/Image_head").GetPictureName(), qz::Png(unit)) << name;
+    EXPECT_EQ(row.Find<Sprite>("Image_0/Image_head").GetPictureName(), qz::Png(hero)) << name;
+    game.Tap(row.Find("Image_win"));
+    game.Look("collection-history-2v2-" + name, 0.5);
+    for (int stand = 1; stand <= 4; ++stand) {
+      const std::string side = fmt::format("Image_bg_{}", stand);
+      const auto& [sideUnit, sideHero] = fielded.at(game.GetText(side + "/Text_name"));
+      EXPECT_EQ(picture(fmt::format("{}/Image_{}_1/Image_head", side, stand)), qz::Png(sideUnit))
+          << name << " reads stand " << stand;
+      EXPECT_EQ(picture(fmt::format("{}/Image_{}_0/Image_head", side, stand)), qz::Png(sideHero))
+          << name << " reads stand " << stand;
+    }
+  }
 }
 
 TEST(Achievements, TrainingCountsInItsOwnWay) {
