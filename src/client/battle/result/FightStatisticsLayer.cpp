@@ -10,6 +10,7 @@
 #include "client/net/NetManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/AchievementToast.h"
 #include "client/ui/toolkit/Share.h"
 #include "rules/Players.h"
 
@@ -40,6 +41,8 @@ std::string DescribeDuration(int turns) {
   return qz::w("a00014", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
+constexpr double kBandClearance = 4;
+
 }  // namespace
 
 FightStatisticsLayer::FightStatisticsLayer(const battle::FightOverData& data)
@@ -53,6 +56,7 @@ FightStatisticsLayer::FightStatisticsLayer(const battle::FightOverData& data)
 
 void FightStatisticsLayer::onCreate() {
   LoadUI("FightStatisticsLayer");
+  KeepBandClear();
   if (!data_.bWin) Find<Sprite>("Image_win").SetPicture(qz::WordPicture("wenzi_shibai2.png"));
   Find("Image_rays").SetVisible(data_.bWin).Run(Forever(RotateBy(kRaysTurnSeconds, 360)));
   Find<Label>("Text_type").SetText(std::string(qz::GetRoomTypeStr(data_.type)));
@@ -62,6 +66,34 @@ void FightStatisticsLayer::onCreate() {
   qz::BtnAddTouch(Find<Button>("Button_share1"), [this] { OnShareBtnClicked(qz::ShareType::FB); });
   qz::BtnAddTouch(Find<Button>("Button_share2"),
                   [this] { OnShareBtnClicked(qz::ShareType::Wechat); });
+}
+
+// The band of the battle's mode and length runs just above where an achievement's banner comes up
+// when it would lie under it and the screen has room above, else where the layout has it. The
+// outcome that heads the band rises with it while it stays whole on the screen.
+void FightStatisticsLayer::KeepBandClear() {
+  Node& band = Find("Image_decoration");
+  std::vector<std::pair<Node*, double>> outcome;
+  for (const char* name : {"Image_win", "Image_rays"}) {
+    Node& node = Find(name);
+    outcome.emplace_back(&node, node.GetPosition().y);
+  }
+  const double laidY = band.GetPosition().y;
+  qz::KeepPlaced(band, [&band, laidY, outcome] {
+    band.SetY(laidY);
+    for (const auto& [node, y] : outcome) node->SetY(y);
+    const Rect box = band.GetWorldBox();
+    const qz::ToastBand banner = AchievementToast::GetBand();
+    if (!banner.Meets(box.Bottom(), box.Top())) return;
+    const double rise = banner.top + kBandClearance * qz::GetAutoScale() - box.Bottom();
+    const double sceneTop = SceneSize().height;
+    if (box.Top() + rise > sceneTop) return;
+    const Node& panel = *band.GetParent();
+    const double localRise = (panel.ToLocal({0, rise}) - panel.ToLocal({0, 0})).y;
+    band.SetY(laidY + localRise);
+    if (outcome.front().first->GetWorldBox().Top() + rise > sceneTop) return;
+    for (const auto& [node, y] : outcome) node->SetY(y + localRise);
+  });
 }
 
 void FightStatisticsLayer::onEnter() {

@@ -24,6 +24,7 @@ class FightStatisticsLayer final : public BaseDlg {
   // Closing would leave the player on a finished battle.
   void OnReturnPressed() override;
 
+  void KeepBandClear();
   void UpdataStatistics();
   void ShowBest(int number, const battle::BestValue& best);
   void ShowGains();

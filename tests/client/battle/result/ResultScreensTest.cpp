@@ -9,6 +9,8 @@
 #include "client/screens/login/LoginScene.h"
 #include "client/ui/BaseDlg.h"
 #include "client/ui/Toolkit.h"
+#include "client/ui/popups/AchievementToast.h"
+#include "client/ui/popups/InformationManager.h"
 #include "client/ui/popups/WaitingDlg.h"
 #include "rules/GameTables.h"
 #include "rules/Growth.h"
@@ -371,6 +373,37 @@ TEST_P(ResultLooks, OfflineResultsFitTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultLooks, testing::ValuesIn(test::kScreenShapes),
+                         [](const auto& info) { return info.param.name; });
+
+class ResultBanner : public testing::TestWithParam<test::ScreenShape> {};
+
+// The first battle's achievement comes up as its result shows: the banner keeps its place, and the
+// result's band and the best players' cards stand clear of it.
+TEST_P(ResultBanner, TheFirstAchievementComesUpClearOfTheBandAndTheCards) {
+  const std::string shape = GetParam().name;
+  test::World world;
+  test::OnlineGame ann(world, "Ann", test::TestSettings(GetParam()));
+  ann.Join();
+  test::StartNetworkBattle({&ann});
+  Build(ann, 1000, 1);
+  ann.Advance(2);
+  test::Concede(ann);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Panel_exp"); }, 30));
+  ann.Advance(3);
+  InformationManager::GetInstance().addAchievementText(139);
+  ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.FindByType<AchievementToast>() != nullptr; }, 2));
+  ann.Look("result-achievement-" + shape, 0.5);
+  const Rect banner = ann.FindByType<AchievementToast>()->GetWorldBox();
+  for (const char* part :
+       {"Image_decoration", "Image_win", "Panel_1", "Panel_2", "Panel_3", "Panel_4"}) {
+    EXPECT_FALSE(banner.Intersects(ann.Find(part).GetWorldBox())) << part << " at " << shape;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultBanner,
+                         testing::Values(test::kScreenShapes[0], test::kScreenShapes[1],
+                                         test::kScreenShapes[2],
+                                         test::ScreenShape{"1024x576", {1024, 576}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(ExpRow, RollsThroughLevelsAndStopsAtTheCap) {
