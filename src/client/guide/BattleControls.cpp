@@ -81,9 +81,11 @@ std::optional<Leeway> Measure(const MapView& map, qz::Point mapPoint, Size size,
                          map.GetWorldPosFromMapPos(ToPoint(box.At({1, 1}))));
   };
   const Vec2 centre = map.GetWorldPosFromMapPos(mapPoint);
+  // A place with the ring that opens on whoever stands there, whichever way its buttons turn.
   const Rect pointed =
-      place ? onScreen(place->box)
-            : Rect{centre - Vec2{size.width, size.height} * (scale / 2), size * scale};
+      place
+          ? onScreen(place->box).Union(RingMenu::GetOpenBox(map.GetWorldPosFromMapPos(place->feet)))
+          : Rect{centre - Vec2{size.width, size.height} * (scale / 2), size * scale};
   // Of the feet, which keep above the floor of the ring that opens on whoever stands there; or of
   // an area where no one stands, on which no ring opens, and which keeps on the screen.
   const double feet = place ? map.GetWorldPosFromMapPos(place->feet).y : pointed.Bottom();
@@ -103,6 +105,14 @@ std::optional<Leeway> Measure(const MapView& map, qz::Point mapPoint, Size size,
       leeway.shrink = std::min(leeway.shrink, (over - floor) / (shown.Top() - feet));
   }
   return leeway;
+}
+
+// In the map's space, the world's King with his plate, where the view shows him between its sides.
+std::optional<Rect> ShownWhole(const MapView& map, qz::WorldType world) {
+  const std::optional<Rect> king = map.GetKingReach(world);
+  const Rect view = map.GetViewAt(map.GetCentre());
+  if (!king || king->Left() < view.Left() || king->Right() > view.Right()) return std::nullopt;
+  return king;
 }
 
 // By `distance` screen units, as far as the map's edges allow.
@@ -155,9 +165,10 @@ void KeepInTheField(qz::Point mapPoint, Size size) {
   MapView& map = scene->GetMap();
   const std::optional<MapView::TroopPlace> place =
       map.GetTroopPlace(*qz::gdMng->room.playerId, mapPoint);
-  // What was built counts where the player is asked to build more.
+  // Where the player is asked to build, the field he builds in counts, with what he has built on
+  // it.
   const std::vector<Rect> built =
-      place ? map.GetArmy(*qz::gdMng->room.selfWorld) : std::vector<Rect>{};
+      place ? map.GetField(*qz::gdMng->room.playerId) : std::vector<Rect>{};
   std::optional<Leeway> leeway = Measure(map, mapPoint, size, place, built);
   if (!leeway) return;
   // Up against the top, the top wins: a ring opens to the sides below it.
@@ -170,6 +181,14 @@ void KeepInTheField(qz::Point mapPoint, Size size) {
   }
   const double most = std::max(leeway->least, std::min(leeway->most, leeway->mostForBuilt));
   MoveUp(map, mapPoint, std::clamp(0.0, leeway->least, most));
+  // A view zoomed out may bring the own King in at a side edge: he comes in whole or goes, by a
+  // move along the width alone, which leaves every height the rest has found.
+  const std::optional<Rect> king = map.GetKingReach(*qz::gdMng->room.selfWorld);
+  if (!king || !map.GetViewAt(map.GetCentre()).Intersects(*king) ||
+      ShownWhole(map, *qz::gdMng->room.selfWorld))
+    return;
+  if (const qz::Point held = HoldingTheKing(map, map.GetCentre()); held.y == map.GetCentre().y)
+    map.LookAt(held);
 }
 
 qz::Point HoldingTheKing(const MapView& map, qz::Point centre) {

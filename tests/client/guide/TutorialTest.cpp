@@ -17,6 +17,7 @@
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/ActorView.h"
 #include "client/battle/view/BattleTargetUI.h"
+#include "client/battle/view/MapPoint.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideConfig.h"
 #include "client/guide/GuideManager.h"
@@ -588,18 +589,63 @@ TEST_P(Tutorial, EachLessonBringsItsSlotsUpAtTheStepThatBringsThem) {
   }
 }
 
-// How high a box on the screen may reach: below the top strip, and below each goal banner over its
-// columns.
+// How high a box on the screen may reach: below the top strip, and below each goal banner and the
+// status panel over its columns.
 double CeilingOver(test::Game& game, const engine::Rect& box) {
+  const auto isOver = [&box](const engine::Rect& above) {
+    return above.Left() < box.Right() && above.Right() > box.Left();
+  };
   double lowest = game.Find("Node_strip").GetWorldBox().Bottom();
   for (engine::Node* node : game.GetShownNodes()) {
     const auto* goal = dynamic_cast<BattleTargetUI*>(node);
-    if (!goal) continue;
-    const engine::Rect row = goal->GetRowsBox();
-    if (row.Left() < box.Right() && row.Right() > box.Left())
-      lowest = std::min(lowest, row.Bottom());
+    if (goal && isOver(goal->GetRowsBox())) lowest = std::min(lowest, goal->GetRowsBox().Bottom());
   }
+  const engine::Rect panel = game.Find("Node_display").GetWorldBox();
+  if (game.IsShown("Node_display") && isOver(panel)) lowest = std::min(lowest, panel.Bottom());
   return lowest;
+}
+
+// The own King with his plate, on the screen; none when no part of him shows.
+std::optional<engine::Rect> OwnKingOnScreen(test::Game& game) {
+  constexpr engine::Rect kBody{{-60, -20}, {120, 200}};  // from the feet, in map space
+  for (engine::Node* node : game.GetShownNodes()) {
+    const auto* view = dynamic_cast<ActorView*>(node);
+    if (!view || view->GetActor().GetType() != qz::ActorType::King ||
+        view->GetActor().GetWorldType() != qz::gdMng->room.selfWorld)
+      continue;
+    return view->GetWorldTransform().Bounds(kBody).Union(view->Find("KingPlate").GetWorldBox());
+  }
+  return std::nullopt;
+}
+
+// Each place on the screen that stands below the interface in a lesson's field as it rests: the
+// markers of the build tiles while a slot is armed and the buttons of an open ring; each named,
+// with its box.
+std::vector<std::pair<std::string, engine::Rect>> HeldInTheField(test::Game& game) {
+  std::vector<std::pair<std::string, engine::Rect>> held;
+  if (game.IsShown("TroopTiles")) {
+    constexpr double kHalf = battle::TroopTile::kSize / 2;
+    const engine::Affine toScreen = game.Find("TroopTiles").GetWorldTransform();
+    for (const auto& [index, tile] : qz::gdMng->gameMap.GetTroopTiles(*qz::gdMng->room.playerId)) {
+      held.emplace_back(
+          fmt::format("build tile {}", index),
+          toScreen.Bounds(engine::Rect::Between(ToVec2(tile.centre) - engine::Vec2{kHalf, kHalf},
+                                                ToVec2(tile.centre) + engine::Vec2{kHalf, kHalf})));
+    }
+  }
+  // An open ring, once its guide points into it; one that spins away is done with.
+  const qz::UIModule screen = *CurrentStep().uiId;
+  for (const char* ring : {"CircleMenu", "HeroMenu"}) {
+    if (!game.IsShown(ring) ||
+        (screen != qz::UIModule::CircleMenu && screen != qz::UIModule::HeroMenu))
+      continue;
+    for (const engine::Node* button : game.Find(ring).GetChildren()) {
+      if (dynamic_cast<const engine::Button*>(button) && button->IsShown())
+        held.emplace_back(fmt::format("button {} of the ring", button->GetTag()),
+                          button->GetWorldBox());
+    }
+  }
+  return held;
 }
 
 // On the screen, each of the player's own soldiers and heroes, from the feet up.
@@ -668,6 +714,22 @@ TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
           EXPECT_LE(area.Top(), CeilingOver(ann, area))
               << step << ": the finger's place reaches " << area.Top();
           const qz::UIModule screen = *CurrentStep().uiId;
+          if (isNew) {
+            for (const auto& [what, box] : HeldInTheField(ann)) {
+              const bool under = box.Top() > CeilingOver(ann, box);
+              const bool cut = box.Left() < 0 || box.Right() > engine::SceneSize().width;
+              EXPECT_FALSE(under) << step << ": " << what << " reaches " << box.Top()
+                                  << " under the top of the interface";
+              EXPECT_FALSE(cut) << step << ": " << what << " is cut at a side edge";
+              if (under || cut) ann.Screenshot(ShotOf("defence-lesson-under-the-interface", step));
+            }
+            // A view zoomed out for the field brings the own King in whole, or leaves him out.
+            const auto king = OwnKingOnScreen(ann);
+            if (king && king->Intersects({{}, engine::SceneSize()})) {
+              EXPECT_GE(king->Left(), 0) << step << ": the own King is cut at the left edge";
+              EXPECT_LE(king->Right(), engine::SceneSize().width) << step << ": at the right edge";
+            }
+          }
           if (screen == qz::UIModule::BattleScene && isNew) {
             for (const auto& [id, figure] : OwnFigures(ann)) {
               EXPECT_LE(figure.Top(), CeilingOver(ann, figure))
@@ -731,19 +793,6 @@ battle::PerWorld<std::optional<engine::Rect>> ArmiesOnScreen(test::Game& game) {
     army = army ? army->Union(box) : box;
   }
   return armies;
-}
-
-// The own King with his plate, on the screen; none when no part of him shows.
-std::optional<engine::Rect> OwnKingOnScreen(test::Game& game) {
-  constexpr engine::Rect kBody{{-60, -20}, {120, 200}};  // from the feet, in map space
-  for (engine::Node* node : game.GetShownNodes()) {
-    const auto* view = dynamic_cast<ActorView*>(node);
-    if (!view || view->GetActor().GetType() != qz::ActorType::King ||
-        view->GetActor().GetWorldType() != qz::gdMng->room.selfWorld)
-      continue;
-    return view->GetWorldTransform().Bounds(kBody).Union(view->Find("KingPlate").GetWorldBox());
-  }
-  return std::nullopt;
 }
 
 // The second lesson shows its first wave from further out, near enough that soldiers and monsters

@@ -78,6 +78,14 @@ std::vector<engine::Rect> MapView::GetArmy(qz::WorldType world) const {
   return army;
 }
 
+std::vector<engine::Rect> MapView::GetField(int playerId) const {
+  std::vector<engine::Rect> field;
+  for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
+    field.push_back(TileBox(tile, tile.actorTag ? kFigureHeight : 0));
+  }
+  return field;
+}
+
 std::optional<MapView::TroopPlace> MapView::GetTroopPlace(int playerId, qz::Point mapPoint) const {
   for (const auto& [index, tile] : battle_.gameMap.GetTroopTiles(playerId)) {
     const engine::Rect box = TileBox(tile, kFigureHeight);

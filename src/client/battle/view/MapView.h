@@ -37,6 +37,9 @@ class MapView final : public CGameTileMap {
   std::optional<engine::Rect> GetKingReach(qz::WorldType world) const;
   // In map pixels, a world's army: each build tile in use with the figure that stands on it.
   std::vector<engine::Rect> GetArmy(qz::WorldType world) const;
+  // In map pixels, the field a player builds in: each of his build tiles, and the figure that
+  // stands on one in use.
+  std::vector<engine::Rect> GetField(int playerId) const;
   // In map pixels: a build tile with the figure that stands or will stand on it, and his feet.
   struct TroopPlace {
     engine::Rect box;

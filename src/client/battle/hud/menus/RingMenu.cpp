@@ -92,6 +92,15 @@ double RingMenu::GetLowestCentre() {
 
 double RingMenu::GetLowestFeet() { return GetLowestCentre() - kBodyHeight * qz::GetAutoScale(); }
 
+Rect RingMenu::GetOpenBox(Vec2 feet) {
+  static const Size ring = Make<Sprite>(kRingPicture)->GetSize();
+  static const Size button = LoadLayout("RingButton")->GetSize();
+  const double scale = qz::GetAutoScale();
+  const Size reach = Size{ring.width + button.width, ring.height + button.height} * scale;
+  const Vec2 centre = feet + Vec2{0, kBodyHeight * scale};
+  return {centre - Vec2{reach.width, reach.height} / 2, reach};
+}
+
 void RingMenu::PlaceNear(Vec2 feet, int actorTag) {
   feet_ = feet;
   actorTag_ = actorTag;

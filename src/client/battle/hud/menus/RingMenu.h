@@ -24,6 +24,9 @@ class RingMenu : public Listening<Layer> {
   static double GetLowestCentre();
   // On the screen, the lowest an actor's feet stand for his ring to open around him.
   static double GetLowestFeet();
+  // On the screen, all that the ring of an actor whose feet stand at this point reaches, with its
+  // buttons whichever way they turn.
+  static Rect GetOpenBox(Vec2 feet);
   // Spins away and clears the focus. From now on it only swallows touches.
   void Disapear();
 
