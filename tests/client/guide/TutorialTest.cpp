@@ -544,14 +544,21 @@ TEST_P(Tutorial, TheGuideSpeaksBesideTheMonsterPenItSpeaksOf) {
   ASSERT_TRUE(ann.AdvanceUntil([&] { return ann.IsShown("Text_speech"); }, 5));
   ann.Advance(1);
 
+  // The pen, the coming wave's badge at its gate or its marker at the edge, and the wave box.
   const MapView& map = scene.GetMap();
-  const engine::Rect pen =
-      engine::Rect::Between(map.GetWorldPosFromMapPos(kPen - qz::Point{90, 40}),
-                            map.GetWorldPosFromMapPos(kPen + qz::Point{90, 40}));
+  std::vector<std::pair<std::string, engine::Rect>> subjects{
+      {"the pen", engine::Rect::Between(map.GetWorldPosFromMapPos(kPen - qz::Point{90, 40}),
+                                        map.GetWorldPosFromMapPos(kPen + qz::Point{90, 40}))}};
+  for (const char* control : {"TroopTip", "TroopTipMarker", "Panel_wave"}) {
+    if (ann.IsShown(control)) subjects.emplace_back(control, ann.Find(control).GetWorldBox());
+  }
+  ASSERT_GE(subjects.size(), 3u) << "the badge or its marker shows with the wave box";
   for (const char* part : {"Node_speaker/Image_icon", "Image_box"}) {
-    const bool covers = ann.Find(part).GetWorldBox().Intersects(pen);
-    if (covers) ann.Screenshot(fmt::format("speech-over-pen-{}", GetParam().name));
-    EXPECT_FALSE(covers) << part;
+    for (const auto& [name, subject] : subjects) {
+      const bool covers = ann.Find(part).GetWorldBox().Intersects(subject);
+      if (covers) ann.Screenshot(fmt::format("speech-over-pen-{}", GetParam().name));
+      EXPECT_FALSE(covers) << part << " covers " << name;
+    }
   }
 }
 

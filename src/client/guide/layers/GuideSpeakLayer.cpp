@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "client/battle/view/TipBadge.h"
 #include "client/guide/BattleControls.h"
 #include "client/guide/GuideArea.h"
 #include "client/guide/GuideManager.h"
@@ -43,6 +44,10 @@ constexpr double kAnnouncementPoll = 0.1;
 // How long the speaker waits for what it speaks of to stand still, as the map under a panning
 // camera or the soldier slots rising, before it takes its stand all the same.
 constexpr double kLongestSettling = 1;
+// How much better, as the side of a square in design units, another stand must keep a row of the
+// subjects than the one taken before the speaker leaves it: the marker of a gate off the screen
+// glides and the slots rise, and a speaker who followed every pixel would flit between two stands.
+constexpr double kStandMargin = 24;
 constexpr std::string_view kStandPrefix = "Stand_";  // the layout's stands, in their order
 constexpr const char* kBoxMark = "Box";              // a stand's own place for the box
 
@@ -53,13 +58,14 @@ constexpr double kFigureHeight = 0.78;  // of its height, from the bottom
 // What the player reads and uses at every step while it shows, whatever the speech is about, in
 // rows from the most needed: the speaker stands clear of all of it where a stand allows, and
 // otherwise of as much of the first rows as it can. The soldier slots with their prices, the gold
-// and the wave box with its clock; the menu's chest slots; the menu's ways on, to the training
-// camp, ranked play and the other modes; its side column; the rest of its bottom row; and its top
-// strip.
+// and the wave box with its clock; the coming wave's badge at its gate or its marker at the edge;
+// the menu's chest slots; the menu's ways on, to the training camp, ranked play and the other
+// modes; its side column; the rest of its bottom row; and its top strip.
 constexpr std::string_view kBattleHud[] = {
     "SoldierBtn_1", "SoldierBtn_2", "SoldierBtn_3",  "SoldierBtn_4",
     "SoldierBtn_5", "SoldierBtn_6", "CoinLabelNode", "Panel_wave",
 };
+constexpr std::string_view kWaveBadge[] = {"TroopTip", "TroopTipMarker"};
 constexpr std::string_view kChests[] = {"box1", "box2", "box3", "box4"};
 constexpr std::string_view kWaysOn[] = {
     "Panel_bottom/Button_6",     "Panel_center/Button_battle",   "Panel_center/Button_mission",
@@ -84,7 +90,7 @@ struct LiveRow {
   bool isMenu = false;  // out of reach while a dialog is open over the menu
 };
 constexpr LiveRow kLiveControls[] = {
-    {kBattleHud},        {kChests, true},    {kWaysOn, true},
+    {kBattleHud},        {kWaveBadge},       {kChests, true},   {kWaysOn, true},
     {kSideColumn, true}, {kBottomRow, true}, {kTopStrip, true},
 };
 
@@ -114,8 +120,17 @@ bool IsDialogOpen(const Node& scene) {
   });
 }
 
-// The pictures and words that a control shows, each on its own.
+// The pictures and words that a control shows, each on its own. A pulsing badge counts as far as it
+// reaches at the fullest of its pulse, so that what it covers does not come and go with its throb.
 void CollectShown(const Node& control, std::vector<Rect>& parts) {
+  if (const auto* badge = dynamic_cast<const TipBadge*>(&control)) {
+    const double reach = badge->GetReach();
+    const Vec2 centre = badge->GetPosition();
+    const Rect reached{{centre.x - reach, centre.y - reach}, {2 * reach, 2 * reach}};
+    const Node* parent = badge->GetParent();
+    parts.push_back(parent ? parent->GetWorldTransform().Bounds(reached) : reached);
+    return;
+  }
   if (!control.GetSize().IsEmpty()) parts.push_back(control.GetWorldBox());
   for (const Node* child : control.GetChildren()) {
     if (child->IsShown()) CollectShown(*child, parts);
@@ -243,7 +258,7 @@ void GuideSpeakLayer::ShowSpeaker() {
   // camera may still be on its way, and the soldier slots coming up.
   qz::KeepPlaced(*stage_, [this] { TakeStand(); });
   EveryFrame([this](double /*seconds*/) {
-    if (!bIsDone_ && IsCovering(GetCover(GetSubjects()))) TakeStand();
+    if (!bIsDone_ && IsCovering(GetCover(GetSubjects()))) TakeStand(/*isHeld=*/true);
   });
 
   // The slide ends at the stand, wherever the stand is by then.
@@ -311,15 +326,36 @@ std::vector<Rect> GuideSpeakLayer::LocateOnScene(const GuideTarget& target) cons
   return found;
 }
 
-void GuideSpeakLayer::TakeStand() {
+void GuideSpeakLayer::TakeStand(bool isHeld) {
   // What the slide still has to go, from whichever stand it ends at: taken before the stage is
   // fitted to the screen, which moves the speaker where the layout places him.
   const Vec2 slide = sliding_ ? speaker_->GetPosition() - stand_.place : Vec2();
   const double scale = qz::GetAutoScale();
   stage_->SetSize({qz::kDesignSize.width, GetSize().height / scale});
   stage_->SetPosition(GetSize().Center());
-  PutOn(ChooseStand(GetSubjects()));
+  const Stand held = stand_;
+  PutOn(ChooseStand(GetSubjects(), isHeld ? &held : nullptr));
   speaker_->SetPosition(stand_.place + slide);
+}
+
+GuideSpeakLayer::Stand GuideSpeakLayer::ChooseStand(const Subjects& subjects, const Stand* held) {
+  const Stand chosen = ChooseStand(subjects);
+  if (!held) return chosen;
+  PutOn(chosen);
+  const Cover better = GetCover(subjects);
+  PutOn(*held);
+  return IsClearlyLess(better, GetCover(subjects)) ? chosen : *held;
+}
+
+bool GuideSpeakLayer::IsClearlyLess(const Cover& cover, const Cover& other) {
+  // A stand must do better by more than this much of a row to be worth a step away.
+  const double scale = qz::GetAutoScale();
+  const double margin = kStandMargin * kStandMargin * scale * scale;
+  for (size_t row = 0; row < std::min(cover.size(), other.size()); ++row) {
+    if (cover[row] < other[row] - margin) return true;
+    if (cover[row] > other[row] + margin) return false;
+  }
+  return false;
 }
 
 GuideSpeakLayer::Stand GuideSpeakLayer::ChooseStand(const Subjects& subjects) {

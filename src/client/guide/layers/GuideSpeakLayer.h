@@ -45,12 +45,14 @@ class GuideSpeakLayer final : public GuideStepLayer {
   // The target's area and its words where they show on the screen.
   std::vector<Rect> LocateOnScene(const GuideTarget& target) const;
   // Fits the stage to the screen and puts the speaker on the chosen stand; one sliding in goes on
-  // towards it.
-  void TakeStand();
+  // towards it. A speaker who holds his stand leaves it only for one that is clearly better.
+  void TakeStand(bool isHeld = false);
   // The first of the stands that loses nothing of its words off the screen and covers nothing of
   // the subjects, or else the one that loses least, then covers least of the first row, and of the
   // next where those are alike, and so on.
   Stand ChooseStand(const Subjects& subjects);
+  // The chosen stand where it covers clearly less than the held one, or else the held one.
+  Stand ChooseStand(const Subjects& subjects, const Stand* held);
   void PutOn(const Stand& stand);
   // At the stand taken: first the area of the name plate and the box that would lie off the
   // screen, then for each row of the subjects the area of it that the speaker, its name plate and
@@ -58,6 +60,8 @@ class GuideSpeakLayer final : public GuideStepLayer {
   using Cover = std::vector<double>;
   Cover GetCover(const Subjects& subjects) const;
   static bool IsCovering(const Cover& cover);
+  // Whether one cover is less than the other by more than a margin, in the order of its rows.
+  static bool IsClearlyLess(const Cover& cover, const Cover& other);
   void OpenBox();
   void Type();
   void OnTouch();
