@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "battle/GameDataManager.h"
 #include "client/player/UserDataManager.h"
 #include "client/screens/pvp/replay/ReplayCache.h"
