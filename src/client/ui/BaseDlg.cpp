@@ -24,7 +24,7 @@ constexpr double kTitleClearance = 8;
 // How much smaller than its layout a dialog may be made to keep its title clear of the toasts:
 // smaller, its words crowd the guide's hand.
 constexpr double kSmallestShrink = 0.9;
-constexpr const char* kTitleNames[] = {"Image_ribbon", "Image_title"};
+constexpr const char* kTitleNames[] = {"Image_ribbon", "Image_title", "Text_title"};
 
 MaskLayer::Look LookOf(BaseDlg::Backdrop backdrop) {
   return backdrop == BaseDlg::Backdrop::Picture ? MaskLayer::Look::Backdrop : MaskLayer::Look::Dim;
@@ -99,7 +99,12 @@ void BaseDlg::PlayExitAni() {
 
 Widget& BaseDlg::LoadUI(std::string_view layout, qz::UIPosHorizontal horizontal,
                         qz::UIPosVertical vertical, TopBar withBar) {
-  uiRoot = &AddChild(LoadLayout(layout), kLayoutZ);
+  return HoldUI(LoadLayout(layout), horizontal, vertical, withBar);
+}
+
+Widget& BaseDlg::HoldUI(Owned<Widget> root, qz::UIPosHorizontal horizontal,
+                        qz::UIPosVertical vertical, TopBar withBar) {
+  uiRoot = &AddChild(std::move(root), kLayoutZ);
   if (withBar == TopBar::Yes) {
     AddCommonBar();
     PlayTopBarAni();

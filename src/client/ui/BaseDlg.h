@@ -68,6 +68,11 @@ class BaseDlg : public Listening<Layer> {
                  qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
                  qz::UIPosVertical vertical = qz::UIPosVertical::Center,
                  TopBar topBar = TopBar::No);
+  // Holds a layout built in code, of the design box's size, as LoadUI holds a loaded one. A title
+  // of words is named "Text_title".
+  Widget& HoldUI(Owned<Widget> root, qz::UIPosHorizontal horizontal = qz::UIPosHorizontal::Center,
+                 qz::UIPosVertical vertical = qz::UIPosVertical::Center,
+                 TopBar topBar = TopBar::No);
   void AddCommonBar();
   void setAutoScale(Node& node, qz::UIPosHorizontal horizontal, qz::UIPosVertical vertical);
   void SetBg(std::string_view picture);

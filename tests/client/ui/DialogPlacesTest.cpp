@@ -276,6 +276,31 @@ TEST_P(DialogPlaces, ARewardOverTheCentreTakesOnePlaceAtAShapeHoweverItCameThere
   }
 }
 
+// The box that asks a player to confirm a surrender comes up over the battle's settings with its
+// title just below theirs, so both stay readable, and its panel whole on the screen.
+TEST_P(DialogPlaces, TheSurrendersConfirmBoxKeepsTheSettingsTitleInSight) {
+  game.Join();
+  test::StartNetworkBattle({&game});
+  game.Tap("Button_pause");
+  game.Advance(1);
+  game.Tap("Button_action");
+  game.Advance(1);
+  const Node* settings = &game.Find("Image_title");
+  const Rect under = settings->GetWorldBox();
+  while (settings && !dynamic_cast<const BaseDlg*>(settings)) settings = settings->GetParent();
+  ASSERT_TRUE(settings) << "the settings' title stands in a dialog";
+  const auto isTitle = [](const ShownText& text) { return text.text == qz::w("a00006"); };
+  const std::vector<ShownText> texts = TextsOf(game, *settings, false);
+  const auto title = std::ranges::find_if(texts, isTitle);
+  ASSERT_NE(title, texts.end()) << "the box's title";
+  EXPECT_FALSE(Overlap(title->box, under)) << "the box's title lies on the settings'";
+  EXPECT_LE(title->box.Top(), under.Bottom() + 0.5) << "the box's title stands above the settings'";
+  for (const ShownText& text : texts) {
+    EXPECT_GE(text.box.Bottom(), 0) << text.text << " off the screen";
+  }
+  game.Screenshot(fmt::format("surrender-over-settings-{}", GetParam().name));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogPlaces,
                          testing::Values(test::kScreenShapes[0], test::kScreenShapes[1],
                                          test::kScreenShapes[2],

@@ -15,10 +15,13 @@ constexpr std::size_t kMaxButtons = 2;
 }  // namespace
 
 MessageBoxDlg::MessageBoxDlg(MessageBoxOptions options) : pause_(options.pause) {
-  bg = &qz::AddRelaPos(*this, qz::newScale9Sprite("UI/scale9/yijitankuang2.png", options.size));
-  bg->SetScale(qz::GetAutoScale());
+  // Laid in the design box like a loaded layout, so that over another dialog it takes its place
+  // by the same rule.
+  auto root = Make<Widget>(qz::kDesignSize);
+  bg = &qz::AddRelaPos(*root, qz::newScale9Sprite("UI/scale9/yijitankuang2.png", options.size));
   AddTexts(options);
   AddButtons(std::move(options.buttons));
+  HoldUI(std::move(root));
   if (options.noModal) CloseOnTouchOutside(*bg);
 }
 
@@ -42,7 +45,7 @@ void MessageBoxDlg::AddTexts(MessageBoxOptions& options) {
   double top = bg->GetHeight() - kTopMargin;
   if (!options.title.empty()) {
     auto& title = bg->AddChild(qz::CreateLabel(options.title, qz::LIGHT_BLUE));
-    title.SetAnchor(anchor::kTop).SetPosition(centre, top);
+    title.SetName("Text_title").SetAnchor(anchor::kTop).SetPosition(centre, top);
     top -= title.GetHeight();
   }
 
