@@ -7,6 +7,7 @@
 #include "client/battle/BattleEvents.h"
 #include "client/battle/BattleScreens.h"
 #include "client/battle/BattleSession.h"
+#include "client/battle/hud/panels/WaveBanners.h"
 #include "client/battle/scene/BattleAnnouncer.h"
 #include "client/battle/scene/EntryFlash.h"
 #include "client/battle/view/Stage.h"
@@ -120,24 +121,32 @@ void BattleSceneBase::InitUI() {
 }
 
 // Each picture and word of the interface, but for the bands and veils that cross the whole screen
-// for a moment. What reaches below the bottom edge, as the soldier slots do while they wait or
-// slide in, counts from that edge, where they come to rest.
-std::vector<Rect> BattleSceneBase::CoveredByHud(std::initializer_list<const Node*> besides) const {
+// for a moment, of which the wave banners may count, as they stand while they show. What reaches
+// below the bottom edge, as the soldier slots do while they wait or slide in, counts from that
+// edge, where they come to rest.
+std::vector<Rect> BattleSceneBase::CoveredByHud(std::initializer_list<const Node*> besides,
+                                                Banners banners) const {
   std::vector<Rect> boxes;
   if (!uiLayer_) return boxes;
   const double widest = GetSize().width / 2;
+  const auto widen = [](Rect box) {
+    return Rect{box.origin - Vec2{kHudClearance, kHudClearance},
+                {box.size.width + 2 * kHudClearance, box.size.height + 2 * kHudClearance}};
+  };
   std::vector<const Node*> nodes{uiLayer_};
   while (!nodes.empty()) {
     const Node* node = nodes.back();
     nodes.pop_back();
     if (std::ranges::count(besides, node)) continue;
     for (const Node* child : node->GetChildren()) nodes.push_back(child);
+    if (banners == Banners::Count && node->GetName() == kWaveBannerName && node->IsShown()) {
+      boxes.push_back(widen(node->GetWorldBox()));
+    }
     const bool draws = dynamic_cast<const Sprite*>(node) || dynamic_cast<const Label*>(node);
     Rect box = node->GetWorldBox();
     if (!draws || box.size.width > widest) continue;
     box.origin.y = std::max(box.origin.y, 0.0);
-    boxes.push_back({box.origin - Vec2{kHudClearance, kHudClearance},
-                     {box.size.width + 2 * kHudClearance, box.size.height + 2 * kHudClearance}});
+    boxes.push_back(widen(box));
   }
   return boxes;
 }

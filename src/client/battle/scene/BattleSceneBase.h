@@ -50,8 +50,12 @@ class BattleSceneBase : public GameSceneBase {
   // that frames a scene, is left to that.
   void HoldTheKing(double seconds = 0);
 
+  // Whether the wave banners count as covering while they show: for what stands over the field
+  // only while they come and go, as a gate's marker does, and not for what the map holds.
+  enum class Banners { Pass, Count };
   // In screen units: what the interface draws over the map, but for what `besides` holds.
-  std::vector<Rect> CoveredByHud(std::initializer_list<const Node*> besides = {}) const;
+  std::vector<Rect> CoveredByHud(std::initializer_list<const Node*> besides = {},
+                                 Banners banners = Banners::Pass) const;
 
  protected:
   void onCreate() override;

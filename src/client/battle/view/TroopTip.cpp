@@ -93,7 +93,8 @@ void TroopTip::UpdateEdgeMarker(double countdown, double seconds) {
 
 // The marker keeps to the screen's edges nearest the gate, whole inside the window, and slides
 // along the edge to the nearest height where it covers nothing of the interface: the buttons down
-// the side, the purse, the goal. Where no height in its range is clear it keeps the nearest.
+// the side, the purse, the goal, a wave's banner and its countdown while they show. Where no height
+// in its range is clear it keeps the nearest.
 TroopTip::MarkerStand TroopTip::MarkerPlace(Vec2 gate) const {
   const Size screen = SceneSize();
   const double reach = subTip_->GetReach();
@@ -104,7 +105,8 @@ TroopTip::MarkerStand TroopTip::MarkerPlace(Vec2 gate) const {
                     std::clamp(gate.y, lowest, highest)};
   const BattleSceneBase* scene = BattleSceneBase::GetRunning();
   if (!scene) return {wanted, wanted.y};
-  const std::vector<Rect> covered = scene->CoveredByHud({subTip_.Get(), subContentTip_.Get()});
+  const std::vector<Rect> covered =
+      scene->CoveredByHud({subTip_.Get(), subContentTip_.Get()}, BattleSceneBase::Banners::Count);
   const auto markerAt = [&](double y) {
     return Rect{{wanted.x - reach, y - reach}, {2 * reach, 2 * reach}};
   };

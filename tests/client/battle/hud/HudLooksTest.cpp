@@ -8,6 +8,7 @@
 #include "battle/map/MapSkin.h"
 #include "client/battle/BattleEvents.h"
 #include "client/battle/hud/panels/ActorDetailDlg.h"
+#include "client/battle/hud/panels/WaveBanners.h"
 #include "client/battle/scene/BattleSceneBase.h"
 #include "client/battle/view/BattleTargetUI.h"
 #include "client/battle/view/Billboard.h"
@@ -638,6 +639,24 @@ TEST_P(HudLooks, TheWaveMarkerLeavesTheTopStripFree) {
 
 // Wherever the view leaves a gate, the marker that stands in for it is whole in the window at the
 // fullest of its pulse, and clear of the buttons down the sides, the purse and the figures.
+// Where a gate's marker may draw: at the fullest of its pulse, its arrow turned to each side (a
+// turned picture's box would hold more than the arrow does).
+engine::Rect MarkerReach(engine::Node& marker) {
+  constexpr int kArrowTag = 1;
+  engine::Node& arrow = *marker.GetChildByTag(kArrowTag);
+  const double pulse = marker.GetScale();
+  const double turned = arrow.GetRotation();
+  marker.SetScale(1.1 * qz::GetAutoScale());
+  std::optional<engine::Rect> drawn;
+  for (const double degrees : {0, 90, 180, 270}) {
+    arrow.SetRotation(degrees);
+    drawn = drawn ? drawn->Union(DrawnBox(marker)) : DrawnBox(marker);
+  }
+  arrow.SetRotation(turned);
+  marker.SetScale(pulse);
+  return *drawn;
+}
+
 TEST_P(WaveBanners, TheMarkerStandsWholeAndClearOfTheSideButtons) {
   Game game(GetParam());
   StartBuilding(game);
@@ -653,20 +672,7 @@ TEST_P(WaveBanners, TheMarkerStandsWholeAndClearOfTheSideButtons) {
       game.Advance(1.5);  // the flash that draws the eye to it has gone
       if (!marker.IsVisible()) continue;
       ++seen;
-      // At the fullest of its pulse, its arrow turned to each side (a turned picture's box would
-      // hold more than the arrow does).
-      constexpr int kArrowTag = 1;
-      engine::Node& arrow = *marker.GetChildByTag(kArrowTag);
-      const double pulse = marker.GetScale();
-      const double turned = arrow.GetRotation();
-      marker.SetScale(1.1 * qz::GetAutoScale());
-      std::optional<engine::Rect> drawn;
-      for (const double degrees : {0, 90, 180, 270}) {
-        arrow.SetRotation(degrees);
-        drawn = drawn ? drawn->Union(DrawnBox(marker)) : DrawnBox(marker);
-      }
-      arrow.SetRotation(turned);
-      marker.SetScale(pulse);
+      const std::optional<engine::Rect> drawn = MarkerReach(marker);
       const std::string where =
           fmt::format("the marker {} for a view {} {}", Describe(*drawn), dx, dy);
       EXPECT_TRUE(drawn->Left() >= -0.5 && drawn->Bottom() >= -0.5 &&
@@ -724,6 +730,53 @@ TEST_P(WaveBanners, TheMarkerGlidesClearOfAMenuThatOpensOverIt) {
   // A window as wide as 21:9 shows the gate whenever it shows the map's left edge.
   EXPECT_TRUE(glided > 0 || std::string_view(GetParam().name) == "21x9")
       << "no view left the marker where the menu opens";
+}
+
+// The marker of a gate off the screen keeps clear of the banner that calls the player to prepare
+// while it shows, and of the countdown to the wave, gliding back once they are gone.
+TEST_P(WaveBanners, TheMarkerKeepsClearOfTheBannersWhileTheyShow) {
+  Game game(GetParam());
+  StartBuilding(game);
+  const engine::Node* tip = game.GetScene().TryFind("TroopTip");
+  ASSERT_TRUE(tip);
+  const qz::Point gate = client::ToPoint(tip->GetPosition());
+  engine::Node& marker = game.GetScene().Find("TroopTipMarker");
+  const auto expectClear = [&](const char* what, const std::string& where) {
+    if (!game.IsShown(what)) return false;
+    const engine::Rect box = DrawnBox(game.Find(what));
+    const engine::Rect drawn = MarkerReach(marker);
+    EXPECT_FALSE(drawn.Intersects(box))
+        << where << ": the marker " << Describe(drawn) << " over " << what << " " << Describe(box);
+    return true;
+  };
+  int seen = 0;
+  std::optional<qz::Point> last;
+  for (const double dx : {-1600, 1600}) {
+    for (const double dy : {-400, -200, 0, 200, 400}) {
+      SceneOf(game).GetMap().LookAt(gate + qz::Point{dx, dy});
+      game.Advance(1.5);
+      if (!marker.IsVisible()) continue;
+      last = gate + qz::Point{dx, dy};
+      client::ShowPrepareBanner(game.Find("Panel_center"));
+      game.Advance(1.5);  // opened, and the marker has come to rest
+      seen += expectClear("WaveBanner", fmt::format("for a view {} {}", dx, dy));
+      game.Advance(2);
+    }
+  }
+  EXPECT_GT(seen, 2);
+  ASSERT_TRUE(last);
+  SceneOf(game).GetMap().LookAt(*last);
+  HudPlayer(game).Battle().waves.SetTimeInterval(client::kCountdownSeconds + 0.5);
+  int counted = 0;
+  for (int frame = 0; frame < 200 && marker.IsVisible(); ++frame) {
+    game.Step();
+    // Each digit sends the marker clear as it shows, which it has done as the digit ends shrinking.
+    const bool ending =
+        game.IsShown("Text_countdown") && game.Find("Text_countdown").GetScale() < 2.2;
+    if (ending) counted += expectClear("Text_countdown", "while counting down");
+  }
+  EXPECT_GT(counted, 0);
+  Look(game, "marker-clear-of-banner", 0);
 }
 
 // A chat bubble at any portrait of the own side leaves the own and the teammate's figures readable,

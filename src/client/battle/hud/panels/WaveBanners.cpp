@@ -33,7 +33,8 @@ double BannerMiddle(const Node& panel, const Node& banner) {
 
 // A banner at its height in the panel, yet to open.
 Node& AddBanner(Node& panel) {
-  Node& banner = panel.AddChild(LoadLayout("WaveBanner"));
+  Node& banner = panel.AddChild(LoadLayout(kWaveBannerName));
+  banner.SetName(std::string(kWaveBannerName));
   banner.SetY(BannerMiddle(panel, banner)).SetVisible(false);
   return banner;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "client/app/Prelude.h"
 #include "engine/scene/Node.h"
@@ -13,6 +14,8 @@ struct MonsterPlanEntry;
 namespace client {
 
 inline constexpr int kCountdownSeconds = 3;
+// The name of each banner, which is what stands in the way while it shows.
+inline constexpr std::string_view kWaveBannerName = "WaveBanner";
 
 // Counts down to the wave, then names its monsters. `onOpened` runs as that banner has opened.
 void ShowWaveStart(Node& panel, const qz::MonsterPlanEntry& wave, std::function<void()> onOpened);
