@@ -37,7 +37,20 @@ class HudLooks : public testing::TestWithParam<ScreenShape> {
 };
 
 // The banners and markers of the waves, at one more shape: the low screen of 1024x576.
-class WaveBanners : public HudLooks {};
+class WaveBanners : public HudLooks {
+ protected:
+  // The gate of the wave that the players build for, and its marker, which shows whenever the view
+  // leaves the gate off the screen.
+  struct GateMarker {
+    qz::Point gate;
+    engine::Node& marker;
+  };
+  static GateMarker StartWithAMarker(Game& game) {
+    StartBuilding(game);
+    const engine::Node& tip = game.GetScene().Find("TroopTip");
+    return {client::ToPoint(tip.GetPosition()), game.GetScene().Find("TroopTipMarker")};
+  }
+};
 
 // Players who join the server, as many as the room seats, each with a window of that shape, and
 // the battle they enter: on that map skin, where one is given. The games are added to `games`.
@@ -659,11 +672,7 @@ engine::Rect MarkerReach(engine::Node& marker) {
 
 TEST_P(WaveBanners, TheMarkerStandsWholeAndClearOfTheSideButtons) {
   Game game(GetParam());
-  StartBuilding(game);
-  const engine::Node* tip = game.GetScene().TryFind("TroopTip");
-  ASSERT_TRUE(tip);
-  const qz::Point gate = client::ToPoint(tip->GetPosition());
-  engine::Node& marker = game.GetScene().Find("TroopTipMarker");
+  const auto [gate, marker] = StartWithAMarker(game);
   const engine::Rect screen{{}, engine::SceneSize()};
   int seen = 0;
   for (const double dx : {-1600, -900, 900, 1600}) {
@@ -697,12 +706,8 @@ TEST_P(WaveBanners, TheMarkerStandsWholeAndClearOfTheSideButtons) {
 // of the screen's height, however far it goes.
 TEST_P(WaveBanners, TheMarkerGlidesClearOfAMenuThatOpensOverIt) {
   Game game(GetParam());
-  StartBuilding(game);
+  const auto [gate, marker] = StartWithAMarker(game);
   HudPlayer player(game);
-  const engine::Node* tip = game.GetScene().TryFind("TroopTip");
-  ASSERT_TRUE(tip);
-  const qz::Point gate = client::ToPoint(tip->GetPosition());
-  engine::Node& marker = game.GetScene().Find("TroopTipMarker");
   int glided = 0;
   for (const double dy : {-400, -300, -200, -100, 0, 100, 200, 300, 400}) {
     SceneOf(game).GetMap().LookAt(gate + qz::Point{-1600, dy});
@@ -736,11 +741,7 @@ TEST_P(WaveBanners, TheMarkerGlidesClearOfAMenuThatOpensOverIt) {
 // while it shows, and of the countdown to the wave, gliding back once they are gone.
 TEST_P(WaveBanners, TheMarkerKeepsClearOfTheBannersWhileTheyShow) {
   Game game(GetParam());
-  StartBuilding(game);
-  const engine::Node* tip = game.GetScene().TryFind("TroopTip");
-  ASSERT_TRUE(tip);
-  const qz::Point gate = client::ToPoint(tip->GetPosition());
-  engine::Node& marker = game.GetScene().Find("TroopTipMarker");
+  const auto [gate, marker] = StartWithAMarker(game);
   const auto expectClear = [&](const char* what, const std::string& where) {
     if (!game.IsShown(what)) return false;
     const engine::Rect box = DrawnBox(game.Find(what));
