@@ -750,10 +750,13 @@ TEST_P(WaveBanners, TheMarkerKeepsClearOfTheBannersWhileTheyShow) {
         << where << ": the marker " << Describe(drawn) << " over " << what << " " << Describe(box);
     return true;
   };
+  battle::WaveClock& waves = HudPlayer(game).Battle().waves;
   int seen = 0;
   std::optional<qz::Point> last;
-  for (const double dx : {-1600, 1600}) {
-    for (const double dy : {-400, -200, 0, 200, 400}) {
+  // Beside the gate, and above or below it, where the marker stands along the top or the bottom.
+  for (const double dx : {-1600, -800, 0, 800, 1600}) {
+    for (const double dy : {-800, -400, -200, 0, 200, 400, 800}) {
+      waves.SetTimeInterval(60);
       SceneOf(game).GetMap().LookAt(gate + qz::Point{dx, dy});
       game.Advance(1.5);
       if (!marker.IsVisible()) continue;
@@ -767,10 +770,12 @@ TEST_P(WaveBanners, TheMarkerKeepsClearOfTheBannersWhileTheyShow) {
   EXPECT_GT(seen, 2);
   ASSERT_TRUE(last);
   SceneOf(game).GetMap().LookAt(*last);
-  HudPlayer(game).Battle().waves.SetTimeInterval(client::kCountdownSeconds + 0.5);
+  waves.SetTimeInterval(client::kCountdownSeconds + 0.5);
   int counted = 0;
-  for (int frame = 0; frame < 200 && marker.IsVisible(); ++frame) {
+  for (int frame = 0; frame < 300; ++frame) {
     game.Step();
+    // It goes as the wave comes.
+    if (!game.GetScene().TryFind("TroopTipMarker") || !marker.IsVisible()) break;
     // Each digit sends the marker clear as it shows, which it has done as the digit ends shrinking.
     const bool ending =
         game.IsShown("Text_countdown") && game.Find("Text_countdown").GetScale() < 2.2;
