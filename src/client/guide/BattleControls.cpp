@@ -31,6 +31,8 @@ constexpr double kLeastReadableZoom = 0.6;
 
 // Between the own King and the screen's side edges, in design units.
 constexpr double kKingMargin = 8;
+// Of the moves for the own King that a view at rest makes before it gives them up.
+constexpr int kKingRounds = 3;
 
 // Each wave banner holds all of its groups, from its opening to its removal.
 constexpr const char* kAnnouncement = "Node_reward";
@@ -72,20 +74,29 @@ struct Leeway {
   double shrink = 1;
 };
 
+// A box of the map's space, on the screen.
+Rect OnScreen(const MapView& map, const Rect& box) {
+  return Rect::Between(map.GetWorldPosFromMapPos(ToPoint(box.origin)),
+                       map.GetWorldPosFromMapPos(ToPoint(box.At({1, 1}))));
+}
+
+// On the screen, a place with the ring that opens on whoever stands there, whichever way its
+// buttons turn; or an area of `size` where no one stands.
+Rect PointedBox(const MapView& map, qz::Point mapPoint, Size size,
+                const std::optional<MapView::TroopPlace>& place) {
+  if (place)
+    return OnScreen(map, place->box)
+        .Union(RingMenu::GetOpenBox(map.GetWorldPosFromMapPos(place->feet)));
+  const double scale = qz::GetAutoScale();
+  return {map.GetWorldPosFromMapPos(mapPoint) - Vec2{size.width, size.height} * (scale / 2),
+          size * scale};
+}
+
 std::optional<Leeway> Measure(const MapView& map, qz::Point mapPoint, Size size,
                               const std::optional<MapView::TroopPlace>& place,
                               const std::vector<Rect>& built) {
   const double scale = qz::GetAutoScale();
-  const auto onScreen = [&map](const Rect& box) {
-    return Rect::Between(map.GetWorldPosFromMapPos(ToPoint(box.origin)),
-                         map.GetWorldPosFromMapPos(ToPoint(box.At({1, 1}))));
-  };
-  const Vec2 centre = map.GetWorldPosFromMapPos(mapPoint);
-  // A place with the ring that opens on whoever stands there, whichever way its buttons turn.
-  const Rect pointed =
-      place
-          ? onScreen(place->box).Union(RingMenu::GetOpenBox(map.GetWorldPosFromMapPos(place->feet)))
-          : Rect{centre - Vec2{size.width, size.height} * (scale / 2), size * scale};
+  const Rect pointed = PointedBox(map, mapPoint, size, place);
   // Of the feet, which keep above the floor of the ring that opens on whoever stands there; or of
   // an area where no one stands, on which no ring opens, and which keeps on the screen.
   const double feet = place ? map.GetWorldPosFromMapPos(place->feet).y : pointed.Bottom();
@@ -98,7 +109,7 @@ std::optional<Leeway> Measure(const MapView& map, qz::Point mapPoint, Size size,
   if (!top) return std::nullopt;
   Leeway leeway{.least = floor - feet, .most = *top - pointed.Top()};
   for (const Rect& box : built) {
-    const Rect shown = onScreen(box);
+    const Rect shown = OnScreen(map, box);
     const double over = *ceiling(shown);
     leeway.mostForBuilt = std::min(leeway.mostForBuilt, over - shown.Top());
     if (shown.Top() > feet)
@@ -107,12 +118,15 @@ std::optional<Leeway> Measure(const MapView& map, qz::Point mapPoint, Size size,
   return leeway;
 }
 
-// In the map's space, the world's King with his plate, where the view shows him between its sides.
-std::optional<Rect> ShownWhole(const MapView& map, qz::WorldType world) {
-  const std::optional<Rect> king = map.GetKingReach(world);
-  const Rect view = map.GetViewAt(map.GetCentre());
-  if (!king || king->Left() < view.Left() || king->Right() > view.Right()) return std::nullopt;
-  return king;
+// The least room, in screen units, between the screen's side edges and the place pointed at with
+// its ring or any box of what was built; below zero where one of them is cut.
+double SideRoom(const MapView& map, qz::Point mapPoint, Size size,
+                const std::optional<MapView::TroopPlace>& place, const std::vector<Rect>& built) {
+  const double width = map.GetSize().width;
+  const auto room = [width](const Rect& box) { return std::min(box.Left(), width - box.Right()); };
+  double least = room(PointedBox(map, mapPoint, size, place));
+  for (const Rect& box : built) least = std::min(least, room(OnScreen(map, box)));
+  return least;
 }
 
 // By `distance` screen units, as far as the map's edges allow.
@@ -123,6 +137,28 @@ void MoveUp(MapView& map, qz::Point mapPoint, double distance) {
                          map.GetWorldPosFromMapPos(mapPoint).y;
   if (perStep <= 0) return;
   map.LookAt(map.GetCentre() - qz::Point{0, distance / perStep});
+}
+
+// Up or down the least that keeps the feet above their floor and the place, then what was built,
+// below the interface; out as far as that takes where the screen is too low for both. Up against
+// the top, the top wins: a ring opens to the sides below it. False where nothing was measured.
+bool Rest(MapView& map, qz::Point mapPoint, Size size,
+          const std::optional<MapView::TroopPlace>& place, const std::vector<Rect>& built) {
+  std::optional<Leeway> leeway = Measure(map, mapPoint, size, place, built);
+  if (!leeway) return false;
+  if (leeway->least > leeway->most) {
+    MoveUp(map, mapPoint, leeway->most);
+    return false;
+  }
+  if (leeway->least > leeway->mostForBuilt && leeway->shrink < 1) {
+    map.SetZoom(
+        std::max(map.GetZoom() * leeway->shrink, std::min(LeastReadableZoom(), map.GetZoom())));
+    leeway = Measure(map, mapPoint, size, place, built);
+    if (!leeway) return false;
+  }
+  const double most = std::max(leeway->least, std::min(leeway->most, leeway->mostForBuilt));
+  MoveUp(map, mapPoint, std::clamp(0.0, leeway->least, most));
+  return true;
 }
 
 }  // namespace
@@ -169,26 +205,32 @@ void KeepInTheField(qz::Point mapPoint, Size size) {
   // it.
   const std::vector<Rect> built =
       place ? map.GetField(*qz::gdMng->room.playerId) : std::vector<Rect>{};
-  std::optional<Leeway> leeway = Measure(map, mapPoint, size, place, built);
-  if (!leeway) return;
-  // Up against the top, the top wins: a ring opens to the sides below it.
-  if (leeway->least > leeway->most) return MoveUp(map, mapPoint, leeway->most);
-  if (leeway->least > leeway->mostForBuilt && leeway->shrink < 1) {
-    map.SetZoom(
-        std::max(map.GetZoom() * leeway->shrink, std::min(LeastReadableZoom(), map.GetZoom())));
-    leeway = Measure(map, mapPoint, size, place, built);
-    if (!leeway) return;
+  if (!Rest(map, mapPoint, size, place, built)) return;
+  // The view at rest may cut the own King at a side edge or hide his plate under the interface: it
+  // moves to show him whole or leave him out, and settles its height again there; it stays so only
+  // where the place, its ring and the field keep as clear of the interface and the side edges as
+  // they were, and the King is whole or gone.
+  const qz::Point rest = map.GetCentre();
+  const std::optional<Leeway> before = Measure(map, mapPoint, size, place, built);
+  if (!before || HoldingTheKing(map, rest) == rest) return;
+  const double inside = SideRoom(map, mapPoint, size, place, built);
+  const double zoom = map.GetZoom();
+  // A view zoomed out for the field there may bring him in again, further from the edge.
+  for (int round = 0; round < kKingRounds; ++round) {
+    const qz::Point at = HoldingTheKing(map, map.GetCentre());
+    if (at == map.GetCentre()) break;
+    map.LookAt(at);
+    Rest(map, mapPoint, size, place, built);
   }
-  const double most = std::max(leeway->least, std::min(leeway->most, leeway->mostForBuilt));
-  MoveUp(map, mapPoint, std::clamp(0.0, leeway->least, most));
-  // A view zoomed out may bring the own King in at a side edge: he comes in whole or goes, by a
-  // move along the width alone, which leaves every height the rest has found.
-  const std::optional<Rect> king = map.GetKingReach(*qz::gdMng->room.selfWorld);
-  if (!king || !map.GetViewAt(map.GetCentre()).Intersects(*king) ||
-      ShownWhole(map, *qz::gdMng->room.selfWorld))
-    return;
-  if (const qz::Point held = HoldingTheKing(map, map.GetCentre()); held.y == map.GetCentre().y)
-    map.LookAt(held);
+  const std::optional<Leeway> after = Measure(map, mapPoint, size, place, built);
+  const bool keepsClear = after && after->least <= std::max(0.0, before->least) &&
+                          after->most >= std::min(0.0, before->most) &&
+                          after->mostForBuilt >= std::min(0.0, before->mostForBuilt) &&
+                          SideRoom(map, mapPoint, size, place, built) >= std::min(0.0, inside) &&
+                          HoldingTheKing(map, map.GetCentre()) == map.GetCentre();
+  if (keepsClear) return;
+  map.SetZoom(zoom);
+  map.LookAt(rest);
 }
 
 qz::Point HoldingTheKing(const MapView& map, qz::Point centre) {

@@ -730,11 +730,16 @@ TEST_P(Tutorial, TheDefenceLessonPointsBelowTheGoalAndTheTopStrip) {
               EXPECT_FALSE(cut) << step << ": " << what << " is cut at a side edge";
               if (under || cut) ann.Screenshot(ShotOf("defence-lesson-under-the-interface", step));
             }
-            // A view zoomed out for the field brings the own King in whole, or leaves him out.
+            // A view zoomed out for the field brings the own King in whole, his plate below the
+            // top strip, the goal and the status panel, or leaves him out.
             const auto king = OwnKingOnScreen(ann);
             if (king && king->Intersects({{}, engine::SceneSize()})) {
               EXPECT_GE(king->Left(), 0) << step << ": the own King is cut at the left edge";
               EXPECT_LE(king->Right(), engine::SceneSize().width) << step << ": at the right edge";
+              EXPECT_LE(king->Top(), CeilingOver(ann, *king))
+                  << step << ": the King's plate lies under the interface";
+              if (king->Top() > CeilingOver(ann, *king))
+                ann.Screenshot(ShotOf("defence-lesson-king-under-the-interface", step));
             }
           }
           if (screen == qz::UIModule::BattleScene && isNew) {
