@@ -135,7 +135,12 @@ void BaseDlg::TakePlace() {
   if (!title) return;
   const qz::ToastBand band = qz::GetToastBand();
   const std::vector<Rect> toasts{Rect::Between({0, band.bottom}, {SceneSize().width, band.top})};
-  const std::vector<Rect> titles = FindTitlesBeneath();
+  std::vector<Rect> titles = FindTitlesBeneath();
+  // The top bar of a screen beneath, with the counters a dialog may ask to be paid from, stands in
+  // its way as the titles beneath do.
+  if (const double strip = FindBarBeneath() * qz::GetAutoScale(); strip > 0) {
+    titles.push_back(Rect::Between({0, SceneSize().height - strip}, SceneSize().At({1, 1})));
+  }
   std::vector<Rect> both = titles;
   both.insert(both.end(), toasts.begin(), toasts.end());
   // Most wanted first.
@@ -177,6 +182,20 @@ std::vector<Rect> BaseDlg::FindTitlesBeneath() const {
     if (other && other->IsShown()) titles.push_back(other->GetWorldBox());
   }
   return titles;
+}
+
+// The deepest top bar that a dialog beneath shows along the screen's top, in design units; none
+// when no dialog beneath has one.
+double BaseDlg::FindBarBeneath() const {
+  double strip = 0;
+  const Node* scene = GetParent();
+  for (const Node* child : scene ? scene->GetChildren() : std::vector<Node*>{}) {
+    if (child == this) break;  // the rest are drawn over it
+    const auto* dialog = dynamic_cast<const BaseDlg*>(child);
+    if (!dialog || !dialog->IsShown() || dialog->IsClosed() || !dialog->topBar) continue;
+    strip = std::max(strip, dialog->topBar->GetStripHeight());
+  }
+  return strip;
 }
 
 // The height that the title must stand below to meet none of the boxes that stand as high as it or

@@ -101,6 +101,7 @@ class BaseDlg : public Listening<Layer> {
   void TakePlace();
   const Node* FindTitle() const;
   std::vector<Rect> FindTitlesBeneath() const;
+  double FindBarBeneath() const;
   static std::optional<double> FindCeiling(Rect title, const std::vector<Rect>& boxes);
   bool StandBelow(const Node& title, double ceiling);
   bool ShrinkBelow(const Node& title, double ceiling);

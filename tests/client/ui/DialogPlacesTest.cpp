@@ -6,6 +6,7 @@
 #include "client/screens/login/RegisterDlg.h"
 #include "client/screens/pvp/arena/ArenaBuyDlg.h"
 #include "client/ui/BaseDlg.h"
+#include "client/ui/CommonTopBar.h"
 #include "client/ui/Toolkit.h"
 #include "client/ui/popups/InformationManager.h"
 #include "rules/GameTables.h"
@@ -186,6 +187,25 @@ TEST_P(DialogPlaces, DialogsStayWholeClearOfTheToastsAndStillWhileToastsPass) {
     game.Advance(1);
     ExpectWhole(name);
   }
+}
+
+// The ticket that the arena offers a player who has none leaves the arena's top bar, with the
+// counters it is paid from, in sight: a dialog that rises above the toasts' way stops below the top
+// bar of the screen beneath, not only below its own.
+TEST_P(DialogPlaces, TheArenaTicketLeavesTheArenasTopBarInSight) {
+  game.Join();
+  g_MC->OpenModule(screen::Arena{});
+  game.Advance(2);
+  const auto* bar = game.FindByType<CommonTopBar>();
+  const auto* ticket = game.FindByType<ArenaBuyDlg>();
+  ASSERT_TRUE(bar && ticket);
+  const Rect strip = bar->Find("Image_bg").GetWorldBox();
+  for (const char* part : {"Image_ribbon", "Button_close"}) {
+    const Node* node = ticket->TryFind(part);
+    ASSERT_TRUE(node) << part;
+    EXPECT_FALSE(Overlap(node->GetWorldBox(), strip)) << part << " on the top bar";
+  }
+  game.Screenshot(fmt::format("arena-ticket-over-the-arena-{}", GetParam().name));
 }
 
 // The send-monsters dialog of a battle, over the battle's interface, as it opens and after the
