@@ -1,5 +1,6 @@
 #include "client/screens/menu/ModuleButtons.h"
 
+#include "client/net/NetManager.h"
 #include "client/player/ActivityDataManager.h"
 #include "client/player/CheckUtils.h"
 #include "client/player/UserDataManager.h"
@@ -33,8 +34,12 @@ void ModuleButtons::Activate() {
   active_ = true;
   WireButtons();
   ShowRedPoints();
+  // The tasks' point needs the day's list, which a new login has not fetched yet.
+  if (!g_User->DidInitTask()) g_Net->Send<qz::RequestID::GetTaskList>(TaskListCall{});
   AddCustomEvent<qz::MAIL_UPDATE>([this] { MarkMail(); });
   AddCustomEvent<qz::TASK_UPDATE>([this] { MarkTasks(); });
+  // A claim changes what waits without a new list: the point is weighed again once back.
+  AddCustomEvent<qz::ON_All_DLG_CLOSE>([this] { MarkTasks(); });
   AddCustomEvent<qz::RECEIVED_CHAT>([this](const auto& event) { MarkChat(event.unread); });
 }
 

@@ -8,6 +8,7 @@
 #include "client/ui/Toolkit.h"
 #include "engine/render/Bitmap.h"
 #include "protocol/pb/FriendProto.pb.h"
+#include "server/player/Player.h"
 #include "support/client/OnlineGame.h"
 #include "support/server/Bot.h"
 
@@ -377,6 +378,30 @@ TEST(MainMenuScenery, TheAirshipCruisesClearOfTheControlsOnEveryScreen) {
     EXPECT_EQ(under, std::nullopt) << shape << ": under a control after so many seconds";
     game.Look(fmt::format("main-menu-{}", shape.name), 0);
   }
+}
+
+// The tasks' point stands for what still waits: a claim or a new login weighs it again.
+TEST_F(MainMenu, TheTasksPointStandsWhileARewardWaits) {
+  world.server.Edit(game.account, [](server::Player& player) {
+    player.Count(server::Deed::ChestOpened);
+    player.Count(server::Deed::SignIn);
+  });
+  game.EnterMainMenu();
+  game.Tap("Button_task");
+  game.Advance(1);
+  game.Tap(game.Find<ListView>("List_tasks").GetItem(0)->Find("Button"));
+  game.Advance(0.3);
+  game.Tap("Button_back");
+  game.Advance(4);
+  game.TapAt({5, 5});
+  game.Advance(1);
+  EXPECT_TRUE(game.IsShown("Button_task/RedPoint")) << "after one of two claims";
+
+  GameControl::Logout();
+  game.Advance(0.6);
+  game.EnterMainMenu();
+  game.Advance(1);
+  EXPECT_TRUE(game.IsShown("Button_task/RedPoint")) << "after logging in again";
 }
 
 TEST_F(MainMenu, TheLoginSceneAfterALogoutKnowsNothingOfTheLastPlayer) {
