@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/effect/EffectConfigManager.h"
+#include "battle/map/MapSkin.h"
 #include "content/Shipped.h"
 #include "engine/core/Utf8.h"
 #include "support/Folders.h"
@@ -86,6 +87,16 @@ TEST(ArtLinksTest, CodeAndLayoutsNameBakedPictures) {
                      Matches(R"re("((?:UI|Map|Effect)/[\w/]+\.png)")re"), Pictures());
   ExpectKnownInFiles({"src/client"}, Between("", Matches(R"re("(UI/[\w/]*\w)"[,;)}])re"), ".png"),
                      Pictures());
+}
+
+// The posts under each board are named after it rather than in the code.
+TEST(ArtLinksTest, EachBoardStandsOnBakedPosts) {
+  const Names pictures = Pictures();
+  for (const int skin : {50001, 50002, 50003, 50004}) {
+    const battle::MapSkin* found = battle::FindMapSkin(skin);
+    ASSERT_TRUE(found) << skin;
+    EXPECT_TRUE(pictures.contains(battle::PostsPicture(*found))) << battle::PostsPicture(*found);
+  }
 }
 
 TEST(ArtLinksTest, CodeAndLayoutsNameBakedSkeletonsParticlesAndFonts) {

@@ -66,6 +66,7 @@ battle::ResourceList ListCommon(const battle::GameDataManager& battle) {
   }
   if (const battle::MapSkin* skin = battle::FindMapSkin(battle.room.skinId.value_or(0))) {
     list.images.emplace_back(skin->billboardFile);
+    list.images.push_back(battle::PostsPicture(*skin));
   }
   const qz::ActorInfo& king = *battle.tables().actors.GetKingInfo();
   battle::AddFigure(list, king);

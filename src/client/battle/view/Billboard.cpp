@@ -49,7 +49,7 @@ Owned<Sprite> MakeBillboard(const battle::MapSkin& skin, const battle::Players& 
                             qz::WorldType world) {
   Owned<Sprite> board = Make<Sprite>(skin.billboardFile);
   board->SetAnchor(anchor::kBottom);
-  board->AddChild(Make<Sprite>(skin.postsFile), kPostsZ)
+  board->AddChild(Make<Sprite>(battle::PostsPicture(skin)), kPostsZ)
       .SetName(kPostsName)
       .SetAnchor(anchor::kBottomLeft)
       .SetPosition(0, 0);
